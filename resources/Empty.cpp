@@ -1,0 +1,1 @@
+// The library holds only embedded resources.

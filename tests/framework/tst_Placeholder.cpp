@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+// Replaced as the model modules arrive.
+TEST(Framework, Builds) { SUCCEED(); }
