@@ -1,0 +1,292 @@
+#include "UTextUtils.h"
+
+#include "AnsiCodec.h"
+#include "Cipher.h"
+
+#include "platform/Resources.h"
+
+#include <array>
+
+namespace {
+
+using vk::xml::Node;
+
+// Delphi's Trim: only characters up to U+0020 go. QString::trimmed would also
+// strip U+00A0, the Hungarian thousands separator.
+QString trimBlanks(const QString &s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && s.at(end - 1).unicode() <= 0x20)
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+// The text of an element, read without giving it a text child. An element with
+// element children has no text: reading it fails, as in the DOM the documents
+// were designed against.
+QString readText(const Node &element)
+{
+    if (element.isNull())
+        return {};
+    for (int i = 0; i < element.childCount(); ++i)
+        if (element.child(i).isElement())
+            throw vk::xml::XmlError(QStringLiteral("Az elemnek nincs szövege: ") + element.nodeName());
+    return element.peekText();
+}
+
+Node childOf(const Node &parent, const QString &name)
+{
+    return parent.isNull() ? Node() : parent.findChild(name);
+}
+
+QString childText(const Node &parent, const QString &name)
+{
+    return readText(childOf(parent, name));
+}
+
+QString addressOf(const Node &node)
+{
+    auto t = [&](const char16_t *name) { return childText(node, QString::fromUtf16(name)); };
+    return FormatAddress(t(u"Ország"), t(u"Irsz"), t(u"Hely"), t(u"Ajtó"), t(u"Szint"), t(u"Lépcsőház"),
+                         t(u"Épület"), t(u"Hsz"), t(u"Jelleg"), t(u"Terület"), t(u"Ker"));
+}
+
+bool isAsciiAlnum(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+}
+
+bool isLocalPartChar(QChar c)
+{
+    return isAsciiAlnum(c) || QStringView(u"!#$%&*+-./=?^_`{|}~").contains(c);
+}
+
+bool isDomainChar(QChar c)
+{
+    return isAsciiAlnum(c) || c == u'-' || c == u'.';
+}
+
+constexpr std::array<const char16_t *, 10> CUnits = {
+    u"", u"egy", u"kettő", u"három", u"négy", u"öt", u"hat", u"hét", u"nyolc", u"kilenc"};
+constexpr std::array<const char16_t *, 10> CTens = {
+    u"", u"tíz", u"húsz", u"harminc", u"negyven", u"ötven", u"hatvan", u"hetven", u"nyolcvan", u"kilencven"};
+
+} // namespace
+
+QString FormatAddress(const QString &Ország, const QString &Irsz, const QString &Hely, const QString &Ajtó,
+                      const QString &Szint, const QString &Lépcsőház, const QString &Épület, const QString &Hsz,
+                      const QString &Jelleg, const QString &Terület, const QString &Ker)
+{
+    QString r = trimBlanks(Ország);
+    // A country code joins the postal code with a dash: "HU-1051".
+    r = (r.isEmpty() ? trimBlanks(Irsz) : trimBlanks(r + u'-' + Irsz)) + u' ';
+    r = trimBlanks(r + Hely) + u' ';
+    if (!trimBlanks(Ker).isEmpty())
+        r += trimBlanks(Ker) + QStringLiteral(" ker. ");
+    for (const QString *part : {&Terület, &Jelleg, &Hsz})
+        r = trimBlanks(r + *part) + u' ';
+    const std::pair<const QString *, const char16_t *> details[] = {
+        {&Épület, u" ép. "}, {&Lépcsőház, u" lph. "}, {&Szint, u" em. "}, {&Ajtó, u" ajtó"}};
+    for (const auto &[value, suffix] : details)
+        if (!trimBlanks(*value).isEmpty())
+            r += trimBlanks(*value) + QString::fromUtf16(suffix);
+    return trimBlanks(r);
+}
+
+QString AddressToText(const Node &Node)
+{
+    try {
+        return addressOf(Node);
+    } catch (...) {
+        return {};
+    }
+}
+
+QString PersonDescription(const Node &Node)
+{
+    try {
+        if (Node.isNull())
+            return {};
+        QString r = trimBlanks(childText(Node, QStringLiteral("Név")));
+        const QString born = trimBlanks(childText(Node, QStringLiteral("SzületésiIdő")));
+        if (!born.isEmpty())
+            r += QStringLiteral("; szül.: ") + born;
+        const QString mother = trimBlanks(childText(Node, QStringLiteral("AnyjaNeve")));
+        if (!mother.isEmpty())
+            r += QStringLiteral("; an.: ") + mother;
+        for (const char16_t *home : {u"Lakóhely", u"KülföldiLakóhely"}) {
+            const QString address = addressOf(childOf(childOf(Node, QString::fromUtf16(home)), QStringLiteral("TagoltCím")));
+            if (!address.isEmpty())
+                r += QStringLiteral("; ") + address;
+        }
+        const vk::xml::Node taxId = childOf(Node, QStringLiteral("AdóazonosítóJel"));
+        if (!taxId.isNull() && !trimBlanks(readText(taxId)).isEmpty())
+            r += QStringLiteral("; aaj.: ") + readText(taxId);
+        const vk::xml::Node foreignTaxId = childOf(Node, QStringLiteral("KülföldiAdóazonosítóJel"));
+        const vk::xml::Node country = childOf(Node, QStringLiteral("Ország"));
+        if (!foreignTaxId.isNull() && !country.isNull()) {
+            const QString text = readText(country) + u' ' + readText(foreignTaxId);
+            if (!trimBlanks(text).isEmpty())
+                r += QStringLiteral("; aaj.: ") + text;
+        }
+        return r;
+    } catch (...) {
+        return {};
+    }
+}
+
+QString FirmDescription(const Node &Node)
+{
+    try {
+        const vk::xml::Node id = childOf(Node, QStringLiteral("CégAzonosító"));
+        if (id.isNull())
+            return {};
+        auto text = [&](const char16_t *name) { return childText(id, QString::fromUtf16(name)); };
+        QString r = trimBlanks(text(u"Név"));
+        const QString regNo = text(u"Cégjegyzékszám");
+        if (!trimBlanks(regNo).isEmpty())
+            r += QStringLiteral("; cj: ") + trimBlanks(regNo);
+        r += QStringLiteral("; ") + addressOf(childOf(id, QStringLiteral("TagoltCím")));
+        for (const char16_t *name : {u"Adószám", u"KülföldiAdószám"})
+            if (!trimBlanks(text(name)).isEmpty())
+                r += QStringLiteral("; asz.: ") + text(name);
+        if (!trimBlanks(text(u"Ország")).isEmpty())
+            r += QStringLiteral(" (") + trimBlanks(text(u"Ország")) + u')';
+        // The registration number is given a second time, as the generated
+        // documents have always shown it.
+        if (!trimBlanks(regNo).isEmpty())
+            r += QStringLiteral("; cjsz.: ") + regNo;
+        for (const char16_t *name : {u"NyilvántartásiSzám", u"KülföldiNyilvántartásiSzám"})
+            if (!trimBlanks(text(name)).isEmpty())
+                r += QStringLiteral("; ny. sz.: ") + text(name);
+        const QString authority = trimBlanks(text(u"KülföldiNyilvántartóHatóságNeve"));
+        if (!authority.isEmpty())
+            r += QStringLiteral(" (") + authority + u')';
+        return r;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool IsValidEmailAddress(const QString &Text)
+{
+    const qsizetype at = Text.indexOf(u'@');
+    if (at < 0 || Text.contains(u".."))
+        return false;
+    const QString local = Text.left(at);
+    const QString domain = Text.mid(at + 1);
+    if (local.isEmpty())
+        return false;
+    // Short domains such as "x.hu" are real: only the place of the dots counts.
+    const qsizetype lastDot = domain.lastIndexOf(u'.');
+    if (lastDot <= 0 || domain.startsWith(u'.') || domain.size() - lastDot - 1 < 2)
+        return false;
+    return std::all_of(local.cbegin(), local.cend(), isLocalPartChar)
+        && std::all_of(domain.cbegin(), domain.cend(), isDomainChar);
+}
+
+QString NumberToWords(qint64 Value)
+{
+    if (Value <= 0)
+        return {};
+    const char16_t *millions = Value % 1000000 != 0 ? u"millió-" : u"millió";
+    // The group names run to "trillió" (10^18) so that every 64-bit value has its words.
+    const std::array<const char16_t *, 7> groupNames = {
+        u"", u"ezer", millions, u"milliárd", u"billió", u"billiárd", u"trillió"};
+    QString result;
+    bool lowerGroupSaid = false;
+    qint64 remaining = Value;
+    for (int i = 0; remaining > 0; ++i, remaining /= 1000) {
+        const int group = int(remaining % 1000);
+        const int h = group / 100;
+        const int t = group / 10 % 10;
+        const int u = group % 10;
+        QString words;
+        if (h > 0)
+            words += QString::fromUtf16(CUnits[h]) + QStringLiteral("száz");
+        if (u >= 1 && t == 1)
+            words += QStringLiteral("tizen");
+        else if (u >= 1 && t == 2)
+            words += QStringLiteral("huszon");
+        else
+            words += QString::fromUtf16(CTens[t]);
+        words += QString::fromUtf16(CUnits[u]);
+        const bool said = !words.isEmpty();
+        if (said) {
+            words += QString::fromUtf16(groupNames[i]);
+            // Hungarian writes a dash between the groups of numbers above 2000.
+            if (i > 0 && lowerGroupSaid && remaining > 2000 && !words.endsWith(u'-'))
+                words += u'-';
+        }
+        result.prepend(words);
+        lowerGroupSaid = said;
+    }
+    return result;
+}
+
+QString AmountToWords(qint64 Value)
+{
+    return Value > 0 ? NumberToWords(Value) + QStringLiteral(" forint") : QString();
+}
+
+QString Base64EncodeText(const QString &Text, bool UTF8)
+{
+    return Base64EncodeBytes(UTF8 ? Text.toUtf8() : vk::toAnsi(Text));
+}
+
+QString Base64DecodeText(const QString &Text, bool UTF8)
+{
+    const QByteArray bytes = Base64DecodeBytes(Text);
+    return UTF8 ? QString::fromUtf8(bytes) : vk::fromAnsi(bytes);
+}
+
+QString PackText(const QString &Text)
+{
+    return Base64EncodeBytes(vk::zlibDeflate(vk::toAnsi(Text), 9));
+}
+
+QString UnpackText(const QString &Text)
+{
+    try {
+        const auto inflated = vk::zlibInflate(Base64DecodeBytes(Text));
+        return inflated ? vk::fromAnsi(*inflated) : QString();
+    } catch (...) {
+        return {};
+    }
+}
+
+QString SHA1Hex(const QString &Text)
+{
+    QByteArray bytes;
+    bytes.reserve(Text.size() * 2);
+    for (const QChar c : Text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return StreamSHA1Hex(bytes);
+}
+
+int IndexOfText(const QString &Text, const QStringList &Texts)
+{
+    return int(Texts.lastIndexOf(Text));
+}
+
+void SetUTF8Encoding(vk::xml::Document &XMLDocument)
+{
+    XMLDocument.setEncoding(QStringLiteral("UTF-8"));
+}
+
+QString UTCTimestampOf(const QDateTime &Moment)
+{
+    // A format string, not the locale: the colons are part of the stamp.
+    return Moment.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+QString UTCTimestamp()
+{
+    return UTCTimestampOf(QDateTime::currentDateTimeUtc());
+}

@@ -1,0 +1,870 @@
+#include "framework/model/Uvk4Document.h"
+
+#include "framework/model/UDocUtils.h"
+
+#include <algorithm>
+#include <utility>
+
+using vk::xml::Node;
+
+// ---------------------------------------------------------------------------
+// TvkDocument
+
+TvkDocument::TvkDocument() = default;
+
+TvkDocument::TvkDocument(vk::xml::DocumentPtr XMLDocument)
+    : FXMLDocument(std::move(XMLDocument))
+{
+    vkDocumentList().Add(this);
+}
+
+TvkDocument::~TvkDocument()
+{
+    // Nobody hears about the handlers that go with the document.
+    FDestroying = true;
+    FNodeHandlerUnregisteredEventsList.clear();
+    FLifeToken.reset();
+    vkDocumentList().Extract(this);
+    FLookup.clear();
+    // Later handlers were mostly built under earlier ones: free them first.
+    auto handlers = std::move(FRegisteredNodes);
+    FRegisteredNodes.clear();
+    while (!handlers.empty()) {
+        std::unique_ptr<TvkNodeHandler> handler = std::move(handlers.back());
+        handlers.pop_back();
+        handler.reset();
+    }
+    FXMLDocument.reset();
+}
+
+void TvkDocument::SetFilename(const QString &Value)
+{
+    if (FFilename != Value)
+        FFilename = Value;
+}
+
+TvkNodeHandler *TvkDocument::GetDocumentElementHandler()
+{
+    if (!FXMLDocument)
+        return nullptr;
+    const Node root = FXMLDocument->documentElement();
+    if (root.isNull())
+        return nullptr;
+    if (TvkNodeHandler *handler = GetHandler(root))
+        return handler;
+    return RegisterNode(root);
+}
+
+void TvkDocument::SetDocumentType(TDocumentType Value)
+{
+    if (Value == FDocumentType)
+        return;
+    if (FDocumentType != dtNone)
+        throw vk::Exception(SDocumentTypeSetOnce);
+    FDocumentType = Value;
+}
+
+void TvkDocument::SetInPrintingMode(bool Value)
+{
+    if (Value == FInPrintingMode)
+        return;
+    FInPrintingMode = Value;
+    for (size_t i = 0; i < FRegisteredNodes.size(); ++i)
+        FRegisteredNodes[i]->SetInPrintingMode(Value);
+}
+
+TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode, TvkNodeHandler *NodeHandler)
+{
+    if (!NodeHandler)
+        return nullptr;
+    // Checked first: a rejected handler stays with its caller, untouched.
+    if (FLookup.contains(XMLNode))
+        throw vk::Exception(SNodeAlreadyHasHandler);
+    if (TvkDocument *known = NodeHandler->GetOwnerDocument()) {
+        if (known != this)
+            throw vk::Exception(SOwnerDocumentDoubleSet);
+        // Already ours, bound to another node.
+        if (!NodeHandler->GetXMLNode().isNull() && GetHandler(NodeHandler->GetXMLNode()) == NodeHandler)
+            throw vk::Exception(SNodeAlreadyHasHandler);
+    }
+
+    FRegisteredNodes.emplace_back(NodeHandler);
+    // The document is now the handler's only owner.
+    if (vk::Component *owner = NodeHandler->owner())
+        owner->removeComponent(NodeHandler);
+    FLookup.insert(XMLNode, NodeHandler);
+    if (!NodeHandler->GetOwnerDocument())
+        NodeHandler->SetOwnerDocument(this);
+    NodeHandler->SetXMLNode(XMLNode);
+    return NodeHandler;
+}
+
+TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode)
+{
+    auto handler = std::make_unique<TvkNodeHandler>(nullptr, XMLNode);
+    RegisterNode(XMLNode, handler.get());
+    return handler.release();
+}
+
+std::unique_ptr<TvkNodeHandler> TvkDocument::TakeFromList(TvkNodeHandler *NodeHandler)
+{
+    // Recently registered handlers are the ones usually removed: search from the end.
+    for (auto it = FRegisteredNodes.rbegin(); it != FRegisteredNodes.rend(); ++it) {
+        if (it->get() == NodeHandler) {
+            std::unique_ptr<TvkNodeHandler> taken = std::move(*it);
+            FRegisteredNodes.erase(std::next(it).base());
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void TvkDocument::UnregisterNode(const Node &XMLNode)
+{
+    TvkNodeHandler *handler = FLookup.take(XMLNode);
+    if (!handler)
+        return;
+    std::unique_ptr<TvkNodeHandler> owned = TakeFromList(handler);
+    if (!owned)
+        return;
+    // Subscribers see the handler while it still stands.
+    HandlerLeft(handler);
+    owned.reset();
+}
+
+void TvkDocument::UnregisterSubtree(const Node &XMLNode)
+{
+    if (XMLNode.isNull())
+        return;
+    const QList<Node> children = ChildNodesOf(XMLNode);
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        const Node &child = *it;
+        if (child.isElement())
+            UnregisterSubtree(child);
+        else
+            UnregisterNode(child);
+    }
+    if (XMLNode.isElement()) {
+        for (int i = XMLNode.attributeCount() - 1; i >= 0; --i)
+            UnregisterNode(XMLNode.attributeAt(i));
+    }
+    UnregisterNode(XMLNode);
+}
+
+void TvkDocument::ExtractNodeHandler(TvkNodeHandler *NodeHandler)
+{
+    if (FDestroying || !NodeHandler)
+        return;
+    // Only this handler's own entry: a handler whose registration was refused
+    // must not take its node away from the registered one.
+    const Node node = NodeHandler->GetXMLNode();
+    auto found = FLookup.find(node);
+    if (found != FLookup.end() && found.value() == NodeHandler)
+        FLookup.erase(found);
+    std::unique_ptr<TvkNodeHandler> owned = TakeFromList(NodeHandler);
+    if (owned) {
+        HandlerLeft(NodeHandler);
+        (void)owned.release(); // the handler is already being destroyed by its caller
+    }
+}
+
+TvkNodeHandler *TvkDocument::GetHandler(const Node &XMLNode) const
+{
+    return FLookup.value(XMLNode, nullptr);
+}
+
+void TvkDocument::HandlerLeft(TvkNodeHandler *NodeHandler)
+{
+    if (FDestroying)
+        return;
+    FNodeHandlerUnregisteredEventsList.callDroppingFailures(NodeHandler);
+}
+
+void TvkDocument::NodeTextChanged()
+{
+    if (FOnNodeTextChanged)
+        FOnNodeTextChanged(this);
+}
+
+std::optional<QString> TvkDocument::GetNormalizedXML() const
+{
+    // Without a root there is no content: nothing to tell apart.
+    if (!FXMLDocument || FXMLDocument->documentElement().isNull())
+        return QString();
+    try {
+        return FXMLDocument->normalizedText();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void TvkDocument::StoreCurrentXML()
+{
+    FStoredXML = GetNormalizedXML();
+}
+
+bool TvkDocument::IsDocumentModified()
+{
+    const std::optional<QString> current = GetNormalizedXML();
+    // Either side unreadable: better ask once too often than lose changes.
+    if (!current || !FStoredXML)
+        return true;
+    return *current != *FStoredXML;
+}
+
+void TvkDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &Event)
+{
+    if (!FDestroying)
+        FNodeHandlerUnregisteredEventsList.addUnique(Event);
+}
+
+void TvkDocument::UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &Event)
+{
+    FNodeHandlerUnregisteredEventsList.remove(Event);
+}
+
+// ---------------------------------------------------------------------------
+// TvkDocumentList
+
+TvkDocumentList::~TvkDocumentList()
+{
+    CloseAllDocuments();
+}
+
+void TvkDocumentList::Add(TvkDocument *Document)
+{
+    if (!Document)
+        return;
+    FItems.emplace_back(Document);
+    if (Document->GetXMLDocument())
+        FLookup.insert(Document->GetXMLDocument().get(), Document);
+}
+
+TvkDocument *TvkDocumentList::Extract(TvkDocument *Document)
+{
+    for (auto it = FItems.begin(); it != FItems.end(); ++it) {
+        if (it->get() == Document) {
+            TvkDocument *released = it->release();
+            FItems.erase(it);
+            if (released->GetXMLDocument()) {
+                auto found = FLookup.find(released->GetXMLDocument().get());
+                if (found != FLookup.end() && found.value() == released)
+                    FLookup.erase(found);
+            }
+            return released;
+        }
+    }
+    return nullptr;
+}
+
+void TvkDocumentList::Remove(TvkDocument *Document)
+{
+    delete Extract(Document);
+}
+
+void TvkDocumentList::CloseAllDocuments()
+{
+    FLookup.clear();
+    auto items = std::move(FItems);
+    FItems.clear();
+    while (!items.empty()) {
+        std::unique_ptr<TvkDocument> document = std::move(items.back());
+        items.pop_back();
+        document.reset();
+    }
+}
+
+TvkDocument *TvkDocumentList::vkDocumentFromXMLDocument(const vk::xml::Document *XMLDocument) const
+{
+    if (!XMLDocument)
+        return nullptr;
+    return FLookup.value(XMLDocument, nullptr);
+}
+
+TvkDocumentList &vkDocumentList()
+{
+    static TvkDocumentList list;
+    return list;
+}
+
+// ---------------------------------------------------------------------------
+// TvkNodeHandler
+
+TvkNodeHandler::TvkNodeHandler(vk::Component *AOwner, const Node &XMLNode)
+    : vk::Component(AOwner)
+{
+    SetXMLNode(XMLNode);
+}
+
+TvkNodeHandler::~TvkNodeHandler()
+{
+    // Observers hear of us while our state still stands.
+    destroying();
+    if (FOwnerDocument)
+        FOwnerDocument->ExtractNodeHandler(this);
+    FChangeNotificationList.clear();
+    FStateChangeNotificationList.clear();
+}
+
+TvkNodeHandler *TvkNodeHandler::AsNodeHandler(IvkXMLHandlerComponent *Handler)
+{
+    return dynamic_cast<TvkNodeHandler *>(Handler);
+}
+
+TvkDocument *TvkNodeHandler::GetOwnerDocument()
+{
+    if (!FOwnerDocument && !FXMLNode.isNull())
+        FOwnerDocument = vkDocumentList().vkDocumentFromXMLDocument(FXMLNode.ownerDocument());
+    return FOwnerDocument;
+}
+
+void TvkNodeHandler::SetOwnerDocument(TvkDocument *Value)
+{
+    if (FOwnerDocument)
+        throw vk::Exception(SOwnerDocumentDoubleSet);
+    FOwnerDocument = Value;
+}
+
+TvkDocument *TvkNodeHandler::RequireOwnerDocument()
+{
+    TvkDocument *document = GetOwnerDocument();
+    if (!document)
+        throw vk::Exception(SNoOwnerDocument);
+    return document;
+}
+
+void TvkNodeHandler::SetReportToNode(TvkNodeHandler *Value)
+{
+    FReportToNode = Value;
+    FReportToNodeComponent = Value;
+    // The target may go first; its free notification clears the pointer.
+    if (Value)
+        freeNotification(Value);
+}
+
+template <typename F>
+void TvkNodeHandler::ForEachSubHandler(F &&Action)
+{
+    TvkDocument *document = GetOwnerDocument();
+    if (!document || FXMLNode.isNull())
+        return;
+    for (const Node &child : ChildNodesOf(FXMLNode))
+        if (TvkNodeHandler *handler = document->GetHandler(child))
+            Action(handler);
+    if (FXMLNode.isElement())
+        for (int i = 0; i < FXMLNode.attributeCount(); ++i)
+            if (TvkNodeHandler *handler = document->GetHandler(FXMLNode.attributeAt(i)))
+                Action(handler);
+}
+
+// --- tree building
+
+TCreationMethod TvkNodeHandler::AddOrMoveXMLChildNode(Node &NewXMLNode, const QString &Name, int Position)
+{
+    if (!FXMLNode.isElement())
+        throw vk::Exception(SBadNodeTypeOnAdd);
+    if (Position < 0) {
+        NewXMLNode = FXMLNode.appendChild(FXMLNode.createChildElement(Name));
+        return xcmCreated;
+    }
+    // One walk to Position (or the end, when it lies beyond), then the scan.
+    Node start = FirstChildOf(FXMLNode);
+    int reached = 0;
+    while (!start.isNull() && reached < Position) {
+        start = NextSiblingOf(start);
+        ++reached;
+    }
+    int index = reached;
+    for (Node child = start; !child.isNull(); child = NextSiblingOf(child), ++index) {
+        if (child.isElement() && child.localName() == Name) {
+            // Moves up into schema order; everything between moves down by one.
+            if (index != Position)
+                FXMLNode.insertChild(Position, child);
+            NewXMLNode = child;
+            return xcmLoaded;
+        }
+    }
+    NewXMLNode = FXMLNode.insertChild(reached, FXMLNode.createChildElement(Name));
+    return xcmCreated;
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::AddOrMoveChild(const QString &Name, int Position, bool Mandatory,
+                                                       const QString &DefaultValue, const QString &Value,
+                                                       bool XMLInput)
+{
+    Node node;
+    AddOrMoveXMLChildNode(node, Name, Position);
+    TvkNodeHandler *handler = RequireOwnerDocument()->RegisterNode(node);
+    handler->SetMandatory(Mandatory);
+    handler->SetDefaultValue(DefaultValue);
+    handler->SetXMLInput(XMLInput);
+    handler->SetReportToNode(this);
+    if (!Value.isEmpty() && Value != DefaultValue)
+        node.setText(Value);
+    return handler;
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::AutoChild(const QString &Name, int &Position, bool Mandatory,
+                                                  const QString &DefaultValue, const QString &Value, bool XMLInput,
+                                                  const QString &MandatoryMessage, const TQueryState &QueryState,
+                                                  const TQueryState &CheckWarning)
+{
+    Position = SkipCommentsAt(FXMLNode, Position);
+    IvkXMLHandlerComponent *handler = AddOrMoveChild(Name, Position, Mandatory, DefaultValue, Value, XMLInput);
+    handler->SetMandatoryMessage(MandatoryMessage);
+    handler->SetOnQueryState(QueryState);
+    handler->SetOnCheckWarning(CheckWarning);
+    if (Position == -1)
+        Position = FXMLNode.childCount();
+    else
+        ++Position;
+    return handler;
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::AddAttribute(const QString &Name, bool Mandatory,
+                                                     const QString &DefaultValue, const QString &Value,
+                                                     bool XMLInput)
+{
+    if (!FXMLNode.isElement())
+        throw vk::Exception(SBadNodeTypeOnAdd);
+    TvkDocument *document = RequireOwnerDocument();
+    Node attribute = FXMLNode.attributeOrCreate(Name);
+    TvkNodeHandler *handler = document->RegisterNode(attribute);
+    handler->SetMandatory(Mandatory);
+    handler->SetDefaultValue(DefaultValue);
+    handler->SetXMLInput(XMLInput);
+    handler->SetReportToNode(this);
+    // Unlike a child element, an attribute is written even with its default value.
+    if (!Value.isEmpty())
+        attribute.setText(Value);
+    return handler;
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::GetAttribute(const QString &Name)
+{
+    if (!FXMLNode.isElement())
+        return nullptr;
+    const Node attribute = FXMLNode.attributeNode(Name);
+    return attribute.isNull() ? nullptr : GetHandler(attribute);
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::GetChild(const QString &Name, int &Position)
+{
+    int index = std::max(Position, 0);
+    for (Node child = FXMLNode.child(index); !child.isNull(); child = NextSiblingOf(child), ++index) {
+        if (child.isElement() && child.localName() == Name) {
+            Position = index + 1;
+            return GetHandler(child);
+        }
+    }
+    return nullptr;
+}
+
+void TvkNodeHandler::RemoveChild(IvkXMLHandlerComponent *NodeHandler)
+{
+    TvkNodeHandler *handler = AsNodeHandler(NodeHandler);
+    if (!handler || handler->ParentNode() != static_cast<IvkXMLHandlerComponent *>(this))
+        throw vk::Exception(SChildRemoveError);
+    handler->RemoveAllChildren();
+    const Node node = handler->GetXMLNode();
+    // The attributes' handlers go too: they must not outlive their nodes.
+    RequireOwnerDocument()->UnregisterSubtree(node); // frees handler
+    if (node.isAttribute())
+        FXMLNode.removeAttribute(node.nodeName());
+    else
+        FXMLNode.removeChild(node);
+}
+
+void TvkNodeHandler::RemoveAllChildren()
+{
+    TvkDocument *document = RequireOwnerDocument();
+    int i = FXMLNode.childCount() - 1;
+    while (i >= 0) {
+        const Node child = FXMLNode.child(i);
+        if (TvkNodeHandler *handler = document->GetHandler(child)) {
+            RemoveChild(handler);
+        } else {
+            document->UnregisterSubtree(child);
+            FXMLNode.removeChildAt(i);
+        }
+        i = std::min(i - 1, FXMLNode.childCount() - 1);
+    }
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::ParentNode()
+{
+    if (FXMLNode.isNull())
+        return nullptr;
+    const Node parent = FXMLNode.parentElement();
+    return parent.isNull() ? nullptr : GetHandler(parent);
+}
+
+IvkXMLHandlerComponent *TvkNodeHandler::GetHandler(const Node &XMLNode)
+{
+    TvkDocument *document = GetOwnerDocument();
+    return document ? document->GetHandler(XMLNode) : nullptr;
+}
+
+TDocumentType TvkNodeHandler::DocumentType()
+{
+    TvkDocument *document = GetOwnerDocument();
+    return document ? document->GetDocumentType() : dtNone;
+}
+
+// --- change and state
+
+bool TvkNodeHandler::Changed()
+{
+    if (isLoading() || FXMLNode.isNull())
+        return false;
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute())
+        return FXMLNode.peekText() != FDefaultValue;
+    TvkDocument *document = GetOwnerDocument();
+    if (!document)
+        return false;
+    // Only nodes with handlers count: attributes first, then children.
+    if (FXMLNode.isElement())
+        for (int i = 0; i < FXMLNode.attributeCount(); ++i)
+            if (TvkNodeHandler *handler = document->GetHandler(FXMLNode.attributeAt(i)))
+                if (handler->Changed())
+                    return true;
+    for (Node child = FirstChildOf(FXMLNode); !child.isNull(); child = NextSiblingOf(child))
+        if (TvkNodeHandler *handler = document->GetHandler(child))
+            if (handler->Changed())
+                return true;
+    return false;
+}
+
+void TvkNodeHandler::ChildNodeChanged()
+{
+    InvalidateState();
+    if (FReportToNode) {
+        FReportToNode->ChildNodeChanged();
+    } else if (TvkNodeHandler *parent = AsNodeHandler(ParentNode())) {
+        parent->ChildNodeChanged();
+    } else if (TvkDocument *document = GetOwnerDocument()) {
+        document->NodeTextChanged();
+    }
+    DoOnChange();
+}
+
+void TvkNodeHandler::DoOnChange()
+{
+    if (isDestroying())
+        return;
+    FChangeNotificationList.callDroppingFailures(this);
+}
+
+void TvkNodeHandler::InvalidateState()
+{
+    FStateValid = false;
+}
+
+TvkState TvkNodeHandler::GetState()
+{
+    if (!FStateValid && !FUpdatingState)
+        UpdateState();
+    return FState;
+}
+
+void TvkNodeHandler::SetState(TvkState Value)
+{
+    if (Value == FState)
+        return;
+    FState = Value;
+    if (Value == vksOK)
+        FStateString.clear();
+}
+
+void TvkNodeHandler::UpdateState()
+{
+    struct Guard
+    {
+        bool &flag;
+        bool old;
+        explicit Guard(bool &f) : flag(f), old(f) { flag = true; }
+        ~Guard() { flag = old; }
+    } guard(FUpdatingState);
+
+    // Own level. An unfilled mandatory node keeps its own message: that error is fixed.
+    bool errorFixed = false;
+    const bool changed = Changed();
+    if (FMandatory) {
+        if (changed) {
+            FState = vksOK;
+            FStateString.clear();
+        } else {
+            FState = vksError;
+            FStateString = GetMandatoryMessage();
+            if (FXMLInput)
+                FErrorSource = true;
+            errorFixed = true;
+        }
+        SetDisplaysStatus(true);
+    } else if (changed) {
+        FState = vksOK;
+        FStateString.clear();
+        SetDisplaysStatus(true);
+    } else {
+        FState = vksIrrelevant;
+        FStateString.clear();
+        SetDisplaysStatus(false);
+    }
+
+    // Roll-up: only a valid node takes over its children's findings. An optional
+    // node left empty does not even compute them, so their controls stay quiet.
+    ForEachSubHandler([&](TvkNodeHandler *handler) {
+        if (FState != vksOK && FState != vksWarning)
+            return;
+        const TvkState childState = handler->GetState();
+        if (childState == vksWarning) {
+            FState = vksWarning;
+            const QString hint = handler->GetStateString();
+            if (!FStateString.contains(hint)) {
+                if (FStateString.isEmpty())
+                    FStateString = hint;
+                else
+                    FStateString += QStringLiteral("\r\n") + hint;
+            }
+        } else if (childState == vksError && !errorFixed) {
+            FState = vksError;
+            FStateString = handler->GetStateString();
+            errorFixed = true;
+        }
+    });
+
+    DoQueryState();
+    if (FState == vksOK) {
+        FErrorSource = false;
+        DoCheckWarning();
+    }
+
+    // Valid before the displays are told, so one that reads the state gets it.
+    FStateValid = true;
+    const std::vector<StateSubscriber> subscribers = FStateChangeNotificationList;
+    for (const StateSubscriber &subscriber : subscribers) {
+        const bool stillSubscribed =
+            std::any_of(FStateChangeNotificationList.begin(), FStateChangeNotificationList.end(),
+                        [&](const StateSubscriber &s) { return s.Handler == subscriber.Handler; });
+        if (stillSubscribed)
+            subscriber.Handler->SetVKStateAndHint(FState, FStateString);
+    }
+    UpdateXMLErrorDisplay();
+}
+
+void TvkNodeHandler::DoQueryState()
+{
+    if (FOnQueryState)
+        FOnQueryState(this);
+}
+
+void TvkNodeHandler::DoCheckWarning()
+{
+    if (FOnCheckWarning)
+        FOnCheckWarning(this);
+}
+
+void TvkNodeHandler::UpdateXMLErrorDisplay()
+{
+    if (!FXMLInputControl)
+        return;
+    TvkDocument *document = GetOwnerDocument();
+    const bool show = document && document->GetXMLInputErrorsDisplayed() && FDisplaysStatus
+                      && FStatusDisplayEnabled && FErrorSource && FState == vksError;
+    if (show)
+        FXMLInputControl->ShowXMLError(true, FStateString);
+    else
+        FXMLInputControl->ShowXMLError(false, QString());
+}
+
+void TvkNodeHandler::SetDisplaysStatus(bool Value)
+{
+    FDisplaysStatus = Value;
+    UpdateXMLErrorDisplay();
+    ForEachSubHandler([Value](TvkNodeHandler *handler) {
+        handler->SetDisplaysStatus(Value && handler->GetState() == vksError);
+    });
+}
+
+void TvkNodeHandler::SetStatusDisplayEnabled(bool Value)
+{
+    FStatusDisplayEnabled = Value;
+    InvalidateState();
+    UpdateXMLErrorDisplay();
+    ForEachSubHandler([Value](TvkNodeHandler *handler) { handler->SetStatusDisplayEnabled(Value); });
+}
+
+bool TvkNodeHandler::Clear()
+{
+    // A childless element reads as empty text, and an attribute is text: both
+    // are cleared like a text element, so no write is silently dropped.
+    if (FXMLNode.isNull() || !(FXMLNode.isTextElement() || FXMLNode.isAttribute()
+                               || (FXMLNode.isElement() && !FXMLNode.hasChildren())))
+        return false;
+    if (FXMLNode.peekText() == FDefaultValue)
+        return false;
+    FXMLNode.setText(FDefaultValue);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    InvalidateState();
+    ChildNodeChanged();
+    return true;
+}
+
+void TvkNodeHandler::SetXMLNodeText(const QString &Value)
+{
+    if (FXMLNode.isNull() || !(FXMLNode.isTextElement() || FXMLNode.isAttribute()
+                               || (FXMLNode.isElement() && !FXMLNode.hasChildren())))
+        return;
+    if (FXMLNode.peekText() == Value)
+        return;
+    FXMLNode.setText(Value);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    ChildNodeChanged();
+}
+
+void TvkNodeHandler::SubscribeToOnChange(const TNotifyEvent &NotifyEvent)
+{
+    FChangeNotificationList.add(NotifyEvent);
+}
+
+void TvkNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &NotifyEvent)
+{
+    FChangeNotificationList.remove(NotifyEvent);
+}
+
+void TvkNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
+{
+    if (!StateHandler)
+        return;
+    vk::Component *component = StateHandler->GetComponent();
+    if (component)
+        freeNotification(component);
+    for (const StateSubscriber &s : FStateChangeNotificationList)
+        if (s.Handler == StateHandler)
+            return;
+    FStateChangeNotificationList.push_back({StateHandler, component});
+}
+
+void TvkNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
+{
+    // The free notification is kept: it is mutual, and withdrawing it would also
+    // cancel the display's own request to hear when this handler goes.
+    std::erase_if(FStateChangeNotificationList,
+                  [StateHandler](const StateSubscriber &s) { return s.Handler == StateHandler; });
+}
+
+// --- binding to a control
+
+void TvkNodeHandler::XMLInputChanged()
+{
+    SetXMLValueFromControl();
+}
+
+void TvkNodeHandler::SetControlValueFromXML()
+{
+    struct Guard
+    {
+        bool &flag;
+        explicit Guard(bool &f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(FSettingControlValue);
+    if (!FXMLNode.isNull() && FXMLNode.holdsTextValue() && FXMLInputControl)
+        FXMLInputControl->SetXMLValue(FXMLNode.text());
+}
+
+void TvkNodeHandler::SetXMLValueFromControl()
+{
+    if (FXMLNode.isNull() || FSettingControlValue || !FXMLNode.holdsTextValue() || !FXMLInputControl)
+        return;
+    const QString value = FXMLInputControl->GetXMLValue();
+    if (FXMLNode.text() != value) {
+        FXMLNode.setText(value);
+        ChildNodeChanged();
+    }
+}
+
+void TvkNodeHandler::SetXMLNode(const Node &Value)
+{
+    if (Value != FXMLNode)
+        FXMLNode = Value;
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+}
+
+void TvkNodeHandler::SetXMLInput(bool Value)
+{
+    if (Value != FXMLInput)
+        FXMLInput = Value || FXMLInputControl != nullptr;
+}
+
+void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
+{
+    if (Value == FXMLInputControl)
+        return;
+    if (IvkXMLInputControl *old = FXMLInputControl) {
+        // Forgotten first, so nothing the old control does now reaches back to it.
+        FXMLInputControl = nullptr;
+        FXMLInputControlComponent = nullptr;
+        old->ShowXMLError(false, QString());
+        old->RemoveTextChangeNotification(this);
+        // The free notification is kept: see RemoveStateChangeNotification.
+    }
+    FXMLInputControl = Value;
+    FXMLInputControlComponent = Value ? Value->GetComponent() : nullptr;
+    if (!Value)
+        return;
+    if (FXMLInputControlComponent)
+        freeNotification(FXMLInputControlComponent);
+    Value->TextChangeNotification(this);
+    SetXMLInput(true);
+    SetControlValueFromXML();
+    // A control that normalises the value writes the normal form back: a change.
+    SetXMLValueFromControl();
+    UpdateXMLErrorDisplay();
+}
+
+void TvkNodeHandler::SetInPrintingMode(bool Value)
+{
+    if (Value == FInPrintingMode)
+        return;
+    if (Value) {
+        IvkXMLInputControl *parked = FXMLInputControl;
+        vk::Component *parkedComponent = FXMLInputControlComponent;
+        SetXMLInputControl(nullptr);
+        FvkPrintingXMLInputControl = parked;
+        FvkPrintingXMLInputControlComponent = parkedComponent;
+        // A parked control that is freed meanwhile must not be bound again.
+        if (parkedComponent)
+            freeNotification(parkedComponent);
+    } else {
+        IvkXMLInputControl *parked = FvkPrintingXMLInputControl;
+        FvkPrintingXMLInputControl = nullptr;
+        FvkPrintingXMLInputControlComponent = nullptr;
+        SetXMLInputControl(parked);
+    }
+    FInPrintingMode = Value;
+}
+
+void TvkNodeHandler::notification(vk::Component *AComponent, Operation AOperation)
+{
+    vk::Component::notification(AComponent, AOperation);
+    if (AOperation != Operation::Remove || isDestroying() || !AComponent)
+        return;
+    // Compare pointers only: the component's derived parts may be gone already.
+    if (AComponent == FXMLInputControlComponent) {
+        FXMLInputControl = nullptr;
+        FXMLInputControlComponent = nullptr;
+    }
+    if (AComponent == FvkPrintingXMLInputControlComponent) {
+        FvkPrintingXMLInputControl = nullptr;
+        FvkPrintingXMLInputControlComponent = nullptr;
+    }
+    if (AComponent == FReportToNodeComponent) {
+        FReportToNode = nullptr;
+        FReportToNodeComponent = nullptr;
+    }
+    std::erase_if(FStateChangeNotificationList,
+                  [AComponent](const StateSubscriber &s) { return s.Component == AComponent; });
+}

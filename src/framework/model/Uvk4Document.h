@@ -1,0 +1,317 @@
+#pragma once
+
+// Documents, the list of open documents and the node handler.
+//
+// A TvkDocument wraps one XML document and owns the node handlers bound to its
+// nodes (one handler per node). A TvkNodeHandler finds or creates child elements
+// and attributes in schema order, decides whether its node was changed, computes
+// a validation state that rolls up the tree, keeps at most one input control in
+// step with its node's text and tells state displays and change subscribers.
+//
+// Ownership: a handler belongs to the document it is registered with; the
+// document frees it when its node is unregistered or when the document goes.
+// A handler's destructor takes it out of its document, so `delete handler` is
+// also safe. Documents made from an XML document belong to the global list
+// (vkDocumentList); deleting one takes it out of the list.
+
+#include "framework/model/Uvk4Intf.h"
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Exception.h"
+#include "platform/xml/Dom.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TvkNodeHandler;
+
+inline const QString SDocumentTypeSetOnce = QStringLiteral("A dokumentum típusa csak egyszer állítható!");
+inline const QString SBadNodeTypeOnAdd = QStringLiteral("Hibás XML node típus hozzáadáskor!");
+inline const QString SChildRemoveError = QStringLiteral("Child remove error");
+inline const QString SOwnerDocumentDoubleSet = QStringLiteral("Owner document double set.");
+// A node may have one handler only.
+inline const QString SNodeAlreadyHasHandler = QStringLiteral("Duplicates not allowed");
+inline const QString SNoOwnerDocument = QStringLiteral("A node handler has no document.");
+
+class TvkDocument : public vk::Object
+{
+public:
+    // A document outside the global list, without an XML document.
+    TvkDocument();
+    // Wraps XMLDocument and joins the global list, which then owns it.
+    explicit TvkDocument(vk::xml::DocumentPtr XMLDocument);
+    ~TvkDocument() override;
+
+    const vk::xml::DocumentPtr &GetXMLDocument() const { return FXMLDocument; }
+
+    QString GetTitle() const { return FTitle; }
+    void SetTitle(const QString &Value) { FTitle = Value; }
+    QString GetFilename() const { return FFilename; }
+    void SetFilename(const QString &Value);
+
+    // The handler of the root element: nil without a root; a plain handler is
+    // registered for a root that has none.
+    virtual TvkNodeHandler *GetDocumentElementHandler();
+
+    TDocumentState GetDocumentState() const { return FDocumentState; }
+    void SetDocumentState(TDocumentState Value) { FDocumentState = Value; }
+
+    // Settable once: from dtNone to a request kind; any other change raises.
+    TDocumentType GetDocumentType() const { return FDocumentType; }
+    void SetDocumentType(TDocumentType Value);
+
+    TNotifyEvent GetOnNodeTextChanged() const { return FOnNodeTextChanged; }
+    void SetOnNodeTextChanged(const TNotifyEvent &Value) { FOnNodeTextChanged = Value; }
+
+    // While true every handler's bound control is parked.
+    bool GetInPrintingMode() const { return FInPrintingMode; }
+    void SetInPrintingMode(bool Value);
+
+    // Bound controls show validation errors only once this is set (the windows
+    // set it when the loaded document is shown).
+    bool GetXMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
+    void SetXMLInputErrorsDisplayed(bool Value) { FXMLInputErrorsDisplayed = Value; }
+
+    // Takes ownership of NodeHandler and binds it to XMLNode. A node that already
+    // has a handler raises before anything changes; the caller then still owns
+    // NodeHandler.
+    TvkNodeHandler *RegisterNode(const vk::xml::Node &XMLNode, TvkNodeHandler *NodeHandler);
+    // Registers a new plain handler for XMLNode.
+    TvkNodeHandler *RegisterNode(const vk::xml::Node &XMLNode);
+    // Frees the handler of XMLNode, if any.
+    void UnregisterNode(const vk::xml::Node &XMLNode);
+    // Frees the handlers of XMLNode, its attributes and everything below it: done
+    // before an element leaves the DOM, so no handler is left on a freed node.
+    void UnregisterSubtree(const vk::xml::Node &XMLNode);
+    // Takes the handler out of the list and lookup without freeing it (its destructor calls this).
+    void ExtractNodeHandler(TvkNodeHandler *NodeHandler);
+    TvkNodeHandler *GetHandler(const vk::xml::Node &XMLNode) const;
+    int HandlerCount() const { return static_cast<int>(FRegisteredNodes.size()); }
+
+    // Fires OnNodeTextChanged: a change has reached the top of the handler tree.
+    void NodeTextChanged();
+
+    // The baseline of IsDocumentModified.
+    void StoreCurrentXML();
+    // True when the content differs from the baseline, ignoring formatting; also
+    // when either side cannot be normalised, so unsaved changes are never lost.
+    bool IsDocumentModified();
+
+    // Subscribers told (in order) about every handler that leaves the list, except
+    // when the document itself is freed. Adding twice the same object and method adds once.
+    void RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &Event);
+    void UnregisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &Event);
+
+    // Expires when the document is freed: lets non-owning holders tell.
+    std::weak_ptr<void> GetLifeToken() const { return FLifeToken; }
+
+protected:
+    // The formatting-blind text of the current XML; nothing when it cannot be made.
+    virtual std::optional<QString> GetNormalizedXML() const;
+
+private:
+    void HandlerLeft(TvkNodeHandler *NodeHandler);
+    std::unique_ptr<TvkNodeHandler> TakeFromList(TvkNodeHandler *NodeHandler);
+
+    vk::xml::DocumentPtr FXMLDocument;
+    QString FTitle;
+    QString FFilename;
+    TDocumentState FDocumentState = dlsNotLoaded;
+    TDocumentType FDocumentType = dtNone;
+    TNotifyEvent FOnNodeTextChanged;
+    bool FInPrintingMode = false;
+    bool FXMLInputErrorsDisplayed = false;
+    bool FDestroying = false;
+
+    std::vector<std::unique_ptr<TvkNodeHandler>> FRegisteredNodes;
+    QHash<vk::xml::Node, TvkNodeHandler *> FLookup;
+    // Empty (not missing) at construction: a never stored document is modified as
+    // soon as it has content. Missing after a failed store.
+    std::optional<QString> FStoredXML = QString();
+    vk::EventList<TvkNodeHandler *> FNodeHandlerUnregisteredEventsList;
+    std::shared_ptr<int> FLifeToken = std::make_shared<int>(0);
+};
+
+// The open documents. It owns them; freeing or clearing it frees them.
+class TvkDocumentList
+{
+public:
+    TvkDocumentList() = default;
+    TvkDocumentList(const TvkDocumentList &) = delete;
+    TvkDocumentList &operator=(const TvkDocumentList &) = delete;
+    ~TvkDocumentList();
+
+    void Add(TvkDocument *Document);
+    // Releases the document without freeing it; nil when it is not in the list.
+    TvkDocument *Extract(TvkDocument *Document);
+    void Remove(TvkDocument *Document);
+    void CloseAllDocuments();
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TvkDocument *Items(int Index) const { return FItems.at(static_cast<size_t>(Index)).get(); }
+    // The document that wraps XMLDocument, or nil.
+    TvkDocument *vkDocumentFromXMLDocument(const vk::xml::Document *XMLDocument) const;
+    TvkDocument *vkDocumentFromXMLDocument(const vk::xml::DocumentPtr &XMLDocument) const
+    {
+        return vkDocumentFromXMLDocument(XMLDocument.get());
+    }
+
+private:
+    std::vector<std::unique_ptr<TvkDocument>> FItems;
+    QHash<const vk::xml::Document *, TvkDocument *> FLookup;
+};
+
+// The one list of open documents.
+TvkDocumentList &vkDocumentList();
+
+class TvkNodeHandler : public vk::Component, public IvkXMLHandlerComponent
+{
+public:
+    explicit TvkNodeHandler(vk::Component *AOwner = nullptr, const vk::xml::Node &XMLNode = vk::xml::Node());
+    ~TvkNodeHandler() override;
+
+    // The second construction step: runs once the most derived constructor has
+    // finished (the factories of the typed handlers call it), so virtual calls
+    // reach the subclass.
+    virtual void AfterConstruction() {}
+
+    vk::Component *GetComponent() override { return this; }
+
+    // --- tree building
+    TCreationMethod AddOrMoveXMLChildNode(vk::xml::Node &NewXMLNode, const QString &Name, int Position) override;
+    IvkXMLHandlerComponent *AddOrMoveChild(const QString &Name, int Position, bool Mandatory,
+                                           const QString &DefaultValue, const QString &Value, bool XMLInput) override;
+    IvkXMLHandlerComponent *AddAttribute(const QString &Name, bool Mandatory, const QString &DefaultValue,
+                                         const QString &Value, bool XMLInput) override;
+    IvkXMLHandlerComponent *AutoChild(const QString &Name, int &Position, bool Mandatory,
+                                      const QString &DefaultValue, const QString &Value, bool XMLInput,
+                                      const QString &MandatoryMessage, const TQueryState &QueryState = {},
+                                      const TQueryState &CheckWarning = {}) override;
+    void RemoveChild(IvkXMLHandlerComponent *NodeHandler) override;
+    void RemoveAllChildren() override;
+    IvkXMLHandlerComponent *GetAttribute(const QString &Name) override;
+    IvkXMLHandlerComponent *GetChild(const QString &Name, int &Position) override;
+    IvkXMLHandlerComponent *ParentNode() override;
+    IvkXMLHandlerComponent *GetHandler(const vk::xml::Node &XMLNode) override;
+    TDocumentType DocumentType() override;
+
+    // --- change and state
+    bool Changed() override;
+    void ChildNodeChanged() override;
+    virtual void InvalidateState();
+    bool StateValid() const { return FStateValid; }
+    TvkState GetState() override;
+    void SetState(TvkState Value) override;
+    QString GetStateString() const override { return FStateString; }
+    void SetStateString(const QString &Value) override { FStateString = Value; }
+    // Back to the default value (text nodes and attributes); true when something changed.
+    virtual bool Clear();
+    virtual void SetXMLNodeText(const QString &Value);
+    void SubscribeToOnChange(const TNotifyEvent &NotifyEvent) override;
+    void UnsubscribeFromOnChange(const TNotifyEvent &NotifyEvent) override;
+    void StateChangeNotification(IStateHandler *StateHandler) override;
+    void RemoveStateChangeNotification(IStateHandler *StateHandler) override;
+
+    // --- binding to a control
+    void XMLInputChanged() override;
+    void SetControlValueFromXML() override;
+    virtual void SetXMLValueFromControl();
+
+    // --- properties
+    vk::xml::Node GetXMLNode() const override { return FXMLNode; }
+    void SetXMLNode(const vk::xml::Node &Value) override;
+    bool GetMandatory() const override { return FMandatory; }
+    void SetMandatory(bool Value) override { FMandatory = Value; }
+    QString GetDefaultValue() const override { return FDefaultValue; }
+    void SetDefaultValue(const QString &Value) override { FDefaultValue = Value; }
+    IvkXMLInputControl *GetXMLInputControl() const override { return FXMLInputControl; }
+    void SetXMLInputControl(IvkXMLInputControl *Value) override;
+    bool GetXMLInput() const override { return FXMLInput; }
+    void SetXMLInput(bool Value) override;
+    QString GetMandatoryMessage() const override { return FMandatoryMessage; }
+    void SetMandatoryMessage(const QString &Value) override { FMandatoryMessage = Value; }
+    TQueryState GetOnQueryState() const override { return FOnQueryState; }
+    void SetOnQueryState(const TQueryState &Value) override { FOnQueryState = Value; }
+    TQueryState GetOnCheckWarning() const override { return FOnCheckWarning; }
+    void SetOnCheckWarning(const TQueryState &Value) override { FOnCheckWarning = Value; }
+    bool GetMustKeep() const override { return FMustKeep; }
+    void SetMustKeep(bool Value) override { FMustKeep = Value; }
+    bool GetErrorSource() const override { return FErrorSource; }
+    void SetErrorSource(bool Value) override { FErrorSource = Value; }
+    bool GetDisplaysStatus() const override { return FDisplaysStatus; }
+    void SetDisplaysStatus(bool Value) override;
+    bool GetStatusDisplayEnabled() const { return FStatusDisplayEnabled; }
+    void SetStatusDisplayEnabled(bool Value);
+    bool GetInPrintingMode() const { return FInPrintingMode; }
+    void SetInPrintingMode(bool Value);
+    // Found once through the global document list from the node's XML document.
+    TvkDocument *GetOwnerDocument();
+    void SetOwnerDocument(TvkDocument *Value);
+
+protected:
+    void notification(vk::Component *AComponent, Operation AOperation) override;
+
+    virtual void UpdateState();
+    virtual void DoQueryState();
+    virtual void DoCheckWarning();
+
+    // Changes are reported to Value instead of the handler of the parent node.
+    void SetReportToNode(TvkNodeHandler *Value);
+    TvkNodeHandler *GetReportToNode() const { return FReportToNode; }
+    // True while the control is being filled from the XML.
+    bool IsSettingControlValue() const { return FSettingControlValue; }
+
+    TCreationMethod FCreationMethod = xcmUnknown;
+
+    static TvkNodeHandler *AsNodeHandler(IvkXMLHandlerComponent *Handler);
+    // The owner document, raising when there is none.
+    TvkDocument *RequireOwnerDocument();
+
+private:
+    struct StateSubscriber
+    {
+        IStateHandler *Handler;
+        vk::Component *Component;
+    };
+
+    void UpdateXMLErrorDisplay();
+    void DoOnChange();
+    // Calls Action on the handler of every child node, then of every attribute.
+    template <typename F>
+    void ForEachSubHandler(F &&Action);
+
+    vk::xml::Node FXMLNode;
+    bool FMandatory = false;
+    QString FMandatoryMessage;
+    QString FDefaultValue;
+    bool FXMLInput = false;
+    IvkXMLInputControl *FXMLInputControl = nullptr;
+    vk::Component *FXMLInputControlComponent = nullptr;
+    TvkState FState = vksIrrelevant;
+    QString FStateString;
+    TQueryState FOnQueryState;
+    TQueryState FOnCheckWarning;
+    TvkDocument *FOwnerDocument = nullptr;
+    bool FMustKeep = false;
+    bool FErrorSource = false;
+    bool FDisplaysStatus = true;
+    bool FStatusDisplayEnabled = true;
+    bool FInPrintingMode = false;
+    bool FStateValid = false;
+    // While the state is being computed, reading State gives the state so far
+    // (hooks may read it) instead of starting the computation again.
+    bool FUpdatingState = false;
+    std::vector<StateSubscriber> FStateChangeNotificationList;
+    vk::EventList<vk::Object *> FChangeNotificationList;
+    IvkXMLInputControl *FvkPrintingXMLInputControl = nullptr;
+    vk::Component *FvkPrintingXMLInputControlComponent = nullptr;
+    TvkNodeHandler *FReportToNode = nullptr;
+    vk::Component *FReportToNodeComponent = nullptr;
+    bool FSettingControlValue = false;
+};

@@ -1,0 +1,246 @@
+#include "Uvk4OiletPaper.h"
+
+#include "EventGuard.h"
+#include "VclShape.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TOiletPaper::TOiletPaper(QWidget *Parent) : QAbstractScrollArea(Parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(true);
+    QPalette Palette = viewport()->palette();
+    Palette.setColor(QPalette::Window, palette().color(QPalette::Button));
+    viewport()->setPalette(Palette);
+    resize(width(), 200);
+
+    FBorder = new TShape(viewport());
+    FBorder->setObjectName(QStringLiteral("Border"));
+    FBorder->SetBrushClear(true);
+    FBorder->SetPenClear(true);
+    FBorder->move(0, 0);
+    FBorder->show();
+
+    FPaper = new TShape(viewport());
+    FPaper->setObjectName(QStringLiteral("Paper"));
+    FPaper->setGeometry(FBorderAroundPaper, FBorderAroundPaper, 800, std::max(height() - 2 * FBorderAroundPaper, 0));
+    FPaper->show();
+    SizeBorder();
+    WatchFocusForStripes();
+}
+
+TOiletPaper::~TOiletPaper() = default;
+
+int TOiletPaper::VertScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+int TOiletPaper::HorzScrollPosition() const
+{
+    return horizontalScrollBar()->value();
+}
+
+void TOiletPaper::Prune()
+{
+    FStripes.removeAll(QPointer<TvkStripe>());
+}
+
+QList<TvkStripe *> TOiletPaper::GetStripes() const
+{
+    QList<TvkStripe *> Result;
+    for (const QPointer<TvkStripe> &Stripe : FStripes)
+        if (Stripe)
+            Result.append(Stripe);
+    return Result;
+}
+
+void TOiletPaper::AddStripe(TvkStripe *Stripe)
+{
+    if (!Stripe)
+        return;
+    Prune();
+    FStripes.append(Stripe);
+    const bool WasVisible = IsControlVisible(Stripe);
+    if (Stripe->parentWidget() != viewport()) {
+        Stripe->setParent(viewport());
+        // Reparenting hides a widget; the stripe keeps its own visibility.
+        if (WasVisible)
+            Stripe->show();
+    }
+    FMaxStripeHeight = std::max(FMaxStripeHeight, Stripe->height());
+}
+
+void TOiletPaper::AddStripeAfter(TvkStripe *StripeToAdd, TvkStripe *AfterStripe)
+{
+    if (!StripeToAdd)
+        return;
+    Prune();
+    const qsizetype Index = AfterStripe ? FStripes.indexOf(AfterStripe) : -1;
+    if (Index < 0) {
+        AddStripe(StripeToAdd);
+        return;
+    }
+    FStripes.insert(Index + 1, StripeToAdd);
+    const bool WasVisible = IsControlVisible(StripeToAdd);
+    if (StripeToAdd->parentWidget() != viewport()) {
+        StripeToAdd->setParent(viewport());
+        if (WasVisible)
+            StripeToAdd->show();
+    }
+    FMaxStripeHeight = std::max(FMaxStripeHeight, StripeToAdd->height());
+}
+
+void TOiletPaper::ExtractStripe(TvkStripe *Stripe)
+{
+    FStripes.removeAll(Stripe);
+}
+
+void TOiletPaper::AlignPaper()
+{
+    if (!FAlignmentEnabled)
+        return;
+    Prune();
+    const bool Updates = viewport()->updatesEnabled();
+    viewport()->setUpdatesEnabled(false);
+    const int X = FPadding.Left + FBorderAroundPaper - HorzScrollPosition();
+    int Y = FBorderAroundPaper + FPadding.Top;
+    for (qsizetype I = 0; I < FStripes.size(); ++I) {
+        TvkStripe *Stripe = FStripes[I];
+        if (I > 0 && Stripe->GetAlignWithMargins())
+            Y += Stripe->GetMargins().Top;
+        if (Stripe->GetTag() == 0)
+            Stripe->move(Stripe->x(), Y); // a new stripe is placed at once
+        Stripe->SetTag(Y);
+        Stripe->move(X, Stripe->y());
+        Y += Stripe->height() + (Stripe->GetAlignWithMargins() ? Stripe->GetMargins().Bottom : 0);
+        FMaxStripeHeight = std::max(FMaxStripeHeight, Stripe->height());
+    }
+    RepairStripePosition();
+    FPaper->resize(FPaper->width(), Y + FPadding.Bottom);
+    SizeBorder();
+    viewport()->setUpdatesEnabled(Updates);
+}
+
+int TOiletPaper::ScreenHeight() const
+{
+    const QScreen *Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+    return Screen ? Screen->size().height() : 0;
+}
+
+void TOiletPaper::RepairStripePosition()
+{
+    const int P = VertScrollPosition();
+    if (P == FPreviousVScrollPosition)
+        return;
+    const int M = FMaxStripeHeight;
+    const int S = ScreenHeight();
+    const auto Near = [M, S](int Top) { return Top > -M && Top < S + M; };
+    for (const QPointer<TvkStripe> &Stripe : FStripes) {
+        if (!Stripe)
+            continue;
+        const int NewTop = Stripe->GetTag() - P;
+        if (Near(NewTop) || Near(Stripe->y())) {
+            Stripe->move(Stripe->x(), NewTop);
+            Stripe->show();
+        } else
+            Stripe->hide();
+    }
+    FPreviousVScrollPosition = P;
+}
+
+void TOiletPaper::ForceRepairStripePosition()
+{
+    FPreviousVScrollPosition = -1;
+    RepairStripePosition();
+}
+
+void TOiletPaper::SetVScrollPos(int NewPos)
+{
+    verticalScrollBar()->setValue(NewPos);
+    RepairStripePosition();
+}
+
+void TOiletPaper::scrollContentsBy(int Dx, int Dy)
+{
+    // As the platform's scroll box does: every child moves with the scroll.
+    viewport()->scroll(Dx, Dy);
+    if (Dy != 0)
+        vk::guarded([this] { RepairStripePosition(); });
+}
+
+void TOiletPaper::AutoScrollInView(QWidget *AControl)
+{
+    if (!AControl || !viewport()->isAncestorOf(AControl))
+        return;
+    const QRect Rect(AControl->mapTo(viewport(), QPoint(0, 0)), AControl->size());
+    const int CW = viewport()->width();
+    const int CH = viewport()->height();
+    if (Rect.left() < 0)
+        horizontalScrollBar()->setValue(HorzScrollPosition() + Rect.left());
+    else if (Rect.left() + Rect.width() > CW)
+        horizontalScrollBar()->setValue(HorzScrollPosition() + std::min(Rect.left(), Rect.left() + Rect.width() - CW));
+    if (Rect.top() < 0)
+        verticalScrollBar()->setValue(VertScrollPosition() + Rect.top());
+    else if (Rect.top() + Rect.height() > CH)
+        verticalScrollBar()->setValue(VertScrollPosition() + std::min(Rect.top(), Rect.top() + Rect.height() - CH));
+}
+
+void TOiletPaper::SizeBorder()
+{
+    FBorder->resize(FPaper->width() + 2 * FBorderAroundPaper, FPaper->height() + 2 * FBorderAroundPaper);
+    UpdateScrollRanges();
+}
+
+int TOiletPaper::GetPaperWidth() const
+{
+    return FPaper->width();
+}
+
+void TOiletPaper::SetBorderAroundPaper(int Value)
+{
+    if (Value == FBorderAroundPaper)
+        return;
+    FBorderAroundPaper = Value;
+    // Logical place: the children lie in scrolled coordinates.
+    FPaper->move(Value - HorzScrollPosition(), Value - VertScrollPosition());
+    SizeBorder();
+}
+
+void TOiletPaper::SetPaperWidth(int Value)
+{
+    if (Value == FPaper->width())
+        return;
+    FPaper->resize(Value, FPaper->height());
+    SizeBorder();
+}
+
+void TOiletPaper::UpdateScrollRanges()
+{
+    // The content reaches as far as the border around the sheet.
+    const int ContentHeight = FBorder->height();
+    const int ContentWidth = FBorder->width();
+    verticalScrollBar()->setPageStep(std::max(viewport()->height(), 1));
+    verticalScrollBar()->setRange(0, std::max(ContentHeight - viewport()->height(), 0));
+    horizontalScrollBar()->setPageStep(std::max(viewport()->width(), 1));
+    horizontalScrollBar()->setRange(0, std::max(ContentWidth - viewport()->width(), 0));
+}
+
+void TOiletPaper::resizeEvent(QResizeEvent *Event)
+{
+    vk::guarded([this] { UpdateScrollRanges(); });
+    QAbstractScrollArea::resizeEvent(Event);
+}
+
+TOiletPaper *TOiletPaper::PaperOfStripeParent(QWidget *Parent)
+{
+    if (!Parent)
+        return nullptr;
+    auto *Paper = qobject_cast<TOiletPaper *>(Parent->parentWidget());
+    return Paper && Paper->viewport() == Parent ? Paper : nullptr;
+}

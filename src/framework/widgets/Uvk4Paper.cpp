@@ -1,0 +1,334 @@
+#include "Uvk4Paper.h"
+
+#include "VclShape.h"
+
+TvkPaper::TvkPaper(QWidget *Parent) : TvkCustomPaper(Parent)
+{
+    SetPaperColor(clWhite);
+}
+
+TvkPaper::~TvkPaper()
+{
+    FDestroying = true;
+    // References and frames go before the widget tree: the pool owns frames
+    // that are parented to the view.
+    FFocusedStripeReferences.Clear();
+    FDisplayedStripeReferenceObjectList.Clear();
+    FStripeReferenceList.DisableSorting();
+    FStripeReferenceList.Clear();
+    FStripePool.Clear();
+}
+
+TColor TvkPaper::GetPaperColor() const
+{
+    return GetPaperShape()->GetBrushColor();
+}
+
+void TvkPaper::SetPaperColor(TColor Value)
+{
+    GetPaperShape()->SetBrushColor(Value);
+}
+
+int TvkPaper::DisplayedTopPositionOf(const TStripeReference *StripeReference) const
+{
+    if (!StripeReference)
+        return CNoDisplayedPosition;
+    return StripeReference->GetPosition().y() + GetPaperClearance().GetTop() + GetPadding().Top - VertScrollPosition();
+}
+
+int TvkPaper::DisplayedBottomPositionOf(const TStripeReference *StripeReference) const
+{
+    if (!StripeReference)
+        return CNoDisplayedPosition;
+    return DisplayedTopPositionOf(StripeReference) + StripeReference->GetSize().height();
+}
+
+int TvkPaper::DisplayedLeftPositionOf(const TStripeReference *StripeReference) const
+{
+    if (!StripeReference)
+        return CNoDisplayedPosition;
+    return StripeReference->GetPosition().x() + GetPaperClearance().GetLeft() + GetPadding().Left
+        - HorzScrollPosition();
+}
+
+int TvkPaper::DisplayedRightPositionOf(const TStripeReference *StripeReference) const
+{
+    if (!StripeReference)
+        return CNoDisplayedPosition;
+    return DisplayedLeftPositionOf(StripeReference) + StripeReference->GetSize().width();
+}
+
+int TvkPaper::FirstDisplayedIndex() const
+{
+    const int CH = ClientHeight();
+    int Lo = 0;
+    int Hi = FStripeReferenceList.Count() - 1;
+    while (Lo <= Hi) {
+        const int Mid = (Lo + Hi) / 2;
+        if (Mid == 0)
+            return 0;
+        const TStripeReference *Reference = FStripeReferenceList.Items(Mid);
+        if (DisplayedBottomPositionOf(Reference) < -CH)
+            Lo = Mid + 1;
+        else if (DisplayedTopPositionOf(Reference) > 2 * CH)
+            Hi = Mid - 1;
+        else if (DisplayedTopPositionOf(Reference) <= -CH)
+            return Mid;
+        else
+            Hi = Mid - 1;
+    }
+    return -1;
+}
+
+void TvkPaper::ArrangeDisplayedStripes()
+{
+    if (!UpdateEnabled() || FDestroying)
+        return;
+    QList<TStripeReference *> Undisplayed;
+    for (int I = 0; I < FDisplayedStripeReferenceObjectList.Count(); ++I)
+        Undisplayed.append(FDisplayedStripeReferenceObjectList.Items(I));
+    FDisplayedStripeReferenceObjectList.Clear();
+    KeepFocusedDisplayed(Undisplayed);
+    CollectDisplayWindow(Undisplayed);
+    for (TStripeReference *Reference : Undisplayed)
+        ReleaseStripe(Reference);
+    MaterializeDisplayed();
+}
+
+void TvkPaper::KeepFocusedDisplayed(QList<TStripeReference *> &Undisplayed)
+{
+    for (TStripeReference *Reference : {FFocusedStripeReferences.Previous, FFocusedStripeReferences.Focused,
+                                        FFocusedStripeReferences.Next}) {
+        if (!Reference)
+            continue;
+        FDisplayedStripeReferenceObjectList.Add(Reference);
+        Undisplayed.removeOne(Reference);
+    }
+}
+
+void TvkPaper::CollectDisplayWindow(QList<TStripeReference *> &Undisplayed)
+{
+    const int First = FirstDisplayedIndex();
+    if (First < 0)
+        return;
+    const int Limit = 2 * ClientHeight();
+    for (int I = First; I < FStripeReferenceList.Count(); ++I) {
+        TStripeReference *Reference = FStripeReferenceList.Items(I);
+        if (!FFocusedStripeReferences.Contains(Reference)) {
+            FDisplayedStripeReferenceObjectList.Add(Reference);
+            Undisplayed.removeOne(Reference);
+        }
+        if (DisplayedBottomPositionOf(Reference) > Limit)
+            break;
+    }
+}
+
+void TvkPaper::MaterializeDisplayed()
+{
+    FDisplayedStripeReferenceObjectList.Sort();
+    QWidget *PreviousFrame = nullptr;
+    for (int I = 0; I < FDisplayedStripeReferenceObjectList.Count(); ++I) {
+        TStripeReference *Reference = FDisplayedStripeReferenceObjectList.Items(I);
+        if (!Reference->GetStripe()) {
+            TvkStripe *Stripe = GetPooledStripe(Reference->GetStripeClass(), Reference->GetNodeHandler());
+            Reference->SetStripe(Stripe);
+            Reference->RestoreStripe();
+            FStripeReferenceList.ReferenceStripe(Reference);
+        }
+        // Tab order follows the page order.
+        TvkStripe *Frame = Reference->GetStripe();
+        if (PreviousFrame)
+            QWidget::setTabOrder(PreviousFrame, Frame);
+        PreviousFrame = Frame;
+        Reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(Reference), DisplayedTopPositionOf(Reference)));
+    }
+}
+
+void TvkPaper::ReleaseStripe(TStripeReference *Reference)
+{
+    TvkStripe *Stripe = Reference ? Reference->GetStripe() : nullptr;
+    if (!Stripe)
+        return;
+    Stripe->hide();
+    if (FFocusedStripeReferences.Contains(Reference) || !Stripe->Unassignable())
+        return;
+    Reference->BackupStripe();
+    Stripe->UnassignControls();
+    FStripeReferenceList.DereferenceStripe(Stripe);
+    FStripePool.ReturnStripe(Stripe);
+    Reference->SetStripe(nullptr);
+}
+
+TvkStripe *TvkPaper::GetPooledStripe(TvkStripeClass StripeClass, IvkXMLHandlerComponent *NodeHandler)
+{
+    TvkStripe *Stripe = FStripePool.GetStripe(StripeClass);
+    Stripe->SetOnReceiveFocus(TNotifyEvent(this, &TvkPaper::StripeReceivedFocus));
+    if (NodeHandler) {
+        Stripe->SetNodeHandler(NodeHandler);
+        Stripe->AssignControls();
+    }
+    if (Stripe->parentWidget() != viewport())
+        Stripe->setParent(viewport());
+    return Stripe;
+}
+
+TStripeReference *TvkPaper::CreateStripeReference(TvkStripe *Stripe)
+{
+    TStripeReference *Reference = Stripe->ReferenceClassType()(&FStripeReferenceList);
+    Reference->SetStripeClass(Stripe->ClassType());
+    Reference->SetStripe(Stripe);
+    Stripe->SetOnReceiveFocus(TNotifyEvent(this, &TvkPaper::StripeReceivedFocus));
+    Reference->SetOnStripeAlignment(TNotifyEvent(this, &TvkPaper::StripeAligned));
+    Reference->BackupStripe();
+    return Reference;
+}
+
+TStripeReference *TvkPaper::AppendStripeReferenceOfClass(TvkStripeClass StripeClass,
+                                                         IvkXMLHandlerComponent *NodeHandler,
+                                                         bool ConsolidateAfterAppend)
+{
+    TStripeReference *Reference = CreateStripeReference(GetPooledStripe(StripeClass, NodeHandler));
+    FStripeReferenceList.Append(Reference);
+    if (ConsolidateAfterAppend)
+        ReleaseStripe(Reference);
+    ArrangeDisplayedStripes();
+    return Reference;
+}
+
+TvkStripe *TvkPaper::AppendStripeOfClass(TvkStripeClass StripeClass, IvkXMLHandlerComponent *NodeHandler,
+                                         bool ConsolidateAfterAppend)
+{
+    TStripeReference *Reference = AppendStripeReferenceOfClass(StripeClass, NodeHandler, false);
+    TvkStripe *Stripe = Reference->GetStripe();
+    if (ConsolidateAfterAppend)
+        ReleaseStripe(Reference);
+    return Stripe;
+}
+
+TStripeReference *TvkPaper::InsertStripeReferenceOfClassAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
+                                                              IvkXMLHandlerComponent *NodeHandler,
+                                                              bool ConsolidateAfterAppend)
+{
+    if (FStripeReferenceList.BinarySearchIndexOf(AfterStripe) < 0)
+        return nullptr;
+    TStripeReference *Reference = CreateStripeReference(GetPooledStripe(StripeClass, NodeHandler));
+    FStripeReferenceList.InsertAfter(AfterStripe, Reference);
+    if (ConsolidateAfterAppend)
+        ReleaseStripe(Reference);
+    ArrangeDisplayedStripes();
+    return Reference;
+}
+
+TvkStripe *TvkPaper::InsertStripeOfClassAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
+                                              IvkXMLHandlerComponent *NodeHandler, bool ConsolidateAfterInsert)
+{
+    TStripeReference *Reference = InsertStripeReferenceOfClassAfter(StripeClass, AfterStripe, NodeHandler, false);
+    if (!Reference)
+        return nullptr;
+    TvkStripe *Stripe = Reference->GetStripe();
+    if (ConsolidateAfterInsert)
+        ReleaseStripe(Reference);
+    return Stripe;
+}
+
+TvkStripe *TvkPaper::InsertStripeOfClassAfter(TvkStripeClass StripeClass, TvkStripe *AfterStripe,
+                                              IvkXMLHandlerComponent *NodeHandler, bool ConsolidateAfterInsert)
+{
+    return InsertStripeOfClassAfter(StripeClass, FStripeReferenceList.StripeReferenceOf(AfterStripe), NodeHandler,
+                                    ConsolidateAfterInsert);
+}
+
+int TvkPaper::AppendStripe(TvkStripe *Stripe, bool ConsolidateAfterAppend)
+{
+    if (!Stripe)
+        return -1;
+    if (Stripe->parentWidget() != viewport())
+        Stripe->setParent(viewport());
+    TStripeReference *Reference = CreateStripeReference(Stripe);
+    const int Index = FStripeReferenceList.Append(Reference);
+    if (ConsolidateAfterAppend)
+        ReleaseStripe(Reference);
+    return Index;
+}
+
+void TvkPaper::RemoveStripeReference(TStripeReference *StripeReference)
+{
+    const int Index = FStripeReferenceList.BinarySearchIndexOf(StripeReference);
+    if (Index < 0)
+        return;
+    StripeReference->SetNodeHandler(nullptr);
+    const int Height = StripeReference->GetSize().height();
+    TFocusedStripeReferences &F = FFocusedStripeReferences;
+    if (F.Contains(StripeReference)) {
+        if (StripeReference == F.Previous)
+            F.Previous = Index > 0 ? FStripeReferenceList.Items(Index - 1) : nullptr;
+        else if (StripeReference == F.Next)
+            F.Next = Index < FStripeReferenceList.Count() - 1 ? FStripeReferenceList.Items(Index + 1) : nullptr;
+        else
+            F.Clear();
+    }
+    FDisplayedStripeReferenceObjectList.Extract(StripeReference);
+    FStripeReferenceList.Remove(StripeReference);
+    FStripeReferenceList.MoveElementsBelow(-Height, Index - 1);
+}
+
+void TvkPaper::Clear()
+{
+    DisableUpdate();
+    FFocusedStripeReferences.Clear();
+    FDisplayedStripeReferenceObjectList.Clear();
+    FStripeReferenceList.Clear();
+    FStripePool.Clear();
+    EnableUpdate();
+}
+
+int TvkPaper::TotalStripeHeight() const
+{
+    const TStripeReference *LastReference = FStripeReferenceList.Last();
+    return LastReference ? LastReference->GetPosition().y() + LastReference->GetSize().height() : 0;
+}
+
+void TvkPaper::AutoAdjustPaperSize()
+{
+    SetPaperHeight(TotalStripeHeight() + GetPadding().Top + GetPadding().Bottom);
+    PlacePaperAndArrange();
+}
+
+void TvkPaper::StripeReceivedFocus(vk::Object *Sender)
+{
+    auto *Stripe = dynamic_cast<TvkStripe *>(Sender);
+    if (!Stripe)
+        return;
+    FStripeReferenceList.Sort();
+    Stripe->SetOnLoseFocus(TNotifyEvent(this, &TvkPaper::StripeLostFocus));
+    Stripe->SetOnReceiveFocus({});
+    int Index = -1;
+    TStripeReference *Reference = FStripeReferenceList.StripeReferenceOf(Stripe, Index);
+    if (!Reference || Index < 0)
+        return;
+    FFocusedStripeReferences.Focused = Reference;
+    FFocusedStripeReferences.Previous = Index > 0 ? FStripeReferenceList.Items(Index - 1) : nullptr;
+    FFocusedStripeReferences.Next
+        = Index < FStripeReferenceList.Count() - 1 ? FStripeReferenceList.Items(Index + 1) : nullptr;
+}
+
+void TvkPaper::StripeLostFocus(vk::Object *Sender)
+{
+    auto *Stripe = dynamic_cast<TvkStripe *>(Sender);
+    if (!Stripe)
+        return;
+    Stripe->SetOnLoseFocus({});
+    Stripe->SetOnReceiveFocus(TNotifyEvent(this, &TvkPaper::StripeReceivedFocus));
+    FFocusedStripeReferences.Clear();
+}
+
+void TvkPaper::StripeAligned(vk::Object *Sender)
+{
+    auto *Stripe = dynamic_cast<TvkStripe *>(Sender);
+    if (!Stripe)
+        return;
+    int Index = -1;
+    FStripeReferenceList.StripeReferenceOf(Stripe, Index);
+    FStripeReferenceList.AlignElementsBelow(Index);
+    AutoAdjustPaperSize();
+}

@@ -1,0 +1,485 @@
+#include "Uvk4Stripe.h"
+
+#include "EventGuard.h"
+#include "Uvk4Common.h"
+#include "Uvk4ComponentPrinter.h"
+#include "Uvk4OiletPaper.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPicture>
+
+#include <algorithm>
+
+namespace {
+
+// The stripes that hold Widget, from the innermost outwards.
+QList<QPointer<TvkStripe>> StripesHolding(QWidget *Widget)
+{
+    QList<QPointer<TvkStripe>> Result;
+    for (QWidget *W = Widget; W; W = W->parentWidget())
+        if (auto *Stripe = qobject_cast<TvkStripe *>(W))
+            Result.append(Stripe);
+    return Result;
+}
+
+// Focus enters and leaves a stripe when it moves into or out of the stripe or
+// any control inside it: stripes it leaves are told innermost first, then the
+// ones it enters outermost first.
+void FocusMoved(QWidget *Old, QWidget *Now)
+{
+    const QList<QPointer<TvkStripe>> Left = StripesHolding(Old);
+    const QList<QPointer<TvkStripe>> Entered = StripesHolding(Now);
+    for (const QPointer<TvkStripe> &Stripe : Left)
+        if (Stripe && !Entered.contains(Stripe))
+            vk::guarded([&] { Stripe->DoExit(); });
+    for (auto It = Entered.crbegin(); It != Entered.crend(); ++It)
+        if (*It && !Left.contains(*It))
+            vk::guarded([&] { (*It)->DoEnter(); });
+    const QPointer<QWidget> Focused = Now;
+    QList<QPointer<QWidget>> Hosts;
+    for (QWidget *W = Now ? Now->parentWidget() : nullptr; W; W = W->parentWidget())
+        if (dynamic_cast<IAutoScrollHost *>(W))
+            Hosts.append(W);
+    for (const QPointer<QWidget> &Host : Hosts)
+        if (Host && Focused)
+            vk::guarded([&] { dynamic_cast<IAutoScrollHost *>(Host.data())->AutoScrollInView(Focused); });
+}
+
+} // namespace
+
+void WatchFocusForStripes()
+{
+    static bool Connected = false;
+    if (Connected || !qApp)
+        return;
+    Connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &FocusMoved);
+}
+
+// --- TvkStripe
+
+TvkStripeClass TvkStripe::StaticStripeClass()
+{
+    return MakeStripeClass<TvkStripe>("TvkStripe");
+}
+
+TvkStripeClass TvkStripe::ClassType() const
+{
+    return StaticStripeClass();
+}
+
+TvkStripe::TvkStripe(QWidget *Parent) : QWidget(Parent)
+{
+    FPrintSettings = new TPrintable(this, TPrintMethod(this, &TvkStripe::DoPrintTo));
+    FPrintSettings->SetMightBreakAfter(true);
+    // The frame paints its own white background, not its parent's.
+    setAutoFillBackground(true);
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Window, Qt::white);
+    setPalette(Palette);
+    WatchFocusForStripes();
+}
+
+TvkStripe::~TvkStripe()
+{
+    destroying();
+}
+
+void TvkStripe::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    if (Value == FNodeHandler)
+        return;
+    if (FNodeHandlerComponent)
+        removeFreeNotification(FNodeHandlerComponent);
+    FNodeHandler = Value;
+    FNodeHandlerComponent = Value ? Value->GetComponent() : nullptr;
+    if (FNodeHandlerComponent)
+        freeNotification(FNodeHandlerComponent);
+}
+
+void TvkStripe::notification(vk::Component *AComponent, Operation AOperation)
+{
+    vk::Component::notification(AComponent, AOperation);
+    if (AOperation == Operation::Remove && AComponent && AComponent == FNodeHandlerComponent) {
+        FNodeHandler = nullptr;
+        FNodeHandlerComponent = nullptr;
+    }
+}
+
+void TvkStripe::DoStripeAlignment()
+{
+    if (FOnStripeAlignment)
+        FOnStripeAlignment(this);
+}
+
+TStripeReferenceClass TvkStripe::ReferenceClassType() const
+{
+    return &NewStripeReference<TStripeReference>;
+}
+
+void TvkStripe::AssignControls() {}
+
+void TvkStripe::UnassignControls()
+{
+    SetNodeHandler(nullptr);
+    FOnReceiveFocus = {};
+    FOnLoseFocus = {};
+    FOnStripeAlignment = {};
+}
+
+void TvkStripe::IncreaseHeightBy(int IncreaseBy)
+{
+    QWidget *Parent = parentWidget();
+    // Touching the stripe's bottom edge counts as below it, so a block stacked
+    // right under it moves too instead of being overlapped.
+    if (Parent)
+        MoveControlsBelow(Parent, y() + height(), IncreaseBy, this);
+    resize(width(), height() + IncreaseBy);
+    if (auto *ParentStripe = qobject_cast<TvkStripe *>(Parent))
+        ParentStripe->IncreaseHeightBy(IncreaseBy);
+    else if (TOiletPaper *Paper = TOiletPaper::PaperOfStripeParent(Parent)) {
+        Paper->AlignPaper();
+        Paper->ForceRepairStripePosition();
+    } else
+        DoStripeAlignment();
+}
+
+void TvkStripe::DoEnter()
+{
+    if (FOnReceiveFocus)
+        FOnReceiveFocus(this);
+}
+
+void TvkStripe::DoExit()
+{
+    if (FOnLoseFocus)
+        FOnLoseFocus(this);
+}
+
+void TvkStripe::MoveControlsVerticallyFromPos(int Position, int Offset)
+{
+    MoveControlsBelow(this, Position, Offset);
+}
+
+void TvkStripe::IncludeParentsControl(QWidget *Control)
+{
+    QWidget *Parent = parentWidget();
+    if (!Control || !Parent || Control->parentWidget() != Parent)
+        return;
+    const QPoint Place = mapFrom(Parent, Control->pos());
+    const bool WasVisible = IsControlVisible(Control);
+    Control->setObjectName(QString());
+    Control->setParent(this);
+    Control->move(Place);
+    // Reparenting hides a widget; the control keeps its own visibility.
+    if (WasVisible)
+        Control->show();
+}
+
+int TvkStripe::NextBreakpoint(int From, int MaxHeight) const
+{
+    int Result = 0;
+    for (int Breakpoint : FBreakpointsList) {
+        if (Breakpoint <= From)
+            continue;
+        if (Breakpoint > From + MaxHeight)
+            break;
+        Result = Breakpoint;
+    }
+    return Result;
+}
+
+int TvkStripe::GetPrintHeight() const
+{
+    return height() + (FAlignWithMargins ? FMargins.Top + FMargins.Bottom : 0);
+}
+
+void TvkStripe::DrawFromTo(QPainter &Canvas, int X, int Y, int From, int Till)
+{
+    // Recorded, not rasterised: the band stays vector text on paper.
+    QPicture Band;
+    {
+        QPainter BandPainter(&Band);
+        BandPainter.setClipRect(0, 0, width(), Till - From);
+        DoPrintTo(BandPainter, 0, -From);
+    }
+    Canvas.drawPicture(X, Y, Band);
+}
+
+void TvkStripe::DoPrintTo(QPainter &Painter, int X, int Y)
+{
+    if (!IsControlVisible(this))
+        return;
+    TPainterStateSaver Saver(Painter);
+    Painter.translate(X, Y);
+    for (QObject *Child : children()) {
+        auto *Control = qobject_cast<QWidget *>(Child);
+        if (!Control || Control->isWindow())
+            continue;
+        if (IPrintable *Printable = SupportsPrintable(Control))
+            Printable->PrintTo(Painter, Control->x(), Control->y());
+    }
+}
+
+void TvkStripe::FillBreakpointsList()
+{
+    FBreakpointsList.clear();
+    for (QObject *Child : children()) {
+        auto *Control = qobject_cast<QWidget *>(Child);
+        if (!Control || Control->isWindow() || !IsControlVisible(Control))
+            continue;
+        IPrintable *Printable = SupportsPrintable(Control);
+        if (!Printable)
+            continue;
+        if (Printable->GetMightBreakAfter())
+            AddBreakpoint(Control->y() + Control->height());
+        if (Printable->GetMightBreakBefore())
+            AddBreakpoint(Control->y() - 1);
+        if (auto *Nested = qobject_cast<TvkStripe *>(Control)) {
+            Nested->FillBreakpointsList();
+            AddBreakpoints(Nested->FBreakpointsList, Control->y());
+        }
+    }
+    if (FPrintSettings->GetMightBreakAfter())
+        AddBreakpoint(height());
+}
+
+void TvkStripe::AddBreakpoint(int Value)
+{
+    const auto It = std::lower_bound(FBreakpointsList.begin(), FBreakpointsList.end(), Value);
+    if (It == FBreakpointsList.end() || *It != Value)
+        FBreakpointsList.insert(It, Value);
+}
+
+void TvkStripe::AddBreakpoints(const QList<int> &List, int Offset)
+{
+    for (int Value : List)
+        AddBreakpoint(Value + Offset);
+}
+
+// --- TStripeReference
+
+TStripeReference::TStripeReference(TStripeReferenceObjectList *StripeReferenceObjectList)
+    : FStripeReferenceObjectList(StripeReferenceObjectList)
+{
+}
+
+TStripeReference::~TStripeReference()
+{
+    destroying();
+}
+
+void TStripeReference::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    if (Value == FNodeHandler)
+        return;
+    if (FNodeHandlerComponent)
+        removeFreeNotification(FNodeHandlerComponent);
+    FNodeHandler = Value;
+    FNodeHandlerComponent = Value ? Value->GetComponent() : nullptr;
+    if (FNodeHandlerComponent)
+        freeNotification(FNodeHandlerComponent);
+}
+
+void TStripeReference::notification(vk::Component *AComponent, Operation AOperation)
+{
+    vk::Component::notification(AComponent, AOperation);
+    if (AOperation == Operation::Remove && AComponent && AComponent == FNodeHandlerComponent) {
+        FNodeHandler = nullptr;
+        FNodeHandlerComponent = nullptr;
+    }
+}
+
+void TStripeReference::GetFrameSize(const TvkStripe *Stripe, QSize &Size) const
+{
+    if (!Stripe) {
+        Size = QSize();
+        return;
+    }
+    int Width = Stripe->width();
+    int Height = Stripe->height();
+    if (Stripe->GetAlignWithMargins()) {
+        const TMargins &M = Stripe->GetMargins();
+        Width += M.Left + M.Right;
+        Height += M.Top + M.Bottom;
+    }
+    Size = QSize(Width, Height);
+}
+
+void TStripeReference::SetStripe(TvkStripe *Value)
+{
+    if (Value == FStripe)
+        return;
+    FStripe = Value;
+    HookStripeAlignment();
+}
+
+void TStripeReference::BackupStripe()
+{
+    if (!FStripe)
+        return;
+    SetNodeHandler(FStripe->GetNodeHandler());
+    GetFrameSize(FStripe, FSize);
+    FMargins = FStripe->GetMargins();
+    FAlignWithMargins = FStripe->GetAlignWithMargins();
+}
+
+void TStripeReference::RestoreStripe()
+{
+    if (!FStripe)
+        return;
+    RestoreStripeTo(FStripe);
+    HookStripeAlignment();
+}
+
+void TStripeReference::RestoreStripeTo(TvkStripe *ToStripe)
+{
+    if (!ToStripe)
+        return;
+    ToStripe->SetMargins(FMargins);
+    ToStripe->SetAlignWithMargins(FAlignWithMargins);
+    ToStripe->SetNodeHandler(FNodeHandler);
+}
+
+QSize TStripeReference::GetSize() const
+{
+    if (!FStripe)
+        return FSize;
+    QSize Size;
+    GetFrameSize(FStripe, Size);
+    return Size;
+}
+
+void TStripeReference::SetStripeClass(TvkStripeClass Value)
+{
+    if (FStripeClass)
+        throw vk::Exception(QString::fromUtf16(SStripeClassChangeNotAllowed));
+    FStripeClass = Value;
+}
+
+void TStripeReference::SetOnStripeAlignment(const TNotifyEvent &Value)
+{
+    FOnStripeAlignment = Value;
+    HookStripeAlignment();
+}
+
+void TStripeReference::HookStripeAlignment()
+{
+    if (FStripe)
+        FStripe->SetOnStripeAlignment(FOnStripeAlignment);
+}
+
+void TStripeReference::DisplayStripe(const QPoint &DisplayPosition)
+{
+    if (!FStripe)
+        return;
+    const int Top = DisplayPosition.y() + (FStripe->GetAlignWithMargins() ? FStripe->GetMargins().Top : 0);
+    FStripe->setGeometry(DisplayPosition.x(), Top, FStripe->width(), FStripe->height());
+    if (FStripe->parentWidget())
+        FStripe->show();
+}
+
+// --- TStripeReferenceObjectList
+
+TStripeReferenceObjectList::TStripeReferenceObjectList() = default;
+
+TStripeReferenceObjectList::TStripeReferenceObjectList(bool OwnsObjects) : FOwnsObjects(OwnsObjects) {}
+
+TStripeReferenceObjectList::~TStripeReferenceObjectList()
+{
+    // Derived lists empty themselves first, while their notification still stands.
+    Clear();
+}
+
+int TStripeReferenceObjectList::Add(TStripeReference *Item)
+{
+    FItems.append(Item);
+    const int Index = Count() - 1;
+    Notify(Item, lnAdded);
+    return Index;
+}
+
+void TStripeReferenceObjectList::Insert(int Index, TStripeReference *Item)
+{
+    FItems.insert(std::clamp(Index, 0, Count()), Item);
+    Notify(Item, lnAdded);
+}
+
+void TStripeReferenceObjectList::Delete(int Index)
+{
+    TStripeReference *Item = FItems.takeAt(Index);
+    Notify(Item, lnDeleted);
+}
+
+int TStripeReferenceObjectList::Remove(TStripeReference *Item)
+{
+    const int Index = IndexOf(Item);
+    if (Index >= 0)
+        Delete(Index);
+    return Index;
+}
+
+TStripeReference *TStripeReferenceObjectList::Extract(TStripeReference *Item)
+{
+    const int Index = IndexOf(Item);
+    if (Index < 0)
+        return nullptr;
+    FItems.removeAt(Index);
+    Notify(Item, lnExtracted);
+    return Item;
+}
+
+void TStripeReferenceObjectList::Clear()
+{
+    while (!FItems.isEmpty())
+        Delete(Count() - 1);
+}
+
+void TStripeReferenceObjectList::Sort()
+{
+    SortItems(&CompareReferencePositions);
+}
+
+void TStripeReferenceObjectList::Sort(TComparer AComparer)
+{
+    SortItems(AComparer ? AComparer : &CompareReferencePositions);
+}
+
+void TStripeReferenceObjectList::SortItems(TComparer AComparer)
+{
+    // Stable, so references of equal height-less positions keep their order.
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [AComparer](const TStripeReference *L, const TStripeReference *R) { return AComparer(L, R) < 0; });
+}
+
+int TStripeReferenceObjectList::BinarySearchIndexOf(const TStripeReference *Item) const
+{
+    if (!Item)
+        return -1;
+    const int Y = Item->GetPosition().y();
+    const auto First = std::lower_bound(FItems.begin(), FItems.end(), Y, [](const TStripeReference *R, int Value) {
+        return R && R->GetPosition().y() < Value;
+    });
+    // References of the same Y (empty pages) share a place: find the very one.
+    for (auto It = First; It != FItems.end() && *It && (*It)->GetPosition().y() == Y; ++It)
+        if (*It == Item)
+            return static_cast<int>(It - FItems.begin());
+    return -1;
+}
+
+int TStripeReferenceObjectList::CompareReferencePositions(const TStripeReference *Left, const TStripeReference *Right)
+{
+    if (!Left || !Right)
+        return (Left ? -1 : 0) + (Right ? 1 : 0);
+    const int L = Left->GetPosition().y();
+    const int R = Right->GetPosition().y();
+    return L < R ? -1 : (L > R ? 1 : 0);
+}
+
+void TStripeReferenceObjectList::Notify(TStripeReference *Item, TListNotification Action)
+{
+    if (Action == lnDeleted && FOwnsObjects)
+        delete Item;
+}

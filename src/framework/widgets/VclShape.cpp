@@ -1,0 +1,75 @@
+#include "VclShape.h"
+
+#include "Uvk4Common.h"
+
+#include <QPainter>
+
+TShape::TShape(QWidget *Parent) : QWidget(Parent)
+{
+    // Mouse clicks reach what lies under a shape, as under a painted figure.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::SetBrushColor(TColor Value)
+{
+    if (Value != FBrushColor) {
+        FBrushColor = Value;
+        update();
+    }
+}
+
+void TShape::SetBrushClear(bool Value)
+{
+    if (Value != FBrushClear) {
+        FBrushClear = Value;
+        update();
+    }
+}
+
+void TShape::SetPenColor(TColor Value)
+{
+    if (Value != FPenColor) {
+        FPenColor = Value;
+        update();
+    }
+}
+
+void TShape::SetPenClear(bool Value)
+{
+    if (Value != FPenClear) {
+        FPenClear = Value;
+        update();
+    }
+}
+
+void TShape::SetPenWidth(int Value)
+{
+    if (Value != FPenWidth) {
+        FPenWidth = Value;
+        update();
+    }
+}
+
+void TShape::PaintShape(QPainter &Painter) const
+{
+    const int W = width();
+    const int H = height();
+    if (!FBrushClear)
+        Painter.fillRect(0, 0, W, H, ColorToQColor(FBrushColor));
+    if (FPenClear || FPenWidth <= 0)
+        return;
+    // The outline lies inside the shape's bounds, FPenWidth pixels thick.
+    const QColor Pen = ColorToQColor(FPenColor);
+    for (int I = 0; I < FPenWidth && 2 * I < W && 2 * I < H; ++I) {
+        Painter.fillRect(I, I, W - 2 * I, 1, Pen);
+        Painter.fillRect(I, H - 1 - I, W - 2 * I, 1, Pen);
+        Painter.fillRect(I, I, 1, H - 2 * I, Pen);
+        Painter.fillRect(W - 1 - I, I, 1, H - 2 * I, Pen);
+    }
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    PaintShape(Painter);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The records in which the template generators collect the signing person and
+// the countersigning lawyer, and the operations that fill their tag groups.
+
+#include <QString>
+
+struct TAddressRecord
+{
+    QString Country;
+    QString ZipNo;
+    QString City;
+    QString PublicPlaceName; // street name
+    QString PublicPlaceType; // street type
+    QString HouseNo;
+    QString Building;
+    QString Level;           // floor
+    QString Door;
+};
+
+// The person who signs a declaration.
+struct TProcurator
+{
+    QString Name;
+    QString MothersName;
+    QString IDCardNo;
+    QString Nationality;
+    QString AddressCardNo;
+    TAddressRecord Address;
+    QString OfficeName;
+};
+
+// The countersigning lawyer.
+struct TLawyer
+{
+    QString Name;
+    QString KASZ; // the lawyer's chamber identifier
+    TAddressRecord Address;
+};
+
+// An officer read from a court-form request.
+struct TOfficeHolder
+{
+    TProcurator Procurator;
+    QString StartDate;
+    QString EndDate;
+};
+
+// Written for a mother's name left blank.
+inline const QString RtfEmptyMothersName = QString(56, u'.');
+// Pattern of TodayDateText: the dots are literal.
+inline const QString RtfTodayDateFormat = QStringLiteral("yyyy.MM.dd");
+
+// The signatory's address tags (postcode with the country in front when given,
+// city, street name and type, house number, building, floor, door).
+void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf);
+// The signatory group: name, mother's name (dots when blank), address,
+// nationality, identity card, address card, office name.
+void ReplaceSignatoryTags(const TProcurator &p, QString &rtf);
+// The lawyer group: name, chamber identifier (dots when blank), address (the
+// lawyer's country is never written).
+void ReplaceLawyerTags(const TLawyer &l, QString &rtf);
+
+// Today as "yyyy.MM.dd" ("2024.03.05").
+QString TodayDateText();

@@ -1,0 +1,130 @@
+#include "rtf/URTFUtils.h"
+
+#include "rtf/AnsiCodePage.h"
+#include "rtf/Uvk4LORTFEscape.h"
+
+#include "platform/Resources.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+const QRegularExpression &lineBreaks()
+{
+    static const QRegularExpression pattern(QStringLiteral("\r\n|\r|\n"));
+    return pattern;
+}
+
+// Resource bytes as text: code page 1250 unless a byte-order mark says otherwise.
+QString decodeTemplate(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith("\xFF\xFE") && bytes.size() % 2 == 0)
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    if (bytes.startsWith("\xFE\xFF") && bytes.size() % 2 == 0) {
+        QString text;
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
+            text.append(QChar(char16_t((uchar(bytes.at(i)) << 8) | uchar(bytes.at(i + 1)))));
+        return text;
+    }
+    return vk::fromCp1250(bytes);
+}
+
+} // namespace
+
+QString RtfTrim(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString LoadRtfTemplate(const QString &name)
+{
+    const auto bytes = vk::resourceBytes(name);
+    if (!bytes)
+        throw EResNotFound(RtfTemplateNotFoundMessage.arg(name));
+    const QString text = decodeTemplate(*bytes);
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(lineBreaks());
+    // A final line break ends the last line; it does not open another.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString StampRtfGenerator(const QString &rtf, const QString &version)
+{
+    return ReplaceRtfTag(rtf, RtfBareGeneratorTag, RtfGeneratorTagFormat.arg(version));
+}
+
+QString ReplaceRtfTag(const QString &text, const QString &tag, const QString &value)
+{
+    if (tag.isEmpty())
+        return text;
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(tag, 0, Qt::CaseSensitive); at >= 0;
+         at = text.indexOf(tag, from, Qt::CaseSensitive)) {
+        out += QStringView(text).mid(from, at - from);
+        out += value;
+        from = at + tag.size();
+    }
+    if (from == 0)
+        return text;
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+QString ReplaceRtfAddressTag(const QString &text, const QString &tag, const QString &value)
+{
+    const QString search = u' ' + RtfTrim(tag);
+    QString replacement = RtfTrim(value);
+    if (!replacement.isEmpty())
+        replacement.prepend(u' ');
+    return ReplaceRtfTag(text, search, replacement);
+}
+
+QString TextToRtf(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QStringList lines = text.split(lineBreaks());
+    QString out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += RtfParagraphBreak;
+        out += RtfEscape(lines.at(i));
+    }
+    return out;
+}
+
+QString ExtractRtfBody(const QString &rtf)
+{
+    const qsizetype start = rtf.indexOf(RtfBodyStart);
+    const qsizetype end = rtf.lastIndexOf(u'}');
+    if (start < 0 || end < 0 || end < start)
+        return {};
+    return rtf.mid(start, end - start);
+}
+
+QString AppendRtfPage(const QString &first, const QString &second)
+{
+    const qsizetype closing = first.lastIndexOf(u'}');
+    const QString body = ExtractRtfBody(second);
+    if (closing < 0 || body.isEmpty())
+        throw ERtfPageJoin(RtfPageJoinMessage);
+    return first.left(closing) + RtfPageBreak + body + first.mid(closing);
+}
+
+QString UnderlineRtfText(const QString &fragment)
+{
+    return RtfUnderlineOn + fragment + RtfUnderlineOff;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// The RTF template engine: templates loaded by name from the embedded resources,
+// stamped with the program version, filled tag by tag, and joined page after page
+// when one declaration is made for several persons.
+
+#include "platform/Exception.h"
+
+#include <QString>
+
+// A template name without a resource.
+class EResNotFound : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Two documents that cannot be joined: one of them lacks its body or its
+// closing brace.
+class ERtfPageJoin : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+inline const QString RtfBareGeneratorTag = QStringLiteral("{\\*\\generator Vendrik}");
+inline const QString RtfGeneratorTagFormat = QStringLiteral("{\\*\\generator Vendrik %1}");
+inline const QString RtfBodyStart = QStringLiteral("\\pard");
+inline const QString RtfPageBreak = QStringLiteral("\\page");
+inline const QString RtfParagraphBreak = QStringLiteral("\\par ");
+inline const QString RtfUnderlineOn = QStringLiteral("\\ul ");
+inline const QString RtfUnderlineOff = QStringLiteral("\\ulnone ");
+// %1: the template name.
+inline const QString RtfTemplateNotFoundMessage = QStringLiteral("A(z) \"%1\" RTF sablon nem található.");
+inline const QString RtfPageJoinMessage =
+    QStringLiteral("Az RTF dokumentumok nem fűzhetők össze: hiányzik a törzsük vagy a záró kapcsos zárójelük.");
+
+// Blanks and control characters (up to U+0020) stripped from both ends; unlike
+// QString::trimmed it keeps the no-break space.
+QString RtfTrim(const QString &text);
+
+// The template of that name (letter case ignored): its bytes read as code page
+// 1250 (a UTF-8 or UTF-16 byte-order mark is honoured), split into lines and
+// joined with CR LF, with a CR LF after the last line. EResNotFound when there is
+// no such resource.
+QString LoadRtfTemplate(const QString &name);
+
+// Every bare generator tag "{\*\generator Vendrik}" given the version.
+QString StampRtfGenerator(const QString &rtf, const QString &version);
+
+// Every occurrence of the tag (exact case, left to right, not overlapping)
+// replaced by the value, which must already be RTF; the value is not rescanned.
+QString ReplaceRtfTag(const QString &text, const QString &tag, const QString &value);
+
+// For the address parts that may be empty: every blank-plus-tag replaced by
+// blank-plus-value, or removed with its blank when the value is blank. A tag
+// without a blank before it is left alone.
+QString ReplaceRtfAddressTag(const QString &text, const QString &tag, const QString &value);
+
+// An RTF fragment (no header, no group) that shows the plain text in a
+// code-page-1250 document: characters escaped as RtfEscape does, line breaks
+// (CR LF, CR, LF) as paragraph marks.
+QString TextToRtf(const QString &text);
+
+// From the first "\pard" (included) to the last "}" (excluded); empty when
+// either is missing.
+QString ExtractRtfBody(const QString &rtf);
+
+// The first document with "\page" and the body of the second put before its last
+// "}": one header, the second copy on a new page. ERtfPageJoin when the first has
+// no closing brace or the second no body (never an empty document in silence).
+QString AppendRtfPage(const QString &first, const QString &second);
+
+// "\ul " + fragment + "\ulnone ".
+QString UnderlineRtfText(const QString &fragment);

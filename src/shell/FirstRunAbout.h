@@ -1,0 +1,35 @@
+#pragma once
+
+// The welcome window shown at start-up until the user unticks its check box.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class TClickableLabel;
+
+// The maker's notice on the small windows (its wording is the maker's choice).
+inline constexpr char16_t SMakerNotice[] = u"© Morvell Kft.";
+inline constexpr char16_t SWelcomeGreeting[] = u"Üdvözöljük!";
+inline constexpr char16_t SWelcomeShowAgain[] = u"Megjelenjen induláskor";
+inline constexpr char16_t SCloseGlyph[] = u"✕";
+
+class TfrmFirstRunAbout : public QDialog
+{
+public:
+    explicit TfrmFirstRunAbout(QWidget *AOwner = nullptr);
+
+    // Read by the shell after the window closed.
+    QCheckBox *CheckBox1 = nullptr;
+    QLabel *Label1 = nullptr;          // title and two-part version
+    QLabel *Label2 = nullptr;          // the same followed by the maker's notice
+    TClickableLabel *LinkLabel = nullptr;
+    TClickableLabel *Image2 = nullptr; // the picture that closes the window
+
+    // Opens the maker's home page.
+    void LinkClick();
+    void Image2Click();
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+};

@@ -1,0 +1,252 @@
+#pragma once
+
+// The program's entry and its one main window: start-up with the pending
+// installer check, the menus and actions with their enabling table, the private
+// window messages, the start page and the two start-up notices.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QApplication;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class TDelayedPoster;
+class TfmeWizard;
+class TMRUFiles;
+class TvkTransPanel;
+class TvkVisualDocument;
+
+namespace vk {
+class WindowMessage;
+}
+
+inline constexpr char16_t SApplicationTitle[] = u"Vendrik";
+
+// --- start-up and the pending installer
+inline constexpr char16_t SInstanceMutexName[] = u"Vendrik_Mutex_for_running_instances";
+inline constexpr char16_t SRunInstallAsUsually[] = u".RunInstallAsUsually";
+inline constexpr char16_t SDontRunInstall[] = u".DontRunInstall";
+inline constexpr char16_t SInstallerMask[] = u"*.exe";
+inline constexpr char16_t SInstallerSwitchNoStartPrompt[] = u"/SP-";
+inline constexpr char16_t SInstallerSwitchNoCancel[] = u"/NOCANCEL";
+inline constexpr char16_t SInstallerSwitchSilent[] = u"/SILENT";
+inline constexpr char16_t SInstallerSwitchDir[] = u"/DIR=";
+
+// --- the main window's private messages
+inline constexpr int WM_SHOW_WELCOME = 0x835C;
+inline constexpr int WM_START_UPDATE_CHECK = 0x835D;
+inline constexpr int WM_OPEN_COMMAND_LINE_FILE = 0x835F;
+inline constexpr int WM_UPDATE_READY = 0x8364;
+inline constexpr int WM_SHOW_DATA_PROTECTION_NOTICE = 0x8365;
+// The answer of a notice that met another active window: keep it queued.
+inline constexpr qintptr NoticeNotReadyResult = 170;
+
+// --- texts of the main window
+inline constexpr char16_t SSaveReminder[] = u"Javasolt a készülő dokumentum rendszeres mentése.";
+inline constexpr char16_t SStatusVersionPrefix[] = u"Verzió: ";
+inline constexpr char16_t SAboutVersionPrefix[] = u" v";
+inline constexpr char16_t SHelpFileName[] = u"Vendrik.chm";
+inline constexpr char16_t SObsoleteHelpFileName[] = u"Help.doc";
+inline constexpr char16_t SHelpResource[] = u"VENDRIK_CHM";
+inline constexpr char16_t SMRUSection[] = u"MRU";
+inline constexpr char16_t SLawyerLabel[] = u"Kiválasztott jogi képviselő:";
+inline constexpr char16_t SLawyerComboHint[] = u"Jogi képviselő választása a helyi adatbázisból";
+inline constexpr char16_t SIconLegendButton[] = u"Ikonok jelentése";
+inline constexpr char16_t SSelectLawyerForDownload[] = u"A letöltéshez kérjük válasszon jogi képviselőt!";
+inline constexpr char16_t SStartPagePath[] = u"/abacus";
+
+// The actions of ActionList1, in the order of their table.
+enum TActionId : int {
+    ActClientsNewTSz, ActClientsNewNTSz, ActFileNewCégbejegyzés, ActFileNewVáltozásbejegyzés,
+    ActFileNewCégnévfoglalás, ActFileNewSzerződésminta, ActFileSave, ActFileSaveAs, ActFileOpen, ActFileImport,
+    ActFileDoImport, ActFileBeforePrint, ActFilePrintAPEH, ActFileWebPreview, ActFileClose, ActFileExit,
+    ActLawyerSelect, ActLawyerLoad, ActLawyerNew, ActLawyerEdit, ActLawyerDelete, ActOnlineDownload, ActOnlineNew,
+    ActOnlineSaveAs, ActExportGenerateSignatureTemplate, ActExportGenerateGt23, ActExportAcceptance,
+    ActExportSupervisor, ActClientsEditTsz, ActClientsEditNTsz, ActClientsDeleteTSz, ActClientsDeleteNTSz,
+    ActClientsSave, ActClientsLoad, ActExportFoundingDecision, ActExportDepositPayment, ActExportMembersList,
+    ActExportAuthorization, ActExportSZMRtf, ActExportPropertyUsage, ActExportApportPayment, ActExportGeneratePDF,
+    // Not an action: the menu item "Újranyitás...", enabled by the same table.
+    miÚjranyitás,
+    ActCount
+};
+
+// Named menu items the window works with after building its menus.
+enum TMenuItemId : int {
+    miNone, miÚj, miÚjranyitásItem, N7, miKérelemből, miAutomatikusprogramfrissítés,
+    miTEÁORnyomtatásaszerőzdésmintára, miVilloghibajelzs1, N4, miFelhasználóikézikönyv, miNévjegy,
+    MenuItemCount
+};
+
+// The company-form submenus: registration, change registration, founding document.
+enum class TFirmMenu { Registration, Change, FoundingDocument };
+
+// What the enabling table looks at, taken once per refresh.
+struct TWindowTerms
+{
+    bool H = false;   // the document area exists
+    bool R = false;   // a court-form request is open
+    bool T = false;   // a contract template or founding document is open
+    bool C = false;   // a contract template is open...
+    bool CBtOrKkt = false; // ...of a limited or general partnership
+    bool F = false;   // a founding document is open...
+    bool FKft = false;     // ...of a limited company or one-member limited company
+    bool FKnown = false;   // ...of one of the nine known forms
+    bool L = false;   // a lawyer is selected
+    bool P = false;   // the request page is in front
+    bool Reg = false; // the open request is a registration request
+    bool Chg = false; // the open request is a change-registration request
+    bool PropertyUsage = false;    // the property-usage declaration can be made
+    bool PreviewAvailable = false; // the web preview launcher can start
+};
+
+// --- program entry
+
+// Runs the program: the pending-installer check, then the main window and the
+// message loop. Returns the exit code.
+int RunVendrik(QApplication &App, const QStringList &Arguments);
+// Decides whether a downloaded installer is to be started instead of the
+// program. InstallerPath is empty unless one is; then the instance mutex is
+// already released.
+void CheckPendingUpdateInstaller(QStringList &Parameters, QString &InstallerPath);
+// Starts a pending installer; true when one was started and the program is to
+// end. An installer that cannot be started lets the program start normally.
+bool StartPendingInstaller();
+// Deletes every "*.exe" beside the installer except the installer itself.
+void DeleteOtherInstallers(const QString &InstallerPath);
+// Whether this process holds the instance mutex; dropping it is for tests.
+bool InstanceMutexHeld();
+void ReleaseInstanceMutex();
+
+class TForm1 : public QMainWindow
+{
+public:
+    // CommandLineFile: the document named on the command line, or empty.
+    explicit TForm1(const QString &CommandLineFile = QString(), QWidget *Parent = nullptr);
+    ~TForm1() override;
+
+    // --- routines the other commands of the shell use
+    void RefreshWindowState();
+    // Runs a command that opens, creates, imports or closes documents with
+    // ActionList1 suspended (no other action runs, no refresh), restores the
+    // normal state whatever happens, then refreshes the window.
+    template <typename F>
+    void RunSuspended(F &&Work)
+    {
+        const bool wasSuspended = FActionsSuspended;
+        FActionsSuspended = true;
+        try {
+            Work();
+        } catch (...) {
+            FActionsSuspended = wasSuspended;
+            throw;
+        }
+        FActionsSuspended = wasSuspended;
+        RefreshWindowState();
+    }
+    bool ActionsSuspended() const { return FActionsSuspended; }
+    // Puts a file at the top of the recent files and saves the list; a list
+    // that cannot be saved is no reason to fail the command.
+    void AddRecentFile(const QString &FileName);
+    void UpdateSaveReminder();
+    void UpdateActionStates();
+    // The enabling table applied to the given terms (the commands not built
+    // into this program stay disabled whatever the table says).
+    void UpdateActionStates(const TWindowTerms &Terms);
+    TWindowTerms CollectTerms() const;
+    // What the enabling table says of one action.
+    static bool ActionWanted(TActionId Id, const TWindowTerms &Terms);
+    // Whether the program carries the command behind an action.
+    static bool CommandBuilt(TActionId Id);
+
+    QAction *Action(TActionId Id) const { return FActions[Id]; }
+    QAction *MenuItem(TMenuItemId Id) const { return FMenuItems[Id]; }
+    // The item of a company-form submenu with that Tag, or null.
+    QAction *FirmMenuItem(TFirmMenu Menu, int Tag) const;
+    TfmeWizard *StartPage() const { return fmeWizard1; }
+    TDelayedPoster *DelayedPoster() const { return FDelayedPoster.get(); }
+    TMRUFiles *RecentFiles() const { return MRUFiles1.get(); }
+    QLabel *SaveReminderBanner() const { return pnlTopInfoPanel; }
+    QLabel *StatusVersionPanel() const { return FStatusPanel1; }
+
+    // Settings applied to and stored from the check items of "&Egyéb...".
+    void ApplyAutoUpdateSetting();
+    void ApplyFlashingSetting();
+    void ApplyTeaorPrintSetting();
+    void StoreAutoUpdateSetting();
+    void StoreFlashingSetting();
+    void StoreTeaorPrintSetting();
+    QString GetEnabledUpdateFileLocation() const;
+
+    // Whether the main window is the application's active window (the notices
+    // wait otherwise). Tests replace the probe.
+    bool IsMainFormActive() const;
+    void SetActiveFormProbe(std::function<bool()> Probe) { FActiveFormProbe = std::move(Probe); }
+
+    // --- handlers
+    void miAutomatikusprogramfrissítésClick();
+    void miVilloghibajelzs1Click();
+    void miTEÁORnyomtatásaszerőzdésmintáraClick();
+    void miFelhasználóikézikönyvClick();
+    void miNévjegyClick();
+    void miKérelembőlClick();
+    void BitBtn1Click();
+    void ActFileExitExecute();
+    void WizardShapeMouseUp(int Index);
+    void ShowWelcome(vk::WindowMessage &Message);
+    void ShowDataProtectionNotice(vk::WindowMessage &Message);
+    void UpdateReady(vk::WindowMessage &Message);
+
+protected:
+    bool event(QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildClientArea();
+    void BuildStatusBar();
+    void FillFirmSubmenu(QMenu *Submenu, TFirmMenu Which);
+    void ProvideHelpFile();
+    void RunAction(TActionId Id);
+    void StatusBar1Resize();
+
+    QString FCommandLineFile;
+    bool FExiting = false;
+    bool FShown = false;
+    bool FActionsSuspended = false; // the suspended state of ActionList1
+    TvkVisualDocument *FvkVisualDocument = nullptr;
+    std::unique_ptr<TDelayedPoster> FDelayedPoster;
+    std::unique_ptr<TMRUFiles> MRUFiles1;
+    std::function<bool()> FActiveFormProbe;
+
+    QAction *FActions[ActCount] = {};
+    QAction *FMenuItems[MenuItemCount] = {};
+    QList<QPair<QAction *, TActionId>> FBoundItems; // menu items that mirror an action
+    QList<QAction *> FFirmItems[3];
+    QToolBar *ToolBar1 = nullptr;
+    TvkTransPanel *PnlLawyer = nullptr;
+    TvkTransPanel *PnlSpacer = nullptr;
+    QComboBox *CbLawyers = nullptr;
+    QLabel *pnlTopInfoPanel = nullptr;
+    QWidget *Panel1 = nullptr;
+    TfmeWizard *fmeWizard1 = nullptr;
+    QLabel *FStatusPanel0 = nullptr;
+    QLabel *FStatusPanel1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QWidget *BitBtn1 = nullptr;
+    QTimer *UpdateTimer = nullptr;
+};

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-// Replaced as the model modules arrive.
-TEST(Framework, Builds) { SUCCEED(); }

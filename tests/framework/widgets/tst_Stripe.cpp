@@ -1,0 +1,513 @@
+#include "WidgetTestSupport.h"
+
+#include "framework/widgets/UStripeReferenceList.h"
+#include "framework/widgets/Uvk4Stripe.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace widgettest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records the senders of a notify event.
+struct TEventLog
+{
+    QList<vk::Object *> Senders;
+    void Record(vk::Object *Sender) { Senders.append(Sender); }
+    TNotifyEvent Event() { return TNotifyEvent(this, &TEventLog::Record); }
+};
+
+QString RaisedMessage(const std::function<void()> &Action)
+{
+    try {
+        Action();
+    } catch (const vk::Exception &E) {
+        return E.message();
+    }
+    return u"<no exception>"_s;
+}
+
+} // namespace
+
+// --- breakpoints
+
+TEST(TvkStripe, BreakpointsComeFromPrintableVisibleChildren)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 500);
+    auto *After = new TBlock(&Stripe, QRect(0, 10, 100, 40));
+    After->Settings()->SetMightBreakAfter(true);
+    auto *Before = new TBlock(&Stripe, QRect(0, 100, 100, 40));
+    Before->Settings()->SetMightBreakBefore(true);
+    auto *Both = new TBlock(&Stripe, QRect(0, 200, 100, 50));
+    Both->Settings()->SetMightBreakBefore(true);
+    Both->Settings()->SetMightBreakAfter(true);
+    auto *Hidden = new TBlock(&Stripe, QRect(0, 300, 100, 50));
+    Hidden->Settings()->SetMightBreakAfter(true);
+    Hidden->hide();
+    new TBlock(&Stripe, QRect(0, 400, 100, 50)); // no candidate
+    auto *Plain = new QWidget(&Stripe);          // not printable
+    Plain->setGeometry(0, 420, 10, 10);
+
+    Stripe.FillBreakpointsList();
+    EXPECT_EQ(Stripe.GetBreakpointsList(), (QList<int>{50, 99, 199, 250, 500}));
+}
+
+TEST(TvkStripe, AStripeWithoutCandidatesBreaksOnlyAtItsBottom)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 320);
+    new TBlock(&Stripe, QRect(0, 10, 100, 40));
+    Stripe.FillBreakpointsList();
+    EXPECT_EQ(Stripe.GetBreakpointsList(), QList<int>{320});
+}
+
+TEST(TvkStripe, NestedStripesAddTheirBreakpointsAtTheirPlace)
+{
+    TTestStripe Outer;
+    Outer.resize(600, 800);
+    auto *Inner = new TTestStripe(&Outer);
+    Inner->setGeometry(0, 200, 600, 120);
+    auto *Block = new TBlock(Inner, QRect(0, 0, 100, 50));
+    Block->Settings()->SetMightBreakAfter(true);
+
+    Outer.FillBreakpointsList();
+    EXPECT_EQ(Inner->GetBreakpointsList(), (QList<int>{50, 120}));
+    EXPECT_EQ(Outer.GetBreakpointsList(), (QList<int>{250, 320, 800}));
+}
+
+TEST(TvkStripe, NextBreakpointIsTheLargestThatFits)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 900);
+    Stripe.AddBreakpoints({900, 100, 300, 300}, 0);
+    ASSERT_EQ(Stripe.GetBreakpointsList(), (QList<int>{100, 300, 900}));
+    struct Case
+    {
+        int From, MaxHeight, Want;
+    };
+    const Case Cases[] = {{0, 500, 300}, {300, 500, 0}, {300, 600, 900}, {0, 99, 0}, {0, 100, 100}, {100, 200, 300}};
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.From << " + " << C.MaxHeight);
+        EXPECT_EQ(Stripe.NextBreakpoint(C.From, C.MaxHeight), C.Want);
+    }
+}
+
+TEST(TvkStripe, PrintHeightCountsTheMarginsWhenAligningWithThem)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 100);
+    EXPECT_EQ(Stripe.GetPrintHeight(), 100);
+    Stripe.SetMargins({3, 7, 3, 11});
+    Stripe.SetAlignWithMargins(true);
+    EXPECT_EQ(Stripe.GetPrintHeight(), 118);
+}
+
+// --- growing
+
+TEST(TvkStripe, GrowingPropagatesToTheOutermostStripeAndPushesWhatLiesBelow)
+{
+    QWidget Window;
+    auto *Outer = new TTestStripe(&Window);
+    Outer->setGeometry(0, 0, 600, 900);
+    auto *Middle = new TTestStripe(Outer);
+    Middle->setGeometry(0, 100, 600, 500);
+    auto *Inner = new TTestStripe(Middle);
+    Inner->setGeometry(0, 50, 600, 200);
+    auto *Touching = new TBlock(Middle, QRect(0, 250, 100, 20)); // right under Inner
+    auto *Further = new TBlock(Middle, QRect(0, 400, 100, 20));
+    auto *Beside = new TBlock(Middle, QRect(300, 60, 100, 20)); // above Inner's bottom
+    auto *BelowMiddle = new TBlock(Outer, QRect(0, 700, 100, 20));
+    TEventLog Aligned;
+    Outer->SetOnStripeAlignment(Aligned.Event());
+
+    Inner->IncreaseHeightBy(30);
+
+    EXPECT_EQ(Inner->height(), 230);
+    EXPECT_EQ(Middle->height(), 530);
+    EXPECT_EQ(Outer->height(), 930);
+    EXPECT_EQ(Inner->y(), 50);
+    EXPECT_EQ(Touching->y(), 280) << "a block stacked right under the stripe is not overlapped";
+    EXPECT_EQ(Further->y(), 430);
+    EXPECT_EQ(Beside->y(), 60);
+    EXPECT_EQ(BelowMiddle->y(), 730);
+    EXPECT_EQ(Aligned.Senders, QList<vk::Object *>{Outer}) << "only the outermost stripe tells its paper";
+}
+
+TEST(TvkStripe, IncludesAControlOfItsParentWithoutMovingIt)
+{
+    QWidget Window;
+    auto *Stripe = new TTestStripe(&Window);
+    Stripe->setGeometry(10, 200, 600, 300);
+    auto *Control = new QLineEdit(&Window);
+    Control->setObjectName(u"Edit1"_s);
+    Control->setGeometry(50, 260, 100, 24);
+    const QPoint OnWindow = Control->mapTo(&Window, QPoint(0, 0));
+
+    Stripe->IncludeParentsControl(Control);
+    EXPECT_EQ(Control->parentWidget(), Stripe);
+    EXPECT_EQ(Control->pos(), QPoint(40, 60));
+    EXPECT_EQ(Control->mapTo(&Window, QPoint(0, 0)), OnWindow);
+    EXPECT_TRUE(Control->objectName().isEmpty());
+    EXPECT_TRUE(IsControlVisible(Control));
+}
+
+// --- printing
+
+TEST(TvkStripe, PrintsItsPrintableVisibleChildrenAtTheirPlaces)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 400);
+    new TBlock(&Stripe, QRect(10, 20, 100, 30), Qt::red);
+    auto *Off = new TBlock(&Stripe, QRect(10, 60, 100, 30), Qt::green);
+    Off->Settings()->SetPrintable(false);
+    auto *Hidden = new TBlock(&Stripe, QRect(10, 100, 100, 30), Qt::blue);
+    Hidden->hide();
+    auto *Nested = new TTestStripe(&Stripe);
+    Nested->setGeometry(0, 200, 600, 100);
+    new TBlock(Nested, QRect(5, 5, 50, 10), Qt::darkRed);
+
+    QPicture Picture;
+    {
+        QPainter Painter(&Picture);
+        Stripe.DoPrintTo(Painter, 60, 140);
+    }
+    auto Device = Replay(Picture);
+    EXPECT_EQ(Device->RectsOf(Qt::red), QList<QRectF>{QRectF(70, 160, 100, 30)});
+    EXPECT_TRUE(Device->RectsOf(Qt::green).isEmpty()) << "not printable";
+    EXPECT_TRUE(Device->RectsOf(Qt::blue).isEmpty()) << "not visible";
+    EXPECT_EQ(Device->RectsOf(Qt::darkRed), QList<QRectF>{QRectF(65, 345, 50, 10)});
+
+    Stripe.hide();
+    QPicture Nothing;
+    {
+        QPainter Painter(&Nothing);
+        Stripe.DoPrintTo(Painter, 0, 0);
+    }
+    EXPECT_TRUE(Replay(Nothing)->Rects().isEmpty()) << "a hidden stripe prints nothing";
+}
+
+TEST(TvkStripe, DrawsOnlyTheBandAskedFor)
+{
+    TTestStripe Stripe;
+    Stripe.resize(200, 400);
+    new TBlock(&Stripe, QRect(0, 50, 200, 100), Qt::red);   // rows 50..149
+    new TBlock(&Stripe, QRect(0, 250, 200, 100), Qt::blue); // rows 250..349
+
+    QImage Page(300, 400, QImage::Format_RGB32);
+    Page.fill(Qt::white);
+    {
+        QPainter Painter(&Page);
+        Stripe.DrawFromTo(Painter, 20, 30, 100, 300); // band rows 100..299 at y 30
+    }
+    struct Probe
+    {
+        int Y;
+        QRgb Want;
+    };
+    const Probe Probes[] = {
+        {29, qRgb(255, 255, 255)}, {30, qRgb(255, 0, 0)},     {79, qRgb(255, 0, 0)},  {80, qRgb(255, 255, 255)},
+        {179, qRgb(255, 255, 255)}, {180, qRgb(0, 0, 255)},   {229, qRgb(0, 0, 255)}, {230, qRgb(255, 255, 255)},
+        {300, qRgb(255, 255, 255)},
+    };
+    for (const Probe &P : Probes) {
+        SCOPED_TRACE(P.Y);
+        EXPECT_EQ(Page.pixel(100, P.Y), P.Want);
+    }
+    EXPECT_EQ(Page.pixel(10, 40), qRgb(255, 255, 255)) << "left of the band's place";
+}
+
+// --- focus
+
+TEST(TvkStripe, FocusEnteringAndLeavingTheStripeFiresItsEvents)
+{
+    QWidget Window;
+    Window.resize(800, 600);
+    auto *Outer = new TTestStripe(&Window);
+    Outer->setGeometry(0, 0, 700, 400);
+    auto *Inner = new TTestStripe(Outer);
+    Inner->setGeometry(0, 0, 700, 200);
+    auto *InnerEdit = new QLineEdit(Inner);
+    auto *OuterEdit = new QLineEdit(Outer);
+    OuterEdit->move(0, 300);
+    auto *Elsewhere = new QLineEdit(&Window);
+    Elsewhere->move(0, 500);
+    Window.show();
+    QApplication::setActiveWindow(&Window);
+    Elsewhere->setFocus(); // activation may have put the focus into a stripe
+
+    std::vector<std::string> Log;
+    struct TLogger
+    {
+        std::vector<std::string> *Log;
+        const char *Name;
+        void Enter(vk::Object *) { Log->push_back(std::string(Name) + " enter"); }
+        void Exit(vk::Object *) { Log->push_back(std::string(Name) + " exit"); }
+    };
+    TLogger OuterLog{&Log, "outer"};
+    TLogger InnerLog{&Log, "inner"};
+    Outer->SetOnReceiveFocus(TNotifyEvent(&OuterLog, &TLogger::Enter));
+    Outer->SetOnLoseFocus(TNotifyEvent(&OuterLog, &TLogger::Exit));
+    Inner->SetOnReceiveFocus(TNotifyEvent(&InnerLog, &TLogger::Enter));
+    Inner->SetOnLoseFocus(TNotifyEvent(&InnerLog, &TLogger::Exit));
+
+    struct Step
+    {
+        QWidget *Target;
+        std::vector<std::string> Want;
+    };
+    const Step Steps[] = {
+        {InnerEdit, {"outer enter", "inner enter"}},
+        {OuterEdit, {"inner exit"}},
+        {InnerEdit, {"inner enter"}},
+        {Elsewhere, {"inner exit", "outer exit"}},
+    };
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.Target->pos().y());
+        Log.clear();
+        S.Target->setFocus();
+        ASSERT_TRUE(S.Target->hasFocus());
+        EXPECT_EQ(Log, S.Want);
+    }
+}
+
+// --- references
+
+TEST(TStripeReference, KeepsTheFrameValuesWhileDetached)
+{
+    TStripeReferenceList List;
+    auto *Reference = new TStripeReference(&List);
+    List.Append(Reference);
+    TTestStripe Frame;
+    Frame.resize(700, 400);
+    Frame.SetMargins({1, 2, 3, 4});
+    Frame.SetAlignWithMargins(true);
+
+    Reference->SetStripe(&Frame);
+    EXPECT_EQ(Reference->GetSize(), QSize(704, 406));
+    Reference->BackupStripe();
+    Reference->SetStripe(nullptr);
+    Frame.resize(700, 900);
+    EXPECT_EQ(Reference->GetSize(), QSize(704, 406)) << "the kept size while detached";
+
+    TTestStripe Taller;
+    Taller.resize(700, 1200);
+    Reference->RestoreStripeTo(&Taller);
+    EXPECT_EQ(Taller.GetMargins(), (TMargins{1, 2, 3, 4}));
+    EXPECT_TRUE(Taller.GetAlignWithMargins());
+    Reference->SetStripe(&Taller);
+    EXPECT_EQ(Reference->GetSize(), QSize(704, 1206)) << "an attached frame is the truth at once";
+}
+
+TEST(TStripeReference, TheClassIsSetOnce)
+{
+    TStripeReferenceObjectList List;
+    TStripeReference Reference(&List);
+    Reference.SetStripeClass(StripeClassOf<TTestStripe>());
+    EXPECT_EQ(Reference.GetStripeClass()->Name, u"TTestStripe"_s);
+    EXPECT_EQ(RaisedMessage([&] { Reference.SetStripeClass(StripeClassOf<TTestStripe>()); }),
+              u"Stripe class change not allowed."_s);
+    EXPECT_EQ(Reference.GetStripeClass(), StripeClassOf<TTestStripe>());
+}
+
+TEST(TStripeReference, DisplaysItsFrameBelowTheTopMargin)
+{
+    QWidget Paper;
+    TStripeReferenceObjectList List;
+    TStripeReference Reference(&List);
+    auto *Frame = new TTestStripe(&Paper);
+    Frame->setGeometry(0, 0, 300, 200);
+    Frame->hide();
+    Frame->SetMargins({0, 9, 0, 0});
+    Frame->SetAlignWithMargins(true);
+    TEventLog Aligned;
+    Reference.SetOnStripeAlignment(Aligned.Event());
+    Reference.SetStripe(Frame);
+
+    Reference.DisplayStripe(QPoint(40, 100));
+    EXPECT_EQ(Frame->geometry(), QRect(40, 109, 300, 200));
+    EXPECT_TRUE(IsControlVisible(Frame));
+    Frame->DoStripeAlignment();
+    EXPECT_EQ(Aligned.Senders.size(), 1) << "the frame took over the reference's alignment event";
+}
+
+TEST(TStripeReference, ForgetsAFreedHandler)
+{
+    auto Document = LoadDocument(u"<R><A/></R>"_s);
+    TvkNodeHandler *Root = Document->GetDocumentElementHandler();
+    int Position = 0;
+    IvkXMLHandlerComponent *A = Root->AutoChild(u"A"_s, Position, false, {}, {}, false, {});
+    TStripeReferenceObjectList List;
+    TStripeReference Reference(&List);
+    TTestStripe Frame;
+    Frame.SetNodeHandler(A);
+    Reference.SetStripe(&Frame);
+    Reference.BackupStripe();
+    ASSERT_EQ(Reference.GetNodeHandler(), A);
+
+    Document.reset();
+    EXPECT_EQ(Reference.GetNodeHandler(), nullptr);
+    EXPECT_EQ(Frame.GetNodeHandler(), nullptr);
+}
+
+namespace {
+
+// A reference of the given height at the end of the list.
+TStripeReference *AppendOfHeight(TStripeReferenceList &List, int Height, TvkStripe *Frame)
+{
+    auto *Reference = new TStripeReference(&List);
+    Frame->resize(700, Height);
+    Reference->SetStripe(Frame);
+    Reference->BackupStripe();
+    Reference->SetStripe(nullptr);
+    List.Append(Reference);
+    return Reference;
+}
+
+QList<int> Tops(const TStripeReferenceList &List)
+{
+    QList<int> Result;
+    for (int I = 0; I < List.Count(); ++I)
+        Result.append(List.Items(I)->GetPosition().y());
+    return Result;
+}
+
+} // namespace
+
+TEST(TStripeReferenceList, StacksReferencesOneBelowTheOther)
+{
+    TStripeReferenceList List;
+    TTestStripe Sizer;
+    auto *First = AppendOfHeight(List, 100, &Sizer);
+    EXPECT_EQ(First->GetPosition(), QPoint(0, 0));
+    AppendOfHeight(List, 200, &Sizer);
+    auto *Third = AppendOfHeight(List, 50, &Sizer);
+    EXPECT_EQ(Tops(List), (QList<int>{0, 100, 300}));
+
+    struct Step
+    {
+        const char *Name;
+        std::function<int()> Do;
+        int WantIndex;
+        QList<int> WantTops;
+    };
+    TStripeReference *Inserted = nullptr;
+    const Step Steps[] = {
+        {"after index 0, height 40",
+         [&] {
+             Sizer.resize(700, 40);
+             Inserted = new TStripeReference(&List);
+             Inserted->SetStripe(&Sizer);
+             Inserted->BackupStripe();
+             Inserted->SetStripe(nullptr);
+             return List.InsertAfter(0, Inserted);
+         },
+         1, {0, 100, 140, 340}},
+        {"after the last index appends",
+         [&] {
+             Sizer.resize(700, 10);
+             auto *R = new TStripeReference(&List);
+             R->SetStripe(&Sizer);
+             R->BackupStripe();
+             R->SetStripe(nullptr);
+             return List.InsertAfter(List.Count() - 1, R);
+         },
+         4, {0, 100, 140, 340, 390}},
+        {"before the third, height 5",
+         [&] {
+             Sizer.resize(700, 5);
+             auto *R = new TStripeReference(&List);
+             R->SetStripe(&Sizer);
+             R->BackupStripe();
+             R->SetStripe(nullptr);
+             return List.InsertBefore(Third, R);
+         },
+         3, {0, 100, 140, 340, 345, 395}},
+        {"after an element not in the list",
+         [&] {
+             TStripeReference Stranger(&List);
+             Stranger.SetPosition(QPoint(0, 140));
+             auto *R = new TStripeReference(&List);
+             const int Index = List.InsertAfter(&Stranger, R);
+             delete R;
+             return Index;
+         },
+         -1, {0, 100, 140, 340, 345, 395}},
+    };
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.Name);
+        EXPECT_EQ(S.Do(), S.WantIndex);
+        EXPECT_EQ(Tops(List), S.WantTops);
+    }
+
+    // Moving and aligning touch only the references below.
+    List.MoveElementsBelow(1000, Inserted);
+    EXPECT_EQ(Tops(List), (QList<int>{0, 100, 1140, 1340, 1345, 1395}));
+    List.Items(0)->SetPosition(QPoint(7, 55));
+    List.AlignAllElements();
+    EXPECT_EQ(Tops(List), (QList<int>{0, 100, 140, 340, 345, 395}));
+    EXPECT_EQ(List.Items(0)->GetPosition().x(), 7) << "aligning keeps X";
+}
+
+TEST(TStripeReferenceList, MovingReferencesMovesTheirFrames)
+{
+    TStripeReferenceList List;
+    TTestStripe Sizer;
+    AppendOfHeight(List, 100, &Sizer);
+    auto *Second = AppendOfHeight(List, 100, &Sizer);
+    TTestStripe Frame;
+    Frame.move(0, 150);
+    Second->SetStripe(&Frame);
+    List.ReferenceStripe(Second);
+
+    List.MoveElementsBelow(25, 0);
+    EXPECT_EQ(Second->GetPosition().y(), 125);
+    EXPECT_EQ(Frame.y(), 175);
+    List.AlignElementsBelow(0);
+    EXPECT_EQ(Second->GetPosition().y(), 100);
+    EXPECT_EQ(Frame.y(), 175) << "aligning leaves frames where they are";
+}
+
+TEST(TStripeReferenceList, SortsOnlyWhenEverySuspensionHasEnded)
+{
+    TStripeReferenceList List;
+    TTestStripe Sizer;
+    auto *A = AppendOfHeight(List, 100, &Sizer);
+    auto *B = AppendOfHeight(List, 100, &Sizer);
+    List.DisableSorting();
+    List.DisableSorting();
+    A->SetPosition(QPoint(0, 500));
+    List.Sort();
+    EXPECT_EQ(List.Items(0), A);
+    List.EnableSorting();
+    EXPECT_EQ(List.Items(0), A) << "still suspended once";
+    List.EnableSorting();
+    EXPECT_EQ(List.Items(0), B);
+}
+
+TEST(TStripeReferenceList, MapsAttachedFramesToTheirReferences)
+{
+    TStripeReferenceList List;
+    TTestStripe Sizer;
+    AppendOfHeight(List, 100, &Sizer);
+    TTestStripe Frame;
+    Frame.resize(700, 100);
+    auto *Reference = new TStripeReference(&List);
+    Reference->SetStripe(&Frame);
+    List.Append(Reference);
+
+    int Index = -2;
+    EXPECT_EQ(List.StripeReferenceOf(&Frame, Index), Reference);
+    EXPECT_EQ(Index, 1);
+    EXPECT_EQ(List.StripeReferenceOf(&Sizer, Index), nullptr);
+    EXPECT_EQ(Index, -1);
+
+    List.Remove(Reference); // frees it
+    EXPECT_EQ(List.StripeReferenceOf(&Frame), nullptr);
+}

@@ -1,0 +1,295 @@
+#include "ShellTestSupport.h"
+
+#include "framework/model/VerString.h"
+#include "framework/widgets/Uvk4Flasher.h"
+#include "shell/MorvellAbout.h"
+#include "shell/ProgramSettings.h"
+#include "shell/StoredSettings.h"
+#include "shell/UMainWindow.h"
+#include "shell/UWizard.h"
+#include "shell/ClickableLabel.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+using namespace shelltest;
+
+namespace {
+
+class MainWindowTest : public ShellTest
+{
+protected:
+    ShellOpenRecorder Opened;
+    // Windows shown at start-up close at once; no test waits for a user.
+    ModalScript Modal{[](QDialog &) { return 0; }};
+};
+
+TWindowTerms Terms(std::initializer_list<bool TWindowTerms::*> on)
+{
+    TWindowTerms t;
+    for (auto member : on)
+        t.*member = true;
+    return t;
+}
+
+QString SettingsKey(const QString &settingsPath, const char16_t *key)
+{
+    const auto doc = ReadSettingsFile(settingsPath);
+    return doc ? doc->documentElement().findChild(QString::fromUtf16(SProgramSettings))
+                     .findChild(QString::fromUtf16(key)).peekText()
+               : QStringLiteral("<unreadable>");
+}
+
+} // namespace
+
+TEST(EnablingTable, FollowsTheOpenDocumentsAndTheLawyer)
+{
+    using T = TWindowTerms;
+    struct Case { const char *name; TWindowTerms terms; std::vector<std::pair<TActionId, bool>> want; };
+    const Case cases[] = {
+        {"nothing open", Terms({}),
+         {{ActFileOpen, true}, {miÚjranyitás, true}, {ActFileSave, false}, {ActFileClose, false},
+          {ActFileNewCégbejegyzés, true}, {ActFileNewSzerződésminta, true}, {ActOnlineNew, false},
+          {ActOnlineDownload, false}, {ActFileExit, true}, {ActClientsSave, true}, {ActLawyerNew, true}}},
+        {"lawyer selected, nothing open", Terms({&T::L}),
+         {{ActOnlineNew, true}, {ActOnlineDownload, true}, {ActOnlineSaveAs, true}, {ActLawyerLoad, false}}},
+        {"request and founding document open", Terms({&T::H, &T::R, &T::T, &T::F, &T::FKft, &T::FKnown, &T::P, &T::Reg, &T::L}),
+         {{ActFileOpen, false}, {miÚjranyitás, false}, {ActFileImport, false}, {ActFileNewCégbejegyzés, false},
+          {ActFileNewSzerződésminta, false}, {ActLawyerLoad, true}, {ActOnlineNew, false}, {ActFilePrintAPEH, true},
+          {ActExportGenerateGt23, true}}},
+        {"only a limited company's founding document", Terms({&T::H, &T::T, &T::F, &T::FKft, &T::FKnown}),
+         {{ActExportDepositPayment, true}, {ActExportMembersList, true}, {ActExportApportPayment, true},
+          {ActExportFoundingDecision, true}, {ActExportAuthorization, true}, {ActFileNewCégbejegyzés, true},
+          {ActFileNewVáltozásbejegyzés, true}, {ActFileNewCégnévfoglalás, true}, {ActFileNewSzerződésminta, false},
+          {ActExportSZMRtf, true}, {ActExportGeneratePDF, true}, {ActExportGenerateSignatureTemplate, false}}},
+        {"founding document of an unknown form", Terms({&T::H, &T::T, &T::F}),
+         {{ActExportSZMRtf, false}, {ActExportGeneratePDF, true}, {ActExportDepositPayment, false}}},
+        {"partnership contract template", Terms({&T::H, &T::T, &T::C, &T::CBtOrKkt}),
+         {{ActExportFoundingDecision, true}, {ActExportAuthorization, true}, {ActExportDepositPayment, false},
+          {ActExportGeneratePDF, false}}},
+        {"request not in front", Terms({&T::H, &T::R, &T::T, &T::F, &T::Reg, &T::PreviewAvailable}),
+         {{ActFilePrintAPEH, false}, {ActFileWebPreview, false}, {ActExportGenerateSignatureTemplate, true}}},
+        {"request in front, preview available", Terms({&T::H, &T::R, &T::P, &T::Chg, &T::PreviewAvailable}),
+         {{ActFileWebPreview, true}, {ActFilePrintAPEH, false}, {ActExportSupervisor, true}}},
+        {"name reservation", Terms({&T::H, &T::R, &T::P}),
+         {{ActExportAcceptance, false}, {ActExportPropertyUsage, false}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &[id, want] : c.want)
+            EXPECT_EQ(TForm1::ActionWanted(id, c.terms), want) << "action " << id;
+    }
+}
+
+TEST_F(MainWindowTest, CommandsTheProgramDoesNotCarryStayDisabled)
+{
+    TForm1 window;
+    TWindowTerms all;
+    for (bool TWindowTerms::*m : {&TWindowTerms::H, &TWindowTerms::R, &TWindowTerms::L, &TWindowTerms::P,
+                                  &TWindowTerms::Reg, &TWindowTerms::PreviewAvailable})
+        all.*m = true;
+    window.UpdateActionStates(all);
+    EXPECT_TRUE(window.Action(ActFileExit)->isEnabled());
+    for (TActionId id : {ActFileSave, ActFileOpen, ActLawyerLoad, ActClientsNewTSz, ActOnlineNew, ActFileWebPreview, miÚjranyitás})
+        EXPECT_FALSE(window.Action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndTheCompanyFormsInOrder)
+{
+    TForm1 window;
+    QStringList top;
+    for (QAction *a : window.menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, (QStringList{QStringLiteral("&Fájl"), QStringLiteral("&Jogi képviselő"), QStringLiteral("Ü&gyfelek"),
+                                QStringLiteral("E&xportálás"), QStringLiteral("&Online"), QStringLiteral("&Egyéb...")}));
+
+    struct Case { TFirmMenu menu; int tag; const char *caption; };
+    const Case present[] = {
+        {TFirmMenu::Registration, 7, "Korlátolt felelősségű társaság"},
+        {TFirmMenu::Change, 1, "Vállalat"},
+        {TFirmMenu::Change, 13, "Közhasznú társaság"},
+        {TFirmMenu::FoundingDocument, 3, "&Egyszemélyes korlátolt felelősségű társaság"},
+        {TFirmMenu::FoundingDocument, 9, "Egy&személyes végrehajtói iroda"},
+    };
+    for (const Case &c : present) {
+        QAction *item = window.FirmMenuItem(c.menu, c.tag);
+        ASSERT_TRUE(item) << c.caption;
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+    }
+    EXPECT_FALSE(window.FirmMenuItem(TFirmMenu::Registration, 1)) << "no new registration of a Vállalat";
+    EXPECT_FALSE(window.FirmMenuItem(TFirmMenu::Change, 12)) << "code 12 has no item";
+
+    // The registration submenu lists its forms by ascending code.
+    QMenu *registration = window.FirmMenuItem(TFirmMenu::Registration, 2)->associatedObjects().isEmpty()
+                              ? nullptr
+                              : qobject_cast<QMenu *>(window.FirmMenuItem(TFirmMenu::Registration, 2)->associatedObjects().first());
+    ASSERT_TRUE(registration);
+    int previous = 0;
+    for (QAction *a : registration->actions()) {
+        EXPECT_LT(previous, a->data().toInt());
+        previous = a->data().toInt();
+    }
+}
+
+TEST_F(MainWindowTest, CheckItemsShowTheSettingsAndStoreEveryClickAtOnce)
+{
+    LoadStoredSettings();
+    StoreSwitch(QString::fromUtf16(SFlashingKey), true);
+    StoreSwitch(QString::fromUtf16(SAutoUpdateKey), false);
+    CloseStoredSettings();
+
+    TForm1 window;
+    EXPECT_FALSE(window.MenuItem(miAutomatikusprogramfrissítés)->isChecked());
+    EXPECT_TRUE(window.MenuItem(miVilloghibajelzs1)->isChecked());
+    EXPECT_FALSE(window.MenuItem(miTEÁORnyomtatásaszerőzdésmintára)->isChecked());
+    EXPECT_TRUE(TheFlasher()->GetFlashingEnabled());
+
+    struct Case { TMenuItemId item; const char16_t *key; const char16_t *after; };
+    const Case cases[] = {
+        {miAutomatikusprogramfrissítés, SAutoUpdateKey, SSwitchOn},
+        {miVilloghibajelzs1, SFlashingKey, SSwitchOff},
+        {miTEÁORnyomtatásaszerőzdésmintára, STeaorPrintKey, SSwitchOn},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
+        window.MenuItem(c.item)->trigger(); // ticks or unticks itself, then stores
+        EXPECT_EQ(SettingsKey(SettingsPath(), c.key), QString::fromUtf16(c.after));
+    }
+    EXPECT_FALSE(TheFlasher()->GetFlashingEnabled());
+    EXPECT_EQ(window.GetEnabledUpdateFileLocation(), GetUpdateFileLocation());
+}
+
+TEST_F(MainWindowTest, VersionShowsInTheStatusBarAndOnTheStartPage)
+{
+    TForm1 window;
+    EXPECT_EQ(window.StatusVersionPanel()->text(), QStringLiteral("Verzió: ") + GetFileVersion());
+    EXPECT_EQ(window.StartPage()->Label1->text(), QStringLiteral("Vendrik ") + GetFileVersion2());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vendrik"));
+}
+
+TEST_F(MainWindowTest, AnOldHelpDocumentIsRemovedAtTheNextRefresh)
+{
+    WriteFile(ConfigDir() + QStringLiteral("Help.doc"), "old manual");
+    TForm1 window;
+    EXPECT_FALSE(QFileInfo::exists(ConfigDir() + QStringLiteral("Help.doc")));
+    // No help file travels with this build, so the manual's item stays hidden.
+    EXPECT_FALSE(window.MenuItem(miFelhasználóikézikönyv)->isVisible());
+    EXPECT_FALSE(window.MenuItem(N4)->isVisible());
+}
+
+TEST_F(MainWindowTest, StartPageRegionsRunTheCommandsTheyName)
+{
+    WriteFile(ExeDir() + QStringLiteral(".VK_HOSTNAME"), "127.0.0.1:8443\r\n");
+    TForm1 window;
+    struct Case { int region; TFirmMenu menu; int tag; };
+    const Case items[] = {
+        {2, TFirmMenu::Registration, 7}, {3, TFirmMenu::Change, 7}, {4, TFirmMenu::Registration, 4},
+        {5, TFirmMenu::Change, 4}, {7, TFirmMenu::FoundingDocument, 2}, {8, TFirmMenu::FoundingDocument, 1},
+    };
+    for (const Case &c : items) {
+        SCOPED_TRACE(c.region);
+        QSignalSpy spy(window.FirmMenuItem(c.menu, c.tag), &QAction::triggered);
+        window.WizardShapeMouseUp(c.region);
+        EXPECT_EQ(spy.count(), 1);
+    }
+
+    window.WizardShapeMouseUp(9);
+    EXPECT_EQ(Opened.opened, QStringList{QStringLiteral("https://127.0.0.1:8443/abacus")});
+
+    // No lawyer selected: the online road is closed and the user is told.
+    Messages.expect(QStringLiteral("A letöltéshez kérjük válasszon jogi képviselőt!"));
+    QSignalSpy online(window.Action(ActOnlineNew), &QAction::triggered);
+    window.WizardShapeMouseUp(1);
+    EXPECT_EQ(online.count(), 0);
+}
+
+TEST_F(MainWindowTest, RegionPenTurnsSilverUnderTheMouse)
+{
+    TForm1 window;
+    TWizardShape *shape = window.StartPage()->Shapes[0];
+    window.StartPage()->ShapeMouseEnter(shape);
+    EXPECT_EQ(shape->PenColor(), QColor(Qt::lightGray));
+    window.StartPage()->ShapeMouseLeave(shape);
+    EXPECT_EQ(shape->PenColor(), QColor(Qt::white));
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheFullVersionAndLinksToTheWebHost)
+{
+    TForm1 window;
+    QString version, moreInfo, bugs;
+    ModalScript script([&](QDialog &dialog) {
+        auto &about = dynamic_cast<TfrmMorvellAbout &>(dialog);
+        version = about.Label1->text();
+        moreInfo = about.Label3->text();
+        about.Label5LinkClick(QStringLiteral("https://vendrik.example/hibabejelentes"));
+        about.Label7LinkClick(QStringLiteral("licenc"));
+        return 1;
+    });
+    window.miNévjegyClick();
+    EXPECT_EQ(version, QStringLiteral(" v") + GetFileVersion());
+    EXPECT_EQ(moreInfo, QStringLiteral("További információ a Vendrikről: <a href=\"https://vendrik.example\">vendrik.example</a>"));
+    EXPECT_EQ(Opened.opened, QStringList{QStringLiteral("https://vendrik.example/hibabejelentes")})
+        << "no licence file beside the executable: nothing opened for it";
+}
+
+TEST_F(MainWindowTest, ClosingReleasesTheSettingsWithoutWritingThem)
+{
+    TForm1 window;
+    window.show();
+    ASSERT_TRUE(SettingsDocument());
+    const QByteArray before = FileBytes(SettingsPath());
+    SettingsElement(QStringLiteral("ÜresÜgyvéd")).setText(QStringLiteral("unsaved"));
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(SettingsDocument());
+    EXPECT_EQ(FileBytes(SettingsPath()), before);
+}
+
+TEST_F(MainWindowTest, ExitActionClosesTheWindow)
+{
+    TForm1 window;
+    window.show();
+    window.Action(ActFileExit)->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, RecentFilesAreKeptInTheIniFileAndListedAtTheNextStart)
+{
+    {
+        TForm1 window;
+        for (int i = 1; i <= 10; ++i)
+            window.AddRecentFile(QStringLiteral("/docs/%1.xml").arg(i));
+    }
+    const QByteArray ini = FileBytes(ConfigDir() + QStringLiteral("VendrikMRU.ini"));
+    EXPECT_TRUE(ini.contains("[MRU]\nFile1=/docs/10.xml\n"));
+    EXPECT_TRUE(ini.contains("File9=/docs/2.xml\n"));
+    EXPECT_FALSE(ini.contains("File10"));
+
+    TForm1 again;
+    QMenu *reopen = again.MenuItem(miÚjranyitásItem)->menu();
+    ASSERT_TRUE(reopen);
+    QStringList captions;
+    for (QAction *a : reopen->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    ASSERT_GE(captions.size(), 3);
+    EXPECT_EQ(captions.mid(0, 3), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("&1 /docs/10.xml")}));
+    EXPECT_EQ(captions.last(), QStringLiteral("&9 /docs/2.xml"));
+}
+
+TEST_F(MainWindowTest, SuspendedActionListRunsNothingAndRefreshesAfterwards)
+{
+    TForm1 window;
+    window.show();
+    window.RunSuspended([&] {
+        EXPECT_TRUE(window.ActionsSuspended());
+        window.Action(ActFileExit)->trigger();
+    });
+    EXPECT_TRUE(window.isVisible()) << "no action runs while the list is suspended";
+    EXPECT_FALSE(window.ActionsSuspended());
+
+    EXPECT_THROW(window.RunSuspended([] { throw Exception(QStringLiteral("x")); }), Exception);
+    EXPECT_FALSE(window.ActionsSuspended()) << "the normal state comes back whatever happens";
+}

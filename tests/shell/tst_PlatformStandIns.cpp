@@ -1,0 +1,113 @@
+#include "ShellTestSupport.h"
+
+#include "platform/IniFile.h"
+#include "platform/WindowMessage.h"
+#include "shell/UVKHost.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+using namespace shelltest;
+
+namespace {
+
+class PlatformTest : public ShellTest
+{
+};
+
+class Receiver : public QObject
+{
+public:
+    QList<int> got;
+    QList<QObject *> carried;
+    bool event(QEvent *e) override
+    {
+        if (vk::WindowMessage *m = vk::asWindowMessage(e)) {
+            got << m->msg();
+            carried << m->object.data();
+            m->result = qintptr(m->wParam) + m->lParam;
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+TEST_F(PlatformTest, WebHostComesFromTheFileBesideTheExecutable)
+{
+    struct Case { const char *name; QByteArray file; bool present; QString want; };
+    const Case cases[] = {
+        {"no file", QByteArray(), false, QStringLiteral("vendrik.example")},
+        {"trailing line break", "web.example.hu\r\n", true, QStringLiteral("web.example.hu")},
+        {"address and port", "  127.0.0.1:8443\n", true, QStringLiteral("127.0.0.1:8443")},
+        {"UTF-8 mark", "\xEF\xBB\xBFwww.example.com", true, QStringLiteral("www.example.com")},
+        {"UTF-16 mark", QByteArray("\xFF\xFEh\0o\0s\0t\0", 10), true, QStringLiteral("host")},
+        {"empty file", "", true, QString()},
+        {"a path would change every address", "evil.example/x?y=", true, QStringLiteral("vendrik.example")},
+        {"credentials", "user@evil.example", true, QStringLiteral("vendrik.example")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ExeDir() + QStringLiteral(".VK_HOSTNAME"));
+        if (c.present)
+            WriteFile(ExeDir() + QStringLiteral(".VK_HOSTNAME"), c.file);
+        ForgetServerHostName();
+        EXPECT_EQ(GetServerHostName(), c.want);
+    }
+}
+
+TEST_F(PlatformTest, WebHostIsDecidedOnce)
+{
+    EXPECT_EQ(GetServerHostName(), QStringLiteral("vendrik.example"));
+    WriteFile(ExeDir() + QStringLiteral(".VK_HOSTNAME"), "later.example");
+    EXPECT_EQ(GetServerHostName(), QStringLiteral("vendrik.example"));
+}
+
+TEST(WindowMessages, SentAndPostedMessagesReachTheirTargetWithTheirParameters)
+{
+    Receiver receiver;
+    QObject carried;
+    EXPECT_EQ(vk::sendWindowMessage(&receiver, 0x835C, 2, 3, &carried), 5);
+    vk::postWindowMessage(&receiver, 0x1FC0, 0, 0, &carried);
+    EXPECT_EQ(receiver.got, QList<int>{0x835C}) << "posting waits for the loop";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.got, (QList<int>{0x835C, 0x1FC0}));
+    EXPECT_EQ(receiver.carried.last(), &carried);
+    EXPECT_EQ(vk::sendWindowMessage(nullptr, 0x835C), 0) << "a vanished target answers 0";
+}
+
+TEST(WindowMessages, CarriedObjectThatGoesBeforeDeliveryArrivesAsNull)
+{
+    Receiver receiver;
+    auto *carried = new QObject;
+    vk::postWindowMessage(&receiver, 0x82B6, 0, 0, carried);
+    delete carried;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(receiver.carried.size(), 1);
+    EXPECT_EQ(receiver.carried.first(), nullptr);
+}
+
+TEST_F(PlatformTest, IniFileReadsAndWritesLikeTheProfileFunctions)
+{
+    const QString path = ConfigDir() + QStringLiteral("t.ini");
+    WriteFile(path, "; comment\n[Main]\nName = \"quoted value\" \nother=1\n\n[Second]\nKey=2\n");
+    vk::IniFile ini(path);
+    struct Case { const char *section; const char *key; QString want; };
+    const Case reads[] = {
+        {"main", "NAME", QStringLiteral("quoted value")},
+        {"Main", "other", QStringLiteral("1")},
+        {"Second", "Key", QStringLiteral("2")},
+        {"Second", "Missing", QStringLiteral("default")},
+        {"Missing", "Key", QStringLiteral("default")},
+    };
+    for (const Case &c : reads)
+        EXPECT_EQ(ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("default")), c.want)
+            << c.section << "/" << c.key;
+
+    ini.writeString(QStringLiteral("MAIN"), QStringLiteral("Other"), QStringLiteral("3"));
+    ini.writeString(QStringLiteral("Main"), QStringLiteral("New"), QStringLiteral("ő"));
+    ini.writeString(QStringLiteral("Third"), QStringLiteral("K"), QStringLiteral("v"));
+    ini.eraseSection(QStringLiteral("second"));
+    EXPECT_EQ(FileBytes(path), QByteArray("; comment\n[Main]\nName = \"quoted value\" \nOther=3\nNew=\xC5\x91\n\n[Third]\nK=v\n"));
+}
