@@ -205,6 +205,30 @@ TEST(TagoltCím, HungarianOnlyAddressDropsAStoredCountry)
     EXPECT_EQ(StateOf(cím), Warning(SIrszHelyNemEgyezik));
 }
 
+TEST(TagoltCím, SwitchesTakeEffectOnAnAddressAlreadyJudged)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TTagoltCím *)> change;
+        TStateHint want;
+    };
+    const Case cases[] = {
+        {"HU no longer allowed", [](TTagoltCím *c) { c->SetHUAllowed(false); }, Warning(SHUNemIndokolt)},
+        {"Hungarian checks off", [](TTagoltCím *c) { c->SetHungarianAddressChecksAllowed(false); }, OK()},
+        {"public-space type not needed", [](TTagoltCím *c) { c->SetJellegNeeded(false); }, OK()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestDocument doc(dtRegistration);
+        auto *residence = doc.Build<TLakóhelyType>(QStringLiteral("Lakóhely"));
+        FillAddress(residence->TagoltCím, QStringLiteral("HU"), QStringLiteral("1011"), Bp, QString());
+        EXPECT_EQ(StateOf(residence), Warning(SJellegHiányzik));
+        c.change(residence->TagoltCím);
+        EXPECT_EQ(StateOf(residence), c.want);
+    }
+}
+
 // --- identifiers and dates ----------------------------------------------------
 
 struct TTextCase
@@ -296,7 +320,7 @@ TEST(Identifiers, TaxIdentifierCodesTheBirthDate)
         SCOPED_TRACE(c.name);
         TTestDocument doc(dtRegistration);
         auto *id = doc.Build<TAdóazonosítóJel>(QStringLiteral("AdóazonosítóJel"));
-        auto *date = doc.Build<TDátum>(QStringLiteral("SzületésiIdő"));
+        auto *date = doc.Build<Uvk4XMLGenerator::TDátum>(QStringLiteral("SzületésiIdő"));
         id->SetXMLNodeText(c.id);
         date->SetXMLNodeText(c.date);
         EXPECT_EQ(id->CheckAgainstDátum(date), c.matches);
@@ -342,7 +366,7 @@ TEST(Identifiers, NormalisedTaxIdentifiersOfConvertedExtracts)
 
 TEST(Dates, DateFormat)
 {
-    RunTextCases<TDátum>({
+    RunTextCases<Uvk4XMLGenerator::TDátum>({
         {"full date", "2024-03-05", OK()},
         {"one-digit month and day", "2024-3-5", OK()},
         {"trailing blank", "2024-03-05 ", Error(SDátumHibás)},
@@ -355,7 +379,7 @@ TEST(Dates, DateFormat)
 TEST(Dates, CourtFormDateHasNoChangedMark)
 {
     TTestDocument doc(dtChange);
-    TDátum *date = doc.Build<TDátum>(QStringLiteral("Dátum"));
+    auto *date = doc.Build<Uvk4XMLGenerator::TDátum>(QStringLiteral("Dátum"));
     EXPECT_EQ(date->GetXMLNode().attributeCount(), 0);
 }
 

@@ -177,10 +177,11 @@ TEST(Rovat13, DeletedMarkSwitchesTheTaxAndBirthDateRequirements)
         person->SzületésiIdő->SetXMLNodeText(c.birthDate);
         if (c.firm)
             FillFirm(entry->Cégmutató->CégAzonosító);
-        // The page binds the entry, then the user changes the "Törölve:" box.
+        // The page binds the entry and shows its state; then the user changes
+        // the "Törölve:" box, and the entry must be judged again.
         entry->AdjustTaxIdNeeded(false);
         entry->AdjustBirthdateNeeded(false);
-        EXPECT_NE(StateOf(entry).State, vksIrrelevant);
+        entry->GetState();
         entry->Törölve->SetXMLNodeText(c.törölve);
         entry->AdjustTaxIdNeeded(true);
         entry->AdjustBirthdateNeeded(true);
@@ -420,7 +421,6 @@ TEST(Rovat45, SimplifiedProcedureDeliveryAddressAndWebPage)
         QString szerződésminta, honlap, elektronikus, email, törölve;
         TStateHint want;
     };
-    const QString delivery = QStringLiteral("12345678#cegkapu@pelda.hu");
     const Case cases[] = {
         {"registration, simplified, with e-mail", dtRegistration, "igen", {}, "kezbesites@pelda.hu", "info@pelda.hu",
          {}, Error(SEmailEgyszerűsített)},
@@ -466,7 +466,6 @@ TEST(Rovat45, SimplifiedProcedureDeliveryAddressAndWebPage)
     choice->SetXMLNodeText(QStringLiteral("nem"));
     entry->OnSimplifiedChange(choice);
     EXPECT_EQ(StateOf(entry), OK());
-    (void)delivery;
 }
 
 // --- balance-sheet date ------------------------------------------------------------

@@ -691,3 +691,19 @@ TEST(Dom, NullNodes)
     EXPECT_THROW(null.childOrCreate(QStringLiteral("x")), XmlError);
     EXPECT_THROW(null.setAttribute(QStringLiteral("x"), QString()), XmlError);
 }
+
+TEST(DomSiblings, LinksWalkEveryKindOfChildInOrder)
+{
+    auto parsed = vk::xml::Document::parseString(QStringLiteral("<r a=\"1\"><x/><!--c-->t<y/></r>"));
+    ASSERT_TRUE(parsed);
+    vk::xml::Node root = parsed.document->documentElement();
+    QStringList forward, backward;
+    for (vk::xml::Node n = root.firstChild(); n; n = n.nextSibling())
+        forward << n.nodeName();
+    for (vk::xml::Node n = root.lastChild(); n; n = n.previousSibling())
+        backward.prepend(n.nodeName());
+    EXPECT_EQ(forward, (QStringList{"x", "#comment", "#text", "y"}));
+    EXPECT_EQ(backward, forward);
+    EXPECT_TRUE(root.attributeNode(QStringLiteral("a")).nextSibling().isNull());
+    EXPECT_TRUE(root.child(0).firstChild().isNull());
+}

@@ -159,7 +159,12 @@ void TTagoltCím::Revalidate()
     for (TvkParentedNodeHandler *part : {static_cast<TvkParentedNodeHandler *>(Ország), Irsz, Hely, Kerület,
                                          Terület, Jelleg, Hsz, Épület, Lépcsőház, Szint, Ajtó})
         part->InvalidateState();
-    ChildNodeChanged();
+    // A state nobody has read yet (the owners setting the switches while the
+    // tree is being built) needs no report up the tree.
+    if (StateValid())
+        ChildNodeChanged();
+    else
+        InvalidateState();
 }
 
 bool TTagoltCím::Clear()

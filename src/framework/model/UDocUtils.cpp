@@ -1,8 +1,10 @@
 #include "framework/model/UDocUtils.h"
 
+#include "framework/model/UTextUtils.h"
+#include "framework/model/VerString.h"
+
 #include <QStringList>
 
-#include <libxml/tree.h>
 
 #include <algorithm>
 #include <bitset>
@@ -24,14 +26,12 @@ Node FirstChildOf(const Node &Node)
 {
     if (!Node.isElement())
         return {};
-    return vk::xml::Node(Node.raw()->children);
+    return Node.firstChild();
 }
 
 Node NextSiblingOf(const Node &Node)
 {
-    if (Node.isNull() || Node.isAttribute())
-        return {};
-    return vk::xml::Node(Node.raw()->next);
+    return Node.nextSibling();
 }
 
 int SkipCommentsAt(const Node &Parent, int Position)
@@ -182,4 +182,217 @@ bool TryParseDateYMD(const QString &Text, QDate &Date)
         return false;
     Date = date;
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// version stamp
+
+namespace {
+
+// Delphi's Trim: only characters up to U+0020 go.
+QString TrimControls(const QString &Text)
+{
+    qsizetype begin = 0;
+    qsizetype end = Text.size();
+    while (begin < end && Text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return Text.mid(begin, end - begin);
+}
+
+QList<Node> TopLevelNodes(const vk::xml::Document &XMLDocument)
+{
+    QList<Node> nodes;
+    const int count = XMLDocument.topLevelCount();
+    for (int i = 0; i < count; ++i)
+        nodes.append(XMLDocument.topLevelNode(i));
+    return nodes;
+}
+
+Node FirstElementChild(const Node &Parent)
+{
+    for (Node child = FirstChildOf(Parent); !child.isNull(); child = NextSiblingOf(child))
+        if (child.isElement())
+            return child;
+    return {};
+}
+
+// The text of a text-only element; an element with element children has none.
+QString LeafText(const Node &Element)
+{
+    for (Node child = FirstChildOf(Element); !child.isNull(); child = NextSiblingOf(child))
+        if (child.isElement())
+            throw vk::xml::XmlError(QStringLiteral("<%1> has no text.").arg(Element.nodeName()));
+    return Element.peekText();
+}
+
+// The text of the child Name of Parent, empty when either is missing.
+QString ChildLeafText(const Node &Parent, const QString &Name)
+{
+    return Parent.isNull() ? QString() : LeafText(Parent.findChild(Name));
+}
+
+} // namespace
+
+QStringList GetDocumentComments(const vk::xml::Document &XMLDocument)
+{
+    QStringList comments;
+    for (const Node &node : TopLevelNodes(XMLDocument))
+        if (node.isComment())
+            comments.append(TrimControls(node.peekText()));
+    return comments;
+}
+
+QString GetGeneratorVersion(const vk::xml::Document &XMLDocument)
+{
+    const QStringList comments = GetDocumentComments(XMLDocument);
+    for (auto it = comments.crbegin(); it != comments.crend(); ++it)
+        if (it->contains(SGeneratedByVendrik))
+            return NormalizeVersion4(*it);
+    return QStringLiteral("0.0.0.0");
+}
+
+QString GetDocumentVersion(const vk::xml::Document &XMLDocument)
+{
+    try {
+        const Node request = FirstElementChild(XMLDocument.documentElement());
+        if (request.isNull())
+            return {};
+        const Node lapLista = request.findChild(QStringLiteral("LapLista"));
+        if (lapLista.isNull())
+            return GetGeneratorVersion(XMLDocument);
+        const Node version = lapLista.findChild(QStringLiteral("Version"));
+        return ChildLeafText(version, QStringLiteral("Major")) + QLatin1Char('.')
+               + ChildLeafText(version, QStringLiteral("Minor")) + QLatin1Char('.')
+               + ChildLeafText(version, QStringLiteral("Release")) + QStringLiteral(".0");
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+QString GetDocumentVersion3(const vk::xml::Document &XMLDocument)
+{
+    return NormalizeVersion3(GetDocumentVersion(XMLDocument));
+}
+
+void InsertTopLevelComment(vk::xml::Document &XMLDocument, const QString &Text, bool BeforeComments)
+{
+    // The XML declaration is no node here, so index 0 is the place right after it.
+    int index = XMLDocument.topLevelIndexOf(XMLDocument.documentElement());
+    if (index < 0)
+        index = 0;
+    if (BeforeComments) {
+        for (int i = 0; i < index; ++i)
+            if (XMLDocument.topLevelNode(i).isComment()) {
+                index = i;
+                break;
+            }
+    }
+    XMLDocument.insertTopLevel(index, XMLDocument.createComment(Text));
+}
+
+void StampGeneratorComment(vk::xml::Document &XMLDocument)
+{
+    for (const Node &node : TopLevelNodes(XMLDocument))
+        if (node.isComment() && TrimControls(node.peekText()).startsWith(SGeneratedByVendrik))
+            XMLDocument.removeTopLevel(node);
+    InsertTopLevelComment(XMLDocument, SGeneratedByVendrik + GetFileVersion(), true);
+}
+
+// ---------------------------------------------------------------------------
+// file-history comment
+
+namespace {
+
+const QString SHashLine = QStringLiteral("Hash=");
+const QString SSaverLine = QStringLiteral("Saver=");
+const QString SHistoryLine = QStringLiteral("History=");
+const QString SUTF8Line = QStringLiteral("UTF8=");
+const QString SUTF8True = QStringLiteral("True");
+const QString SLineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+bool IsFileInfoComment(const Node &Node)
+{
+    if (!Node.isComment())
+        return false;
+    const QString text = Node.peekText();
+    // Two whole marks: a lone marker is no frame.
+    return text.size() >= 2 * SFileInfoMarker.size() && text.startsWith(SFileInfoMarker)
+           && text.endsWith(SFileInfoMarker);
+}
+
+Node FindFileInfoNode(vk::xml::Document &XMLDocument)
+{
+    try {
+        for (int i = XMLDocument.topLevelCount() - 1; i >= 0; --i) {
+            const Node node = XMLDocument.topLevelNode(i);
+            if (IsFileInfoComment(node))
+                return node;
+        }
+        return XMLDocument.insertTopLevel(XMLDocument.topLevelCount(),
+                                          XMLDocument.createComment(SFileInfoMarker + SFileInfoMarker));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+void WriteFileInfo(const QString &Hash, const QString &Saver, const QString &History, Node Node)
+{
+    const QString lines = SHashLine + Hash + SLineBreak + SSaverLine + Saver + SLineBreak + SHistoryLine + History
+                          + SLineBreak + SUTF8Line + SUTF8True + SLineBreak;
+    Node.setText(SFileInfoMarker + PackText(lines) + SFileInfoMarker);
+}
+
+bool ReadFileInfo(const Node &Node, TFileInfo &Info)
+{
+    Info = TFileInfo();
+    if (!IsFileInfoComment(Node))
+        return false;
+    const QString text = Node.peekText();
+    const QString packed = text.mid(SFileInfoMarker.size(), text.size() - 2 * SFileInfoMarker.size());
+    if (packed.isEmpty())
+        return true;
+    const QString lines = UnpackText(packed);
+    if (lines.isEmpty())
+        return false;
+    for (const QString &line : lines.split(SLineBreak)) {
+        if (line.startsWith(SHashLine))
+            Info.Hash = line.mid(SHashLine.size());
+        else if (line.startsWith(SSaverLine))
+            Info.Saver = line.mid(SSaverLine.size());
+        else if (line.startsWith(SHistoryLine))
+            Info.History = line.mid(SHistoryLine.size());
+        else if (line.startsWith(SUTF8Line))
+            Info.UTF8 = line.mid(SUTF8Line.size()).compare(SUTF8True, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
+void AddHistoryLineAt(const QString &Text, QStringList &Lines, const QDateTime &Moment)
+{
+    // A fixed format: the separators never follow the locale.
+    Lines.append(Moment.toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")) + QLatin1Char(' ') + Text);
+}
+
+void AddHistoryLine(const QString &Text, QStringList &Lines)
+{
+    AddHistoryLineAt(Text, Lines, QDateTime::currentDateTime());
+}
+
+void AddCreatedHistory(QStringList &Lines)
+{
+    AddHistoryLine(SHistoryCreated + GetFileVersion(), Lines);
+}
+
+void AddCreatedFromOnlineHistory(QStringList &Lines)
+{
+    AddHistoryLine(SHistoryCreatedFromOnline + GetFileVersion(), Lines);
+}
+
+void AddUpdatedHistory(const QString &OldVersion, QStringList &Lines)
+{
+    AddHistoryLine(SHistoryUpdated + OldVersion + SHistoryUpdatedArrow + GetFileVersion(), Lines);
 }

@@ -6,7 +6,7 @@ using vk::xml::Node;
 
 namespace {
 
-// Delphi's StrToBoolDef(Text, False): a non-zero number or "True" in any case.
+// The changed mark is set by a non-zero number or "True" in any letter case; anything else clears it.
 bool TextToBool(const QString &Text)
 {
     bool isNumber = false;

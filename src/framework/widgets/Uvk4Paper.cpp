@@ -84,6 +84,30 @@ void TvkPaper::ArrangeDisplayedStripes()
 {
     if (!UpdateEnabled() || FDestroying)
         return;
+    // Binding a frame may come back here (a page that grows, a focus change);
+    // the arrangement then runs again afterwards instead of inside itself,
+    // where a reference could be given two frames.
+    if (FArranging) {
+        FArrangeAgain = true;
+        return;
+    }
+    FArranging = true;
+    try {
+        for (int Pass = 0; Pass < 3; ++Pass) {
+            FArrangeAgain = false;
+            ArrangeOnce();
+            if (!FArrangeAgain)
+                break;
+        }
+    } catch (...) {
+        FArranging = false;
+        throw;
+    }
+    FArranging = false;
+}
+
+void TvkPaper::ArrangeOnce()
+{
     QList<TStripeReference *> Undisplayed;
     for (int I = 0; I < FDisplayedStripeReferenceObjectList.Count(); ++I)
         Undisplayed.append(FDisplayedStripeReferenceObjectList.Items(I));

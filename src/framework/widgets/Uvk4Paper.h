@@ -88,6 +88,7 @@ protected:
     TStripeReference *CreateStripeReference(TvkStripe *Stripe);
 
 private:
+    void ArrangeOnce();
     void KeepFocusedDisplayed(QList<TStripeReference *> &Undisplayed);
     void CollectDisplayWindow(QList<TStripeReference *> &Undisplayed);
     void MaterializeDisplayed();
@@ -96,4 +97,6 @@ private:
     TStripeReferenceList FStripeReferenceList;
     TStripePool FStripePool;
     TStripeReferenceObjectList FDisplayedStripeReferenceObjectList;
+    bool FArranging = false;
+    bool FArrangeAgain = false;
 };

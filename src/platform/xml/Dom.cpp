@@ -1426,4 +1426,32 @@ std::optional<QString> Document::normalizedText() const
     return text;
 }
 
+Node Node::firstChild() const
+{
+    if (!m_node || m_node->type == XML_ATTRIBUTE_NODE)
+        return {};
+    return Node(m_node->children);
+}
+
+Node Node::lastChild() const
+{
+    if (!m_node || m_node->type == XML_ATTRIBUTE_NODE)
+        return {};
+    return Node(m_node->last);
+}
+
+Node Node::nextSibling() const
+{
+    if (!m_node || m_node->type == XML_ATTRIBUTE_NODE)
+        return {};
+    return Node(m_node->next);
+}
+
+Node Node::previousSibling() const
+{
+    if (!m_node || m_node->type == XML_ATTRIBUTE_NODE)
+        return {};
+    return Node(m_node->prev);
+}
+
 } // namespace vk::xml

@@ -67,7 +67,13 @@ public:
     Node child(int index) const;  // null when out of range
     int indexOf(const Node &child) const; // -1 when not a child
     int indexInParent() const;            // -1 for top-level or detached nodes
-    bool hasChildren() const { return childCount() > 0; }
+    bool hasChildren() const { return firstChild() != Node(); }
+    // Sibling links, for loops over many children: reaching a child by index walks
+    // the list from the start.
+    Node firstChild() const;      // null for attributes and childless nodes
+    Node lastChild() const;
+    Node nextSibling() const;     // null after the last one and for attributes
+    Node previousSibling() const;
     // Inserts `node` at `index` (index == childCount() appends). The node may be
     // detached or already a child of any element of the same document: it is moved
     // and keeps its identity. Returns the node.

@@ -423,3 +423,78 @@ TEST_F(PaperTest, TheSheetFollowsThePapersEdgesWhileScrolling)
         EXPECT_EQ(Paper->GetPaperShape()->y(), C.WantTop);
     }
 }
+
+TEST_F(PaperTest, AFocusedControlOutOfViewIsScrolledToTheMiddle)
+{
+    Build(5, StripeClassOf<TKeptPage>());
+    int AutoScrolls = 0;
+    int UserScrolls = 0;
+    struct TCounter
+    {
+        int *Count;
+        void Hit(vk::Object *) { ++*Count; }
+    } Auto{&AutoScrolls}, User{&UserScrolls};
+    Paper->SetOnAutoScrollInView(TNotifyEvent(&Auto, &TCounter::Hit));
+    Paper->SetOnVScroll(TNotifyEvent(&User, &TCounter::Hit));
+
+    // Page 1 starts below the view but lies in the display window.
+    TvkStripe *Frame = Reference(1)->GetStripe();
+    ASSERT_NE(Frame, nullptr);
+    auto *Edit = Frame->findChild<QLineEdit *>();
+    ASSERT_NE(Edit, nullptr);
+    ASSERT_GT(Edit->mapTo(Paper->viewport(), QPoint(0, 0)).y(), Paper->ClientHeight());
+    Edit->setFocus();
+    const int Bottom = Edit->mapTo(Paper->viewport(), QPoint(0, Edit->height())).y();
+    EXPECT_EQ(Bottom, Paper->ClientHeight() / 2) << "the control's bottom comes to the middle";
+    EXPECT_EQ(AutoScrolls, 1);
+    EXPECT_EQ(UserScrolls, 0) << "scrolling by code is not the user's";
+
+    Edit->setFocus(); // already in view: no scroll
+    Paper->verticalScrollBar()->setValue(Paper->VertScrollPosition() + 100);
+    EXPECT_EQ(UserScrolls, 1);
+    EXPECT_EQ(Frame->y(), Paper->DisplayedTopPositionOf(Reference(1))) << "the user's scroll arranges the pages";
+}
+
+namespace {
+
+// A page whose binding reaches back into the paper's arrangement.
+class TReentrantPage : public TvkStripe
+{
+    VK_STRIPE_CLASS(TReentrantPage)
+public:
+    explicit TReentrantPage(QWidget *Parent = nullptr) : TvkStripe(Parent) { resize(700, 1000); }
+    bool Unassignable() const override { return true; }
+    void AssignControls() override
+    {
+        TvkStripe::AssignControls();
+        if (OnAssign)
+            OnAssign();
+    }
+    static std::function<void()> OnAssign;
+};
+std::function<void()> TReentrantPage::OnAssign;
+
+} // namespace
+
+TEST_F(PaperTest, AnArrangementReachedFromBindingRunsAfterTheCurrentOne)
+{
+    Build(40, StripeClassOf<TReentrantPage>());
+    int Nested = 0;
+    TReentrantPage::OnAssign = [&] {
+        ++Nested;
+        Paper->PlacePaperAndArrange();
+    };
+    for (int I = 0; I < 60; ++I) {
+        Paper->VertScrollBy(Paper->ClientHeight() / 2);
+        CheckWindow();
+        int Active = 0;
+        int Standby = 0;
+        Paper->GetStripePool().CountStripes(Active, Standby);
+        int Attached = 0;
+        for (int R = 0; R < Count(); ++R)
+            Attached += Reference(R)->GetStripe() ? 1 : 0;
+        ASSERT_EQ(Active, Attached) << "every lent frame belongs to exactly one page";
+    }
+    TReentrantPage::OnAssign = nullptr;
+    EXPECT_GT(Nested, 0);
+}

@@ -1,0 +1,146 @@
+#include "XSD.Namespace.Collections.h"
+
+#include "platform/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QByteArray>
+
+#include <array>
+
+#ifndef VK_SCHEMA_HOST
+#define VK_SCHEMA_HOST "schema.e-cegjegyzek.hu"
+#endif
+
+namespace {
+
+// The members of the map resource in their stored order.
+nlohmann::ordered_json LoadJsonObject(const QString &ResourceName)
+{
+    const std::optional<QByteArray> stored = vk::resourceBytes(ResourceName);
+    if (!stored)
+        throw EXSDMapError(QStringLiteral("Resource \"%1\" not found.").arg(ResourceName));
+    const std::optional<QByteArray> text = vk::zlibInflate(*stored);
+    if (!text)
+        throw EXSDMapError(QStringLiteral("Resource \"%1\" is not a valid zlib stream.").arg(ResourceName));
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text->cbegin(), text->cend(), nullptr, false);
+    if (!json.is_object())
+        throw EXSDMapError(QStringLiteral("Resource \"%1\" does not hold a JSON object.").arg(ResourceName));
+    return json;
+}
+
+QString MemberText(const nlohmann::ordered_json &Value, const QString &ResourceName)
+{
+    if (!Value.is_string())
+        throw EXSDMapError(QStringLiteral("Resource \"%1\" holds a value that is not a text.").arg(ResourceName));
+    return QString::fromStdString(Value.get<std::string>());
+}
+
+std::uint32_t Rot(std::uint32_t X, int K)
+{
+    return (X << K) | (X >> (32 - K));
+}
+
+void Mix(std::uint32_t &A, std::uint32_t &B, std::uint32_t &C)
+{
+    A -= C; A ^= Rot(C, 4);  C += B;
+    B -= A; B ^= Rot(A, 6);  A += C;
+    C -= B; C ^= Rot(B, 8);  B += A;
+    A -= C; A ^= Rot(C, 16); C += B;
+    B -= A; B ^= Rot(A, 19); A += C;
+    C -= B; C ^= Rot(B, 4);  B += A;
+}
+
+void Final(std::uint32_t &A, std::uint32_t &B, std::uint32_t &C)
+{
+    C ^= B; C -= Rot(B, 14);
+    A ^= C; A -= Rot(C, 11);
+    B ^= A; B -= Rot(A, 25);
+    C ^= B; C -= Rot(B, 16);
+    A ^= C; A -= Rot(C, 4);
+    B ^= A; B -= Rot(A, 14);
+    C ^= B; C -= Rot(B, 24);
+}
+
+// A little-endian word of four bytes.
+std::uint32_t Word(const unsigned char *Bytes)
+{
+    return std::uint32_t(Bytes[0]) | std::uint32_t(Bytes[1]) << 8 | std::uint32_t(Bytes[2]) << 16
+           | std::uint32_t(Bytes[3]) << 24;
+}
+
+} // namespace
+
+QString CourtSchemaHost()
+{
+    return QStringLiteral(VK_SCHEMA_HOST);
+}
+
+void TXSDNamespacesList::LoadFromZResource(const QString &ResourceName)
+{
+    clear();
+    const nlohmann::ordered_json json = LoadJsonObject(ResourceName);
+    for (const auto &[name, value] : json.items())
+        append({QString::fromStdString(name), MemberText(value, ResourceName)});
+}
+
+TXSDPathPrefixes::TXSDPathPrefixes(const QString &ResourceName)
+{
+    LoadFromZResource(ResourceName);
+}
+
+void TXSDPathPrefixes::LoadFromZResource(const QString &ResourceName)
+{
+    FHashToPrefixDictionary.clear();
+    const nlohmann::ordered_json json = LoadJsonObject(ResourceName);
+    for (const auto &[name, value] : json.items()) {
+        bool ok = false;
+        const QString key = QString::fromStdString(name);
+        const std::uint32_t hash = key.toUInt(&ok, 16);
+        if (!ok || key.startsWith(QLatin1Char('+')) || key.startsWith(QLatin1Char('-')))
+            throw EXSDMapError(QStringLiteral("Resource \"%1\" holds the key \"%2\", which is no hash.")
+                                   .arg(ResourceName, key));
+        // The first member with a given hash wins.
+        const auto signedHash = static_cast<std::int32_t>(hash);
+        if (!FHashToPrefixDictionary.contains(signedHash))
+            FHashToPrefixDictionary.insert(signedHash, MemberText(value, ResourceName));
+    }
+}
+
+QString TXSDPathPrefixes::PrefixOf(const QString &Path) const
+{
+    return FHashToPrefixDictionary.value(static_cast<std::int32_t>(PathHash(Path)));
+}
+
+std::uint32_t TXSDPathPrefixes::PathHash(const QString &Path)
+{
+    QByteArray bytes;
+    bytes.reserve(Path.size() * 2);
+    for (const QChar c : Path) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    const auto *k = reinterpret_cast<const unsigned char *>(bytes.constData());
+    std::size_t length = static_cast<std::size_t>(bytes.size());
+
+    std::uint32_t a = 0xDEADBEEFu + 4u * static_cast<std::uint32_t>(length);
+    std::uint32_t b = a;
+    std::uint32_t c = a;
+    while (length > 12) {
+        a += Word(k);
+        b += Word(k + 4);
+        c += Word(k + 8);
+        Mix(a, b, c);
+        length -= 12;
+        k += 12;
+    }
+    if (length == 0)
+        return c;
+    std::array<unsigned char, 12> tail{};
+    std::copy(k, k + length, tail.begin());
+    a += Word(tail.data());
+    b += Word(tail.data() + 4);
+    c += Word(tail.data() + 8);
+    Final(a, b, c);
+    return c;
+}
