@@ -11,7 +11,7 @@ namespace {
 // A value of the entry's persons is needed unless the entry is marked deleted.
 bool ValueNeeded(TAlrovat *Entry)
 {
-    return TextOf(Entry->Törölve) != Str(STrue);
+    return !IsMarkedDeleted(Entry);
 }
 
 // Makes Handler mandatory with Message, or optional without a message. The

@@ -43,6 +43,11 @@ void SetOwnError(IvkXMLHandlerComponent *Handler, const QString &Message)
     Handler->SetDisplaysStatus(true);
 }
 
+bool IsMarkedDeleted(TAlrovat *Entry)
+{
+    return Entry && TextOf(Entry->Törölve) == Str(STrue);
+}
+
 bool IsExclusiveFill(bool RequireOne, std::initializer_list<IvkXMLHandlerComponent *> Handlers)
 {
     int filled = 0;

@@ -125,6 +125,9 @@ void SetWarning(IvkXMLHandlerComponent *Handler, const QString &Message);
 // A rule's error that belongs on the handler's own control.
 void SetOwnError(IvkXMLHandlerComponent *Handler, const QString &Message);
 
+// The entry's "Törölve" flag is "true": a change request deletes it.
+bool IsMarkedDeleted(TAlrovat *Entry);
+
 // Exactly one (RequireOne) or at most one of the handlers is filled.
 bool IsExclusiveFill(bool RequireOne, std::initializer_list<IvkXMLHandlerComponent *> Handlers);
 // Whether any of the handlers is filled.

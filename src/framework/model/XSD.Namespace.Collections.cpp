@@ -7,6 +7,8 @@
 #include <QByteArray>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #ifndef VK_SCHEMA_HOST
 #define VK_SCHEMA_HOST "schema.e-cegjegyzek.hu"
@@ -14,8 +16,56 @@
 
 namespace {
 
-// The members of the map resource in their stored order.
-nlohmann::ordered_json LoadJsonObject(const QString &ResourceName)
+using TMembers = std::vector<std::pair<QString, QString>>;
+
+// Reads a flat JSON object of texts member by member, in stored order and with
+// every member kept: a parsed object would keep one of two equal names only.
+class TMemberReader : public nlohmann::json_sax<nlohmann::json>
+{
+public:
+    TMembers Members;
+    bool NotFlat = false;
+
+    bool null() override { return Fail(); }
+    bool boolean(bool) override { return Fail(); }
+    bool number_integer(number_integer_t) override { return Fail(); }
+    bool number_unsigned(number_unsigned_t) override { return Fail(); }
+    bool number_float(number_float_t, const string_t &) override { return Fail(); }
+    bool binary(binary_t &) override { return Fail(); }
+    bool start_array(std::size_t) override { return Fail(); }
+    bool end_array() override { return Fail(); }
+    bool start_object(std::size_t) override { return ++FDepth == 1 || Fail(); }
+    bool end_object() override
+    {
+        --FDepth;
+        return true;
+    }
+    bool key(string_t &Name) override
+    {
+        FKey = QString::fromStdString(Name);
+        return true;
+    }
+    bool string(string_t &Value) override
+    {
+        if (FDepth != 1)
+            return Fail();
+        Members.emplace_back(FKey, QString::fromStdString(Value));
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
+
+private:
+    bool Fail()
+    {
+        NotFlat = true;
+        return false;
+    }
+
+    int FDepth = 0;
+    QString FKey;
+};
+
+TMembers LoadMembers(const QString &ResourceName)
 {
     const std::optional<QByteArray> stored = vk::resourceBytes(ResourceName);
     if (!stored)
@@ -23,17 +73,10 @@ nlohmann::ordered_json LoadJsonObject(const QString &ResourceName)
     const std::optional<QByteArray> text = vk::zlibInflate(*stored);
     if (!text)
         throw EXSDMapError(QStringLiteral("Resource \"%1\" is not a valid zlib stream.").arg(ResourceName));
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text->cbegin(), text->cend(), nullptr, false);
-    if (!json.is_object())
-        throw EXSDMapError(QStringLiteral("Resource \"%1\" does not hold a JSON object.").arg(ResourceName));
-    return json;
-}
-
-QString MemberText(const nlohmann::ordered_json &Value, const QString &ResourceName)
-{
-    if (!Value.is_string())
-        throw EXSDMapError(QStringLiteral("Resource \"%1\" holds a value that is not a text.").arg(ResourceName));
-    return QString::fromStdString(Value.get<std::string>());
+    TMemberReader reader;
+    if (!nlohmann::json::sax_parse(text->cbegin(), text->cend(), &reader) || reader.NotFlat)
+        throw EXSDMapError(QStringLiteral("Resource \"%1\" does not hold a JSON object of texts.").arg(ResourceName));
+    return std::move(reader.Members);
 }
 
 std::uint32_t Rot(std::uint32_t X, int K)
@@ -79,9 +122,8 @@ QString CourtSchemaHost()
 void TXSDNamespacesList::LoadFromZResource(const QString &ResourceName)
 {
     clear();
-    const nlohmann::ordered_json json = LoadJsonObject(ResourceName);
-    for (const auto &[name, value] : json.items())
-        append({QString::fromStdString(name), MemberText(value, ResourceName)});
+    for (const auto &member : LoadMembers(ResourceName))
+        append(member);
 }
 
 TXSDPathPrefixes::TXSDPathPrefixes(const QString &ResourceName)
@@ -92,10 +134,8 @@ TXSDPathPrefixes::TXSDPathPrefixes(const QString &ResourceName)
 void TXSDPathPrefixes::LoadFromZResource(const QString &ResourceName)
 {
     FHashToPrefixDictionary.clear();
-    const nlohmann::ordered_json json = LoadJsonObject(ResourceName);
-    for (const auto &[name, value] : json.items()) {
+    for (const auto &[key, prefix] : LoadMembers(ResourceName)) {
         bool ok = false;
-        const QString key = QString::fromStdString(name);
         const std::uint32_t hash = key.toUInt(&ok, 16);
         if (!ok || key.startsWith(QLatin1Char('+')) || key.startsWith(QLatin1Char('-')))
             throw EXSDMapError(QStringLiteral("Resource \"%1\" holds the key \"%2\", which is no hash.")
@@ -103,7 +143,7 @@ void TXSDPathPrefixes::LoadFromZResource(const QString &ResourceName)
         // The first member with a given hash wins.
         const auto signedHash = static_cast<std::int32_t>(hash);
         if (!FHashToPrefixDictionary.contains(signedHash))
-            FHashToPrefixDictionary.insert(signedHash, MemberText(value, ResourceName));
+            FHashToPrefixDictionary.insert(signedHash, prefix);
     }
 }
 

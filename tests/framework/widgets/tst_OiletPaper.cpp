@@ -101,11 +101,13 @@ TEST_F(OiletPaperTest, StripesFarFromTheScreenAreHidden)
     EXPECT_FALSE(IsControlVisible(Stripes.first())) << "logical top 64 is 4936 above the view";
     for (TvkStripe *S : Stripes) {
         SCOPED_TRACE(S->GetTag());
-        if (IsControlVisible(S))
+        if (IsControlVisible(S)) {
             EXPECT_EQ(S->y(), S->GetTag() - 5000);
+        }
         const int Top = S->GetTag() - 5000;
-        if (Top > -2000 && Top < 2000)
+        if (Top > -2000 && Top < 2000) {
             EXPECT_TRUE(IsControlVisible(S));
+        }
     }
 
     Paper.verticalScrollBar()->setValue(0); // the user scrolls back

@@ -184,13 +184,15 @@ protected:
                 EXPECT_TRUE(IsControlVisible(Frame));
                 EXPECT_EQ(Frame->y(), Paper->DisplayedTopPositionOf(R));
                 EXPECT_EQ(Frame->GetNodeHandler(), R->GetNodeHandler());
-                if (auto *Page = dynamic_cast<TPooledPage *>(Frame))
+                if (auto *Page = dynamic_cast<TPooledPage *>(Frame)) {
                     EXPECT_EQ(Page->AssignedHandler, R->GetNodeHandler());
+                }
                 EXPECT_EQ(Paper->GetStripeReferenceList().StripeReferenceOf(Frame), R);
-            } else if (R->GetStripeClass() == StripeClassOf<TPooledPage>())
+            } else if (R->GetStripeClass() == StripeClassOf<TPooledPage>()) {
                 EXPECT_EQ(R->GetStripe(), nullptr);
-            else if (R->GetStripe())
+            } else if (R->GetStripe()) {
                 EXPECT_FALSE(IsControlVisible(R->GetStripe())) << "kept hidden";
+            }
         }
     }
 

@@ -470,3 +470,21 @@ TEST_F(PrintingTest, APdfHoldsTextNotAPicture)
     if (PdfToText.isEmpty())
         std::fprintf(stderr, "pdftotext is not installed: the PDFs were checked for fonts and text operators only\n");
 }
+
+TEST(PrintDialog, GoesThroughTheInstalledHookAndNeverOpensInTests)
+{
+    QPrinter Printer;
+    vk::PrintDialogRequest Request;
+    Request.printer = &Printer;
+    Request.maxPage = 6;
+    EXPECT_THROW(vk::execPrintDialog(Request), vk::Exception) << "no dialog in a headless run";
+
+    vk::setPrintDialogHook([](vk::PrintDialogRequest &R) {
+        R.fromPage = 3;
+        R.toPage = 4;
+        return R.maxPage == 6;
+    });
+    EXPECT_TRUE(vk::execPrintDialog(Request));
+    EXPECT_EQ(std::make_pair(Request.fromPage, Request.toPage), std::make_pair(3, 4));
+    vk::setPrintDialogHook(nullptr);
+}

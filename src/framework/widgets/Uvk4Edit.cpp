@@ -1,0 +1,289 @@
+#include "Uvk4Edit.h"
+
+#include "EventGuard.h"
+#include "Uvk4ComponentPrinter.h"
+#include "Uvk4Highlighter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+
+#include <algorithm>
+
+QString vkTrim(const QString &S)
+{
+    qsizetype First = 0;
+    qsizetype Last = S.size() - 1;
+    while (First <= Last && S.at(First).unicode() <= 0x20)
+        ++First;
+    while (Last >= First && S.at(Last).unicode() <= 0x20)
+        --Last;
+    return S.mid(First, Last - First + 1);
+}
+
+TvkEdit::TvkEdit(QWidget *Parent) : QLineEdit(Parent), FAppearance(afEdit)
+{
+    setFont(DefaultControlFont());
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Text, Qt::black);
+    setPalette(Palette);
+    resize(width(), CDefaultHeight);
+    FPrintSettings = new TPrintable(this, TPrintMethod(this, &TvkEdit::DoPrintTo));
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { vk::guarded([this] { Change(); }); });
+    UpdateLook();
+    ApplyFaceColor();
+}
+
+TvkEdit::~TvkEdit()
+{
+    // Handlers and the flasher forget this control while it is still whole.
+    destroying();
+    delete FHighlighter;
+}
+
+void TvkEdit::SetText(const QString &Value)
+{
+    setText(Value);
+    TextChanged();
+}
+
+void TvkEdit::Change()
+{
+    if (!isLoading())
+        TextChanged();
+    if (FOnChange)
+        FOnChange(this);
+}
+
+QString TvkEdit::GetXMLValue()
+{
+    return FTrimXMLText ? vkTrim(GetText()) : GetText();
+}
+
+void TvkEdit::SetXMLValue(const QString &Value)
+{
+    SetText(Value);
+}
+
+void TvkEdit::ShowXMLError(bool Value, const QString &ErrorString)
+{
+    if (FAppearance.ShowXMLError(this, this, Value, ErrorString))
+        update();
+}
+
+void TvkEdit::FlashStep()
+{
+    if (FAppearance.FlashStep())
+        update();
+}
+
+void TvkEdit::SetColorFocused(TColor Value)
+{
+    FAppearance.FColorFocused = Value;
+    ApplyFaceColor();
+}
+
+void TvkEdit::SetColorHotTrack(TColor Value)
+{
+    FAppearance.FColorHotTrack = Value;
+    ApplyFaceColor();
+}
+
+void TvkEdit::SetColorDisabled(TColor Value)
+{
+    FAppearance.FColorDisabled = Value;
+    ApplyFaceColor();
+}
+
+void TvkEdit::SetColor(TColor Value)
+{
+    FAppearance.FColor = Value;
+    ApplyFaceColor();
+}
+
+void TvkEdit::ApplyFaceColor()
+{
+    QPalette Palette = palette();
+    const QColor Face = ColorToQColor(FAppearance.FaceColor());
+    Palette.setColor(QPalette::Base, Face);
+    Palette.setColor(QPalette::Window, Face);
+    setPalette(Palette);
+    update();
+}
+
+void TvkEdit::SetSelType(TSelType Value)
+{
+    if (FAppearance.SetSelType(Value))
+        ApplyFaceColor();
+}
+
+void TvkEdit::ApplySelEvent(TSelEvent Event)
+{
+    if (const auto Next = SelTypeAfter(Event, hasFocus(), underMouse()))
+        SetSelType(*Next);
+    // The border is drawn anew after every such event.
+    update();
+}
+
+void TvkEdit::SetVáltozott(bool Value)
+{
+    if (Value == FVáltozott)
+        return;
+    FVáltozott = Value;
+    TextChanged();
+    QFont Font = font();
+    Font.setBold(Value);
+    setFont(Font);
+    if (FHighlighter)
+        FHighlighter->SetHighlighted(Value);
+    update();
+}
+
+void TvkEdit::SetExtendedPopup(bool Value)
+{
+    if (Value == FExtendedPopup)
+        return;
+    FExtendedPopup = Value;
+    if (Value) {
+        if (!FHighlighter) {
+            FHighlighter = new TdmHighlighter();
+            QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, this,
+                             [this] { vk::guarded([this] { MarkChanged(); }); });
+            QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, this,
+                             [this] { vk::guarded([this] { UnmarkChanged(); }); });
+            FHighlighter->SetHighlighted(FVáltozott);
+            HighlighterCreated(FHighlighter);
+        }
+        FHighlighter->SetCustomEdit(this);
+    } else {
+        delete FHighlighter;
+        FHighlighter = nullptr;
+    }
+}
+
+void TvkEdit::HighlighterCreated(TdmHighlighter *) {}
+
+void TvkEdit::SetDefaultLook(bool Value)
+{
+    if (Value == FDefaultLook)
+        return;
+    FDefaultLook = Value;
+    UpdateLook();
+    update();
+}
+
+void TvkEdit::UpdateLook()
+{
+    setFrame(FDefaultLook);
+    // The own two-pixel border takes the frame's place.
+    setTextMargins(FDefaultLook ? QMargins() : QMargins(2, 0, 2, 0));
+}
+
+int TvkEdit::TextTop() const
+{
+    // As the line edit places its text: centred in the area inside the margins.
+    const QRect Area = contentsRect().marginsRemoved(textMargins());
+    return Area.y() + (Area.height() - QFontMetrics(font()).height() + 1) / 2;
+}
+
+int TvkEdit::UnderlineY() const
+{
+    return TextTop() + FontTextHeight(font());
+}
+
+QRect TvkEdit::TextRect() const
+{
+    // The line edit keeps two more pixels free at each side of the text.
+    const QRect Area = contentsRect().marginsRemoved(textMargins());
+    return Area.adjusted(2, 0, -2, 0);
+}
+
+void TvkEdit::paintEvent(QPaintEvent *Event)
+{
+    QLineEdit::paintEvent(Event);
+    if (FDefaultLook)
+        return;
+    vk::guarded([this] {
+        QPainter Painter(this);
+        const int PenWidth = std::max(1, height() / CDefaultHeight);
+        // Screen AND pen: the grey line darkens what lies below without hiding text.
+        Painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        Painter.setPen(QPen(ColorToQColor(clGray), PenWidth));
+        const QRect Area = contentsRect().marginsRemoved(textMargins());
+        const int Y = UnderlineY();
+        Painter.drawLine(Area.left(), Y, Area.right(), Y);
+        Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        DrawControlBorder(Painter, width(), height(), FAppearance.FCurrentColorBorder);
+    });
+}
+
+void TvkEdit::DoPrintTo(QPainter &Painter, int X, int Y)
+{
+    if (!IsControlVisible(this))
+        return;
+    TPainterStateSaver Saver(Painter);
+    Painter.translate(X, Y);
+    QFont Font = font();
+    Painter.setFont(Font);
+    if (!FDefaultLook) {
+        const int PenWidth = std::max(1, height() / CDefaultHeight);
+        Painter.setPen(QPen(Qt::black, PenWidth));
+        const QRect Area = contentsRect().marginsRemoved(textMargins());
+        const int LineY = UnderlineY();
+        Painter.drawLine(Area.left(), LineY, Area.right(), LineY);
+    }
+    Painter.setPen(Qt::black);
+    const QRect Rect = TextRect();
+    const QFontMetrics Metrics(Font);
+    const QString Text = displayText();
+    const int Width = Metrics.horizontalAdvance(Text);
+    int Left = Rect.left();
+    const Qt::Alignment Horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (Horizontal & Qt::AlignRight)
+        Left = Rect.right() + 1 - Width;
+    else if (Horizontal & Qt::AlignHCenter)
+        Left = Rect.left() + (Rect.width() - Width) / 2;
+    Painter.drawText(Left, TextTop() + Metrics.ascent(), Text);
+}
+
+void TvkEdit::focusInEvent(QFocusEvent *Event)
+{
+    QLineEdit::focusInEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seFocusIn); });
+}
+
+void TvkEdit::focusOutEvent(QFocusEvent *Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seFocusOut); });
+}
+
+void TvkEdit::enterEvent(QEnterEvent *Event)
+{
+    QLineEdit::enterEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seMouseEnter); });
+}
+
+void TvkEdit::leaveEvent(QEvent *Event)
+{
+    QLineEdit::leaveEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seMouseLeave); });
+}
+
+void TvkEdit::changeEvent(QEvent *Event)
+{
+    QLineEdit::changeEvent(Event);
+    if (Event->type() == QEvent::EnabledChange)
+        vk::guarded([this] { ApplySelEvent(isEnabled() ? seEnabled : seDisabled); });
+}
+
+void TvkEdit::contextMenuEvent(QContextMenuEvent *Event)
+{
+    if (!FHighlighter) {
+        QLineEdit::contextMenuEvent(Event);
+        return;
+    }
+    vk::guarded([&] { FHighlighter->GetpmHighlighter()->exec(Event->globalPos()); });
+}

@@ -1,0 +1,295 @@
+#include "Uvk4EditWithList.h"
+
+#include "EventGuard.h"
+
+#include "framework/model/Uvk4CountryCodesUtils.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+// Rows the open list shows before it scrolls.
+constexpr int CDropDownCount = 8;
+
+// Tells the edit when its popup list goes away, however it was closed.
+class TListCloseWatcher : public QObject
+{
+public:
+    TListCloseWatcher(QObject *Parent, std::function<void()> OnHide) : QObject(Parent), FOnHide(std::move(OnHide)) {}
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Hide)
+            vk::guarded([this] { FOnHide(); });
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FOnHide;
+};
+
+} // namespace
+
+TvkEditWithList::TvkEditWithList(QWidget *Parent) : TvkEdit(Parent)
+{
+    FButtonWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 4 / 5;
+    FDropDownWidth = width();
+    setMouseTracking(true);
+    UpdateMargins();
+}
+
+TvkEditWithList::~TvkEditWithList()
+{
+    // The list's hiding must not reach back into this half-destroyed edit.
+    FCBButtonDown = false;
+    delete FComboBox.data();
+}
+
+void TvkEditWithList::SetLines(const QStringList &Value)
+{
+    FLines = Value;
+    LinesChanged();
+}
+
+void TvkEditWithList::AddLine(const QString &Line)
+{
+    FLines.append(Line);
+    LinesChanged();
+}
+
+void TvkEditWithList::ClearLines()
+{
+    FLines.clear();
+    LinesChanged();
+}
+
+void TvkEditWithList::LinesChanged()
+{
+    SetButtonVisible(FLines.size() > 1);
+}
+
+void TvkEditWithList::SetButtonVisible(bool Value)
+{
+    if (Value == FButtonVisible)
+        return;
+    FButtonVisible = Value;
+    UpdateMargins();
+    update();
+}
+
+void TvkEditWithList::UpdateMargins()
+{
+    if (FButtonVisible)
+        setTextMargins(0, 0, 2 + FButtonWidth, 0);
+    else
+        setTextMargins(GetDefaultLook() ? QMargins() : QMargins(2, 0, 2, 0));
+}
+
+QRect TvkEditWithList::ButtonRect() const
+{
+    return QRect(width() - 2 - FButtonWidth, 2, FButtonWidth, height() - 4);
+}
+
+int TvkEditWithList::GetDropDownWidth() const
+{
+    return FDropDownFollowsWidth ? width() : FDropDownWidth;
+}
+
+void TvkEditWithList::SetDropDownWidth(int Value)
+{
+    FDropDownWidth = Value;
+    FDropDownFollowsWidth = Value == width();
+}
+
+void TvkEditWithList::resizeEvent(QResizeEvent *Event)
+{
+    TvkEdit::resizeEvent(Event);
+    // A drop-down width that the old width reached follows the width again.
+    if (!FDropDownFollowsWidth && Event->oldSize().width() == FDropDownWidth)
+        FDropDownFollowsWidth = true;
+    if (FDropDownFollowsWidth)
+        FDropDownWidth = width();
+}
+
+void TvkEditWithList::SetReadOnly(bool Value)
+{
+    setReadOnly(Value);
+    setCursor(Value ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+void TvkEditWithList::DropListDown()
+{
+    if (FCBButtonDown)
+        return;
+    SetFreezeSelType(true);
+    if (FBeforeDropDown)
+        FBeforeDropDown(this);
+    auto *List = new QListWidget();
+    List->setWindowFlags(Qt::Popup);
+    List->setObjectName(QStringLiteral("DropList"));
+    List->setFont(font());
+    QPalette Palette = List->palette();
+    Palette.setColor(QPalette::Base, ColorToQColor(GetColorFocused()));
+    List->setPalette(Palette);
+    List->addItems(FLines);
+    int Current = FValueLines.indexOf(GetText());
+    if (Current < 0 || Current >= FLines.size())
+        Current = FLines.indexOf(GetText());
+    List->setCurrentRow(std::max(0, Current));
+    const int RowHeight = std::max(1, List->sizeHintForRow(0));
+    const int Rows = std::clamp(static_cast<int>(FLines.size()), 1, CDropDownCount);
+    List->resize(GetDropDownWidth(), Rows * RowHeight + 2 * List->frameWidth());
+    List->move(mapToGlobal(QPoint(0, height())));
+    FComboBox = List;
+    FCBButtonDown = true;
+    QObject::connect(List, &QListWidget::itemActivated, this,
+                     [this, List](QListWidgetItem *Item) { vk::guarded([&] { CloseList(List->row(Item)); }); });
+    QObject::connect(List, &QListWidget::itemClicked, this,
+                     [this, List](QListWidgetItem *Item) { vk::guarded([&] { CloseList(List->row(Item)); }); });
+    List->installEventFilter(new TListCloseWatcher(List, [this] {
+        if (FCBButtonDown)
+            CloseList(-1);
+    }));
+    update();
+    List->show();
+    List->setFocus();
+}
+
+void TvkEditWithList::CloseList(int Index)
+{
+    if (!FCBButtonDown)
+        return;
+    FCBButtonDown = false;
+    if (FComboBox && FComboBox->isVisible())
+        FComboBox->hide();
+    if (Index >= 0 && Index < FLines.size()) {
+        SetText(Index < FValueLines.size() ? FValueLines.at(Index) : FLines.at(Index));
+        if (!isReadOnly())
+            selectAll();
+    }
+    if (isEnabled() && focusPolicy() != Qt::NoFocus)
+        setFocus();
+    update();
+    // The list is freed once the event that closed it is over.
+    QMetaObject::invokeMethod(this, [this] { vk::guarded([this] { ListClosed(); }); }, Qt::QueuedConnection);
+}
+
+void TvkEditWithList::ListClosed()
+{
+    SetFreezeSelType(false);
+    if (FComboBox && !FCBButtonDown)
+        FComboBox->deleteLater();
+}
+
+void TvkEditWithList::paintEvent(QPaintEvent *Event)
+{
+    TvkEdit::paintEvent(Event);
+    if (!FButtonVisible && !(isReadOnly() && hasFocus()))
+        return;
+    vk::guarded([this] {
+        QPainter Painter(this);
+        if (FButtonVisible) {
+            const QRect Button = ButtonRect();
+            QColor Face = palette().color(QPalette::Button);
+            if (FCBButtonDown)
+                Face = Face.darker(115);
+            else if (FInCBButton)
+                Face = Face.lighter(110);
+            Painter.fillRect(Button, Face);
+            QStyleOption Option;
+            Option.initFrom(this);
+            Option.rect = Button.adjusted(1, 1, -1, -1);
+            if (!isEnabled())
+                Option.state &= ~QStyle::State_Enabled;
+            if (FCBButtonDown)
+                Option.state |= QStyle::State_Sunken;
+            style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &Option, &Painter, this);
+        }
+        if (isReadOnly() && hasFocus()) {
+            QStyleOptionFocusRect Focus;
+            Focus.initFrom(this);
+            QRect TextArea(2, 2, width() - 4, height() - 4);
+            if (FButtonVisible)
+                TextArea.setRight(ButtonRect().left() - 1);
+            Focus.rect = TextArea.adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Focus, &Painter, this);
+        }
+    });
+}
+
+void TvkEditWithList::mouseMoveEvent(QMouseEvent *Event)
+{
+    if (FButtonVisible && ButtonRect().contains(Event->position().toPoint())) {
+        if (!FInCBButton) {
+            FInCBButton = true;
+            setCursor(Qt::ArrowCursor);
+            update();
+        }
+        return;
+    }
+    if (FInCBButton) {
+        FInCBButton = false;
+        setCursor(isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
+        update();
+    }
+    TvkEdit::mouseMoveEvent(Event);
+}
+
+void TvkEditWithList::leaveEvent(QEvent *Event)
+{
+    if (FInCBButton) {
+        FInCBButton = false;
+        setCursor(isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
+        update();
+    }
+    TvkEdit::leaveEvent(Event);
+}
+
+void TvkEditWithList::mousePressEvent(QMouseEvent *Event)
+{
+    const bool OnButton = FButtonVisible && ButtonRect().contains(Event->position().toPoint());
+    if (Event->button() == Qt::LeftButton && (isReadOnly() || OnButton)) {
+        vk::guarded([this] {
+            if (isEnabled() && focusPolicy() != Qt::NoFocus)
+                setFocus(Qt::MouseFocusReason);
+            update();
+            DropListDown();
+        });
+        Event->accept();
+        return;
+    }
+    TvkEdit::mousePressEvent(Event);
+}
+
+void TvkEditWithList::keyReleaseEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Down && (isReadOnly() || FButtonVisible)) {
+        vk::guarded([this] { DropListDown(); });
+        Event->accept();
+        return;
+    }
+    TvkEdit::keyReleaseEvent(Event);
+}
+
+void FillCountryCodeList(TvkEditWithList *Edit)
+{
+    if (!Edit)
+        return;
+    QStringList Lines;
+    QStringList Values;
+    for (const auto &[Code, Name] : CountryCodeList()) {
+        Lines.append(Code + QStringLiteral(" - ") + Name);
+        Values.append(Code);
+    }
+    Edit->SetValueLines(Values);
+    Edit->SetLines(Lines);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// An edit with a drop-down list of offered texts. Choosing a text writes the
+// value of the same index (or the text itself when there is no such value).
+// The button shows while more than one text is offered; a read-only field opens
+// its list on any click.
+
+#include "Uvk4Edit.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QListWidget;
+
+class TvkEditWithList : public TvkEdit
+{
+public:
+    explicit TvkEditWithList(QWidget *Parent = nullptr);
+    ~TvkEditWithList() override;
+
+    const QStringList &GetLines() const { return FLines; }
+    void SetLines(const QStringList &Value);
+    void AddLine(const QString &Line);
+    void ClearLines();
+    const QStringList &GetValueLines() const { return FValueLines; }
+    void SetValueLines(const QStringList &Value) { FValueLines = Value; }
+
+    bool GetButtonVisible() const { return FButtonVisible; }
+    void SetButtonVisible(bool Value);
+    int GetButtonWidth() const { return FButtonWidth; }
+    // The rightmost ButtonWidth pixels inside the border.
+    QRect ButtonRect() const;
+
+    // Follows the width while the two are equal; once set apart it stays.
+    int GetDropDownWidth() const;
+    void SetDropDownWidth(int Value);
+
+    void SetReadOnly(bool Value);
+
+    // Fired before the list opens; it may fill the lines.
+    TNotifyEvent GetBeforeDropDown() const { return FBeforeDropDown; }
+    void SetBeforeDropDown(const TNotifyEvent &Value) { FBeforeDropDown = Value; }
+
+    // Opens the list (a popup at the edit's place).
+    void DropListDown();
+    // The open list, nil when closed.
+    QListWidget *GetDropList() const { return FComboBox; }
+    bool IsListOpen() const { return FCBButtonDown; }
+    // Closes the open list; Index is the chosen line, -1 when none was chosen.
+    void CloseList(int Index);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void keyReleaseEvent(QKeyEvent *Event) override;
+    void leaveEvent(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    void LinesChanged();
+    void UpdateMargins();
+    void ListClosed();
+
+    QPointer<QListWidget> FComboBox;
+    QStringList FLines;
+    QStringList FValueLines;
+    bool FInCBButton = false;
+    bool FCBButtonDown = false;
+    int FDropDownWidth = 0;
+    bool FDropDownFollowsWidth = true;
+    TNotifyEvent FBeforeDropDown;
+    bool FButtonVisible = false;
+    int FButtonWidth = 0;
+};
+
+// Fills a country field's list: "HU - Magyarország" offered, "HU" written, in
+// the order of the embedded country list.
+void FillCountryCodeList(TvkEditWithList *Edit);

@@ -1,0 +1,348 @@
+#include "Uvk4Memo.h"
+
+#include "EventGuard.h"
+#include "Uvk4ComponentPrinter.h"
+#include "Uvk4Edit.h"
+#include "Uvk4Highlighter.h"
+#include "Uvk4Stripe.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString NormalizeLineBreaks(QString Text)
+{
+    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text.replace(u'\r', u'\n');
+    return Text;
+}
+
+} // namespace
+
+TvkMemo::TvkMemo(QWidget *Parent) : QTextEdit(Parent), FAppearance(afEdit)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setFrameShape(QFrame::NoFrame);
+    setViewportMargins(CBorder, CBorder, CBorder, CBorder);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(CDocumentMargin);
+    setFont(DefaultControlFont());
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Text, Qt::black);
+    setPalette(Palette);
+    resize(width(), CDefaultHeight);
+    FPrintSettings = new TPrintable(this, TPrintMethod(this, &TvkMemo::DoPrintTo));
+    QObject::connect(this, &QTextEdit::textChanged, this, [this] { vk::guarded([this] { Change(); }); });
+    ApplyFaceColor();
+}
+
+TvkMemo::~TvkMemo()
+{
+    destroying();
+    delete FHighlighter;
+}
+
+QString TvkMemo::GetText() const
+{
+    return toPlainText();
+}
+
+void TvkMemo::SetText(const QString &Value)
+{
+    QString Text = NormalizeLineBreaks(Value);
+    // As a list of lines: a final line break ends the last line, it opens no new one.
+    if (Text.endsWith(u'\n'))
+        Text.chop(1);
+    if (Text != toPlainText())
+        setPlainText(Text);
+}
+
+QString TvkMemo::GetXMLValue()
+{
+    return FTrimXMLText ? vkTrim(GetText()) : GetText();
+}
+
+void TvkMemo::SetXMLValue(const QString &Value)
+{
+    SetText(Value);
+}
+
+void TvkMemo::Change()
+{
+    if (!isLoading())
+        TextChanged();
+    if (FOnChange)
+        FOnChange(this);
+    if (!isDestroying() && FAutoHeight)
+        AdjustHeight();
+}
+
+void TvkMemo::ShowXMLError(bool Value, const QString &ErrorString)
+{
+    if (FAppearance.ShowXMLError(this, this, Value, ErrorString))
+        update();
+}
+
+void TvkMemo::FlashStep()
+{
+    if (FAppearance.FlashStep())
+        update();
+}
+
+void TvkMemo::SetColorFocused(TColor Value)
+{
+    FAppearance.FColorFocused = Value;
+    ApplyFaceColor();
+}
+
+void TvkMemo::SetColorHotTrack(TColor Value)
+{
+    FAppearance.FColorHotTrack = Value;
+    ApplyFaceColor();
+}
+
+void TvkMemo::SetColorDisabled(TColor Value)
+{
+    FAppearance.FColorDisabled = Value;
+    ApplyFaceColor();
+}
+
+void TvkMemo::SetColor(TColor Value)
+{
+    FAppearance.FColor = Value;
+    ApplyFaceColor();
+}
+
+void TvkMemo::ApplyFaceColor()
+{
+    QPalette Palette = palette();
+    const QColor Face = ColorToQColor(FAppearance.FaceColor());
+    Palette.setColor(QPalette::Base, Face);
+    Palette.setColor(QPalette::Window, Face);
+    setPalette(Palette);
+    viewport()->update();
+    update();
+}
+
+void TvkMemo::SetSelType(TSelType Value)
+{
+    if (FAppearance.SetSelType(Value))
+        ApplyFaceColor();
+}
+
+void TvkMemo::ApplySelEvent(TSelEvent Event)
+{
+    if (const auto Next = SelTypeAfter(Event, hasFocus(), underMouse()))
+        SetSelType(*Next);
+    update();
+}
+
+void TvkMemo::SetVáltozott(bool Value)
+{
+    if (Value == FVáltozott)
+        return;
+    FVáltozott = Value;
+    TextChanged();
+    QFont Font = font();
+    Font.setBold(Value);
+    setFont(Font);
+    if (FHighlighter)
+        FHighlighter->SetHighlighted(Value);
+    if (FAfterVáltozott)
+        FAfterVáltozott(this);
+    update();
+}
+
+void TvkMemo::SetExtendedPopup(bool Value)
+{
+    if (Value == FExtendedPopup)
+        return;
+    FExtendedPopup = Value;
+    if (Value) {
+        if (!FHighlighter) {
+            FHighlighter = new TdmHighlighter();
+            QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, this,
+                             [this] { vk::guarded([this] { MarkChanged(); }); });
+            QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, this,
+                             [this] { vk::guarded([this] { UnmarkChanged(); }); });
+            FHighlighter->SetHighlighted(FVáltozott);
+        }
+        FHighlighter->SetCustomEdit(this);
+    } else {
+        delete FHighlighter;
+        FHighlighter = nullptr;
+    }
+}
+
+void TvkMemo::SetShortHighlighterMenu(bool Value)
+{
+    if (FHighlighter)
+        FHighlighter->SetShortMenu(Value);
+}
+
+void TvkMemo::SetAutoHeight(bool Value)
+{
+    if (Value == FAutoHeight)
+        return;
+    FAutoHeight = Value;
+    if (Value)
+        AdjustHeight();
+}
+
+int TvkMemo::LineHeight() const
+{
+    // The step of the laid-out lines, so that the ruling runs under the text.
+    const QTextBlock First = document()->firstBlock();
+    if (const QTextLayout *Layout = First.layout(); Layout && Layout->lineCount() > 0)
+        return std::max(1, static_cast<int>(std::lround(Layout->lineAt(0).height())));
+    return std::max(1, QFontMetrics(font()).lineSpacing());
+}
+
+int TvkMemo::RequiredHeight()
+{
+    // The document lays out at the width it will have, also while hidden.
+    document()->setTextWidth(std::max(1, width() - 2 * CBorder));
+    const int TextHeight =
+        static_cast<int>(std::lround(document()->size().height())) - 2 * CDocumentMargin;
+    return TextHeight + 2 * (CBorder + CDocumentMargin);
+}
+
+void TvkMemo::AdjustHeight()
+{
+    const int Old = height();
+    const int Need = RequiredHeight();
+    if (Need == Old)
+        return;
+    const bool Focused = hasFocus();
+    const int Delta = Need - Old;
+    if (QWidget *Parent = parentWidget()) {
+        MoveControlsBelow(Parent, y() + height(), Delta, this);
+        if (auto *Stripe = qobject_cast<TvkStripe *>(Parent))
+            Stripe->IncreaseHeightBy(Delta);
+        else
+            Parent->resize(Parent->width(), Parent->height() + Delta);
+    }
+    // A memo held at its parent's bottom edge grows with its parent.
+    resize(width(), (GetAnchors(this) & akBottom) ? Old + Delta : Need);
+    update();
+    if (FOnHeightChanged)
+        FOnHeightChanged(this, Delta);
+    if (Focused && isEnabled() && !hasFocus())
+        setFocus();
+}
+
+QList<int> TvkMemo::RulingRows(int Height) const
+{
+    QList<int> Rows;
+    const int H = LineHeight();
+    for (int Y = CDocumentMargin + H - 1; Y <= Height - CDocumentMargin; Y += H)
+        Rows.append(Y);
+    return Rows;
+}
+
+bool TvkMemo::event(QEvent *Event)
+{
+    const bool Result = QTextEdit::event(Event);
+    if (Event->type() == QEvent::Paint)
+        vk::guarded([this] {
+            QPainter Painter(this);
+            DrawControlBorder(Painter, width(), height(), FAppearance.FCurrentColorBorder);
+        });
+    return Result;
+}
+
+void TvkMemo::paintEvent(QPaintEvent *Event)
+{
+    QTextEdit::paintEvent(Event);
+    vk::guarded([this] {
+        QPainter Painter(viewport());
+        const int H = LineHeight();
+        Painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        Painter.setPen(QPen(ColorToQColor(clGray), std::max(1, H * 3 / 54)));
+        const int Scroll = verticalScrollBar()->value();
+        const int Right = viewport()->width() - CDocumentMargin;
+        for (int Y : RulingRows(viewport()->height() + Scroll))
+            if (Y - Scroll >= 0)
+                Painter.drawLine(CDocumentMargin, Y - Scroll, Right, Y - Scroll);
+    });
+}
+
+void TvkMemo::DoPrintTo(QPainter &Painter, int X, int Y)
+{
+    if (!IsControlVisible(this))
+        return;
+    TPainterStateSaver Saver(Painter);
+    Painter.translate(X + CBorder, Y + CBorder);
+    const int SheetWidth = width() - 2 * CBorder;
+    const int SheetHeight = height() - 2 * CBorder;
+    Painter.setPen(QPen(Qt::black, std::max(1, LineHeight() * 3 / 54)));
+    for (int Row : RulingRows(SheetHeight))
+        Painter.drawLine(CDocumentMargin, Row, SheetWidth - CDocumentMargin, Row);
+    document()->setTextWidth(std::max(1, SheetWidth));
+    QAbstractTextDocumentLayout::PaintContext Context;
+    Context.palette = palette();
+    Context.palette.setColor(QPalette::Text, Qt::black);
+    Context.clip = QRectF(0, 0, SheetWidth, SheetHeight);
+    Painter.setClipRect(Context.clip);
+    document()->documentLayout()->draw(&Painter, Context);
+}
+
+void TvkMemo::keyPressEvent(QKeyEvent *Event)
+{
+    const bool Return = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Return && !FWantReturns) {
+        if (Event->modifiers() & Qt::ControlModifier) {
+            vk::guarded([this] { insertPlainText(QStringLiteral("\n")); });
+            Event->accept();
+        } else
+            Event->ignore(); // the window's default button may take it
+        return;
+    }
+    QTextEdit::keyPressEvent(Event);
+}
+
+void TvkMemo::focusInEvent(QFocusEvent *Event)
+{
+    QTextEdit::focusInEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seFocusIn); });
+}
+
+void TvkMemo::focusOutEvent(QFocusEvent *Event)
+{
+    QTextEdit::focusOutEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seFocusOut); });
+}
+
+void TvkMemo::enterEvent(QEnterEvent *Event)
+{
+    QTextEdit::enterEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seMouseEnter); });
+}
+
+void TvkMemo::leaveEvent(QEvent *Event)
+{
+    QTextEdit::leaveEvent(Event);
+    vk::guarded([this] { ApplySelEvent(seMouseLeave); });
+}
+
+void TvkMemo::contextMenuEvent(QContextMenuEvent *Event)
+{
+    if (!FHighlighter) {
+        QTextEdit::contextMenuEvent(Event);
+        return;
+    }
+    vk::guarded([&] { FHighlighter->GetpmHighlighter()->exec(Event->globalPos()); });
+}

@@ -1,0 +1,3 @@
+#include "Uvk4MemoWithList.h"
+
+TvkMemoWithList::TvkMemoWithList(QWidget *Parent) : TvkMemo(Parent) {}
