@@ -2,8 +2,6 @@
 
 #include "UpgradeVKDocSteps.h"
 
-#include <iterator>
-
 using XNode = vk::xml::Node;
 
 namespace {
@@ -128,12 +126,7 @@ void WrapLegacyDocument(vk::xml::DocumentPtr &Document)
 
 bool UpgradeVKDocument(vk::xml::Document &Document)
 {
-    return UpgradeByVersionTable(Document, VKUpgradeSteps());
-}
-
-std::span<const TUpgradeStep> VKUpgradeSteps()
-{
-    return CVKUpgradeSteps;
+    return UpgradeByVersionTable(Document, CVKUpgradeSteps);
 }
 
 XNode VKRequestElement(const vk::xml::Document &Document)

@@ -15,8 +15,6 @@
 
 #include <QString>
 
-#include <span>
-
 inline const QString SNyomtatvány = QStringLiteral("Nyomtatvány");
 inline const QString SCégbejegyzésiKérelem = QStringLiteral("CégbejegyzésiKérelem");
 inline const QString SVáltozásbejegyzésiKérelem = QStringLiteral("VáltozásbejegyzésiKérelem");
@@ -35,9 +33,6 @@ void WrapLegacyDocument(vk::xml::DocumentPtr &Document);
 // and returns the changed flag. Only two steps set it: the one of 4.24.1 always,
 // the one of 4.24.5 when it converted an activity code.
 bool UpgradeVKDocument(vk::xml::Document &Document);
-
-// The court-form version table in chain order ("4.25.2" included, with no edits).
-std::span<const TUpgradeStep> VKUpgradeSteps();
 
 // The request of a court-form document: the root's "CégbejegyzésiKérelem", else
 // its "VáltozásbejegyzésiKérelem"; null when it has neither.
