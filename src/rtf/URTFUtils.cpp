@@ -1,6 +1,6 @@
 #include "rtf/URTFUtils.h"
 
-#include "rtf/AnsiCodePage.h"
+#include "framework/model/AnsiCodec.h"
 #include "rtf/Uvk4LORTFEscape.h"
 
 #include "platform/Resources.h"
@@ -29,7 +29,7 @@ QString decodeTemplate(const QByteArray &bytes)
             text.append(QChar(char16_t((uchar(bytes.at(i)) << 8) | uchar(bytes.at(i + 1)))));
         return text;
     }
-    return vk::fromCp1250(bytes);
+    return vk::fromAnsi(bytes);
 }
 
 } // namespace

@@ -1,8 +1,20 @@
 #include "rtf/Uvk4LORTFEscape.h"
 
-#include "rtf/AnsiCodePage.h"
+#include "framework/model/AnsiCodec.h"
+
+#include <optional>
 
 namespace {
+
+// The code-page-1250 byte of a UTF-16 unit; nothing when the code page lacks it.
+std::optional<unsigned char> cp1250Byte(char16_t unit)
+{
+    const int byte = vk::singleByteOf(unit, vk::SingleByteCodec::Windows1250);
+    if (byte < 0)
+        return std::nullopt;
+    return static_cast<unsigned char>(byte);
+}
+
 
 // The accented letters the table escapes by their code-page-1250 byte.
 constexpr char16_t kCodePageLetters[] = u"ÁÉÍÓŐÖÚŰÜáéíóőöúűüäÄß§";
@@ -52,7 +64,7 @@ const QHash<char16_t, QString> &RtfEscapeTable()
             map.insert(c, QString(QChar(c)));
         }
         for (const char16_t *letter = kCodePageLetters; *letter; ++letter)
-            map.insert(*letter, hexEscape(*vk::cp1250Byte(*letter)));
+            map.insert(*letter, hexEscape(*cp1250Byte(*letter)));
         map.insert(u'{', QStringLiteral("\\{"));
         map.insert(u'}', QStringLiteral("\\}"));
         return map;
@@ -97,7 +109,7 @@ QString RtfEscape(const QString &text)
         }
         if (QChar::isLowSurrogate(unit) || unit == 0xFFFE || unit == 0xFFFF)
             continue;
-        if (const auto byte = vk::cp1250Byte(unit)) {
+        if (const auto byte = cp1250Byte(unit)) {
             out += hexEscape(*byte);
             continue;
         }

@@ -1,7 +1,7 @@
 // The template tags and the signatory and lawyer groups.
 #include "RtfTestSupport.h"
 
-#include "rtf/AnsiCodePage.h"
+#include "framework/model/AnsiCodec.h"
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFReplacer.h"
 #include "rtf/URTFUtils.h"
@@ -26,7 +26,7 @@ QString plainName(const QString &stored)
     for (auto it = escape.globalMatch(name); it.hasNext();) {
         const auto match = it.next();
         out += name.mid(from, match.capturedStart() - from);
-        out += vk::fromCp1250(QByteArray(1, char(match.captured(1).toInt(nullptr, 16))));
+        out += vk::fromAnsi(QByteArray(1, char(match.captured(1).toInt(nullptr, 16))));
         from = match.capturedEnd();
     }
     return out + name.mid(from);
