@@ -49,9 +49,9 @@ TEST(XSDPathPrefixes, PathHashOfTheCheckedPaths)
     }
 }
 
-TEST(XSDPathPrefixes, PrefixesOfTheEmbeddedCourtFormMap)
+TEST(XSDPathPrefixes, PrefixesOfTheCheckedPaths)
 {
-    const TXSDPathPrefixes map(QStringLiteral("cegnyomtatvany_pm"));
+    const TXSDPathPrefixes map(QStringLiteral("PM_CHECKED_PATHS"));
     struct Case {
         QString path, prefix;
     };

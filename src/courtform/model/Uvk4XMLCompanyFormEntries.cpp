@@ -356,8 +356,10 @@ TCégformaAlrovat::TCégformaAlrovat(IvkXMLHandlerComponent *ParentHandler, cons
         person->SzületésiIdő->MakeMandatory(Str(SSzületésiIdőKötelező));
     }
     if (FDef->Tax == TTaxSwitch::OwnPerson && KézbesítésiMegbízott) {
-        Személymutató->SetAfterTaxIDNeededChanged(TNotifyEvent(this, &TCégformaAlrovat::OwnPersonTaxIDNeededChanged));
-        Személymutató->SetAfterVerifyTaxIDChanged(TNotifyEvent(this, &TCégformaAlrovat::OwnPersonVerifyTaxIDChanged));
+        Személymutató->SetAfterTaxIDNeededChanged(
+            TNotifyEvent(this, &TCégformaAlrovat::OwnPersonTaxIDNeededChanged));
+        Személymutató->SetAfterVerifyTaxIDChanged(
+            TNotifyEvent(this, &TCégformaAlrovat::OwnPersonVerifyTaxIDChanged));
     }
     CheckNoUnexpectedNode(GetXMLNode(), P);
 }

@@ -43,6 +43,17 @@ public:
     TAlrovat_09 *Alrovat1 = nullptr;
 };
 
+// Told about every entry added to rovat 45, so the entry learns at once whether
+// the request follows a contract template. Implemented by the registration request.
+class IRovat45Listener
+{
+public:
+    virtual void Rovat45EntryAdded(TAlrovat_45 *Entry) = 0;
+
+protected:
+    virtual ~IRovat45Listener() = default;
+};
+
 // When a rovat is mandatory.
 enum class TRovatMandatory : std::uint8_t {
     No,
@@ -79,6 +90,16 @@ struct TRovatDef
     TRovatFactory Make = &MakeRovat<TRovat>;
 };
 
+// Stores a new rovat into a field of Owner, of the field's own rovat type.
+template <class Owner>
+using TRovatStore = void (*)(Owner *Self, TRovat *Rovat);
+
+template <auto Field, class Owner = typename TMemberOf<decltype(Field)>::Class>
+void StoreInto(Owner *Self, TRovat *Rovat)
+{
+    Self->*Field = static_cast<typename TMemberOf<decltype(Field)>::Type *>(Rovat);
+}
+
 // A rovat of the general data, with the rovat it is placed right after (nil:
 // at the running position) and the field that keeps it.
 template <class Owner>
@@ -86,7 +107,7 @@ struct TGeneralRovatDef
 {
     TRovatDef Rovat;
     const char16_t *After;
-    TRovat *Owner::*Field;
+    TRovatStore<Owner> Store;
 };
 
 // The general data of both request kinds.
@@ -145,11 +166,8 @@ class TÁltalánosAdatokBejegyzés : public TÁltalánosAdatokBase
 public:
     TÁltalánosAdatokBejegyzés(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position);
 
-    TRovat_01 *GetRovat_01() const { return static_cast<TRovat_01 *>(Rovat_01); }
-    TRovat_09 *GetRovat_09() const { return static_cast<TRovat_09 *>(Rovat_09); }
-
-    TRovat *Rovat_01 = nullptr;
-    TRovat *Rovat_09 = nullptr;
+    TRovat_01 *Rovat_01 = nullptr;
+    TRovat_09 *Rovat_09 = nullptr;
 };
 
 // The general data of a change request: rovats 22, 25, 26 after rovat 18 and

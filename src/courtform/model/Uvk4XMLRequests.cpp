@@ -1,6 +1,7 @@
 #include "courtform/model/Uvk4XMLRequests.h"
 
 #include "courtform/model/Uvk4CourtFormDocState.h"
+#include "courtform/model/Uvk4XMLCleaner.h"
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/XSD.Namespace.Collections.h"
@@ -449,11 +450,6 @@ void TCégbejegyzésiKérelem::SzerződésmintaChanged(vk::Object *Sender)
             contact->OnSimplifiedChange(Sender);
 }
 
-TAlrovat *TCégbejegyzésiKérelem::FirstEntry(TRovat *Rovat)
-{
-    return Rovat && !Rovat->GetAlrovatok().isEmpty() ? Rovat->GetAlrovatok().first() : nullptr;
-}
-
 void TCégbejegyzésiKérelem::KérelmezőNévChanged(vk::Object *)
 {
     auto *entry = FirstOfType<TAlrovat_02>(ÁltalánosAdatok->Rovat_02);
@@ -666,6 +662,39 @@ TvkParentedNodeHandler *BindCourtFormRequest(TvkDocument *Document)
     const TFirmTypeID firmTypeID = GetFirmTypeID(xml);
     Document->SetDocumentType(kind);
     return BuildRequest(root, kind, firmTypeID);
+}
+
+std::unique_ptr<TvkDocument> LoadCourtFormRequest(const QString &FileName)
+{
+    vk::xml::ParseResult parsed = vk::xml::Document::load(FileName);
+    if (!parsed)
+        throw ECourtFormLoad(parsed.error);
+    auto document = std::make_unique<TvkDocument>(parsed.document);
+    document->SetFilename(FileName);
+    try {
+        BindCourtFormRequest(document.get());
+    } catch (const std::exception &e) {
+        throw ECourtFormLoad(vk::exceptionText(e));
+    }
+    return document;
+}
+
+// ---------------------------------------------------------------------------
+// The clean copy handed in
+
+bool ExportCleanCourtForm(TvkDocument &Document, vk::xml::DocumentPtr &CleanXMLDocument,
+                          const QString &StylesheetURL)
+{
+    TXMLCleanerConfig config;
+    config.DocumentNamespace = CourtFormNamespace();
+    config.XSDLocation = CourtFormSchemaLocation();
+    config.StylesheetURL = StylesheetURL.isEmpty() ? CourtFormStylesheetURL() : StylesheetURL;
+    config.NamespacesListResource = Str(SCourtFormNamespacesResource);
+    config.PathPrefixesResource = Str(SCourtFormPathPrefixesResource);
+    const bool done = TXMLCleaner(config).CloneToCleanXMLDocument(Document, CleanXMLDocument);
+    if (done)
+        StampGeneratorComment(*CleanXMLDocument);
+    return done;
 }
 
 } // namespace Uvk4XMLGenerator

@@ -320,8 +320,6 @@ private:
     void KérelmezőCímChanged(vk::Object *Sender);
     void CégnévChanged(vk::Object *Sender);
     void SzékhelyChanged(vk::Object *Sender);
-    // The first entry of a rovat, or nil.
-    static TAlrovat *FirstEntry(TRovat *Rovat);
 
     bool FCloning = false;
     TFirmTypeID FFirmTypeID;
@@ -375,9 +373,30 @@ public:
 // A new, empty request of that kind and company form in a new document (which
 // joins the global document list). FirmTypeID is not used for a reservation.
 TvkDocument *NewCourtFormRequest(TDocumentType Kind, TFirmTypeID FirmTypeID);
+// A request file loaded and bound. Raises ECourtFormLoad with the reason when
+// the file cannot be read, is not XML, is not a request or holds content the
+// schema does not have; the document is then freed, never left half-loaded.
+std::unique_ptr<TvkDocument> LoadCourtFormRequest(const QString &FileName);
+
+class ECourtFormLoad : public vk::Exception
+{
+public:
+    using vk::Exception::Exception;
+};
+
 // Binds the court-form model to a loaded document by its request element;
 // returns the request handler. Raises when the file is not a request or holds
 // content the schema does not have (the handlers made so far stay in Document).
 TvkParentedNodeHandler *BindCourtFormRequest(TvkDocument *Document);
+
+// The clean copy of a request to save (StylesheetURL empty: the court-form
+// stylesheet) or to preview (StylesheetURL "Stylesheet", which the local
+// server answers), stamped with the program version. False when it failed.
+bool ExportCleanCourtForm(TvkDocument &Document, vk::xml::DocumentPtr &CleanXMLDocument,
+                          const QString &StylesheetURL = QString());
+
+// Resource names of the court-form maps.
+inline constexpr char16_t SCourtFormNamespacesResource[] = u"cegnyomtatvany_ns";
+inline constexpr char16_t SCourtFormPathPrefixesResource[] = u"cegnyomtatvany_pm";
 
 } // namespace Uvk4XMLGenerator

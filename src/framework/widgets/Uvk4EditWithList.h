@@ -7,10 +7,9 @@
 
 #include "Uvk4Edit.h"
 
+#include <QListWidget>
 #include <QPointer>
 #include <QStringList>
-
-class QListWidget;
 
 class TvkEditWithList : public TvkEdit
 {

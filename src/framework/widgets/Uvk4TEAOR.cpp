@@ -1,0 +1,80 @@
+#include "Uvk4TEAOR.h"
+
+#include "EventGuard.h"
+#include "Uvk4ComponentPrinter.h"
+
+#include <QKeyEvent>
+
+TvkTEAOR::TvkTEAOR(QWidget *Parent) : TFramedBoxes(Parent)
+{
+    SetColCount(7);
+    SetCellToFixedValue(4, u'\'', QChar());
+    if (FFixedYear) {
+        SetCellToFixedValue(5, u'2', QChar());
+        SetCellToFixedValue(6, u'5', QChar());
+    }
+    FitWidthToBoxes();
+    // An activity code is printed only where its page asks for it.
+    GetPrintSettings()->SetPrintable(false);
+}
+
+QString TvkTEAOR::GetXMLValue()
+{
+    return TFramedBoxes::GetXMLValue().left(4).leftJustified(4, u' ');
+}
+
+void TvkTEAOR::keyPressEvent(QKeyEvent *Event)
+{
+    TFramedBoxes::keyPressEvent(Event);
+    vk::guarded([this] {
+        if (FOnTextChanged)
+            FOnTextChanged(this);
+    });
+}
+
+TTEAORFiller::TTEAORFiller(QObject *Parent) : QObject(Parent) {}
+
+TTEAORFiller::~TTEAORFiller()
+{
+    destroying();
+    if (FTEAOR)
+        FTEAOR->SetOnTextChanged({});
+}
+
+void TTEAORFiller::SetTEAOR(TvkTEAOR *Value)
+{
+    if (Value == FTEAOR)
+        return;
+    if (FTEAOR)
+        FTEAOR->SetOnTextChanged({});
+    FTEAOR = Value;
+    if (FTEAOR)
+        FTEAOR->SetOnTextChanged(TNotifyEvent(this, &TTEAORFiller::TextChanged));
+}
+
+void TTEAORFiller::SetTextControl(IvkXMLInputControl *Value)
+{
+    if (FTextControlComponent)
+        removeFreeNotification(FTextControlComponent);
+    FTextControl = Value;
+    FTextControlComponent = Value ? Value->GetComponent() : nullptr;
+    if (FTextControlComponent)
+        freeNotification(FTextControlComponent);
+}
+
+void TTEAORFiller::notification(vk::Component *AComponent, Operation AOperation)
+{
+    vk::Component::notification(AComponent, AOperation);
+    if (AOperation == Operation::Remove && AComponent == FTextControlComponent) {
+        FTextControl = nullptr;
+        FTextControlComponent = nullptr;
+    }
+}
+
+void TTEAORFiller::TextChanged(vk::Object *)
+{
+    if (!FTEAOR || !FTextControl || !FTEAOR->hasFocus())
+        return;
+    // An incomplete or unknown code empties the description.
+    FTextControl->SetXMLValue(TextFromTEAOR(FTEAOR->GetXMLValue()));
+}

@@ -1,0 +1,3 @@
+#include "Uvk4TabControl.h"
+
+TvkPageControl::TvkPageControl(QWidget *Parent) : QTabWidget(Parent) {}

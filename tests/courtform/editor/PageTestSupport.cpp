@@ -1,0 +1,229 @@
+#include "PageTestSupport.h"
+
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Date.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+
+#include <QEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace pagetest {
+
+namespace {
+
+TvkLabel *NewLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry)
+{
+    auto *Label = new TvkLabel(Caption, Parent);
+    Label->setGeometry(Geometry);
+    return Label;
+}
+
+TvkEdit *NewEdit(QWidget *Parent, int MaxLength, const QRect &Geometry)
+{
+    auto *Edit = new TvkEdit(Parent);
+    Edit->setMaxLength(MaxLength);
+    Edit->setGeometry(Geometry);
+    return Edit;
+}
+
+TvkDate *NewDate(QWidget *Parent, int X, int Y)
+{
+    auto *Date = new TvkDate(Parent);
+    Date->move(X, Y);
+    return Date;
+}
+
+int Bottom(const QWidget *Control)
+{
+    return Control->y() + Control->height();
+}
+
+} // namespace
+
+// --- the company-name page
+
+TExampleNamePage::TExampleNamePage(QWidget *Parent) : TvkBSection(Parent)
+{
+    vkLabel1->SetCaption(u"2/"_s);
+    lblTitle = NewLabel(this, u"A cég elnevezése:"_s, QRect(100, 8, 400, 20));
+    vkMemoNév = new TvkMemo(this);
+    vkMemoNév->setGeometry(8, 44, 620, TvkMemo::CDefaultHeight);
+    lblKormányhatározat = NewLabel(this, u"Kormányhatározat száma:"_s, QRect(8, 103, 190, 20));
+    vkEditKormányhatározat = NewEdit(this, 50, QRect(200, 100, 200, TvkEdit::CDefaultHeight));
+    ChangeOnly.Create(this, Bottom(vkEditKormányhatározat) + 8);
+    Folytatás = NewContinueBox(this, QRect(8, ChangeOnly.Bottom() + 6, 130, TCRBase::CDefaultHeight));
+    resize(width(), Bottom(Folytatás) + 8);
+}
+
+void TExampleNamePage::AssignControls()
+{
+    TvkBSection::AssignControls();
+    IvkXMLHandlerComponent *Entry = GetNodeHandler();
+    if (!Entry)
+        return;
+    int Position = 0;
+    FBindings.Bind(Entry->GetChild(u"Név"_s, Position), vkMemoNév);
+    FBindings.Bind(Entry->GetChild(u"KormányhatározatSzáma"_s, Position), vkEditKormányhatározat);
+    IvkXMLHandlerComponent *VáltozásIdőpontja =
+        Entry->GetChild(QString::fromUtf16(SVáltozásIdőpontjaElement), Position);
+    switch (Entry->DocumentType()) {
+    case dtRegistration:
+        // A rovat of one entry: no continuation either.
+        ChangeOnly.Destroy();
+        delete Folytatás.data();
+        resize(width(), Bottom(vkEditKormányhatározat) + 6);
+        break;
+    case dtChange:
+        BindChangeOnly(FBindings, VáltozásIdőpontja, GetTörölve(), ChangeOnly);
+        SetContinueCheckbox(Folytatás);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- the representatives page
+
+int TExampleRepresentativePage::Made = 0;
+
+TExampleRepresentativePage::TExampleRepresentativePage(QWidget *Parent) : TvkBSection(Parent)
+{
+    ++Made;
+    vkLabel1->SetCaption(u"13/"_s);
+    NewLabel(this, u"A képviseletre jogosult(ak) adatai:"_s, QRect(100, 8, 400, 20));
+    vkMeghatározóAláíró = NewYesNoBox(this, u"Együttes képviselet esetén ez a személy mindig az egyik aláíró"_s,
+                                      QRect(8, 44, 620, TCRBase::CDefaultHeight));
+    NewLabel(this, u"Együttes képviselet esetén a másik (többi) aláíró neve (elnevezése), ha az meghatározott személy:"_s,
+             QRect(8, 76, 620, 20));
+    vkEditMásikAláíró = NewEdit(this, 512, QRect(8, 98, 620, TvkEdit::CDefaultHeight));
+    NewLabel(this, u"Adóazonosító jel:"_s, QRect(8, 133, 190, 20));
+    vkEditAdóazonosító = NewEdit(this, 10, QRect(200, 130, 140, TvkEdit::CDefaultHeight));
+    NewLabel(this, u"Jogviszony kezdete:"_s, QRect(8, 166, 190, 20));
+    vkDateKezdete = NewDate(this, 200, 163);
+    NewLabel(this, u"Jogviszony vége:"_s, QRect(8, Bottom(vkDateKezdete) + 9, 190, 20));
+    vkDateVége = NewDate(this, 200, Bottom(vkDateKezdete) + 6);
+    ChangeOnly.Create(this, Bottom(vkDateVége) + 8);
+    Folytatás = NewContinueBox(this, QRect(8, ChangeOnly.Bottom() + 6, 130, TCRBase::CDefaultHeight));
+    resize(width(), Bottom(Folytatás) + 8);
+
+    FDocumentTypeAdjusted = false;
+    SetContinueCheckbox(Folytatás);
+    PostDeletedChangesTo(ChangeOnly.Törölve, this);
+}
+
+void TExampleRepresentativePage::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    TvkBSection::SetNodeHandler(Value);
+    FAlrovat13.Set(Value ? dynamic_cast<TAlrovat_13 *>(Value->GetComponent()) : nullptr);
+}
+
+void TExampleRepresentativePage::AssignControls()
+{
+    TvkBSection::AssignControls();
+    TAlrovat_13 *Entry = FAlrovat13.Get();
+    if (!Entry)
+        return;
+    FBindings.Bind(Entry->MeghatározóAláíró, vkMeghatározóAláíró);
+    FBindings.Bind(Entry->MásikAláíróNeve, vkEditMásikAláíró);
+    FBindings.Bind(Entry->TermészetesSzemély->Személymutató->AdóazonosítóJel, vkEditAdóazonosító);
+    FBindings.Bind(Entry->Jogviszony->Kezdete, vkDateKezdete);
+    FBindings.Bind(Entry->Jogviszony->Vége, vkDateVége);
+    const TDocumentType Kind = Entry->DocumentType();
+    if (!FDocumentTypeAdjusted) {
+        FDocumentTypeAdjusted = true;
+        if (Kind == dtRegistration)
+            AdaptRegistrationMovingContinue(this, ChangeOnly, Folytatás);
+    }
+    if (Kind == dtChange)
+        BindChangeOnly(FBindings, Entry->VáltozásIdőpontja, GetTörölve(), ChangeOnly);
+    Entry->AdjustTaxIdNeeded(false);
+    Entry->AdjustBirthdateNeeded(false);
+}
+
+void TExampleRepresentativePage::UnassignControls()
+{
+    FBindings.UnbindAll();
+    TvkBSection::UnassignControls();
+}
+
+bool TExampleRepresentativePage::event(QEvent *Event)
+{
+    if (!IsDeletedChangedMessage(Event))
+        return TvkBSection::event(Event);
+    ++DeletedMessages;
+    vk::guarded([this] {
+        if (TAlrovat_13 *Entry = FAlrovat13.Get()) {
+            Entry->AdjustTaxIdNeeded(true);
+            Entry->AdjustBirthdateNeeded(true);
+        }
+    });
+    return true;
+}
+
+// --- the page sequence
+
+void TPageSequence::Hook(TSectionReference *Reference)
+{
+    Reference->SetOnContinueSection(TNotifyEvent(this, &TPageSequence::ContinueSection));
+    Reference->SetOnDiscontinueSection(TNotifyEvent(this, &TPageSequence::DiscontinueSection));
+}
+
+TSectionReference *TPageSequence::AppendRovatPages(TvkStripeClass StripeClass, TRovat *Rovat)
+{
+    auto *Reference = dynamic_cast<TSectionReference *>(
+        FPaper->AppendStripeReferenceOfClass(StripeClass, Rovat->GetAlrovatok().value(0), true));
+    if (!Reference)
+        return nullptr;
+    Hook(Reference);
+    Reference->ContinueIfNeeded();
+    return Reference;
+}
+
+void TPageSequence::ContinueSection(vk::Object *Sender)
+{
+    auto *Reference = dynamic_cast<TSectionReference *>(Sender);
+    if (!Reference || Reference->GetNextSection())
+        return;
+    TAlrovat *Alrovat = Reference->GetAlrovat();
+    TAlrovat *Next = Alrovat ? Alrovat->NextSibling() : nullptr;
+    if (!Next)
+        return;
+    auto *NewReference = dynamic_cast<TSectionReference *>(
+        FPaper->InsertStripeReferenceOfClassAfter(Reference->GetStripeClass(), Reference, Next, true));
+    if (!NewReference)
+        return;
+    Hook(NewReference);
+    Reference->SetNextSection(NewReference);
+    FPaper->GetStripeReferenceList().AlignElementsBelow(Reference);
+    Next->ChildNodeChanged();
+    NewReference->ContinueIfNeeded();
+    FPaper->AutoAdjustPaperSize();
+}
+
+void TPageSequence::DiscontinueSection(vk::Object *Sender)
+{
+    auto *Reference = dynamic_cast<TSectionReference *>(Sender);
+    if (!Reference || !Reference->GetNextSection() || !Reference->GetAlrovat())
+        return;
+    TSectionReference *Next = Reference->GetNextSection();
+    Next->Discontinue();
+    Reference->SetNextSection(nullptr);
+    Next->SetNodeHandler(nullptr);
+    Next->SetAlrovat(nullptr);
+    Next->SetSectionNodeHandler(nullptr);
+    if (TvkStripe *Frame = Next->GetStripe()) {
+        FPaper->GetStripeReferenceList().DereferenceStripe(Frame);
+        FPaper->GetStripePool().FreeStripe(Frame);
+    }
+    Next->SetStripe(nullptr);
+    Reference->GetAlrovat()->Discontinue();
+    FPaper->RemoveStripeReference(Next);
+    Reference->GetAlrovat()->ChildNodeChanged();
+    FPaper->AutoAdjustPaperSize();
+}
+
+} // namespace pagetest

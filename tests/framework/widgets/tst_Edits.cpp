@@ -1,0 +1,408 @@
+#include "ControlsTestSupport.h"
+#include "WidgetTestSupport.h"
+
+#include "framework/widgets/Uvk4ComponentPrinter.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Highlighter.h"
+#include "framework/widgets/Uvk4NumEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace controlstest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SNameMissing = u"Adja meg a nevet!"_s;
+
+QRgb PixelAt(QWidget *Control, int X, int Y)
+{
+    return Control->grab().toImage().pixel(X, Y);
+}
+
+} // namespace
+
+TEST(EditTest, TypingWritesTheNodeErrorsShowOnTheBorderAndTheNodeWritesBack)
+{
+    TTestWindow Window;
+    TTestDocument Doc({u"Név"_s}, true, SNameMissing);
+    auto *Edit = new TvkEdit(&Window);
+    Edit->setGeometry(10, 10, 200, 26);
+    Edit->setToolTip(u"A cég neve"_s);
+    Edit->show();
+    Doc[0]->SetXMLInputControl(Edit);
+    Doc.Document->SetXMLInputErrorsDisplayed(true);
+
+    ASSERT_EQ(Doc.Revalidate(0), vksError);
+    EXPECT_TRUE(Edit->GetXMLErrorShown());
+    EXPECT_EQ(Edit->toolTip(), SNameMissing);
+    EXPECT_EQ(PixelAt(Edit, 0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(Edit, 1, 12), qRgb(255, 0, 0)) << "two pixels wide";
+
+    Edit->setFocus();
+    TypeText(Edit, u"Kőrösi Győző Űrhajós"_s);
+    EXPECT_EQ(Doc.Text(0), u"Kőrösi Győző Űrhajós"_s);
+    EXPECT_EQ(Doc[0]->GetState(), vksOK);
+    EXPECT_FALSE(Edit->GetXMLErrorShown());
+    EXPECT_EQ(Edit->toolTip(), u"A cég neve"_s);
+    EXPECT_EQ(PixelAt(Edit, 0, 0), qRgb(255, 255, 255));
+
+    static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(u"Új név"_s);
+    EXPECT_EQ(Edit->text(), u"Új név"_s);
+
+    PressKey(Edit, Qt::Key_A, Qt::ControlModifier);
+    PressKey(Edit, Qt::Key_Delete);
+    EXPECT_EQ(Doc.Text(0), QString());
+    EXPECT_EQ(Doc[0]->GetState(), vksError);
+    EXPECT_TRUE(Edit->GetXMLErrorShown()) << "emptied mandatory field shows its error again";
+}
+
+TEST(EditTest, TheXMLValueIsTrimmedOfBlanksAndControlCharactersOnly)
+{
+    struct Case
+    {
+        const char *Name;
+        QString Text;
+        bool Trim;
+        QString Want;
+    };
+    const Case Cases[] = {
+        {"blanks trimmed", u" Pécs "_s, true, u"Pécs"_s},
+        {"blanks kept", u" Pécs "_s, false, u" Pécs "_s},
+        {"tab and line break trimmed", u"\tPécs\r\n"_s, true, u"Pécs"_s},
+        {"no-break space kept", u"\u00A0Pécs\u00A0"_s, true, u"\u00A0Pécs\u00A0"_s},
+    };
+    TvkEdit Edit;
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Edit.SetTrimXMLText(C.Trim);
+        Edit.SetText(C.Text);
+        EXPECT_EQ(Edit.GetXMLValue(), C.Want);
+    }
+}
+
+TEST(EditTest, TheChangedMarkMakesTheTextBoldAndFollowsTheHighlighterMenu)
+{
+    TvkEdit Edit;
+    int Changes = 0;
+    Edit.SetOnChange(TNotifyEvent(&Edit, [&](vk::Object *) { ++Changes; }));
+    Edit.SetExtendedPopup(true);
+    ASSERT_NE(Edit.GetHighlighter(), nullptr);
+    QAction *Mark = Edit.GetHighlighter()->Item(TdmHighlighter::miHighlight);
+    QAction *Unmark = Edit.GetHighlighter()->Item(TdmHighlighter::miNoHighlight);
+    EXPECT_TRUE(Mark->isEnabled());
+    EXPECT_FALSE(Unmark->isEnabled());
+
+    Mark->trigger();
+    EXPECT_TRUE(Edit.GetVáltozott());
+    EXPECT_TRUE(Edit.font().bold());
+    EXPECT_FALSE(Mark->isEnabled());
+    EXPECT_TRUE(Unmark->isEnabled());
+
+    const QFont Before = Edit.font();
+    Edit.SetVáltozott(true);
+    EXPECT_EQ(Edit.font(), Before);
+    Unmark->trigger();
+    EXPECT_FALSE(Edit.font().bold());
+    EXPECT_EQ(Changes, 0) << "the mark is not a text change";
+
+    Edit.SetExtendedPopup(false);
+    EXPECT_EQ(Edit.GetHighlighter(), nullptr);
+}
+
+TEST(EditTest, AppearanceFollowsFocusAndMouse)
+{
+    TTestWindow Window;
+    auto *Edit = new TvkEdit(&Window);
+    auto *Other = new TvkEdit(&Window);
+    Other->move(0, 40);
+    Edit->show();
+    Other->show();
+    Edit->setFocus();
+    EXPECT_EQ(Edit->GetSelType(), stFocused);
+    EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(255, 219, 159));
+    Other->setFocus();
+    EXPECT_EQ(Edit->GetSelType(), stNormal);
+    EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(238, 238, 238));
+    Edit->setEnabled(false);
+    EXPECT_EQ(Edit->GetSelType(), stDisabled);
+    EXPECT_EQ(Edit->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST(EditTest, PrintsTextAndUnderlineInBlackWithoutFaceOrBorder)
+{
+    TvkEdit Edit;
+    Edit.resize(200, 26);
+    Edit.SetText(u"Győr"_s);
+    Edit.ShowXMLError(true, u"hiba"_s);
+    widgettest::RecordingDevice Device;
+    {
+        QPainter Painter(&Device);
+        SupportsPrintable(&Edit)->PrintTo(Painter, 100, 50);
+    }
+    ASSERT_EQ(Device.TextStrings(), QStringList{u"Győr"_s});
+    EXPECT_GE(Device.Texts().first().Position.x(), 100);
+    EXPECT_LT(Device.Texts().first().Position.y(), 50 + 26);
+    EXPECT_TRUE(Device.RectsOf(QColor(238, 238, 238)).isEmpty());
+    EXPECT_TRUE(Device.RectsOf(QColor(255, 0, 0)).isEmpty());
+    Edit.ShowXMLError(false, {});
+}
+
+// --- number field
+
+namespace {
+
+struct KeyCase
+{
+    const char *Name;
+    bool DecimalPointAllowed;
+    int MaxFracDigits;
+    QString Start;
+    QString Typed; // "\b" is Backspace
+    QString Want;
+};
+
+void TypeInto(TvkNumEdit &Edit, const QString &Typed)
+{
+    for (const QChar Ch : Typed) {
+        if (Ch == u'\b')
+            PressKey(&Edit, Qt::Key_Backspace, Qt::NoModifier, u"\b"_s);
+        else
+            TypeText(&Edit, QString(Ch));
+    }
+}
+
+} // namespace
+
+TEST(NumEditTest, KeystrokesPassOnlyWhileTheTextStaysANumberOfTheAllowedShape)
+{
+    const KeyCase Cases[] = {
+        {"digits", false, 0, {}, u"1250"_s, u"1250"_s},
+        {"separator refused without decimals", false, 0, u"12"_s, u","_s, u"12"_s},
+        {"separator first refused", true, 0, {}, u",5"_s, u"5"_s},
+        {"fraction typed", true, 0, u"12"_s, u",5"_s, u"12,5"_s},
+        {"second separator refused", true, 0, u"1,2"_s, u","_s, u"1,2"_s},
+        {"point is not the local separator", true, 0, u"12"_s, u"."_s, u"12"_s},
+        {"trailing zero within the limit", true, 2, u"1,23"_s, u"0"_s, u"1,230"_s},
+        {"digit beyond the limit", true, 2, u"1,23"_s, u"4"_s, u"1,23"_s},
+        {"no limit", true, 0, u"1,2345"_s, u"6"_s, u"1,23456"_s},
+        {"letters refused", false, 0, u"12"_s, u"aő"_s, u"12"_s},
+        {"backspace to empty", false, 0, u"5"_s, u"\b"_s, QString()},
+    };
+    for (const KeyCase &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TvkNumEdit Edit;
+        Edit.setLocale(Hungarian());
+        Edit.SetDecimalPointAllowed(C.DecimalPointAllowed);
+        Edit.SetMaxFracDigits(C.MaxFracDigits);
+        Edit.SetText(C.Start);
+        Edit.setCursorPosition(static_cast<int>(C.Start.size()));
+        TypeInto(Edit, C.Typed);
+        EXPECT_EQ(Edit.text(), C.Want);
+    }
+}
+
+TEST(NumEditTest, TypingReplacesTheSelectionLikeThePlainEdit)
+{
+    TvkNumEdit Edit;
+    Edit.setLocale(Hungarian());
+    Edit.SetText(u"1234"_s);
+    Edit.setSelection(1, 2);
+    TypeText(&Edit, u"9"_s);
+    EXPECT_EQ(Edit.text(), u"194"_s);
+    EXPECT_EQ(Edit.cursorPosition(), 2);
+}
+
+TEST(NumEditTest, PastedNumbersAreCutAndRoundedToTheFractionLimit)
+{
+    struct Case
+    {
+        const char *Name;
+        int MaxFracDigits;
+        QString Clipboard;
+        QString Want;
+    };
+    const Case Cases[] = {
+        {"zeros kept", 2, u"12,50"_s, u"12,50"_s},
+        {"rounded half away from zero", 2, u"12,456"_s, u"12,46"_s},
+        {"decimal rounding", 2, u"2,675"_s, u"2,68"_s},
+        {"zero fraction kept", 2, u"12,0"_s, u"12,0"_s},
+        {"separator alone without limit", 0, u"12,0"_s, u"12,"_s},
+        {"blanks around", 0, u" 42 "_s, u"42"_s},
+        {"not a number", 2, u"12a"_s, u"7"_s},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TvkNumEdit Edit;
+        Edit.setLocale(Hungarian());
+        Edit.SetDecimalPointAllowed(true);
+        Edit.SetMaxFracDigits(C.MaxFracDigits);
+        Edit.SetText(u"7"_s);
+        Edit.selectAll();
+        QGuiApplication::clipboard()->setText(C.Clipboard);
+        PressKey(&Edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Edit.text(), C.Want);
+    }
+}
+
+TEST(NumEditTest, TheMenusPasteGoesThroughTheNumberCheck)
+{
+    TvkNumEdit Edit;
+    Edit.setLocale(Hungarian());
+    Edit.SetDecimalPointAllowed(true);
+    Edit.SetMaxFracDigits(1);
+    Edit.SetExtendedPopup(true);
+    QAction *Paste = Edit.GetHighlighter()->Item(TdmHighlighter::miPaste);
+    QGuiApplication::clipboard()->setText(u"12a"_s);
+    Paste->trigger();
+    EXPECT_EQ(Edit.text(), QString());
+    QGuiApplication::clipboard()->setText(u"4,56"_s);
+    Paste->trigger();
+    EXPECT_EQ(Edit.text(), u"4,6"_s);
+}
+
+TEST(NumEditTest, TheNodeHoldsAPointAndTheFieldTheLocalSeparator)
+{
+    TTestDocument Doc({u"Összeg"_s});
+    static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(u"3.75"_s);
+    TvkNumEdit Edit;
+    Edit.setLocale(Hungarian());
+    Edit.SetDecimalPointAllowed(true);
+    Doc[0]->SetXMLInputControl(&Edit);
+    EXPECT_EQ(Edit.text(), u"3,75"_s);
+    Edit.setCursorPosition(4);
+    TypeText(&Edit, u"1"_s);
+    EXPECT_EQ(Doc.Text(0), u"3.751"_s);
+
+    struct Case
+    {
+        const char *Name;
+        bool DecimalPointAllowed;
+        QString Xml;
+        QString Want;
+    };
+    const Case Cases[] = {
+        {"point to comma", true, u"12.5"_s, u"12,5"_s},
+        {"point refused without decimals", false, u"12.5"_s, u"7"_s},
+        {"letter refused", true, u"1a"_s, u"7"_s},
+        {"empty", false, QString(), QString()},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TvkNumEdit Field;
+        Field.setLocale(Hungarian());
+        Field.SetText(u"7"_s);
+        Field.SetDecimalPointAllowed(C.DecimalPointAllowed);
+        Field.SetXMLValue(C.Xml);
+        EXPECT_EQ(Field.text(), C.Want);
+    }
+}
+
+TEST(NumEditTest, NumberWordsAreGivenOnlyForWholeNumbers)
+{
+    struct Case
+    {
+        const char *Name;
+        QString Typed;
+        QString Number;
+        QString Amount;
+    };
+    const Case Cases[] = {
+        {"empty", QString(), QString(), QString()},
+        {"zero", u"0"_s, u"nulla"_s, QString()},
+        {"whole", u"150000"_s, u"egyszázötvenezer"_s, u"egyszázötvenezer forint"_s},
+        {"fraction has no words", u"12,5"_s, QString(), QString()},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TvkNumEdit Source;
+        Source.setLocale(Hungarian());
+        Source.SetDecimalPointAllowed(true);
+        Source.SetText(C.Typed);
+        TvkEdit Words;
+        Words.SetText(u"régi"_s);
+        FillNumberInWords(&Source, &Words);
+        EXPECT_EQ(Words.text(), C.Number);
+        FillAmountInWords(&Source, &Words);
+        EXPECT_EQ(Words.text(), C.Amount);
+    }
+}
+
+// --- edit with a list
+
+TEST(EditWithListTest, TheButtonShowsForMoreThanOneOfferedText)
+{
+    TvkEditWithList Edit;
+    Edit.resize(150, 26);
+    Edit.SetLines({u"Budapest"_s});
+    EXPECT_FALSE(Edit.GetButtonVisible());
+    Edit.AddLine(u"Pécs"_s);
+    EXPECT_TRUE(Edit.GetButtonVisible());
+    EXPECT_EQ(Edit.textMargins().right(), 2 + Edit.GetButtonWidth()) << "text never runs under the button";
+    Edit.ClearLines();
+    EXPECT_FALSE(Edit.GetButtonVisible());
+}
+
+TEST(EditWithListTest, ChoosingAnOfferedTextWritesItsValueOrTheTextItself)
+{
+    TTestWindow Window;
+    TTestDocument Doc({u"Ország"_s});
+    auto *Edit = new TvkEditWithList(&Window);
+    Edit->setGeometry(10, 10, 150, 26);
+    Edit->show();
+    Doc[0]->SetXMLInputControl(Edit);
+    Edit->SetLines({u"HU - Magyarország"_s, u"AT - Ausztria"_s, u"Egyéb"_s});
+    Edit->SetValueLines({u"HU"_s, u"AT"_s});
+
+    struct Case
+    {
+        const char *Name;
+        int Row;
+        QString Want;
+    };
+    const Case Cases[] = {{"value of the line", 1, u"AT"_s}, {"no value: the line", 2, u"Egyéb"_s}};
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTest::mouseClick(Edit, Qt::LeftButton, {}, Edit->ButtonRect().center());
+        ASSERT_TRUE(Edit->IsListOpen());
+        QListWidget *List = Edit->GetDropList();
+        ASSERT_TRUE(List && List->isVisible());
+        EXPECT_EQ(List->count(), 3);
+        EXPECT_EQ(List->width(), 150);
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, List->visualItemRect(List->item(C.Row)).center());
+        EXPECT_FALSE(Edit->IsListOpen());
+        EXPECT_EQ(Edit->text(), C.Want);
+        EXPECT_EQ(Doc.Text(0), C.Want);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Edit->GetDropList(), nullptr) << "the list goes after the closing event";
+    }
+}
+
+TEST(EditWithListTest, DropDownWidthFollowsTheWidthUntilSetApart)
+{
+    TvkEditWithList Edit;
+    Edit.resize(120, 26);
+    EXPECT_EQ(Edit.GetDropDownWidth(), 120);
+    Edit.resize(160, 26);
+    EXPECT_EQ(Edit.GetDropDownWidth(), 160);
+    Edit.SetDropDownWidth(300);
+    Edit.resize(200, 26);
+    EXPECT_EQ(Edit.GetDropDownWidth(), 300);
+}
+
+TEST(EditWithListTest, TheCountryListOffersCodeAndNameAndStoresTheCode)
+{
+    TvkEditWithList Edit;
+    FillCountryCodeList(&Edit);
+    const int Index = static_cast<int>(Edit.GetLines().indexOf(u"HU - Magyarország"_s));
+    ASSERT_GE(Index, 0);
+    EXPECT_EQ(Edit.GetValueLines().at(Index), u"HU"_s);
+    EXPECT_EQ(Edit.GetLines().size(), Edit.GetValueLines().size());
+}
