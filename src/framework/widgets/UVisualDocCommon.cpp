@@ -1,0 +1,27 @@
+#include "UVisualDocCommon.h"
+
+#include "Uvk4StatusThumbnail.h"
+
+#include <QIcon>
+#include <QListWidgetItem>
+#include <QPixmap>
+
+TvkIconHandler::TvkIconHandler(vk::Component *AOwner) : vk::Component(AOwner) {}
+
+TvkIconHandler::~TvkIconHandler()
+{
+    destroying();
+}
+
+void TvkIconHandler::SetVKStateAndHint(TvkState Value, const QString &Hint)
+{
+    if (isDestroying() || !FLVListItem)
+        return;
+    FImageIndex = static_cast<int>(Value) - 1;
+    FHint = Hint;
+    if (FImageIndex < 0)
+        FLVListItem->setIcon(QIcon());
+    else
+        FLVListItem->setIcon(QIcon(QPixmap::fromImage(RenderedIcon(StateImage(Value), QSize(16, 16)))));
+    FLVListItem->setToolTip(Hint);
+}

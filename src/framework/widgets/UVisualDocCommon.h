@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/model/Uvk4Intf.h"
+#include "platform/Component.h"
+
+#include <QString>
+
+class QListWidgetItem;
+
+// The state display of one item of a page list: the node's state becomes the
+// item's image (none while irrelevant) and its hint the item's tool tip.
+class TvkIconHandler : public vk::Component, public IStateHandler
+{
+public:
+    explicit TvkIconHandler(vk::Component *AOwner = nullptr);
+    ~TvkIconHandler() override;
+
+    QListWidgetItem *GetLVListItem() const { return FLVListItem; }
+    void SetLVListItem(QListWidgetItem *Value) { FLVListItem = Value; }
+    const QString &GetHint() const { return FHint; }
+    // The image index the item shows: the state's ordinal minus one, -1 for none.
+    int GetImageIndex() const { return FImageIndex; }
+
+    void SetVKStateAndHint(TvkState Value, const QString &Hint) override;
+    vk::Component *GetComponent() override { return this; }
+
+private:
+    QListWidgetItem *FLVListItem = nullptr;
+    QString FHint;
+    int FImageIndex = -1;
+};
