@@ -348,6 +348,45 @@ TEST(Requests, DomesticAndCrossBorderPredecessorsConflict)
     EXPECT_FALSE(DocStateOf(request).PredecessorConflict63);
 }
 
+TEST(Requests, ContactsKnowWhetherTheRequestFollowsAContractTemplate)
+{
+    struct Case
+    {
+        const char *name;
+        QString szerződésminta;
+        bool emailRefused;
+    };
+    const Case cases[] = {
+        {"simplified procedure", "igen", true},
+        {"ordinary procedure", "nem", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = Bind(Registration(
+            "09", QStringLiteral("<Adatlap><EljárásAdatai><Szerződésminta>%1</Szerződésminta></EljárásAdatai>"
+                                 "</Adatlap><ÁltalánosAdatok><ElektronikusElérhetőség><Alrovat>"
+                                 "<ElektronikusKézbesítésiCím>iroda@pelda.hu</ElektronikusKézbesítésiCím>"
+                                 "<E-mail>iroda@pelda.hu</E-mail></Alrovat></ElektronikusElérhetőség>"
+                                 "</ÁltalánosAdatok>")
+                      .arg(c.szerződésminta)));
+        ASSERT_TRUE(document);
+        auto *request = RequestOf<TCégbejegyzésiKérelem>(*document);
+        TRovat *rovat45 = request->ÁltalánosAdatok->Rovat_45;
+        // The loaded entry knows the choice at once, and so does a new one.
+        rovat45->ContinueLastAlrovat();
+        for (TAlrovat *entry : rovat45->GetAlrovatok()) {
+            auto *contact = dynamic_cast<TAlrovat_45 *>(entry);
+            contact->ElektronikusKézbesítésiCím->SetXMLNodeText(QStringLiteral("iroda@pelda.hu"));
+            contact->EMail->SetXMLNodeText(QStringLiteral("iroda@pelda.hu"));
+            EXPECT_EQ(StateOf(entry) == Error(SEmailEgyszerűsített), c.emailRefused) << StateOf(entry);
+        }
+        // Changing the choice tells every entry.
+        request->Adatlap->EljárásAdatai->Szerződésminta->SetXMLNodeText(c.emailRefused ? "nem" : "igen");
+        for (TAlrovat *entry : rovat45->GetAlrovatok())
+            EXPECT_EQ(StateOf(entry) == Error(SEmailEgyszerűsített), !c.emailRefused) << StateOf(entry);
+    }
+}
+
 TEST(Requests, MainActivityBeforeTheOtherActivities)
 {
     auto document = NewRequest(dtRegistration, 7);
