@@ -1,5 +1,6 @@
 #include "rtf/URTFGeneratorCommon.h"
 
+#include "framework/model/UTextUtils.h"
 #include "rtf/URTFReplacer.h"
 #include "rtf/URTFUtils.h"
 
@@ -7,7 +8,7 @@
 
 void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf)
 {
-    const QString country = RtfTrim(address.Country);
+    const QString country = DelphiTrim(address.Country);
     ReplaceTag(rtf, RtfTag_cjLakóhelyIrsz, country.isEmpty() ? address.ZipNo : country + u' ' + address.ZipNo);
     ReplaceTag(rtf, RtfTag_cjLakóhelyVáros, address.City);
     ReplaceTag(rtf, RtfTag_cjLakóhelyKözterületNeve, address.PublicPlaceName);
@@ -21,7 +22,7 @@ void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf)
 void ReplaceSignatoryTags(const TProcurator &p, QString &rtf)
 {
     ReplaceTag(rtf, RtfTag_cjNeve, p.Name);
-    ReplaceTag(rtf, RtfTag_cjAnyjaNeve, RtfTrim(p.MothersName).isEmpty() ? RtfEmptyMothersName : p.MothersName);
+    ReplaceTag(rtf, RtfTag_cjAnyjaNeve, DelphiTrim(p.MothersName).isEmpty() ? RtfEmptyMothersName : p.MothersName);
     ReplaceSignatoryAddressTags(p.Address, rtf);
     ReplaceTag(rtf, RtfTag_cjÁllampolgársága, p.Nationality);
     ReplaceTag(rtf, RtfTag_cjSzig, p.IDCardNo);

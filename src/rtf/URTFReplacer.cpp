@@ -1,5 +1,6 @@
 #include "rtf/URTFReplacer.h"
 
+#include "framework/model/UTextUtils.h"
 #include "rtf/URTFUtils.h"
 
 const QList<const TRtfTag *> &RtfTemplateTags()
@@ -82,7 +83,7 @@ const QList<const TRtfTag *> &RtfTemplateTags()
 void ReplaceTag(QString &rtf, const TRtfTag &tag, const QString &value)
 {
     QString text = value;
-    if (!tag.EmptyValue.isEmpty() && RtfTrim(text).isEmpty())
+    if (!tag.EmptyValue.isEmpty() && DelphiTrim(text).isEmpty())
         text = tag.EmptyValue;
     switch (tag.Treatment) {
     case TRtfTagTreatment::Text:
@@ -91,7 +92,7 @@ void ReplaceTag(QString &rtf, const TRtfTag &tag, const QString &value)
     case TRtfTagTreatment::Address:
         // Trimmed before the conversion, so the fragment never ends in a control
         // word that lost its delimiting blank.
-        rtf = ReplaceRtfAddressTag(rtf, tag.Stored, TextToRtf(RtfTrim(text)));
+        rtf = ReplaceRtfAddressTag(rtf, tag.Stored, TextToRtf(DelphiTrim(text)));
         break;
     case TRtfTagTreatment::Ready:
         rtf = ReplaceRtfTag(rtf, tag.Stored, text);

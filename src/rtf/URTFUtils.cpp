@@ -1,6 +1,7 @@
 #include "rtf/URTFUtils.h"
 
 #include "framework/model/AnsiCodec.h"
+#include "framework/model/UTextUtils.h"
 #include "rtf/Uvk4LORTFEscape.h"
 
 #include "platform/Resources.h"
@@ -33,17 +34,6 @@ QString decodeTemplate(const QByteArray &bytes)
 }
 
 } // namespace
-
-QString RtfTrim(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QString LoadRtfTemplate(const QString &name)
 {
@@ -85,8 +75,8 @@ QString ReplaceRtfTag(const QString &text, const QString &tag, const QString &va
 
 QString ReplaceRtfAddressTag(const QString &text, const QString &tag, const QString &value)
 {
-    const QString search = u' ' + RtfTrim(tag);
-    QString replacement = RtfTrim(value);
+    const QString search = u' ' + DelphiTrim(tag);
+    QString replacement = DelphiTrim(value);
     if (!replacement.isEmpty())
         replacement.prepend(u' ');
     return ReplaceRtfTag(text, search, replacement);

@@ -35,10 +35,6 @@ inline const QString RtfTemplateNotFoundMessage = QStringLiteral("A(z) \"%1\" RT
 inline const QString RtfPageJoinMessage =
     QStringLiteral("Az RTF dokumentumok nem fűzhetők össze: hiányzik a törzsük vagy a záró kapcsos zárójelük.");
 
-// Blanks and control characters (up to U+0020) stripped from both ends; unlike
-// QString::trimmed it keeps the no-break space.
-QString RtfTrim(const QString &text);
-
 // The template of that name (letter case ignored): its bytes read as code page
 // 1250 (a UTF-8 or UTF-16 byte-order mark is honoured), split into lines and
 // joined with CR LF, with a CR LF after the last line. EResNotFound when there is

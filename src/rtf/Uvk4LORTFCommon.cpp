@@ -1,5 +1,6 @@
 #include "rtf/Uvk4LORTFCommon.h"
 
+#include "framework/model/UTextUtils.h"
 #include "rtf/URTFUtils.h"
 #include "rtf/Uvk4LORTFEscape.h"
 
@@ -246,7 +247,7 @@ QString FormatRtfNumberWithWords(const IRtfNumber &number)
         out += FormatRtfNumber(RtfNodeText(number.Számmal())) + u' ';
     if (number.Betűvel().Changed())
         out += u'(' + RtfNodeText(number.Betűvel()) + QStringLiteral(") ");
-    return RtfTrim(out);
+    return DelphiTrim(out);
 }
 
 QString FormatRtfMoney(const IRtfMoneyType &amount)
@@ -258,7 +259,7 @@ QString FormatRtfMoney(const IRtfMoneyType &amount)
         out += u'(' + RtfNodeText(amount.Betűvel()) + QStringLiteral(") ");
     if (amount.Pénznem().Changed())
         out += RtfNodeText(amount.Pénznem());
-    return RtfTrim(out);
+    return DelphiTrim(out);
 }
 
 QString FormatRtfCurrencySymbol(const IRtfMoneyType &amount)

@@ -1,6 +1,7 @@
 #include "UVKHost.h"
 
 #include "framework/model/AnsiCodec.h"
+#include "framework/model/UTextUtils.h"
 #include "platform/AppPaths.h"
 
 #include <QFile>
@@ -36,17 +37,6 @@ QString DecodeHostFile(const QByteArray &Bytes)
     return vk::fromAnsi(Bytes);
 }
 
-QString TrimBlanksAndControls(const QString &Text)
-{
-    int begin = 0;
-    int end = Text.size();
-    while (begin < end && Text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return Text.mid(begin, end - begin);
-}
-
 // Only a host name or address with an optional port may go into the addresses
 // the program builds; anything else (a path, "user@", blanks) would change them.
 bool IsHostAndPort(const QString &Text)
@@ -64,7 +54,7 @@ QString DecideHost()
         return DefaultServerHostName();
     if (!file.open(QIODevice::ReadOnly))
         return DefaultServerHostName();
-    const QString host = TrimBlanksAndControls(DecodeHostFile(file.readAll()));
+    const QString host = DelphiTrim(DecodeHostFile(file.readAll()));
     if (host.isEmpty() || IsHostAndPort(host))
         return host;
     return DefaultServerHostName();

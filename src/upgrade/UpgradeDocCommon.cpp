@@ -12,19 +12,6 @@ using vk::xml::NodeType;
 
 namespace {
 
-// Delphi's Trim: only characters up to U+0020 go (QString::trimmed would also
-// take U+00A0).
-QString TrimText(const QString &Text)
-{
-    qsizetype begin = 0;
-    qsizetype end = Text.size();
-    while (begin < end && Text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return Text.mid(begin, end - begin);
-}
-
 bool SameNamespace(const QString &A, const QString &B)
 {
     return A.compare(B, Qt::CaseInsensitive) == 0;
@@ -66,7 +53,7 @@ bool IsAnyOf(const QString &Name, std::initializer_list<const char16_t *> Names)
 // A whole number as Delphi's integer reading takes it: a sign and decimal digits.
 bool ReadInt64(const QString &Text, qint64 &Value)
 {
-    const QString number = TrimText(Text);
+    const QString number = DelphiTrim(Text);
     if (number.isEmpty())
         return false;
     for (qsizetype i = 0; i < number.size(); ++i) {
@@ -346,7 +333,7 @@ void CompleteMoneyAmount(XNode Node, const QString &AmountName, const QString &W
     if (amount.isNull())
         return;
     const QString amountText = amount.peekText();
-    if (TrimText(amountText).isEmpty())
+    if (DelphiTrim(amountText).isEmpty())
         return;
     XNode words = FindChildByName(Node, WordsName);
     if (words.isNull())

@@ -290,44 +290,6 @@ constexpr std::array<TAlrovatClass, cakCount> MakeAlrovatClasses(std::index_sequ
 constexpr std::array<TAlrovatClass, cakCount> CAlrovatClasses =
     MakeAlrovatClasses(std::make_index_sequence<cakCount>());
 
-// An integer from Low to High, optionally signed, without blanks.
-bool IsIntInRange(const QString &Text, int Low, int High)
-{
-    bool ok = false;
-    const int value = Text.toInt(&ok, 10);
-    return ok && !Text.contains(QLatin1Char(' ')) && value >= Low && value <= High;
-}
-
-// The tax flags of a person and an organisation (either may be missing).
-void SetTaxNeeded(TTermészetesSzemély *Person, TCégmutató *Firm, bool Needed)
-{
-    if (Person) {
-        Person->Személymutató->SetVerifyTaxID(true);
-        Person->Személymutató->SetTaxIDNeeded(Needed);
-    }
-    if (Firm) {
-        Firm->CégAzonosító->SetVerifyTaxID(true);
-        Firm->CégAzonosító->SetTaxIDNeeded(Needed);
-    }
-}
-
-// Re-validates what SetTaxNeeded switched.
-void TaxNeededChanged(TTermészetesSzemély *Person, TCégmutató *Firm)
-{
-    if (Person)
-        Person->TaxIdCheckBehaviourChanged();
-    if (Firm)
-        Firm->CégAzonosító->ChildNodeChanged();
-}
-
-void SetBirthDateNeeded(TSzemélymutató *Person, bool Needed, bool CallChildNodeChanged)
-{
-    Person->SetVerifyBirthDate(true);
-    Person->SetBirthDateNeeded(Needed);
-    if (CallChildNodeChanged)
-        Person->ChildNodeChanged();
-}
-
 } // namespace
 
 const TCégformaAlrovatDef &CégformaAlrovatDef(TCégformaAlrovatKind Kind)
@@ -453,8 +415,7 @@ void TCégformaAlrovat::DoQueryState()
     case TCégformaRule::None:
         break;
     case TCégformaRule::PersonOrFirm:
-        if (IsUsable(this) && !IsExclusiveFill(true, {TermészetesSzemély, Cégmutató}))
-            SetError(this, Str(STermészetesVagyNemTermészetes));
+        CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
         break;
     case TCégformaRule::AmountWithCurrency:
         if (IsUsable(this) && Összeg->Changed() != Pénznem->Changed())

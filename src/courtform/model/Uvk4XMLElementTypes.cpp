@@ -110,9 +110,7 @@ const TChildDef<TTagoltCím> TTagoltCím::Children[] = {
 TTagoltCím::TTagoltCím(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 bool TTagoltCím::GetHUAllowed() const
@@ -308,9 +306,30 @@ const TChildDef<TLakóhelyType> TLakóhelyType::Children[] = {
 TLakóhelyType::TLakóhelyType(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
+}
+
+void GetTSzemélyOf(TvkParentedNodeHandler *Név, TLakóhelyType *Lakóhely, TLakóhelyType *KülföldiLakóhely,
+                   TTSzemély &Record)
+{
+    Record.Clear();
+    Record.Név = TextOf(Név);
+    for (TLakóhelyType *residence : {Lakóhely, KülföldiLakóhely}) {
+        TCím cím;
+        residence->TagoltCím->GetCím(cím);
+        if (!cím.IsEmpty())
+            Record.AddCím(cím);
+    }
+}
+
+void SetTSzemélyOf(TvkParentedNodeHandler *Név, TLakóhelyType *Lakóhely, TLakóhelyType *KülföldiLakóhely,
+                   const TTSzemély &Record)
+{
+    Név->SetXMLNodeText(Record.Név);
+    Lakóhely->TagoltCím->Clear();
+    KülföldiLakóhely->TagoltCím->Clear();
+    for (const TCím &cím : Record.Címek)
+        (cím.IsHungarian() ? Lakóhely : KülföldiLakóhely)->TagoltCím->SetCím(cím);
 }
 
 // ---------------------------------------------------------------------------
@@ -591,23 +610,12 @@ void TSzemélymutató::DoCheckWarning()
 
 void TSzemélymutató::GetTSzemély(TTSzemély &Record)
 {
-    Record.Clear();
-    Record.Név = TextOf(Név);
-    for (TLakóhelyType *residence : {Lakóhely, KülföldiLakóhely}) {
-        TCím cím;
-        residence->TagoltCím->GetCím(cím);
-        if (!cím.IsEmpty())
-            Record.AddCím(cím);
-    }
+    GetTSzemélyOf(Név, Lakóhely, KülföldiLakóhely, Record);
 }
 
 void TSzemélymutató::SetTSzemély(const TTSzemély &Record)
 {
-    Név->SetXMLNodeText(Record.Név);
-    Lakóhely->TagoltCím->Clear();
-    KülföldiLakóhely->TagoltCím->Clear();
-    for (const TCím &cím : Record.Címek)
-        (cím.IsHungarian() ? Lakóhely : KülföldiLakóhely)->TagoltCím->SetCím(cím);
+    SetTSzemélyOf(Név, Lakóhely, KülföldiLakóhely, Record);
 }
 
 // ---------------------------------------------------------------------------
@@ -622,9 +630,7 @@ const TChildDef<TTisztség> TTisztség::Children[] = {
 TTisztség::TTisztség(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 bool TTisztség::TisztségOtherError()

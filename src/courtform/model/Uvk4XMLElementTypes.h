@@ -7,10 +7,10 @@
 // own data and an office held; the change-date mode of a document and the
 // normalisation of tax identifiers for converted register extracts.
 
-#include "courtform/model/Uvk4CimCollector.h"
 #include "courtform/model/Uvk4CourtFormDocState.h"
-#include "courtform/model/Uvk4SzemelyCollector.h"
 #include "courtform/model/Uvk4XMLGeneratorCommon.h"
+#include "framework/model/Uvk4CimCollector.h"
+#include "framework/model/Uvk4SzemelyCollector.h"
 
 #include <QDate>
 #include <QString>
@@ -188,6 +188,14 @@ public:
 private:
     static const TChildDef<TLakóhelyType> Children[];
 };
+
+// The person record of a name with a Hungarian and a foreign residence, and
+// back (a Hungarian address goes to Lakóhely, any other to KülföldiLakóhely).
+// A person's own data and a minor's representative are both such a person.
+void GetTSzemélyOf(TvkParentedNodeHandler *Név, TLakóhelyType *Lakóhely, TLakóhelyType *KülföldiLakóhely,
+                   TTSzemély &Record);
+void SetTSzemélyOf(TvkParentedNodeHandler *Név, TLakóhelyType *Lakóhely, TLakóhelyType *KülföldiLakóhely,
+                   const TTSzemély &Record);
 
 // --- identifiers and dates -------------------------------------------------------
 

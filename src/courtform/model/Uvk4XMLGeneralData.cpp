@@ -310,6 +310,28 @@ bool IsFilled(TRovat *Rovat)
     return Rovat && Rovat->Changed();
 }
 
+// A domestic and a cross-border rovat of the same kind (predecessors 16 and
+// 63, successors 22 and 64) conflict when both are filled. Each rovat keeps its
+// own flag; a rovat whose flag changed re-validates its filled entries of type
+// TFirst or TSecond.
+template <class TFirst, class TSecond>
+void UpdateConflict(TvkNodeHandler *Handler, TRovat *First, bool TCourtFormDocState::*FirstFlag, TRovat *Second,
+                    bool TCourtFormDocState::*SecondFlag)
+{
+    TCourtFormDocState *state = CourtFormDocStateOf(Handler);
+    if (!state)
+        return;
+    const bool both = IsFilled(First) && IsFilled(Second);
+    if (both != state->*FirstFlag) {
+        state->*FirstFlag = both;
+        RevalidateFilledEntries<TFirst>(First);
+    }
+    if (both != state->*SecondFlag) {
+        state->*SecondFlag = both;
+        RevalidateFilledEntries<TSecond>(Second);
+    }
+}
+
 } // namespace
 
 bool RovatExists(const TRovatDef &Def, TDocumentType Type)
@@ -421,18 +443,8 @@ void TÁltalánosAdatokBase::InvalidateState()
 
 void TÁltalánosAdatokBase::UpdatePredecessorConflict()
 {
-    TCourtFormDocState *state = CourtFormDocStateOf(this);
-    if (!state)
-        return;
-    const bool both = IsFilled(Rovat_16) && IsFilled(Rovat_63);
-    if (both != state->PredecessorConflict16) {
-        state->PredecessorConflict16 = both;
-        RevalidateFilledEntries<TAlrovat_16>(Rovat_16);
-    }
-    if (both != state->PredecessorConflict63) {
-        state->PredecessorConflict63 = both;
-        RevalidateFilledEntries<TAlrovat_63>(Rovat_63);
-    }
+    UpdateConflict<TAlrovat_16, TAlrovat_63>(this, Rovat_16, &TCourtFormDocState::PredecessorConflict16, Rovat_63,
+                                             &TCourtFormDocState::PredecessorConflict63);
 }
 
 TÁltalánosAdatokBejegyzés::TÁltalánosAdatokBejegyzés(IvkXMLHandlerComponent *ParentHandler,
@@ -461,18 +473,8 @@ void TÁltalánosAdatokVáltozás::InvalidateState()
 
 void TÁltalánosAdatokVáltozás::UpdateSuccessorConflict()
 {
-    TCourtFormDocState *state = CourtFormDocStateOf(this);
-    if (!state)
-        return;
-    const bool both = IsFilled(Rovat_22) && IsFilled(Rovat_64);
-    if (both != state->SuccessorConflict22) {
-        state->SuccessorConflict22 = both;
-        RevalidateFilledEntries<TAlrovat_22>(Rovat_22);
-    }
-    if (both != state->SuccessorConflict64) {
-        state->SuccessorConflict64 = both;
-        RevalidateFilledEntries<TAlrovat_64>(Rovat_64);
-    }
+    UpdateConflict<TAlrovat_22, TAlrovat_64>(this, Rovat_22, &TCourtFormDocState::SuccessorConflict22, Rovat_64,
+                                             &TCourtFormDocState::SuccessorConflict64);
 }
 
 // ---------------------------------------------------------------------------

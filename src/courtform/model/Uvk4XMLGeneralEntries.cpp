@@ -26,12 +26,20 @@ void SwitchMandatory(TvkParentedNodeHandler *Handler, bool Mandatory, const char
     Handler->InvalidateState();
 }
 
-// An integer from Low to High written without blanks.
-bool IsIntInRange(const QString &Text, int Low, int High)
+// The warning of an entry whose rovat conflicts with its domestic or
+// cross-border counterpart (both filled).
+void WarnOnConflict(TAlrovat *Entry, bool Conflict, const char16_t *Message)
 {
-    bool ok = false;
-    const int value = Text.toInt(&ok, 10);
-    return ok && !Text.contains(QLatin1Char(' ')) && value >= Low && value <= High;
+    if (Conflict && Entry->GetState() == vksOK)
+        SetWarning(Entry, Str(Message));
+}
+
+// A successor with a registration number has an EUID or the mark of having none.
+void CheckSuccessorEUID(TAlrovat *Entry, TCégjegyzékszám2 *Cégjegyzékszám, TEUID *EUID,
+                        TvkParentedNodeHandler *NincsEUID)
+{
+    if (Entry->GetState() == vksOK && Cégjegyzékszám->Changed() && !IsExclusiveFill(true, {EUID, NincsEUID}))
+        SetError(Entry, Str(SEUIDKötelező));
 }
 
 } // namespace
@@ -64,9 +72,7 @@ TAlrovat_NévVáltozásidőpontja::TAlrovat_NévVáltozásidőpontja(IvkXMLHandl
                                                              const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_NévNyelvVáltozásidőpontja> TAlrovat_NévNyelvVáltozásidőpontja::Children[] = {
@@ -79,9 +85,7 @@ TAlrovat_NévNyelvVáltozásidőpontja::TAlrovat_NévNyelvVáltozásidőpontja(I
                                                                        const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_CímVáltozásIdőpontja> TAlrovat_CímVáltozásIdőpontja::Children[] = {
@@ -93,9 +97,21 @@ TAlrovat_CímVáltozásIdőpontja::TAlrovat_CímVáltozásIdőpontja(IvkXMLHandl
                                                              const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
+}
+
+const TChildDef<TAlrovat_CégmutatóVáltozásIdőpontja> TAlrovat_CégmutatóVáltozásIdőpontja::Children[] = {
+    {.Name = u"Cégmutató",
+     .Make = Into<&TAlrovat_CégmutatóVáltozásIdőpontja::Cégmutató>,
+     .MandatoryMessage = SNemTermészetesSzemélyAdataiKötelező},
+    {.Name = u"VáltozásIdőpontja", .Make = Into<&TAlrovat_CégmutatóVáltozásIdőpontja::VáltozásIdőpontja>},
+};
+
+TAlrovat_CégmutatóVáltozásIdőpontja::TAlrovat_CégmutatóVáltozásIdőpontja(IvkXMLHandlerComponent *ParentHandler,
+                                                                         const QString &NodeName, int &Position)
+    : TAlrovat(ParentHandler, NodeName, Position)
+{
+    BuildAllChildren(this, Children);
 }
 
 // ---------------------------------------------------------------------------
@@ -111,9 +127,7 @@ TAlrovat_02::TAlrovat_02(IvkXMLHandlerComponent *ParentHandler, const QString &N
     : TAlrovat(ParentHandler, NodeName, Position)
 {
     SetMandatoryMessage(Str(SCégnévKötelező));
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TAlrovat_02::DoQueryState()
@@ -141,9 +155,7 @@ TAlrovat_08::TAlrovat_08(IvkXMLHandlerComponent *ParentHandler, const QString &N
     : TAlrovat(ParentHandler, NodeName, Position)
 {
     SetMandatoryMessage(Str(SAlapítóOkiratKelteKötelező));
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_09> TAlrovat_09::Children[] = {
@@ -161,9 +173,7 @@ TAlrovat_09::TAlrovat_09(IvkXMLHandlerComponent *ParentHandler, const QString &N
     : TAlrovat(ParentHandler, NodeName, Position)
 {
     SetMandatoryMessage(Str(STevékenységKötelező));
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TAlrovat_09::DoQueryState()
@@ -188,9 +198,7 @@ const TChildDef<TAlrovat_10> TAlrovat_10::Children[] = {
 TAlrovat_10::TAlrovat_10(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_11> TAlrovat_11::Children[] = {
@@ -202,9 +210,7 @@ const TChildDef<TAlrovat_11> TAlrovat_11::Children[] = {
 TAlrovat_11::TAlrovat_11(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TAlrovat_11::DoCheckWarning()
@@ -246,26 +252,14 @@ TAlrovat_13::TAlrovat_13(IvkXMLHandlerComponent *ParentHandler, const QString &N
 
 void TAlrovat_13::AdjustTaxIdNeeded(bool CallChildNodeChanged)
 {
-    const bool needed = ValueNeeded(this);
-    TSzemélymutató *person = TermészetesSzemély->Személymutató;
-    person->SetVerifyTaxID(true);
-    person->SetTaxIDNeeded(needed);
-    TCégazonosító *firm = Cégmutató->CégAzonosító;
-    firm->SetVerifyTaxID(true);
-    firm->SetTaxIDNeeded(needed);
-    if (CallChildNodeChanged) {
-        TermészetesSzemély->TaxIdCheckBehaviourChanged();
-        firm->ChildNodeChanged();
-    }
+    SetTaxNeeded(TermészetesSzemély, Cégmutató, ValueNeeded(this));
+    if (CallChildNodeChanged)
+        TaxNeededChanged(TermészetesSzemély, Cégmutató);
 }
 
 void TAlrovat_13::AdjustBirthdateNeeded(bool CallChildNodeChanged)
 {
-    TSzemélymutató *person = TermészetesSzemély->Személymutató;
-    person->SetVerifyBirthDate(true);
-    person->SetBirthDateNeeded(ValueNeeded(this));
-    if (CallChildNodeChanged)
-        person->ChildNodeChanged();
+    SetBirthDateNeeded(TermészetesSzemély->Személymutató, ValueNeeded(this), CallChildNodeChanged);
 }
 
 const TChildDef<TAlrovat_14> TAlrovat_14::Children[] = {
@@ -289,11 +283,9 @@ TAlrovat_14::TAlrovat_14(IvkXMLHandlerComponent *ParentHandler, const QString &N
 
 void TAlrovat_14::AdjustTaxIdNeeded(bool CallChildNodeChanged)
 {
-    TSzemélymutató *person = TermészetesSzemély->Személymutató;
-    person->SetVerifyTaxID(true);
-    person->SetTaxIDNeeded(ValueNeeded(this));
+    SetTaxNeeded(TermészetesSzemély, nullptr, ValueNeeded(this));
     if (CallChildNodeChanged)
-        TermészetesSzemély->TaxIdCheckBehaviourChanged();
+        TaxNeededChanged(TermészetesSzemély, nullptr);
 }
 
 const TChildDef<TAlrovat_15> TAlrovat_15::Children[] = {
@@ -318,11 +310,9 @@ TAlrovat_15::TAlrovat_15(IvkXMLHandlerComponent *ParentHandler, const QString &N
 
 void TAlrovat_15::AdjustTaxIdNeeded(bool CallChildNodeChanged)
 {
-    TSzemélymutató *person = TermészetesSzemély->Személymutató;
-    person->SetVerifyTaxID(true);
-    person->SetTaxIDNeeded(ValueNeeded(this));
+    SetTaxNeeded(TermészetesSzemély, nullptr, ValueNeeded(this));
     if (CallChildNodeChanged)
-        TermészetesSzemély->TaxIdCheckBehaviourChanged();
+        TaxNeededChanged(TermészetesSzemély, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -343,9 +333,7 @@ const TChildDef<TAlrovat_16> TAlrovat_16::Children[] = {
 TAlrovat_16::TAlrovat_16(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TAlrovat_16::DoQueryState()
@@ -358,8 +346,7 @@ void TAlrovat_16::DoQueryState()
 void TAlrovat_16::DoCheckWarning()
 {
     TAlrovat::DoCheckWarning();
-    if (DocStateOf(this).PredecessorConflict16 && GetState() == vksOK)
-        SetWarning(this, Str(SJogelődÜtközés));
+    WarnOnConflict(this, DocStateOf(this).PredecessorConflict16, SJogelődÜtközés);
 }
 
 const TChildDef<TAlrovat_18> TAlrovat_18::Children[] = {
@@ -370,9 +357,7 @@ const TChildDef<TAlrovat_18> TAlrovat_18::Children[] = {
 TAlrovat_18::TAlrovat_18(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_22> TAlrovat_22::Children[] = {
@@ -390,9 +375,7 @@ const TChildDef<TAlrovat_22> TAlrovat_22::Children[] = {
 TAlrovat_22::TAlrovat_22(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 // The switch comes before the children are rolled up, so this very
@@ -406,15 +389,13 @@ void TAlrovat_22::UpdateState()
 void TAlrovat_22::DoQueryState()
 {
     TAlrovat::DoQueryState();
-    if (GetState() == vksOK && Cégjegyzékszám->Changed() && !IsExclusiveFill(true, {EUID, NincsEUID}))
-        SetError(this, Str(SEUIDKötelező));
+    CheckSuccessorEUID(this, Cégjegyzékszám, EUID, NincsEUID);
 }
 
 void TAlrovat_22::DoCheckWarning()
 {
     TAlrovat::DoCheckWarning();
-    if (DocStateOf(this).SuccessorConflict22 && GetState() == vksOK)
-        SetWarning(this, Str(SJogutódÜtközés));
+    WarnOnConflict(this, DocStateOf(this).SuccessorConflict22, SJogutódÜtközés);
 }
 
 // ---------------------------------------------------------------------------
@@ -427,9 +408,7 @@ const TChildDef<TAlrovat_25> TAlrovat_25::Children[] = {
 TAlrovat_25::TAlrovat_25(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_26> TAlrovat_26::Children[] = {
@@ -444,9 +423,7 @@ const TChildDef<TAlrovat_26> TAlrovat_26::Children[] = {
 TAlrovat_26::TAlrovat_26(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 // ---------------------------------------------------------------------------
@@ -511,22 +488,7 @@ const TChildDef<TAlrovat_46> TAlrovat_46::Children[] = {
 TAlrovat_46::TAlrovat_46(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
-}
-
-const TChildDef<TAlrovat_47> TAlrovat_47::Children[] = {
-    {.Name = u"Cégmutató", .Make = Into<&TAlrovat_47::Cégmutató>, .MandatoryMessage = SNemTermészetesSzemélyAdataiKötelező},
-    {.Name = u"VáltozásIdőpontja", .Make = Into<&TAlrovat_47::VáltozásIdőpontja>},
-};
-
-TAlrovat_47::TAlrovat_47(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
-    : TAlrovat(ParentHandler, NodeName, Position)
-{
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_48> TAlrovat_48::Children[] = {
@@ -537,9 +499,7 @@ const TChildDef<TAlrovat_48> TAlrovat_48::Children[] = {
 TAlrovat_48::TAlrovat_48(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_51> TAlrovat_51::Children[] = {
@@ -551,22 +511,7 @@ const TChildDef<TAlrovat_51> TAlrovat_51::Children[] = {
 TAlrovat_51::TAlrovat_51(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
-}
-
-const TChildDef<TAlrovat_52> TAlrovat_52::Children[] = {
-    {.Name = u"Cégmutató", .Make = Into<&TAlrovat_52::Cégmutató>, .MandatoryMessage = SNemTermészetesSzemélyAdataiKötelező},
-    {.Name = u"VáltozásIdőpontja", .Make = Into<&TAlrovat_52::VáltozásIdőpontja>},
-};
-
-TAlrovat_52::TAlrovat_52(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
-    : TAlrovat(ParentHandler, NodeName, Position)
-{
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TAlrovat_53> TAlrovat_53::Children[] = {
@@ -578,9 +523,7 @@ const TChildDef<TAlrovat_53> TAlrovat_53::Children[] = {
 TAlrovat_53::TAlrovat_53(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TAlrovat_53::DoQueryState()
@@ -613,9 +556,7 @@ const TChildDef<TAlrovat_54> TAlrovat_54::Children[] = {
 TAlrovat_54::TAlrovat_54(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
     RegisterNonNaturalPerson(this);
 }
 
@@ -640,9 +581,7 @@ const TChildDef<TAlrovat_56> TAlrovat_56::Children[] = {
 TAlrovat_56::TAlrovat_56(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 // ---------------------------------------------------------------------------
@@ -668,9 +607,7 @@ const TChildDef<TAlrovat_63> TAlrovat_63::Children[] = {
 TAlrovat_63::TAlrovat_63(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TAlrovat_63::DoQueryState()
@@ -689,8 +626,7 @@ void TAlrovat_63::DoQueryState()
 void TAlrovat_63::DoCheckWarning()
 {
     TAlrovat::DoCheckWarning();
-    if (DocStateOf(this).PredecessorConflict63 && GetState() == vksOK)
-        SetWarning(this, Str(SJogelődÜtközés));
+    WarnOnConflict(this, DocStateOf(this).PredecessorConflict63, SJogelődÜtközés);
 }
 
 const TChildDef<TAlrovat_64> TAlrovat_64::Children[] = {
@@ -713,9 +649,7 @@ const TChildDef<TAlrovat_64> TAlrovat_64::Children[] = {
 TAlrovat_64::TAlrovat_64(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAlrovat(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 // As for rovat 22: switched before the roll-up, so this computation sees it.
@@ -732,15 +666,13 @@ void TAlrovat_64::UpdateState()
 void TAlrovat_64::DoQueryState()
 {
     TAlrovat::DoQueryState();
-    if (GetState() == vksOK && Cégjegyzékszám->Changed() && !IsExclusiveFill(true, {EUID, NincsEUID}))
-        SetError(this, Str(SEUIDKötelező));
+    CheckSuccessorEUID(this, Cégjegyzékszám, EUID, NincsEUID);
 }
 
 void TAlrovat_64::DoCheckWarning()
 {
     TAlrovat::DoCheckWarning();
-    if (DocStateOf(this).SuccessorConflict64 && GetState() == vksOK)
-        SetWarning(this, Str(SJogutódÜtközés));
+    WarnOnConflict(this, DocStateOf(this).SuccessorConflict64, SJogutódÜtközés);
 }
 
 } // namespace Uvk4XMLGenerator

@@ -1,15 +1,15 @@
 #pragma once
 
 // The entries ("Alrovat") of the general-data rovats of registration and
-// change requests, one class per entry type, with three shared bases, and the
+// change requests, one class per entry type, with four shared bases, and the
 // rovat of the company form (rovat 1). The entries of rovats 13, 14 and 15 also
 // switch the tax-identifier and birth-date requirements of their persons.
 
-#include "courtform/model/Uvk4SzemelyCollector.h"
 #include "courtform/model/Uvk4XMLElementTypes.h"
 #include "courtform/model/Uvk4XMLGeneratorCommon.h"
 #include "courtform/model/Uvk4XMLPersons.h"
 #include "courtform/model/Uvk4XMLValueElements.h"
+#include "framework/model/Uvk4SzemelyCollector.h"
 
 #include <QString>
 
@@ -133,6 +133,20 @@ public:
 
 private:
     static const TChildDef<TAlrovat_CímVáltozásIdőpontja> Children[];
+};
+
+// Another company (of a group, of the consolidated accounts), mandatory.
+class TAlrovat_CégmutatóVáltozásIdőpontja : public TAlrovat
+{
+public:
+    TAlrovat_CégmutatóVáltozásIdőpontja(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName,
+                                        int &Position);
+
+    TCégmutató *Cégmutató = nullptr;
+    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
+
+private:
+    static const TChildDef<TAlrovat_CégmutatóVáltozásIdőpontja> Children[];
 };
 
 // --- entries ------------------------------------------------------------------------
@@ -421,16 +435,10 @@ private:
     static const TChildDef<TAlrovat_46> Children[];
 };
 
-class TAlrovat_47 : public TAlrovat
+class TAlrovat_47 : public TAlrovat_CégmutatóVáltozásIdőpontja
 {
 public:
-    TAlrovat_47(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position);
-
-    TCégmutató *Cégmutató = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-private:
-    static const TChildDef<TAlrovat_47> Children[];
+    using TAlrovat_CégmutatóVáltozásIdőpontja::TAlrovat_CégmutatóVáltozásIdőpontja;
 };
 
 class TAlrovat_48 : public TAlrovat
@@ -464,16 +472,10 @@ private:
     static const TChildDef<TAlrovat_51> Children[];
 };
 
-class TAlrovat_52 : public TAlrovat
+class TAlrovat_52 : public TAlrovat_CégmutatóVáltozásIdőpontja
 {
 public:
-    TAlrovat_52(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position);
-
-    TCégmutató *Cégmutató = nullptr;
-    TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
-
-private:
-    static const TChildDef<TAlrovat_52> Children[];
+    using TAlrovat_CégmutatóVáltozásIdőpontja::TAlrovat_CégmutatóVáltozásIdőpontja;
 };
 
 // The balance-sheet date: a month and a day that make a date.

@@ -2,20 +2,16 @@
 
 namespace Uvk4XMLGenerator {
 
-QString DelphiTrim(const QString &Text)
-{
-    qsizetype begin = 0;
-    qsizetype end = Text.size();
-    while (begin < end && Text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return Text.mid(begin, end - begin);
-}
-
 QString TextOf(IvkXMLHandlerComponent *Handler)
 {
     return Handler ? Handler->GetXMLNode().peekText() : QString();
+}
+
+bool IsIntInRange(const QString &Text, int Low, int High)
+{
+    bool ok = false;
+    const int value = Text.toInt(&ok, 10);
+    return ok && !Text.contains(QLatin1Char(' ')) && value >= Low && value <= High;
 }
 
 bool IsUsable(IvkXMLHandlerComponent *Handler)

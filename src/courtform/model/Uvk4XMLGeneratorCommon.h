@@ -1,8 +1,8 @@
 #pragma once
 
 // Plumbing shared by the court-form node handlers: the child tables from which
-// typed constructors build their children, Delphi's Trim, and the lookup of the
-// enclosing registration request.
+// typed constructors build their children, and the lookup of the enclosing
+// registration request. Delphi's Trim (DelphiTrim) comes from UTextUtils.
 //
 // Every court-form handler lives in the namespace Uvk4XMLGenerator: the
 // framework, the contract template and the founding document have classes of
@@ -18,14 +18,17 @@
 //     TPélda::TPélda(IvkXMLHandlerComponent *Parent, const QString &NodeName, int &Position)
 //         : TvkParentedNodeHandler(Parent, NodeName, Position)
 //     {
-//         int P = 0;
-//         BuildChildren(this, Children, P);
-//         CheckNoUnexpectedNode(GetXMLNode(), P);
+//         BuildAllChildren(this, Children);
 //     }
+//
+// A constructor that adjusts its children before the check for unexpected
+// content calls BuildChildren and CheckNoUnexpectedNode itself.
 //
 // Into<&Class::Field> makes the field's own type (through the framework's
 // factories) and stores the handler in the field.
 
+#include "framework/model/UDocUtils.h"
+#include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4NodeHandlerList.h"
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 
@@ -41,9 +44,6 @@ inline QString Str(const char16_t *Text)
 {
     return Text ? QString::fromUtf16(Text) : QString();
 }
-
-// Delphi's Trim: only characters up to U+0020 go (U+00A0 stays).
-QString DelphiTrim(const QString &Text);
 
 // The text of a handler's node, read without side effects.
 QString TextOf(IvkXMLHandlerComponent *Handler);
@@ -115,6 +115,19 @@ void BuildChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N], int &Position
             handler->GetXMLNode().setText(Str(STrue));
     }
 }
+
+// The whole build of an element whose children are exactly the rows of Defs:
+// builds them from the first child on and rejects anything after them.
+template <class Owner, std::size_t N>
+void BuildAllChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N])
+{
+    int P = 0;
+    BuildChildren(Self, Defs, P);
+    CheckNoUnexpectedNode(Self->GetXMLNode(), P);
+}
+
+// An integer from Low to High (optionally signed) written without blanks.
+bool IsIntInRange(const QString &Text, int Low, int High);
 
 // The state so far is vksOK or vksWarning: the later rules of a handler run
 // only while it is.

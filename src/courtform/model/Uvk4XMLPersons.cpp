@@ -135,8 +135,7 @@ TKézbesítésiMegbízott::TKézbesítésiMegbízott(IvkXMLHandlerComponent *Par
 
 void TKézbesítésiMegbízott::DoQueryState()
 {
-    if (IsUsable(this) && !IsExclusiveFill(true, {Személymutató, CégAzonosító}))
-        SetError(this, Str(STermészetesVagyNemTermészetes));
+    CheckPersonOrFirm(this, Személymutató, CégAzonosító);
     TvkParentedNodeHandler::DoQueryState();
 }
 
@@ -175,23 +174,12 @@ void TKépviselőAdatai::DoQueryState()
 
 void TKépviselőAdatai::GetTSzemély(TTSzemély &Record)
 {
-    Record.Clear();
-    Record.Név = TextOf(Név);
-    for (TLakóhelyType *residence : {Lakóhely, KülföldiLakóhely}) {
-        TCím cím;
-        residence->TagoltCím->GetCím(cím);
-        if (!cím.IsEmpty())
-            Record.AddCím(cím);
-    }
+    GetTSzemélyOf(Név, Lakóhely, KülföldiLakóhely, Record);
 }
 
 void TKépviselőAdatai::SetTSzemély(const TTSzemély &Record)
 {
-    Név->SetXMLNodeText(Record.Név);
-    Lakóhely->TagoltCím->Clear();
-    KülföldiLakóhely->TagoltCím->Clear();
-    for (const TCím &cím : Record.Címek)
-        (cím.IsHungarian() ? Lakóhely : KülföldiLakóhely)->TagoltCím->SetCím(cím);
+    SetTSzemélyOf(Név, Lakóhely, KülföldiLakóhely, Record);
 }
 
 // ---------------------------------------------------------------------------
@@ -217,9 +205,7 @@ TKiskorúKépviselője::TKiskorúKépviselője(IvkXMLHandlerComponent *ParentHan
                                          int &Position, bool WasInFile)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
     if (WasInFile)
         MakeMandatory(Str(SMegbízottNincsKitöltve));
 }
@@ -288,9 +274,7 @@ const TChildDef<TCégmutató> TCégmutató::Children[] = {
 TCégmutató::TCégmutató(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TJogviszony> TJogviszony::Children[] = {
@@ -301,9 +285,7 @@ const TChildDef<TJogviszony> TJogviszony::Children[] = {
 TJogviszony::TJogviszony(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 // ---------------------------------------------------------------------------
@@ -326,8 +308,7 @@ TZálogkötelezett::TZálogkötelezett(IvkXMLHandlerComponent *ParentHandler, co
 
 void TZálogkötelezett::DoQueryState()
 {
-    if (IsUsable(this) && !IsExclusiveFill(true, {TermészetesSzemély, Cégmutató}))
-        SetError(this, Str(STermészetesVagyNemTermészetes));
+    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
     TvkParentedNodeHandler::DoQueryState();
 }
 
@@ -356,9 +337,46 @@ void TZálogjogosult::CheckZálogjogosult(IvkXMLHandlerComponent *Sender)
 
 void TZálogjogosult::DoQueryState()
 {
-    if (IsUsable(this) && !IsExclusiveFill(true, {TermészetesSzemély, Cégmutató}))
-        SetError(this, Str(STermészetesVagyNemTermészetes));
+    CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
     TvkParentedNodeHandler::DoQueryState();
+}
+
+// ---------------------------------------------------------------------------
+// Rules and switches of the holders of persons
+
+void CheckPersonOrFirm(IvkXMLHandlerComponent *Handler, IvkXMLHandlerComponent *Person,
+                       IvkXMLHandlerComponent *Firm)
+{
+    if (IsUsable(Handler) && !IsExclusiveFill(true, {Person, Firm}))
+        SetError(Handler, Str(STermészetesVagyNemTermészetes));
+}
+
+void SetTaxNeeded(TTermészetesSzemély *Person, TCégmutató *Firm, bool Needed)
+{
+    if (Person) {
+        Person->Személymutató->SetVerifyTaxID(true);
+        Person->Személymutató->SetTaxIDNeeded(Needed);
+    }
+    if (Firm) {
+        Firm->CégAzonosító->SetVerifyTaxID(true);
+        Firm->CégAzonosító->SetTaxIDNeeded(Needed);
+    }
+}
+
+void TaxNeededChanged(TTermészetesSzemély *Person, TCégmutató *Firm)
+{
+    if (Person)
+        Person->TaxIdCheckBehaviourChanged();
+    if (Firm)
+        Firm->CégAzonosító->ChildNodeChanged();
+}
+
+void SetBirthDateNeeded(TSzemélymutató *Person, bool Needed, bool CallChildNodeChanged)
+{
+    Person->SetVerifyBirthDate(true);
+    Person->SetBirthDateNeeded(Needed);
+    if (CallChildNodeChanged)
+        Person->ChildNodeChanged();
 }
 
 } // namespace Uvk4XMLGenerator

@@ -4,10 +4,10 @@
 // minor's legal representatives, the natural person, the organisation, the
 // legal relationship and the two parties of a pledge on a business share.
 
-#include "courtform/model/Uvk4SzemelyCollector.h"
 #include "courtform/model/Uvk4XMLElementTypes.h"
 #include "courtform/model/Uvk4XMLGeneratorCommon.h"
 #include "courtform/model/Uvk4XMLValueElements.h"
+#include "framework/model/Uvk4SzemelyCollector.h"
 
 #include <QString>
 
@@ -227,5 +227,18 @@ protected:
 private:
     static const TChildDef<TZálogjogosult> Children[];
 };
+
+// --- rules and switches of the holders of persons --------------------------------
+
+// Exactly one of Person and Firm is given; the error goes on Handler.
+void CheckPersonOrFirm(IvkXMLHandlerComponent *Handler, IvkXMLHandlerComponent *Person,
+                       IvkXMLHandlerComponent *Firm);
+// The tax flags of a person and an organisation (either may be nil): their
+// identifiers are verified, and needed when Needed.
+void SetTaxNeeded(TTermészetesSzemély *Person, TCégmutató *Firm, bool Needed);
+// Re-validates what SetTaxNeeded switched.
+void TaxNeededChanged(TTermészetesSzemély *Person, TCégmutató *Firm);
+// The birth-date flags of a person; CallChildNodeChanged re-validates it.
+void SetBirthDateNeeded(TSzemélymutató *Person, bool Needed, bool CallChildNodeChanged);
 
 } // namespace Uvk4XMLGenerator

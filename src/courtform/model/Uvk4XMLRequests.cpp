@@ -62,6 +62,18 @@ T *FirstOfType(TRovat *Rovat)
     return Rovat && !Rovat->GetAlrovatok().isEmpty() ? dynamic_cast<T *>(Rovat->GetAlrovatok().first()) : nullptr;
 }
 
+// Runs Copy unless a copy runs already: the change event of the copy's target
+// must not copy it back.
+template <class F>
+void CopyOnce(bool &Copying, F &&Copy)
+{
+    if (Copying)
+        return;
+    Copying = true;
+    Copy();
+    Copying = false;
+}
+
 } // namespace
 
 QString CourtFormNamespace()
@@ -150,9 +162,7 @@ TEljárásAdataiBejegyzés::TEljárásAdataiBejegyzés(IvkXMLHandlerComponent *P
                                                  int &Position)
     : TEljárásAdataiBase(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, CEljárásAdataiBejegyzés, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, CEljárásAdataiBejegyzés);
 }
 
 TEljárásAdataiVáltozás::TEljárásAdataiVáltozás(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName,
@@ -160,9 +170,7 @@ TEljárásAdataiVáltozás::TEljárásAdataiVáltozás(IvkXMLHandlerComponent *P
     : TEljárásAdataiBase(ParentHandler, NodeName, Position)
 {
     SetChangeDateMode(GetOwnerDocument(), cdmMissingWarns);
-    int P = 0;
-    BuildChildren(this, CEljárásAdataiVáltozás, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, CEljárásAdataiVáltozás);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,9 +198,7 @@ const TChildDef<JK> CJogiKépviselőAdatai[] = {
 TKérelmezőAdatai::TKérelmezőAdatai(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, CKérelmezőAdatai, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, CKérelmezőAdatai);
     RegisterNonNaturalPerson(this);
 }
 
@@ -346,26 +352,20 @@ const TChildDef<AN> CAdatlapNévfoglalás[] = {
 TAdatlapBejegyzés::TAdatlapBejegyzés(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAdatlapBaseBV(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, CAdatlapBejegyzés, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, CAdatlapBejegyzés);
 }
 
 TAdatlapVáltozás::TAdatlapVáltozás(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TAdatlapBaseBV(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, CAdatlapVáltozás, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, CAdatlapVáltozás);
 }
 
 TAdatlapNévfoglalás::TAdatlapNévfoglalás(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName,
                                          int &Position)
     : TAdatlapBase(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, CAdatlapNévfoglalás, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, CAdatlapNévfoglalás);
 }
 
 // ---------------------------------------------------------------------------
@@ -452,46 +452,38 @@ void TCégbejegyzésiKérelem::SzerződésmintaChanged(vk::Object *Sender)
 
 void TCégbejegyzésiKérelem::KérelmezőNévChanged(vk::Object *)
 {
-    auto *entry = FirstOfType<TAlrovat_02>(ÁltalánosAdatok->Rovat_02);
-    if (FCloning || !entry)
-        return;
-    FCloning = true;
-    CopyNodeText(Adatlap->KérelmezőAdatai->Név, entry->Név);
-    entry->ChildNodeChanged();
-    FCloning = false;
+    if (auto *entry = FirstOfType<TAlrovat_02>(ÁltalánosAdatok->Rovat_02))
+        CopyOnce(FCloning, [&] {
+            CopyNodeText(Adatlap->KérelmezőAdatai->Név, entry->Név);
+            entry->ChildNodeChanged();
+        });
 }
 
 void TCégbejegyzésiKérelem::KérelmezőCímChanged(vk::Object *)
 {
-    auto *entry = FirstOfType<TAlrovat_05>(ÁltalánosAdatok->Rovat_05);
-    if (FCloning || !entry)
-        return;
-    FCloning = true;
-    CopyAddressText(Adatlap->KérelmezőAdatai->Tagoltcím, entry->Cím);
-    entry->ChildNodeChanged();
-    FCloning = false;
+    if (auto *entry = FirstOfType<TAlrovat_05>(ÁltalánosAdatok->Rovat_05))
+        CopyOnce(FCloning, [&] {
+            CopyAddressText(Adatlap->KérelmezőAdatai->Tagoltcím, entry->Cím);
+            entry->ChildNodeChanged();
+        });
 }
 
 void TCégbejegyzésiKérelem::CégnévChanged(vk::Object *)
 {
-    auto *entry = FirstOfType<TAlrovat_02>(ÁltalánosAdatok->Rovat_02);
-    if (FCloning || !entry)
-        return;
-    FCloning = true;
-    CopyNodeText(entry->Név, Adatlap->KérelmezőAdatai->Név);
-    Adatlap->KérelmezőAdatai->Név->ChildNodeChanged();
-    FCloning = false;
+    if (auto *entry = FirstOfType<TAlrovat_02>(ÁltalánosAdatok->Rovat_02))
+        CopyOnce(FCloning, [&] {
+            CopyNodeText(entry->Név, Adatlap->KérelmezőAdatai->Név);
+            Adatlap->KérelmezőAdatai->Név->ChildNodeChanged();
+        });
 }
 
 void TCégbejegyzésiKérelem::SzékhelyChanged(vk::Object *)
 {
-    auto *entry = FirstOfType<TAlrovat_05>(ÁltalánosAdatok->Rovat_05);
-    if (FCloning || !entry)
-        return;
-    FCloning = true;
-    CopyAddressText(entry->Cím, Adatlap->KérelmezőAdatai->Tagoltcím);
-    Adatlap->KérelmezőAdatai->Tagoltcím->ChildNodeChanged();
-    FCloning = false;
+    if (auto *entry = FirstOfType<TAlrovat_05>(ÁltalánosAdatok->Rovat_05))
+        CopyOnce(FCloning, [&] {
+            CopyAddressText(entry->Cím, Adatlap->KérelmezőAdatai->Tagoltcím);
+            Adatlap->KérelmezőAdatai->Tagoltcím->ChildNodeChanged();
+        });
 }
 
 // ---------------------------------------------------------------------------

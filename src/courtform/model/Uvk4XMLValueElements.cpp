@@ -145,9 +145,7 @@ const TChildDef<TKötvény> TKötvény::Children[] = {
 TKötvény::TKötvény(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 // ---------------------------------------------------------------------------
@@ -162,9 +160,7 @@ TNyilvántartóHatóság::TNyilvántartóHatóság(IvkXMLHandlerComponent *Paren
                                            int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TSzolgálatiHely> TSzolgálatiHely::Children[] = {
@@ -177,9 +173,7 @@ const TChildDef<TSzolgálatiHely> TSzolgálatiHely::Children[] = {
 TSzolgálatiHely::TSzolgálatiHely(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 const TChildDef<TKözjegyzőTagokAdatai> TKözjegyzőTagokAdatai::Children[] = {
@@ -193,9 +187,7 @@ TKözjegyzőTagokAdatai::TKözjegyzőTagokAdatai(IvkXMLHandlerComponent *ParentH
                                              int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 } // namespace Uvk4XMLGenerator

@@ -83,18 +83,6 @@ int CountTicked(std::initializer_list<bool> Boxes)
     return count;
 }
 
-// Delphi's Trim of the whole hint: characters up to U+0020 go at both ends.
-QString TrimHint(const QString &Text)
-{
-    qsizetype begin = 0;
-    qsizetype end = Text.size();
-    while (begin < end && Text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return Text.mid(begin, end - begin);
-}
-
 } // namespace
 
 const TChildDef<TÁFANyilatkozat> TÁFANyilatkozat::Children[] = {
@@ -137,9 +125,7 @@ const TChildDef<TÁFANyilatkozat> TÁFANyilatkozat::Children[] = {
 TÁFANyilatkozat::TÁFANyilatkozat(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TvkParentedNodeHandler(ParentHandler, NodeName, Position)
 {
-    int P = 0;
-    BuildChildren(this, Children, P);
-    CheckNoUnexpectedNode(GetXMLNode(), P);
+    BuildAllChildren(this, Children);
 }
 
 void TÁFANyilatkozat::SetCégforma(TFirmTypeID Value)
@@ -191,7 +177,7 @@ void TÁFANyilatkozat::CheckDeclarations()
     if (hint.isEmpty())
         return;
     SetState(vksError);
-    SetStateString(TrimHint(hint));
+    SetStateString(DelphiTrim(hint));
 }
 
 } // namespace Uvk4XMLGenerator

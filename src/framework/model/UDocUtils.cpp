@@ -22,6 +22,28 @@ QList<Node> ChildNodesOf(const Node &Node)
     return children;
 }
 
+void CollectChildNodes(const Node &Node, TChildNodeList &Children)
+{
+    CollectSiblingsFrom(FirstChildOf(Node), Children);
+}
+
+void CollectSiblingsFrom(const Node &First, TChildNodeList &Nodes)
+{
+    Nodes.clear();
+    vk::xml::Node node = First;
+    for (; !node.isNull() && Nodes.size() < Nodes.capacity(); node = NextSiblingOf(node))
+        Nodes.append(node);
+    if (node.isNull())
+        return;
+    // A long list (a section's entries): counted, so it is allocated once.
+    qsizetype rest = 0;
+    for (vk::xml::Node n = node; !n.isNull(); n = NextSiblingOf(n))
+        ++rest;
+    Nodes.reserve(Nodes.size() + rest);
+    for (; !node.isNull(); node = NextSiblingOf(node))
+        Nodes.append(node);
+}
+
 Node FirstChildOf(const Node &Node)
 {
     if (!Node.isElement())
@@ -32,6 +54,19 @@ Node FirstChildOf(const Node &Node)
 Node NextSiblingOf(const Node &Node)
 {
     return Node.nextSibling();
+}
+
+QString LeafText(const Node &Element)
+{
+    for (Node child = FirstChildOf(Element); !child.isNull(); child = NextSiblingOf(child))
+        if (child.isElement())
+            throw vk::xml::XmlError(QStringLiteral("<%1> has no text.").arg(Element.nodeName()));
+    return Element.peekText();
+}
+
+QString ChildLeafText(const Node &Parent, const QString &Name)
+{
+    return Parent.isNull() ? QString() : LeafText(Parent.findChild(Name));
 }
 
 int SkipCommentsAt(const Node &Parent, int Position)
@@ -189,18 +224,6 @@ bool TryParseDateYMD(const QString &Text, QDate &Date)
 
 namespace {
 
-// Delphi's Trim: only characters up to U+0020 go.
-QString TrimControls(const QString &Text)
-{
-    qsizetype begin = 0;
-    qsizetype end = Text.size();
-    while (begin < end && Text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return Text.mid(begin, end - begin);
-}
-
 QList<Node> TopLevelNodes(const vk::xml::Document &XMLDocument)
 {
     QList<Node> nodes;
@@ -218,21 +241,6 @@ Node FirstElementChild(const Node &Parent)
     return {};
 }
 
-// The text of a text-only element; an element with element children has none.
-QString LeafText(const Node &Element)
-{
-    for (Node child = FirstChildOf(Element); !child.isNull(); child = NextSiblingOf(child))
-        if (child.isElement())
-            throw vk::xml::XmlError(QStringLiteral("<%1> has no text.").arg(Element.nodeName()));
-    return Element.peekText();
-}
-
-// The text of the child Name of Parent, empty when either is missing.
-QString ChildLeafText(const Node &Parent, const QString &Name)
-{
-    return Parent.isNull() ? QString() : LeafText(Parent.findChild(Name));
-}
-
 } // namespace
 
 QStringList GetDocumentComments(const vk::xml::Document &XMLDocument)
@@ -240,7 +248,7 @@ QStringList GetDocumentComments(const vk::xml::Document &XMLDocument)
     QStringList comments;
     for (const Node &node : TopLevelNodes(XMLDocument))
         if (node.isComment())
-            comments.append(TrimControls(node.peekText()));
+            comments.append(DelphiTrim(node.peekText()));
     return comments;
 }
 
@@ -295,7 +303,7 @@ void InsertTopLevelComment(vk::xml::Document &XMLDocument, const QString &Text, 
 void StampGeneratorComment(vk::xml::Document &XMLDocument)
 {
     for (const Node &node : TopLevelNodes(XMLDocument))
-        if (node.isComment() && TrimControls(node.peekText()).startsWith(SGeneratedByVendrik))
+        if (node.isComment() && DelphiTrim(node.peekText()).startsWith(SGeneratedByVendrik))
             XMLDocument.removeTopLevel(node);
     InsertTopLevelComment(XMLDocument, SGeneratedByVendrik + GetFileVersion(), true);
 }

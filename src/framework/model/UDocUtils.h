@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <initializer_list>
 
@@ -19,9 +20,21 @@
 
 // The children of Node (every kind) in order; empty for anything but an element.
 QList<vk::xml::Node> ChildNodesOf(const vk::xml::Node &Node);
+// The same into a list that keeps the usual few children off the heap: walks
+// over the whole handler tree take such a snapshot at every element.
+using TChildNodeList = QVarLengthArray<vk::xml::Node, 16>;
+void CollectChildNodes(const vk::xml::Node &Node, TChildNodeList &Children);
+// First and the siblings after it, in order (nothing when First is null).
+void CollectSiblingsFrom(const vk::xml::Node &First, TChildNodeList &Nodes);
 vk::xml::Node FirstChildOf(const vk::xml::Node &Node);
 // The next node under the same parent; null after the last one and for attributes.
 vk::xml::Node NextSiblingOf(const vk::xml::Node &Node);
+// The text of a text-only element, read without giving it a text child; empty
+// for a null node. An element with element children has no text: reading it
+// raises vk::xml::XmlError, as in the DOM the documents were designed against.
+QString LeafText(const vk::xml::Node &Element);
+// The text of the child Name of Parent, empty when either is missing.
+QString ChildLeafText(const vk::xml::Node &Parent, const QString &Name);
 
 // The running position of a typed constructor moved past the comments at
 // Position; -1 (append) when it lies beyond the last child. -1 stays -1.

@@ -2,6 +2,7 @@
 
 #include "AnsiCodec.h"
 #include "Cipher.h"
+#include "UDocUtils.h"
 
 #include "platform/Resources.h"
 
@@ -11,45 +12,14 @@ namespace {
 
 using vk::xml::Node;
 
-// Delphi's Trim: only characters up to U+0020 go. QString::trimmed would also
-// strip U+00A0, the Hungarian thousands separator.
-QString trimBlanks(const QString &s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 0x20)
-        --end;
-    return s.mid(begin, end - begin);
-}
-
-// The text of an element, read without giving it a text child. An element with
-// element children has no text: reading it fails, as in the DOM the documents
-// were designed against.
-QString readText(const Node &element)
-{
-    if (element.isNull())
-        return {};
-    for (int i = 0; i < element.childCount(); ++i)
-        if (element.child(i).isElement())
-            throw vk::xml::XmlError(QStringLiteral("Az elemnek nincs szövege: ") + element.nodeName());
-    return element.peekText();
-}
-
 Node childOf(const Node &parent, const QString &name)
 {
     return parent.isNull() ? Node() : parent.findChild(name);
 }
 
-QString childText(const Node &parent, const QString &name)
-{
-    return readText(childOf(parent, name));
-}
-
 QString addressOf(const Node &node)
 {
-    auto t = [&](const char16_t *name) { return childText(node, QString::fromUtf16(name)); };
+    auto t = [&](const char16_t *name) { return ChildLeafText(node, QString::fromUtf16(name)); };
     return FormatAddress(t(u"Ország"), t(u"Irsz"), t(u"Hely"), t(u"Ajtó"), t(u"Szint"), t(u"Lépcsőház"),
                          t(u"Épület"), t(u"Hsz"), t(u"Jelleg"), t(u"Terület"), t(u"Ker"));
 }
@@ -77,24 +47,35 @@ constexpr std::array<const char16_t *, 10> CTens = {
 
 } // namespace
 
+QString DelphiTrim(const QString &Text)
+{
+    qsizetype begin = 0;
+    qsizetype end = Text.size();
+    while (begin < end && Text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return Text.mid(begin, end - begin);
+}
+
 QString FormatAddress(const QString &Ország, const QString &Irsz, const QString &Hely, const QString &Ajtó,
                       const QString &Szint, const QString &Lépcsőház, const QString &Épület, const QString &Hsz,
                       const QString &Jelleg, const QString &Terület, const QString &Ker)
 {
-    QString r = trimBlanks(Ország);
+    QString r = DelphiTrim(Ország);
     // A country code joins the postal code with a dash: "HU-1051".
-    r = (r.isEmpty() ? trimBlanks(Irsz) : trimBlanks(r + u'-' + Irsz)) + u' ';
-    r = trimBlanks(r + Hely) + u' ';
-    if (!trimBlanks(Ker).isEmpty())
-        r += trimBlanks(Ker) + QStringLiteral(" ker. ");
+    r = (r.isEmpty() ? DelphiTrim(Irsz) : DelphiTrim(r + u'-' + Irsz)) + u' ';
+    r = DelphiTrim(r + Hely) + u' ';
+    if (!DelphiTrim(Ker).isEmpty())
+        r += DelphiTrim(Ker) + QStringLiteral(" ker. ");
     for (const QString *part : {&Terület, &Jelleg, &Hsz})
-        r = trimBlanks(r + *part) + u' ';
+        r = DelphiTrim(r + *part) + u' ';
     const std::pair<const QString *, const char16_t *> details[] = {
         {&Épület, u" ép. "}, {&Lépcsőház, u" lph. "}, {&Szint, u" em. "}, {&Ajtó, u" ajtó"}};
     for (const auto &[value, suffix] : details)
-        if (!trimBlanks(*value).isEmpty())
-            r += trimBlanks(*value) + QString::fromUtf16(suffix);
-    return trimBlanks(r);
+        if (!DelphiTrim(*value).isEmpty())
+            r += DelphiTrim(*value) + QString::fromUtf16(suffix);
+    return DelphiTrim(r);
 }
 
 QString AddressToText(const Node &Node)
@@ -111,11 +92,11 @@ QString PersonDescription(const Node &Node)
     try {
         if (Node.isNull())
             return {};
-        QString r = trimBlanks(childText(Node, QStringLiteral("Név")));
-        const QString born = trimBlanks(childText(Node, QStringLiteral("SzületésiIdő")));
+        QString r = DelphiTrim(ChildLeafText(Node, QStringLiteral("Név")));
+        const QString born = DelphiTrim(ChildLeafText(Node, QStringLiteral("SzületésiIdő")));
         if (!born.isEmpty())
             r += QStringLiteral("; szül.: ") + born;
-        const QString mother = trimBlanks(childText(Node, QStringLiteral("AnyjaNeve")));
+        const QString mother = DelphiTrim(ChildLeafText(Node, QStringLiteral("AnyjaNeve")));
         if (!mother.isEmpty())
             r += QStringLiteral("; an.: ") + mother;
         for (const char16_t *home : {u"Lakóhely", u"KülföldiLakóhely"}) {
@@ -124,13 +105,13 @@ QString PersonDescription(const Node &Node)
                 r += QStringLiteral("; ") + address;
         }
         const vk::xml::Node taxId = childOf(Node, QStringLiteral("AdóazonosítóJel"));
-        if (!taxId.isNull() && !trimBlanks(readText(taxId)).isEmpty())
-            r += QStringLiteral("; aaj.: ") + readText(taxId);
+        if (!taxId.isNull() && !DelphiTrim(LeafText(taxId)).isEmpty())
+            r += QStringLiteral("; aaj.: ") + LeafText(taxId);
         const vk::xml::Node foreignTaxId = childOf(Node, QStringLiteral("KülföldiAdóazonosítóJel"));
         const vk::xml::Node country = childOf(Node, QStringLiteral("Ország"));
         if (!foreignTaxId.isNull() && !country.isNull()) {
-            const QString text = readText(country) + u' ' + readText(foreignTaxId);
-            if (!trimBlanks(text).isEmpty())
+            const QString text = LeafText(country) + u' ' + LeafText(foreignTaxId);
+            if (!DelphiTrim(text).isEmpty())
                 r += QStringLiteral("; aaj.: ") + text;
         }
         return r;
@@ -145,25 +126,25 @@ QString FirmDescription(const Node &Node)
         const vk::xml::Node id = childOf(Node, QStringLiteral("CégAzonosító"));
         if (id.isNull())
             return {};
-        auto text = [&](const char16_t *name) { return childText(id, QString::fromUtf16(name)); };
-        QString r = trimBlanks(text(u"Név"));
+        auto text = [&](const char16_t *name) { return ChildLeafText(id, QString::fromUtf16(name)); };
+        QString r = DelphiTrim(text(u"Név"));
         const QString regNo = text(u"Cégjegyzékszám");
-        if (!trimBlanks(regNo).isEmpty())
-            r += QStringLiteral("; cj: ") + trimBlanks(regNo);
+        if (!DelphiTrim(regNo).isEmpty())
+            r += QStringLiteral("; cj: ") + DelphiTrim(regNo);
         r += QStringLiteral("; ") + addressOf(childOf(id, QStringLiteral("TagoltCím")));
         for (const char16_t *name : {u"Adószám", u"KülföldiAdószám"})
-            if (!trimBlanks(text(name)).isEmpty())
+            if (!DelphiTrim(text(name)).isEmpty())
                 r += QStringLiteral("; asz.: ") + text(name);
-        if (!trimBlanks(text(u"Ország")).isEmpty())
-            r += QStringLiteral(" (") + trimBlanks(text(u"Ország")) + u')';
+        if (!DelphiTrim(text(u"Ország")).isEmpty())
+            r += QStringLiteral(" (") + DelphiTrim(text(u"Ország")) + u')';
         // The registration number is given a second time, as the generated
         // documents have always shown it.
-        if (!trimBlanks(regNo).isEmpty())
+        if (!DelphiTrim(regNo).isEmpty())
             r += QStringLiteral("; cjsz.: ") + regNo;
         for (const char16_t *name : {u"NyilvántartásiSzám", u"KülföldiNyilvántartásiSzám"})
-            if (!trimBlanks(text(name)).isEmpty())
+            if (!DelphiTrim(text(name)).isEmpty())
                 r += QStringLiteral("; ny. sz.: ") + text(name);
-        const QString authority = trimBlanks(text(u"KülföldiNyilvántartóHatóságNeve"));
+        const QString authority = DelphiTrim(text(u"KülföldiNyilvántartóHatóságNeve"));
         if (!authority.isEmpty())
             r += QStringLiteral(" (") + authority + u')';
         return r;

@@ -1,14 +1,19 @@
 #pragma once
 
-// Text utilities of the documents: one-line identity strings of addresses,
-// persons and organisations, the e-mail check, Hungarian number words, Base64 and
-// packed texts, the SHA-1 of a text, a text-list lookup and the UTC time stamp.
+// Text utilities of the documents: Delphi's Trim, one-line identity strings of
+// addresses, persons and organisations, the e-mail check, Hungarian number
+// words, Base64 and packed texts, the SHA-1 of a text, a text-list lookup and the
+// UTC time stamp.
 
 #include "platform/xml/Dom.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+// Delphi's Trim: only characters up to U+0020 go, at both ends. QString::trimmed
+// would also take U+00A0, the Hungarian thousands separator.
+QString DelphiTrim(const QString &Text);
 
 // Identity strings. None of them changes the document; each gives an empty text
 // when reading fails (a structured element where a text was expected).

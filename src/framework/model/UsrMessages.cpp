@@ -1,5 +1,7 @@
 #include "UsrMessages.h"
 
+#include "UTextUtils.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -39,18 +41,6 @@ vk::MessageButton showBox(TBoxKind kind, const QString &text)
 QString s(const char16_t *text)
 {
     return QString::fromUtf16(text);
-}
-
-// Delphi's Trim: blanks and control characters (up to U+0020) at both ends.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 } // namespace
@@ -353,7 +343,7 @@ bool AskOverwritePersonTaxId(const QString &OldTaxId, const QString &NewTaxId)
 
 bool AskDeleteNamedData(const QString &Name)
 {
-    return AskWarningYesNo(s(SAskDeleteNamedData1) + trimBlanks(Name) + s(SAskDeleteNamedData2)) == vk::Yes;
+    return AskWarningYesNo(s(SAskDeleteNamedData1) + DelphiTrim(Name) + s(SAskDeleteNamedData2)) == vk::Yes;
 }
 
 void ShowUploadFailed(const QString &Reason)

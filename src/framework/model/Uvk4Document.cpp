@@ -7,6 +7,44 @@
 
 using vk::xml::Node;
 
+namespace {
+
+// Quiet marks (see TvkNodeHandler::SetDisplaysStatus) hold in the epoch they
+// were made in. A new epoch begins whenever handlers come or go or move to
+// other nodes, and whenever children change in any DOM: what a handler reaches
+// below itself may then be different.
+struct TQuietEpochs
+{
+    quint64 Epoch = 1;
+    quint64 SeenStructure = 0;
+    // Counts marks lost: a walk that saw one cannot vouch for what it walked.
+    quint64 Losses = 0;
+};
+
+TQuietEpochs &QuietEpochs()
+{
+    static TQuietEpochs epochs;
+    return epochs;
+}
+
+quint64 CurrentQuietEpoch()
+{
+    TQuietEpochs &epochs = QuietEpochs();
+    const quint64 structure = vk::xml::structureStamp();
+    if (structure != epochs.SeenStructure) {
+        epochs.SeenStructure = structure;
+        ++epochs.Epoch;
+    }
+    return epochs.Epoch;
+}
+
+void NewQuietEpoch()
+{
+    ++QuietEpochs().Epoch;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // TvkDocument
 
@@ -93,6 +131,7 @@ TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode, TvkNodeHandler *N
     if (vk::Component *owner = NodeHandler->owner())
         owner->removeComponent(NodeHandler);
     FLookup.insert(XMLNode, NodeHandler);
+    NewQuietEpoch();
     if (!NodeHandler->GetOwnerDocument())
         NodeHandler->SetOwnerDocument(this);
     NodeHandler->SetXMLNode(XMLNode);
@@ -124,6 +163,7 @@ void TvkDocument::UnregisterNode(const Node &XMLNode)
     TvkNodeHandler *handler = FLookup.take(XMLNode);
     if (!handler)
         return;
+    NewQuietEpoch();
     std::unique_ptr<TvkNodeHandler> owned = TakeFromList(handler);
     if (!owned)
         return;
@@ -136,7 +176,8 @@ void TvkDocument::UnregisterSubtree(const Node &XMLNode)
 {
     if (XMLNode.isNull())
         return;
-    const QList<Node> children = ChildNodesOf(XMLNode);
+    TChildNodeList children;
+    CollectChildNodes(XMLNode, children);
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         const Node &child = *it;
         if (child.isElement())
@@ -159,8 +200,10 @@ void TvkDocument::ExtractNodeHandler(TvkNodeHandler *NodeHandler)
     // must not take its node away from the registered one.
     const Node node = NodeHandler->GetXMLNode();
     auto found = FLookup.find(node);
-    if (found != FLookup.end() && found.value() == NodeHandler)
+    if (found != FLookup.end() && found.value() == NodeHandler) {
         FLookup.erase(found);
+        NewQuietEpoch();
+    }
     std::unique_ptr<TvkNodeHandler> owned = TakeFromList(NodeHandler);
     if (owned) {
         HandlerLeft(NodeHandler);
@@ -302,8 +345,47 @@ TvkNodeHandler::~TvkNodeHandler()
     destroying();
     if (FOwnerDocument)
         FOwnerDocument->ExtractNodeHandler(this);
-    FChangeNotificationList.clear();
-    FStateChangeNotificationList.clear();
+    if (FRare) {
+        FRare->ChangeNotificationList.clear();
+        FRare->StateChangeNotificationList.clear();
+    }
+}
+
+TvkNodeHandler::TRareParts &TvkNodeHandler::Rare()
+{
+    if (!FRare)
+        FRare = std::make_unique<TRareParts>();
+    return *FRare;
+}
+
+const QString &TvkNodeHandler::EmptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
+void TvkNodeHandler::SetDefaultValue(const QString &Value)
+{
+    // A null value is what a handler without rare parts reads.
+    if (FRare || !Value.isNull())
+        Rare().DefaultValue = Value;
+}
+
+void TvkNodeHandler::SetOnQueryState(const TQueryState &Value)
+{
+    // An empty delegate with no object reads as the default one.
+    if (!Value && !Value.object())
+        FOnQueryState.reset();
+    else if (FOnQueryState)
+        *FOnQueryState = Value;
+    else
+        FOnQueryState = std::make_unique<TQueryState>(Value);
+}
+
+void TvkNodeHandler::SetOnCheckWarning(const TQueryState &Value)
+{
+    if (FRare || Value || Value.object())
+        Rare().OnCheckWarning = Value;
 }
 
 TvkNodeHandler *TvkNodeHandler::AsNodeHandler(IvkXMLHandlerComponent *Handler)
@@ -335,8 +417,10 @@ TvkDocument *TvkNodeHandler::RequireOwnerDocument()
 
 void TvkNodeHandler::SetReportToNode(TvkNodeHandler *Value)
 {
-    FReportToNode = Value;
-    FReportToNodeComponent = Value;
+    if (!Value && !FRare)
+        return;
+    Rare().ReportToNode = Value;
+    Rare().ReportToNodeComponent = Value;
     // The target may go first; its free notification clears the pointer.
     if (Value)
         freeNotification(Value);
@@ -348,9 +432,21 @@ void TvkNodeHandler::ForEachSubHandler(F &&Action)
     TvkDocument *document = GetOwnerDocument();
     if (!document || FXMLNode.isNull())
         return;
-    for (const Node &child : ChildNodesOf(FXMLNode))
-        if (TvkNodeHandler *handler = document->GetHandler(child))
-            Action(handler);
+    // The children as they stand now, even when an action changes them. The
+    // copy starts at the first child with a handler: no action runs before it,
+    // and most elements (text leaves) have none.
+    Node child = FirstChildOf(FXMLNode);
+    TvkNodeHandler *first = nullptr;
+    while (!child.isNull() && !(first = document->GetHandler(child)))
+        child = NextSiblingOf(child);
+    if (first) {
+        TChildNodeList rest;
+        CollectSiblingsFrom(NextSiblingOf(child), rest);
+        Action(first);
+        for (const Node &next : rest)
+            if (TvkNodeHandler *handler = document->GetHandler(next))
+                Action(handler);
+    }
     if (FXMLNode.isElement())
         for (int i = 0; i < FXMLNode.attributeCount(); ++i)
             if (TvkNodeHandler *handler = document->GetHandler(FXMLNode.attributeAt(i)))
@@ -376,7 +472,7 @@ TCreationMethod TvkNodeHandler::AddOrMoveXMLChildNode(Node &NewXMLNode, const QS
     }
     int index = reached;
     for (Node child = start; !child.isNull(); child = NextSiblingOf(child), ++index) {
-        if (child.isElement() && child.localName() == Name) {
+        if (child.isElementNamed(Name)) {
             // Moves up into schema order; everything between moves down by one.
             if (index != Position)
                 FXMLNode.insertChild(Position, child);
@@ -452,7 +548,7 @@ IvkXMLHandlerComponent *TvkNodeHandler::GetChild(const QString &Name, int &Posit
 {
     int index = std::max(Position, 0);
     for (Node child = FXMLNode.child(index); !child.isNull(); child = NextSiblingOf(child), ++index) {
-        if (child.isElement() && child.localName() == Name) {
+        if (child.isElementNamed(Name)) {
             Position = index + 1;
             return GetHandler(child);
         }
@@ -518,7 +614,7 @@ bool TvkNodeHandler::Changed()
     if (isLoading() || FXMLNode.isNull())
         return false;
     if (FXMLNode.isTextElement() || FXMLNode.isAttribute())
-        return FXMLNode.peekText() != FDefaultValue;
+        return FXMLNode.peekText() != DefaultValueRef();
     TvkDocument *document = GetOwnerDocument();
     if (!document)
         return false;
@@ -538,8 +634,8 @@ bool TvkNodeHandler::Changed()
 void TvkNodeHandler::ChildNodeChanged()
 {
     InvalidateState();
-    if (FReportToNode) {
-        FReportToNode->ChildNodeChanged();
+    if (TvkNodeHandler *reportTo = GetReportToNode()) {
+        reportTo->ChildNodeChanged();
     } else if (TvkNodeHandler *parent = AsNodeHandler(ParentNode())) {
         parent->ChildNodeChanged();
     } else if (TvkDocument *document = GetOwnerDocument()) {
@@ -552,7 +648,8 @@ void TvkNodeHandler::DoOnChange()
 {
     if (isDestroying())
         return;
-    FChangeNotificationList.callDroppingFailures(this);
+    if (FRare)
+        FRare->ChangeNotificationList.callDroppingFailures(this);
 }
 
 void TvkNodeHandler::InvalidateState()
@@ -641,10 +738,12 @@ void TvkNodeHandler::UpdateState()
 
     // Valid before the displays are told, so one that reads the state gets it.
     FStateValid = true;
-    const std::vector<StateSubscriber> subscribers = FStateChangeNotificationList;
+    const std::vector<StateSubscriber> subscribers = FRare ? FRare->StateChangeNotificationList
+                                                           : std::vector<StateSubscriber>();
     for (const StateSubscriber &subscriber : subscribers) {
+        const std::vector<StateSubscriber> &current = FRare->StateChangeNotificationList;
         const bool stillSubscribed =
-            std::any_of(FStateChangeNotificationList.begin(), FStateChangeNotificationList.end(),
+            std::any_of(current.begin(), current.end(),
                         [&](const StateSubscriber &s) { return s.Handler == subscriber.Handler; });
         if (stillSubscribed)
             subscriber.Handler->SetVKStateAndHint(FState, FStateString);
@@ -654,36 +753,70 @@ void TvkNodeHandler::UpdateState()
 
 void TvkNodeHandler::DoQueryState()
 {
-    if (FOnQueryState)
-        FOnQueryState(this);
+    if (FOnQueryState && *FOnQueryState)
+        (*FOnQueryState)(this);
 }
 
 void TvkNodeHandler::DoCheckWarning()
 {
-    if (FOnCheckWarning)
-        FOnCheckWarning(this);
+    if (FRare && FRare->OnCheckWarning)
+        FRare->OnCheckWarning(this);
 }
 
 void TvkNodeHandler::UpdateXMLErrorDisplay()
 {
-    if (!FXMLInputControl)
+    IvkXMLInputControl *control = Control();
+    if (!control)
         return;
     TvkDocument *document = GetOwnerDocument();
     const bool show = document && document->GetXMLInputErrorsDisplayed() && FDisplaysStatus
                       && FStatusDisplayEnabled && FErrorSource && FState == vksError;
     if (show)
-        FXMLInputControl->ShowXMLError(true, FStateString);
+        control->ShowXMLError(true, FStateString);
     else
-        FXMLInputControl->ShowXMLError(false, QString());
+        control->ShowXMLError(false, QString());
+}
+
+void TvkNodeHandler::LoseQuiet()
+{
+    ++QuietEpochs().Losses;
+    const quint64 epoch = CurrentQuietEpoch();
+    // A marked handler's reachable handlers are all marked: the marks above
+    // end at the first handler without one.
+    TvkNodeHandler *handler = this;
+    while (handler && handler->FQuietEpoch == epoch) {
+        handler->FQuietEpoch = 0;
+        TvkDocument *document = handler->GetOwnerDocument();
+        const Node parent = handler->FXMLNode.parentElement();
+        handler = document && !parent.isNull() ? document->GetHandler(parent) : nullptr;
+    }
 }
 
 void TvkNodeHandler::SetDisplaysStatus(bool Value)
 {
-    FDisplaysStatus = Value;
+    if (Value) {
+        LoseQuiet();
+        FDisplaysStatus = true;
+        UpdateXMLErrorDisplay();
+        ForEachSubHandler([](TvkNodeHandler *handler) { handler->SetDisplaysStatus(handler->GetState() == vksError); });
+        return;
+    }
+    // Every ancestor's state update walks this subtree again: a subtree that is
+    // already all off, with no control to tell, is left alone. The mark is made
+    // only after a walk that nothing disturbed.
+    const quint64 epoch = CurrentQuietEpoch();
+    if (FQuietEpoch == epoch)
+        return;
+    const quint64 losses = QuietEpochs().Losses;
+    FDisplaysStatus = false;
     UpdateXMLErrorDisplay();
-    ForEachSubHandler([Value](TvkNodeHandler *handler) {
-        handler->SetDisplaysStatus(Value && handler->GetState() == vksError);
+    bool quiet = true;
+    ForEachSubHandler([&quiet, epoch](TvkNodeHandler *handler) {
+        handler->SetDisplaysStatus(false);
+        quiet = quiet && handler->FQuietEpoch == epoch;
     });
+    if (quiet && !Control() && !FDisplaysStatus && CurrentQuietEpoch() == epoch && QuietEpochs().Losses == losses)
+        FQuietEpoch = epoch;
 }
 
 void TvkNodeHandler::SetStatusDisplayEnabled(bool Value)
@@ -701,9 +834,9 @@ bool TvkNodeHandler::Clear()
     if (FXMLNode.isNull() || !(FXMLNode.isTextElement() || FXMLNode.isAttribute()
                                || (FXMLNode.isElement() && !FXMLNode.hasChildren())))
         return false;
-    if (FXMLNode.peekText() == FDefaultValue)
+    if (FXMLNode.peekText() == DefaultValueRef())
         return false;
-    FXMLNode.setText(FDefaultValue);
+    FXMLNode.setText(DefaultValueRef());
     if (FXMLInput)
         SetControlValueFromXML();
     InvalidateState();
@@ -726,12 +859,15 @@ void TvkNodeHandler::SetXMLNodeText(const QString &Value)
 
 void TvkNodeHandler::SubscribeToOnChange(const TNotifyEvent &NotifyEvent)
 {
-    FChangeNotificationList.add(NotifyEvent);
+    // Only a subscription that counts makes the rare parts.
+    if (NotifyEvent)
+        Rare().ChangeNotificationList.add(NotifyEvent);
 }
 
 void TvkNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &NotifyEvent)
 {
-    FChangeNotificationList.remove(NotifyEvent);
+    if (FRare)
+        FRare->ChangeNotificationList.remove(NotifyEvent);
 }
 
 void TvkNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
@@ -741,18 +877,20 @@ void TvkNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
     vk::Component *component = StateHandler->GetComponent();
     if (component)
         freeNotification(component);
-    for (const StateSubscriber &s : FStateChangeNotificationList)
+    std::vector<StateSubscriber> &list = Rare().StateChangeNotificationList;
+    for (const StateSubscriber &s : list)
         if (s.Handler == StateHandler)
             return;
-    FStateChangeNotificationList.push_back({StateHandler, component});
+    list.push_back({StateHandler, component});
 }
 
 void TvkNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
 {
     // The free notification is kept: it is mutual, and withdrawing it would also
     // cancel the display's own request to hear when this handler goes.
-    std::erase_if(FStateChangeNotificationList,
-                  [StateHandler](const StateSubscriber &s) { return s.Handler == StateHandler; });
+    if (FRare)
+        std::erase_if(FRare->StateChangeNotificationList,
+                      [StateHandler](const StateSubscriber &s) { return s.Handler == StateHandler; });
 }
 
 // --- binding to a control
@@ -770,15 +908,15 @@ void TvkNodeHandler::SetControlValueFromXML()
         explicit Guard(bool &f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(FSettingControlValue);
-    if (!FXMLNode.isNull() && FXMLNode.holdsTextValue() && FXMLInputControl)
-        FXMLInputControl->SetXMLValue(FXMLNode.text());
+    if (!FXMLNode.isNull() && FXMLNode.holdsTextValue() && Control())
+        Control()->SetXMLValue(FXMLNode.text());
 }
 
 void TvkNodeHandler::SetXMLValueFromControl()
 {
-    if (FXMLNode.isNull() || FSettingControlValue || !FXMLNode.holdsTextValue() || !FXMLInputControl)
+    if (FXMLNode.isNull() || FSettingControlValue || !FXMLNode.holdsTextValue() || !Control())
         return;
-    const QString value = FXMLInputControl->GetXMLValue();
+    const QString value = Control()->GetXMLValue();
     if (FXMLNode.text() != value) {
         FXMLNode.setText(value);
         ChildNodeChanged();
@@ -787,8 +925,10 @@ void TvkNodeHandler::SetXMLValueFromControl()
 
 void TvkNodeHandler::SetXMLNode(const Node &Value)
 {
-    if (Value != FXMLNode)
+    if (Value != FXMLNode) {
         FXMLNode = Value;
+        NewQuietEpoch();
+    }
     SetControlValueFromXML();
     SetXMLValueFromControl();
 }
@@ -796,27 +936,30 @@ void TvkNodeHandler::SetXMLNode(const Node &Value)
 void TvkNodeHandler::SetXMLInput(bool Value)
 {
     if (Value != FXMLInput)
-        FXMLInput = Value || FXMLInputControl != nullptr;
+        FXMLInput = Value || Control() != nullptr;
 }
 
 void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
 {
-    if (Value == FXMLInputControl)
+    if (Value == Control())
         return;
-    if (IvkXMLInputControl *old = FXMLInputControl) {
+    if (IvkXMLInputControl *old = Control()) {
         // Forgotten first, so nothing the old control does now reaches back to it.
-        FXMLInputControl = nullptr;
-        FXMLInputControlComponent = nullptr;
+        FRare->XMLInputControl = nullptr;
+        FRare->XMLInputControlComponent = nullptr;
         old->ShowXMLError(false, QString());
         old->RemoveTextChangeNotification(this);
         // The free notification is kept: see RemoveStateChangeNotification.
     }
-    FXMLInputControl = Value;
-    FXMLInputControlComponent = Value ? Value->GetComponent() : nullptr;
+    if (Value)
+        LoseQuiet();
+    TRareParts &rare = Rare();
+    rare.XMLInputControl = Value;
+    rare.XMLInputControlComponent = Value ? Value->GetComponent() : nullptr;
     if (!Value)
         return;
-    if (FXMLInputControlComponent)
-        freeNotification(FXMLInputControlComponent);
+    if (rare.XMLInputControlComponent)
+        freeNotification(rare.XMLInputControlComponent);
     Value->TextChangeNotification(this);
     SetXMLInput(true);
     SetControlValueFromXML();
@@ -830,18 +973,22 @@ void TvkNodeHandler::SetInPrintingMode(bool Value)
     if (Value == FInPrintingMode)
         return;
     if (Value) {
-        IvkXMLInputControl *parked = FXMLInputControl;
-        vk::Component *parkedComponent = FXMLInputControlComponent;
+        IvkXMLInputControl *parked = Control();
+        vk::Component *parkedComponent = FRare ? FRare->XMLInputControlComponent : nullptr;
         SetXMLInputControl(nullptr);
-        FvkPrintingXMLInputControl = parked;
-        FvkPrintingXMLInputControlComponent = parkedComponent;
+        if (parked || FRare) {
+            Rare().PrintingXMLInputControl = parked;
+            Rare().PrintingXMLInputControlComponent = parkedComponent;
+        }
         // A parked control that is freed meanwhile must not be bound again.
         if (parkedComponent)
             freeNotification(parkedComponent);
     } else {
-        IvkXMLInputControl *parked = FvkPrintingXMLInputControl;
-        FvkPrintingXMLInputControl = nullptr;
-        FvkPrintingXMLInputControlComponent = nullptr;
+        IvkXMLInputControl *parked = FRare ? FRare->PrintingXMLInputControl : nullptr;
+        if (FRare) {
+            FRare->PrintingXMLInputControl = nullptr;
+            FRare->PrintingXMLInputControlComponent = nullptr;
+        }
         SetXMLInputControl(parked);
     }
     FInPrintingMode = Value;
@@ -850,21 +997,22 @@ void TvkNodeHandler::SetInPrintingMode(bool Value)
 void TvkNodeHandler::notification(vk::Component *AComponent, Operation AOperation)
 {
     vk::Component::notification(AComponent, AOperation);
-    if (AOperation != Operation::Remove || isDestroying() || !AComponent)
+    if (AOperation != Operation::Remove || isDestroying() || !AComponent || !FRare)
         return;
     // Compare pointers only: the component's derived parts may be gone already.
-    if (AComponent == FXMLInputControlComponent) {
-        FXMLInputControl = nullptr;
-        FXMLInputControlComponent = nullptr;
+    TRareParts &rare = *FRare;
+    if (AComponent == rare.XMLInputControlComponent) {
+        rare.XMLInputControl = nullptr;
+        rare.XMLInputControlComponent = nullptr;
     }
-    if (AComponent == FvkPrintingXMLInputControlComponent) {
-        FvkPrintingXMLInputControl = nullptr;
-        FvkPrintingXMLInputControlComponent = nullptr;
+    if (AComponent == rare.PrintingXMLInputControlComponent) {
+        rare.PrintingXMLInputControl = nullptr;
+        rare.PrintingXMLInputControlComponent = nullptr;
     }
-    if (AComponent == FReportToNodeComponent) {
-        FReportToNode = nullptr;
-        FReportToNodeComponent = nullptr;
+    if (AComponent == rare.ReportToNodeComponent) {
+        rare.ReportToNode = nullptr;
+        rare.ReportToNodeComponent = nullptr;
     }
-    std::erase_if(FStateChangeNotificationList,
+    std::erase_if(rare.StateChangeNotificationList,
                   [AComponent](const StateSubscriber &s) { return s.Component == AComponent; });
 }

@@ -228,18 +228,18 @@ public:
     void SetXMLNode(const vk::xml::Node &Value) override;
     bool GetMandatory() const override { return FMandatory; }
     void SetMandatory(bool Value) override { FMandatory = Value; }
-    QString GetDefaultValue() const override { return FDefaultValue; }
-    void SetDefaultValue(const QString &Value) override { FDefaultValue = Value; }
-    IvkXMLInputControl *GetXMLInputControl() const override { return FXMLInputControl; }
+    QString GetDefaultValue() const override { return DefaultValueRef(); }
+    void SetDefaultValue(const QString &Value) override;
+    IvkXMLInputControl *GetXMLInputControl() const override { return Control(); }
     void SetXMLInputControl(IvkXMLInputControl *Value) override;
     bool GetXMLInput() const override { return FXMLInput; }
     void SetXMLInput(bool Value) override;
     QString GetMandatoryMessage() const override { return FMandatoryMessage; }
     void SetMandatoryMessage(const QString &Value) override { FMandatoryMessage = Value; }
-    TQueryState GetOnQueryState() const override { return FOnQueryState; }
-    void SetOnQueryState(const TQueryState &Value) override { FOnQueryState = Value; }
-    TQueryState GetOnCheckWarning() const override { return FOnCheckWarning; }
-    void SetOnCheckWarning(const TQueryState &Value) override { FOnCheckWarning = Value; }
+    TQueryState GetOnQueryState() const override { return FOnQueryState ? *FOnQueryState : TQueryState(); }
+    void SetOnQueryState(const TQueryState &Value) override;
+    TQueryState GetOnCheckWarning() const override { return FRare ? FRare->OnCheckWarning : TQueryState(); }
+    void SetOnCheckWarning(const TQueryState &Value) override;
     bool GetMustKeep() const override { return FMustKeep; }
     void SetMustKeep(bool Value) override { FMustKeep = Value; }
     bool GetErrorSource() const override { return FErrorSource; }
@@ -263,11 +263,9 @@ protected:
 
     // Changes are reported to Value instead of the handler of the parent node.
     void SetReportToNode(TvkNodeHandler *Value);
-    TvkNodeHandler *GetReportToNode() const { return FReportToNode; }
+    TvkNodeHandler *GetReportToNode() const { return FRare ? FRare->ReportToNode : nullptr; }
     // True while the control is being filled from the XML.
     bool IsSettingControlValue() const { return FSettingControlValue; }
-
-    TCreationMethod FCreationMethod = xcmUnknown;
 
     static TvkNodeHandler *AsNodeHandler(IvkXMLHandlerComponent *Handler);
     // The owner document, raising when there is none.
@@ -282,36 +280,57 @@ private:
 
     void UpdateXMLErrorDisplay();
     void DoOnChange();
+    // Drops the quiet mark of this handler and of the marked ones above it.
+    void LoseQuiet();
     // Calls Action on the handler of every child node, then of every attribute.
     template <typename F>
     void ForEachSubHandler(F &&Action);
 
+    // What few handlers use, made on first need: a large document has hundreds
+    // of thousands of handlers, most of them plain.
+    struct TRareParts
+    {
+        QString DefaultValue;
+        IvkXMLInputControl *XMLInputControl = nullptr;
+        vk::Component *XMLInputControlComponent = nullptr;
+        TQueryState OnCheckWarning;
+        std::vector<StateSubscriber> StateChangeNotificationList;
+        vk::EventList<vk::Object *> ChangeNotificationList;
+        IvkXMLInputControl *PrintingXMLInputControl = nullptr;
+        vk::Component *PrintingXMLInputControlComponent = nullptr;
+        TvkNodeHandler *ReportToNode = nullptr;
+        vk::Component *ReportToNodeComponent = nullptr;
+    };
+    TRareParts &Rare();
+    static const QString &EmptyText();
+    const QString &DefaultValueRef() const { return FRare ? FRare->DefaultValue : EmptyText(); }
+    IvkXMLInputControl *Control() const { return FRare ? FRare->XMLInputControl : nullptr; }
+
     vk::xml::Node FXMLNode;
-    bool FMandatory = false;
     QString FMandatoryMessage;
-    QString FDefaultValue;
-    bool FXMLInput = false;
-    IvkXMLInputControl *FXMLInputControl = nullptr;
-    vk::Component *FXMLInputControlComponent = nullptr;
-    TvkState FState = vksIrrelevant;
     QString FStateString;
-    TQueryState FOnQueryState;
-    TQueryState FOnCheckWarning;
     TvkDocument *FOwnerDocument = nullptr;
-    bool FMustKeep = false;
-    bool FErrorSource = false;
-    bool FDisplaysStatus = true;
-    bool FStatusDisplayEnabled = true;
-    bool FInPrintingMode = false;
-    bool FStateValid = false;
+    // Set on many handlers, but far from all: kept apart from the rare parts.
+    std::unique_ptr<TQueryState> FOnQueryState;
+    std::unique_ptr<TRareParts> FRare;
+    // The epoch in which this handler and every handler it reaches below were
+    // last found off with no control bound (see SetDisplaysStatus); 0: none.
+    quint64 FQuietEpoch = 0;
+    TvkState FState = vksIrrelevant;
+    bool FMandatory : 1 = false;
+    bool FXMLInput : 1 = false;
+    bool FMustKeep : 1 = false;
+    bool FErrorSource : 1 = false;
+    bool FDisplaysStatus : 1 = true;
+    bool FStatusDisplayEnabled : 1 = true;
+    bool FInPrintingMode : 1 = false;
+    bool FStateValid : 1 = false;
     // While the state is being computed, reading State gives the state so far
     // (hooks may read it) instead of starting the computation again.
     bool FUpdatingState = false;
-    std::vector<StateSubscriber> FStateChangeNotificationList;
-    vk::EventList<vk::Object *> FChangeNotificationList;
-    IvkXMLInputControl *FvkPrintingXMLInputControl = nullptr;
-    vk::Component *FvkPrintingXMLInputControlComponent = nullptr;
-    TvkNodeHandler *FReportToNode = nullptr;
-    vk::Component *FReportToNodeComponent = nullptr;
     bool FSettingControlValue = false;
+
+protected:
+    // Declared last, beside the flags, where it needs no padding.
+    TCreationMethod FCreationMethod = xcmUnknown;
 };

@@ -203,10 +203,21 @@ void TRovat::SetFejléc(const QString &ARovat, const QString &AFejléc)
 int TRovat::CountAlrovatElements() const
 {
     const Node node = GetXMLNode();
+    // InitAlrovatok asks after every adopted entry of a loaded section: counted
+    // again only when the section's children have changed since.
+    const quint64 stamp = node.childListStamp();
+    if (FBulkAdding && FAlrovatCount >= 0 && FAlrovatCountNode == node && FAlrovatCountStamp == stamp)
+        return FAlrovatCount;
     int count = 0;
     for (Node child = FirstChildOf(node); !child.isNull(); child = NextSiblingOf(child)) {
-        if (child.isElement() && child.localName() == SAlrovat)
+        if (child.isElementNamed(SAlrovat))
             ++count;
+    }
+    // Only an element's stamp follows its children.
+    if (FBulkAdding && node.isElement()) {
+        FAlrovatCountNode = node;
+        FAlrovatCountStamp = stamp;
+        FAlrovatCount = count;
     }
     return count;
 }
@@ -234,6 +245,25 @@ void TRovat::Adopt(TAlrovat *Alrovat, int ListPosition)
 
 void TRovat::InitAlrovatok()
 {
+    // Entries are only appended here, and each addition renumbers the list:
+    // numbering goes on from the last numbered entry instead of from the first
+    // (see SorszámUpdate).
+    struct BulkGuard
+    {
+        TRovat &rovat;
+        explicit BulkGuard(TRovat &r) : rovat(r)
+        {
+            rovat.FBulkAdding = true;
+            rovat.FNumberedEntries = 0;
+            rovat.FLastNumberedEntry = nullptr;
+            rovat.FAlrovatCount = -1;
+        }
+        ~BulkGuard()
+        {
+            rovat.FBulkAdding = false;
+            rovat.FAlrovatCount = -1;
+        }
+    } guard(*this);
     for (int k = 0; k < GetElsőAlrovatEgység(); ++k) {
         TAlrovat *alrovat = AddAlrovat(FAlrovatok.isEmpty() ? FStartingNodeNumber : IndexAfterLastAlrovat());
         alrovat->SetMandatory(GetMandatory());
@@ -346,7 +376,14 @@ void TRovat::SorszámUpdate()
     // Elsewhere the numbers are the user's.
     if (documentType != dtRegistration && documentType != dtNone)
         return;
-    for (int i = 0; i < FAlrovatok.size(); ++i) {
+    // While InitAlrovatok appends, the entries numbered by the previous call
+    // still hold their constants (nothing but appending happens in between), so
+    // checking them again would find nothing to do.
+    int first = 0;
+    if (FBulkAdding && FNumberedEntries > 0 && FNumberedEntries <= FAlrovatok.size()
+        && FAlrovatok[FNumberedEntries - 1] == FLastNumberedEntry)
+        first = FNumberedEntries;
+    for (int i = first; i < FAlrovatok.size(); ++i) {
         TAlrovat *alrovat = FAlrovatok[i];
         TvkParentedNodeHandler *sorszám = alrovat->Sorszám;
         if (!alrovat->GetSorszámozott() || !sorszám)
@@ -359,6 +396,10 @@ void TRovat::SorszámUpdate()
             continue;
         sorszám->MakeConstant(number);
         sorszám->SetControlValueFromXML();
+    }
+    if (FBulkAdding && !FAlrovatok.isEmpty()) {
+        FNumberedEntries = static_cast<int>(FAlrovatok.size());
+        FLastNumberedEntry = FAlrovatok.last();
     }
 }
 

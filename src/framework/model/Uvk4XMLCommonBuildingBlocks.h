@@ -231,6 +231,18 @@ protected:
     // A continuation made the section mandatory; FOriginalMandatory holds what it was.
     bool FContinued = false;
     int FStartingNodeNumber = 0;
+
+private:
+    // CountAlrovatElements' last count during InitAlrovatok, valid while the
+    // element's stamp holds.
+    mutable vk::xml::Node FAlrovatCountNode;
+    mutable quint64 FAlrovatCountStamp = 0;
+    mutable int FAlrovatCount = -1;
+    // InitAlrovatok is adding entries; SorszámUpdate numbered the first
+    // FNumberedEntries, the last of them FLastNumberedEntry.
+    bool FBulkAdding = false;
+    int FNumberedEntries = 0;
+    TAlrovat *FLastNumberedEntry = nullptr;
 };
 
 // An entry of a section, or of any element when made with the three-argument form.

@@ -20,7 +20,7 @@ QImage ScaleBoxImage(const QImage &Work, int Size)
 
 // --- TCRBase
 
-TCRBase::TCRBase(QWidget *Parent) : QWidget(Parent), FAppearance(afCRBase)
+TCRBase::TCRBase(QWidget *Parent) : QWidget(Parent), TvkAppearanceBase(this, afCRBase)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFont(DefaultControlFont());
@@ -139,52 +139,10 @@ void TCRBase::notification(vk::Component *AComponent, Operation AOperation)
         FRadioButtonGroup = nullptr;
 }
 
-void TCRBase::FlashStep()
+void TCRBase::ApplyFaceColor()
 {
-    // Check boxes never show an error; the step only keeps the colour current.
-    FAppearance.FlashStep();
-}
-
-void TCRBase::SetColorFocused(TColor Value)
-{
-    FAppearance.FColorFocused = Value;
     RenderBox();
     update();
-}
-
-void TCRBase::SetColorHotTrack(TColor Value)
-{
-    FAppearance.FColorHotTrack = Value;
-    RenderBox();
-    update();
-}
-
-void TCRBase::SetColorDisabled(TColor Value)
-{
-    FAppearance.FColorDisabled = Value;
-    RenderBox();
-    update();
-}
-
-void TCRBase::SetColor(TColor Value)
-{
-    FAppearance.FColor = Value;
-    RenderBox();
-    update();
-}
-
-void TCRBase::SetSelType(TSelType Value)
-{
-    if (!FAppearance.SetSelType(Value))
-        return;
-    RenderBox();
-    update();
-}
-
-void TCRBase::ApplySelEvent(TSelEvent Event)
-{
-    if (const auto Next = SelTypeAfter(Event, hasFocus(), underMouse()))
-        SetSelType(*Next);
 }
 
 QRect TCRBase::BoxColumnRect() const

@@ -31,7 +31,7 @@ public:
 
 inline constexpr char16_t SDuplicateCheckValue[] = u"XML-érték már szerepel a csoportban";
 
-class TCRBase : public QWidget, public vk::Component, public IvkAppearance
+class TCRBase : public QWidget, public vk::Component, public TvkAppearanceBase
 {
 public:
     static constexpr int CDefaultHeight = 26;
@@ -76,23 +76,6 @@ public:
     TNotifyEvent GetOnClick() const { return FOnClick; }
     void SetOnClick(const TNotifyEvent &Value) { FOnClick = Value; }
 
-    // IvkAppearance. The face colours render the box again; the border colours only store.
-    void FlashStep() override;
-    TColor GetColorFocused() const override { return FAppearance.FColorFocused; }
-    void SetColorFocused(TColor Value) override;
-    TColor GetColorHotTrack() const override { return FAppearance.FColorHotTrack; }
-    void SetColorHotTrack(TColor Value) override;
-    TColor GetColorDisabled() const override { return FAppearance.FColorDisabled; }
-    void SetColorDisabled(TColor Value) override;
-    TColor GetColor() const override { return FAppearance.FColor; }
-    void SetColor(TColor Value) override;
-    TColor GetColorBorderNormal() const override { return FAppearance.FColorBorderNormal; }
-    void SetColorBorderNormal(TColor Value) override { FAppearance.FColorBorderNormal = Value; }
-    TColor GetColorBorderWarning() const override { return FAppearance.FColorBorderWarning; }
-    void SetColorBorderWarning(TColor Value) override { FAppearance.FColorBorderWarning = Value; }
-    TColor GetColorBorderError() const override { return FAppearance.FColorBorderError; }
-    void SetColorBorderError(TColor Value) override { FAppearance.FColorBorderError = Value; }
-
     TSelType GetSelType() const { return FAppearance.FSelType; }
     TPrintable *GetPrintSettings() const { return FPrintSettings; }
     // The cached box image, BoxSize square.
@@ -117,8 +100,8 @@ protected:
     virtual void SpacePressed() = 0;
     virtual void AcceleratorPressed() {}
 
-    void SetSelType(TSelType Value);
-    void ApplySelEvent(TSelEvent Event);
+    // The face colours and the state render the box again.
+    void ApplyFaceColor() override;
     // The box face's colour for the appearance state.
     void PaintAll(QPainter &Painter, bool Printing);
 
@@ -134,7 +117,6 @@ protected:
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
 
-    TvkAppearanceState FAppearance;
     QImage FBoxImage;
     bool FClicksDisabled = false;
 

@@ -22,18 +22,12 @@ TvkCheckBox::~TvkCheckBox()
 
 void TvkCheckBox::TextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent)
 {
-    if (!XMLHandlerComponent)
-        return;
-    FTextChangeNotificationList.Add(XMLHandlerComponent);
-    freeNotification(XMLHandlerComponent->GetComponent());
+    FTextChangeNotificationList.Subscribe(*this, XMLHandlerComponent);
 }
 
 void TvkCheckBox::RemoveTextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent)
 {
-    if (!XMLHandlerComponent || !FTextChangeNotificationList.Remove(XMLHandlerComponent))
-        return;
-    if (!FTextChangeNotificationList.Contains(XMLHandlerComponent))
-        removeFreeNotification(XMLHandlerComponent->GetComponent());
+    FTextChangeNotificationList.Unsubscribe(*this, XMLHandlerComponent);
 }
 
 void TvkCheckBox::notification(vk::Component *AComponent, Operation AOperation)

@@ -152,29 +152,26 @@ bool IsTextValuedNode(const vk::xml::Node &Node)
 
 // --- TTextChangeNotificationList
 
-void TTextChangeNotificationList::Add(IvkXMLHandlerComponent *Handler)
-{
-    if (Handler)
-        FItems.push_back({Handler, Handler->GetComponent()});
-}
-
-bool TTextChangeNotificationList::Remove(IvkXMLHandlerComponent *Handler)
-{
-    const auto It = std::find_if(FItems.begin(), FItems.end(), [Handler](const Entry &E) { return E.Handler == Handler; });
-    if (It == FItems.end())
-        return false;
-    FItems.erase(It);
-    return true;
-}
-
-int TTextChangeNotificationList::RemoveComponent(const vk::Component *Component)
-{
-    return static_cast<int>(std::erase_if(FItems, [Component](const Entry &E) { return E.Component == Component; }));
-}
-
 bool TTextChangeNotificationList::Contains(const IvkXMLHandlerComponent *Handler) const
 {
     return std::any_of(FItems.begin(), FItems.end(), [Handler](const Entry &E) { return E.Handler == Handler; });
+}
+
+void TTextChangeNotificationList::Subscribe(vk::Component &Holder, IvkXMLHandlerComponent *Handler)
+{
+    if (!Handler)
+        return;
+    Add(Handler);
+    Holder.freeNotification(Handler->GetComponent());
+}
+
+void TTextChangeNotificationList::Unsubscribe(vk::Component &Holder, IvkXMLHandlerComponent *Handler)
+{
+    if (!Handler || !Remove(Handler))
+        return;
+    // A handler listed twice still needs to hear when the holder goes.
+    if (!Contains(Handler))
+        Holder.removeFreeNotification(Handler->GetComponent());
 }
 
 void TTextChangeNotificationList::TextChanged()
@@ -186,26 +183,6 @@ void TTextChangeNotificationList::TextChanged()
 
 // --- TStateChangeNotificationList
 
-void TStateChangeNotificationList::Add(IStateHandler *Handler)
-{
-    if (Handler)
-        FItems.push_back({Handler, Handler->GetComponent()});
-}
-
-bool TStateChangeNotificationList::Remove(IStateHandler *Handler)
-{
-    const auto It = std::find_if(FItems.begin(), FItems.end(), [Handler](const Entry &E) { return E.Handler == Handler; });
-    if (It == FItems.end())
-        return false;
-    FItems.erase(It);
-    return true;
-}
-
-int TStateChangeNotificationList::RemoveComponent(const vk::Component *Component)
-{
-    return static_cast<int>(std::erase_if(FItems, [Component](const Entry &E) { return E.Component == Component; }));
-}
-
 void TStateChangeNotificationList::SetVKStateAndHint(TvkState State, const QString &Hint)
 {
     for (size_t I = 0; I < FItems.size(); ++I)
@@ -216,19 +193,12 @@ void TStateChangeNotificationList::SetVKStateAndHint(TvkState State, const QStri
 
 void TvkXMLInputControlBase::TextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent)
 {
-    if (!XMLHandlerComponent)
-        return;
-    FTextChangeNotificationList.Add(XMLHandlerComponent);
-    freeNotification(XMLHandlerComponent->GetComponent());
+    FTextChangeNotificationList.Subscribe(*this, XMLHandlerComponent);
 }
 
 void TvkXMLInputControlBase::RemoveTextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent)
 {
-    if (!XMLHandlerComponent || !FTextChangeNotificationList.Remove(XMLHandlerComponent))
-        return;
-    // A handler listed twice still needs to hear when this control goes.
-    if (!FTextChangeNotificationList.Contains(XMLHandlerComponent))
-        removeFreeNotification(XMLHandlerComponent->GetComponent());
+    FTextChangeNotificationList.Unsubscribe(*this, XMLHandlerComponent);
 }
 
 void TvkXMLInputControlBase::notification(vk::Component *AComponent, Operation AOperation)
@@ -336,6 +306,26 @@ void TvkAppearanceState::KeepDesignedHint(const QWidget *Control)
 {
     if (Control)
         FHintNoXMLError = Control->toolTip();
+}
+
+// --- TvkAppearanceBase
+
+void TvkAppearanceBase::FlashStep()
+{
+    if (FAppearance.FlashStep())
+        FControl->update();
+}
+
+void TvkAppearanceBase::SetSelType(TSelType Value)
+{
+    if (FAppearance.SetSelType(Value))
+        ApplyFaceColor();
+}
+
+void TvkAppearanceBase::ApplySelEvent(TSelEvent Event)
+{
+    if (const auto Next = SelTypeAfter(Event, FControl->hasFocus(), FControl->underMouse()))
+        SetSelType(*Next);
 }
 
 void DrawControlBorder(QPainter &Painter, int Width, int Height, TColor Color)

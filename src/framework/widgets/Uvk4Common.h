@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -98,49 +99,62 @@ bool IsTextValuedNode(const vk::xml::Node &Node);
 
 // --- the bound node handlers of a control
 
-// In order of subscription; a handler subscribed twice is listed twice. The
-// component of each handler is kept from the moment it subscribes, so that a
-// handler being freed is recognised by pointer alone.
-class TTextChangeNotificationList
+// Handlers in order of subscription; a handler subscribed twice is listed
+// twice. The component of each handler is kept from the moment it subscribes,
+// so that a handler being freed is recognised by pointer alone.
+template <class THandler>
+class THandlerList
 {
 public:
-    void Add(IvkXMLHandlerComponent *Handler);
+    void Add(THandler *Handler)
+    {
+        if (Handler)
+            FItems.push_back({Handler, Handler->GetComponent()});
+    }
     // Removes the first occurrence; true when there was one.
-    bool Remove(IvkXMLHandlerComponent *Handler);
+    bool Remove(THandler *Handler)
+    {
+        const auto It = std::find_if(FItems.begin(), FItems.end(), [Handler](const Entry &E) { return E.Handler == Handler; });
+        if (It == FItems.end())
+            return false;
+        FItems.erase(It);
+        return true;
+    }
     // Removes every entry whose handler's component is Component.
-    int RemoveComponent(const vk::Component *Component);
-    bool Contains(const IvkXMLHandlerComponent *Handler) const;
+    int RemoveComponent(const vk::Component *Component)
+    {
+        return static_cast<int>(std::erase_if(FItems, [Component](const Entry &E) { return E.Component == Component; }));
+    }
     int Count() const { return static_cast<int>(FItems.size()); }
-    IvkXMLHandlerComponent *Items(int Index) const { return FItems.at(static_cast<size_t>(Index)).Handler; }
-    // Tells every listed handler, in order, that the user changed the value.
-    void TextChanged();
 
-private:
+protected:
     struct Entry
     {
-        IvkXMLHandlerComponent *Handler;
+        THandler *Handler;
         vk::Component *Component;
     };
     std::vector<Entry> FItems;
 };
 
-// The state displays of a node, each told the node's new state and hint.
-class TStateChangeNotificationList
+// The bound node handlers of a control.
+class TTextChangeNotificationList : public THandlerList<IvkXMLHandlerComponent>
 {
 public:
-    void Add(IStateHandler *Handler);
-    bool Remove(IStateHandler *Handler);
-    int RemoveComponent(const vk::Component *Component);
-    int Count() const { return static_cast<int>(FItems.size()); }
-    void SetVKStateAndHint(TvkState State, const QString &Hint);
+    bool Contains(const IvkXMLHandlerComponent *Handler) const;
+    IvkXMLHandlerComponent *Items(int Index) const { return FItems.at(static_cast<size_t>(Index)).Handler; }
+    // Lists Handler and has Holder ask for free notification of its component.
+    void Subscribe(vk::Component &Holder, IvkXMLHandlerComponent *Handler);
+    // Unlists Handler's first entry; Holder stops watching once none is left.
+    void Unsubscribe(vk::Component &Holder, IvkXMLHandlerComponent *Handler);
+    // Tells every listed handler, in order, that the user changed the value.
+    void TextChanged();
+};
 
-private:
-    struct Entry
-    {
-        IStateHandler *Handler;
-        vk::Component *Component;
-    };
-    std::vector<Entry> FItems;
+// The state displays of a node, each told the node's new state and hint.
+class TStateChangeNotificationList : public THandlerList<IStateHandler>
+{
+public:
+    void SetVKStateAndHint(TvkState State, const QString &Hint);
 };
 
 // The binding half of an XML-bound input control: keeps the bound handlers,
@@ -222,6 +236,77 @@ public:
     void KeepDesignedHint(const QWidget *Control);
 };
 
+// The IvkAppearance half of a control widget: the appearance state behind the
+// colour properties. A new face colour or state is shown by the control's
+// ApplyFaceColor; border colours are only stored, for the next error display.
+class TvkAppearanceBase : public IvkAppearance
+{
+public:
+    // Repaints the control while its error border blinks.
+    void FlashStep() override;
+    TColor GetColorFocused() const override { return FAppearance.FColorFocused; }
+    void SetColorFocused(TColor Value) override { FAppearance.FColorFocused = Value; ApplyFaceColor(); }
+    TColor GetColorHotTrack() const override { return FAppearance.FColorHotTrack; }
+    void SetColorHotTrack(TColor Value) override { FAppearance.FColorHotTrack = Value; ApplyFaceColor(); }
+    TColor GetColorDisabled() const override { return FAppearance.FColorDisabled; }
+    void SetColorDisabled(TColor Value) override { FAppearance.FColorDisabled = Value; ApplyFaceColor(); }
+    TColor GetColor() const override { return FAppearance.FColor; }
+    void SetColor(TColor Value) override { FAppearance.FColor = Value; ApplyFaceColor(); }
+    TColor GetColorBorderNormal() const override { return FAppearance.FColorBorderNormal; }
+    void SetColorBorderNormal(TColor Value) override { FAppearance.FColorBorderNormal = Value; }
+    TColor GetColorBorderWarning() const override { return FAppearance.FColorBorderWarning; }
+    void SetColorBorderWarning(TColor Value) override { FAppearance.FColorBorderWarning = Value; }
+    TColor GetColorBorderError() const override { return FAppearance.FColorBorderError; }
+    void SetColorBorderError(TColor Value) override { FAppearance.FColorBorderError = Value; }
+
+protected:
+    // Control is the widget deriving from this class.
+    TvkAppearanceBase(QWidget *Control, TAppearanceFamily Family) : FAppearance(Family), FControl(Control) {}
+
+    // Shows the face colour of the current state.
+    virtual void ApplyFaceColor() = 0;
+    virtual void SetSelType(TSelType Value);
+    // The state after focus, mouse or enabling changed.
+    void ApplySelEvent(TSelEvent Event);
+
+    TvkAppearanceState FAppearance;
+    QWidget *const FControl;
+};
+
 // The error border of edits and memos: two nested one-pixel frames over the
 // outer edge of a Width x Height control.
 void DrawControlBorder(QPainter &Painter, int Width, int Height, TColor Color);
+
+// --- watched interfaces
+
+// An interface of another component (a node handler, an input control) that a
+// holder component keeps without owning it. Unlike TComponentLink the holder
+// itself asks for the free notification, and its notification calls Forget.
+template <class TIntf>
+class TWatchedInterface
+{
+public:
+    TIntf *Get() const { return FValue; }
+    // Moves Holder's free notification from the old value's component to Value's.
+    void Set(vk::Component &Holder, TIntf *Value)
+    {
+        if (FComponent)
+            Holder.removeFreeNotification(FComponent);
+        FValue = Value;
+        FComponent = Value ? Value->GetComponent() : nullptr;
+        if (FComponent)
+            Holder.freeNotification(FComponent);
+    }
+    // For the holder's notification of a removal: drops the value when Removed is its component.
+    void Forget(const vk::Component *Removed)
+    {
+        if (Removed && Removed == FComponent) {
+            FValue = nullptr;
+            FComponent = nullptr;
+        }
+    }
+
+private:
+    TIntf *FValue = nullptr;
+    vk::Component *FComponent = nullptr;
+};

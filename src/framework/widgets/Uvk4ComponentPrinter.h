@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 inline constexpr char16_t SPrintSettingsName[] = u"Printsettings";
 
 class TPrintable : public QObject, public IPrintable
@@ -41,3 +43,7 @@ private:
 // The IPrintable of an object: the object itself when it implements it, else
 // its "Printsettings" child; nil when it has neither.
 IPrintable *SupportsPrintable(QObject *Object);
+
+// The print method of containers: every printable direct child control at its
+// own place, offset by (X, Y); nothing while Container is hidden.
+void PrintChildControls(QWidget *Container, QPainter &Painter, int X, int Y);

@@ -34,28 +34,19 @@ private:
 class TDefaultDateHolder : public vk::Component
 {
 public:
-    IvkXMLHandlerComponent *Handler = nullptr;
-    vk::Component *HandlerComponent = nullptr;
-
-    void Set(IvkXMLHandlerComponent *Value)
-    {
-        if (HandlerComponent)
-            removeFreeNotification(HandlerComponent);
-        Handler = Value;
-        HandlerComponent = Value ? Value->GetComponent() : nullptr;
-        if (HandlerComponent)
-            freeNotification(HandlerComponent);
-    }
+    IvkXMLHandlerComponent *Get() const { return FHandler.Get(); }
+    void Set(IvkXMLHandlerComponent *Value) { FHandler.Set(*this, Value); }
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override
     {
         vk::Component::notification(AComponent, AOperation);
-        if (AOperation == Operation::Remove && AComponent == HandlerComponent) {
-            Handler = nullptr;
-            HandlerComponent = nullptr;
-        }
+        if (AOperation == Operation::Remove)
+            FHandler.Forget(AComponent);
     }
+
+private:
+    TWatchedInterface<IvkXMLHandlerComponent> FHandler;
 };
 
 TDefaultDateHolder &DefaultDate()
@@ -77,7 +68,7 @@ constexpr TCaption CCaptions[] = {{u"év", 2, 5}, {u"hó", 7, 8}, {u"nap", 10, 1
 
 IvkXMLHandlerComponent *GetDefaultDateHandler()
 {
-    return DefaultDate().Handler;
+    return DefaultDate().Get();
 }
 
 void SetDefaultDateHandler(IvkXMLHandlerComponent *Value)

@@ -24,7 +24,103 @@ QString vkTrim(const QString &S)
     return S.mid(First, Last - First + 1);
 }
 
-TvkEdit::TvkEdit(QWidget *Parent) : QLineEdit(Parent), FAppearance(afEdit)
+// --- TvkTextControlBase
+
+TvkTextControlBase::~TvkTextControlBase()
+{
+    delete FHighlighter;
+}
+
+void TvkTextControlBase::Change()
+{
+    if (!isLoading())
+        TextChanged();
+    if (FOnChange)
+        FOnChange(this);
+}
+
+QString TvkTextControlBase::GetXMLValue()
+{
+    return FTrimXMLText ? vkTrim(GetText()) : GetText();
+}
+
+void TvkTextControlBase::SetXMLValue(const QString &Value)
+{
+    SetText(Value);
+}
+
+void TvkTextControlBase::ShowXMLError(bool Value, const QString &ErrorString)
+{
+    if (FAppearance.ShowXMLError(FControl, this, Value, ErrorString))
+        FControl->update();
+}
+
+void TvkTextControlBase::ApplyFaceColor()
+{
+    QPalette Palette = FControl->palette();
+    const QColor Face = ColorToQColor(FAppearance.FaceColor());
+    Palette.setColor(QPalette::Base, Face);
+    Palette.setColor(QPalette::Window, Face);
+    FControl->setPalette(Palette);
+    FControl->update();
+}
+
+void TvkTextControlBase::ApplySelEvent(TSelEvent Event)
+{
+    TvkAppearanceBase::ApplySelEvent(Event);
+    FControl->update();
+}
+
+void TvkTextControlBase::SetVáltozott(bool Value)
+{
+    if (Value == FVáltozott)
+        return;
+    FVáltozott = Value;
+    TextChanged();
+    QFont Font = FControl->font();
+    Font.setBold(Value);
+    FControl->setFont(Font);
+    if (FHighlighter)
+        FHighlighter->SetHighlighted(Value);
+    DoAfterVáltozott();
+    FControl->update();
+}
+
+void TvkTextControlBase::SetExtendedPopup(bool Value)
+{
+    if (Value == FExtendedPopup)
+        return;
+    FExtendedPopup = Value;
+    if (Value) {
+        if (!FHighlighter) {
+            FHighlighter = new TdmHighlighter();
+            QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, FControl,
+                             [this] { vk::guarded([this] { MarkChanged(); }); });
+            QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, FControl,
+                             [this] { vk::guarded([this] { UnmarkChanged(); }); });
+            FHighlighter->SetHighlighted(FVáltozott);
+            HighlighterCreated(FHighlighter);
+        }
+        FHighlighter->SetCustomEdit(FControl);
+    } else {
+        delete FHighlighter;
+        FHighlighter = nullptr;
+    }
+}
+
+void TvkTextControlBase::HighlighterCreated(TdmHighlighter *) {}
+
+bool TvkTextControlBase::ExecHighlighterMenu(QContextMenuEvent *Event)
+{
+    if (!FHighlighter)
+        return false;
+    vk::guarded([&] { FHighlighter->GetpmHighlighter()->exec(Event->globalPos()); });
+    return true;
+}
+
+// --- TvkEdit
+
+TvkEdit::TvkEdit(QWidget *Parent) : QLineEdit(Parent), TvkTextControlBase(this)
 {
     setFont(DefaultControlFont());
     QPalette Palette = palette();
@@ -41,7 +137,6 @@ TvkEdit::~TvkEdit()
 {
     // Handlers and the flasher forget this control while it is still whole.
     destroying();
-    delete FHighlighter;
 }
 
 void TvkEdit::SetText(const QString &Value)
@@ -49,122 +144,6 @@ void TvkEdit::SetText(const QString &Value)
     setText(Value);
     TextChanged();
 }
-
-void TvkEdit::Change()
-{
-    if (!isLoading())
-        TextChanged();
-    if (FOnChange)
-        FOnChange(this);
-}
-
-QString TvkEdit::GetXMLValue()
-{
-    return FTrimXMLText ? vkTrim(GetText()) : GetText();
-}
-
-void TvkEdit::SetXMLValue(const QString &Value)
-{
-    SetText(Value);
-}
-
-void TvkEdit::ShowXMLError(bool Value, const QString &ErrorString)
-{
-    if (FAppearance.ShowXMLError(this, this, Value, ErrorString))
-        update();
-}
-
-void TvkEdit::FlashStep()
-{
-    if (FAppearance.FlashStep())
-        update();
-}
-
-void TvkEdit::SetColorFocused(TColor Value)
-{
-    FAppearance.FColorFocused = Value;
-    ApplyFaceColor();
-}
-
-void TvkEdit::SetColorHotTrack(TColor Value)
-{
-    FAppearance.FColorHotTrack = Value;
-    ApplyFaceColor();
-}
-
-void TvkEdit::SetColorDisabled(TColor Value)
-{
-    FAppearance.FColorDisabled = Value;
-    ApplyFaceColor();
-}
-
-void TvkEdit::SetColor(TColor Value)
-{
-    FAppearance.FColor = Value;
-    ApplyFaceColor();
-}
-
-void TvkEdit::ApplyFaceColor()
-{
-    QPalette Palette = palette();
-    const QColor Face = ColorToQColor(FAppearance.FaceColor());
-    Palette.setColor(QPalette::Base, Face);
-    Palette.setColor(QPalette::Window, Face);
-    setPalette(Palette);
-    update();
-}
-
-void TvkEdit::SetSelType(TSelType Value)
-{
-    if (FAppearance.SetSelType(Value))
-        ApplyFaceColor();
-}
-
-void TvkEdit::ApplySelEvent(TSelEvent Event)
-{
-    if (const auto Next = SelTypeAfter(Event, hasFocus(), underMouse()))
-        SetSelType(*Next);
-    // The border is drawn anew after every such event.
-    update();
-}
-
-void TvkEdit::SetVáltozott(bool Value)
-{
-    if (Value == FVáltozott)
-        return;
-    FVáltozott = Value;
-    TextChanged();
-    QFont Font = font();
-    Font.setBold(Value);
-    setFont(Font);
-    if (FHighlighter)
-        FHighlighter->SetHighlighted(Value);
-    update();
-}
-
-void TvkEdit::SetExtendedPopup(bool Value)
-{
-    if (Value == FExtendedPopup)
-        return;
-    FExtendedPopup = Value;
-    if (Value) {
-        if (!FHighlighter) {
-            FHighlighter = new TdmHighlighter();
-            QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, this,
-                             [this] { vk::guarded([this] { MarkChanged(); }); });
-            QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, this,
-                             [this] { vk::guarded([this] { UnmarkChanged(); }); });
-            FHighlighter->SetHighlighted(FVáltozott);
-            HighlighterCreated(FHighlighter);
-        }
-        FHighlighter->SetCustomEdit(this);
-    } else {
-        delete FHighlighter;
-        FHighlighter = nullptr;
-    }
-}
-
-void TvkEdit::HighlighterCreated(TdmHighlighter *) {}
 
 void TvkEdit::SetDefaultLook(bool Value)
 {
@@ -282,9 +261,6 @@ void TvkEdit::changeEvent(QEvent *Event)
 
 void TvkEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
-    if (!FHighlighter) {
+    if (!ExecHighlighterMenu(Event))
         QLineEdit::contextMenuEvent(Event);
-        return;
-    }
-    vk::guarded([&] { FHighlighter->GetpmHighlighter()->exec(Event->globalPos()); });
 }

@@ -9,48 +9,28 @@
 
 #include <QLineEdit>
 
+class QContextMenuEvent;
 class TPrintable;
 class TdmHighlighter;
 
-class TvkEdit : public QLineEdit,
-                public TvkXMLInputControlBase,
-                public IvkAppearance,
-                public IChangeTracker,
-                public IPopupExtendable
+// What edits and memos share beside their Qt widget: the binding, the
+// appearance with its error border, the changed mark shown in bold and the
+// highlighter menu that sets it.
+class TvkTextControlBase : public TvkXMLInputControlBase,
+                           public TvkAppearanceBase,
+                           public IChangeTracker,
+                           public IPopupExtendable
 {
 public:
-    static constexpr int CDefaultHeight = 26;
-
-    explicit TvkEdit(QWidget *Parent = nullptr);
-    ~TvkEdit() override;
-
-    // The Text property. Setting it always tells the bound handlers, also when
-    // the text stays the same.
-    virtual QString GetText() const { return text(); }
-    virtual void SetText(const QString &Value);
+    // The Text property.
+    virtual QString GetText() const = 0;
+    virtual void SetText(const QString &Value) = 0;
 
     // IvkXMLInputControl
     void ShowXMLError(bool Value, const QString &ErrorString) override;
     // The text, without leading and trailing blanks and control characters when TrimXMLText.
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
-
-    // IvkAppearance
-    void FlashStep() override;
-    TColor GetColorFocused() const override { return FAppearance.FColorFocused; }
-    void SetColorFocused(TColor Value) override;
-    TColor GetColorHotTrack() const override { return FAppearance.FColorHotTrack; }
-    void SetColorHotTrack(TColor Value) override;
-    TColor GetColorDisabled() const override { return FAppearance.FColorDisabled; }
-    void SetColorDisabled(TColor Value) override;
-    TColor GetColor() const override { return FAppearance.FColor; }
-    void SetColor(TColor Value) override;
-    TColor GetColorBorderNormal() const override { return FAppearance.FColorBorderNormal; }
-    void SetColorBorderNormal(TColor Value) override { FAppearance.FColorBorderNormal = Value; }
-    TColor GetColorBorderWarning() const override { return FAppearance.FColorBorderWarning; }
-    void SetColorBorderWarning(TColor Value) override { FAppearance.FColorBorderWarning = Value; }
-    TColor GetColorBorderError() const override { return FAppearance.FColorBorderError; }
-    void SetColorBorderError(TColor Value) override { FAppearance.FColorBorderError = Value; }
 
     // IChangeTracker: the changed mark makes the text bold and is mirrored by
     // the bound handlers into the node's "Változott" attribute.
@@ -64,13 +44,8 @@ public:
     void SetExtendedPopup(bool Value) override;
     TdmHighlighter *GetHighlighter() const { return FHighlighter; }
 
-    // The plain look: no underline, no own border.
-    bool GetDefaultLook() const { return FDefaultLook; }
-    void SetDefaultLook(bool Value);
     bool GetTrimXMLText() const { return FTrimXMLText; }
     void SetTrimXMLText(bool Value) { FTrimXMLText = Value; }
-
-    TPrintable *GetPrintSettings() const { return FPrintSettings; }
     // Fired after the bound handlers heard of a change of the text.
     TNotifyEvent GetOnChange() const { return FOnChange; }
     void SetOnChange(const TNotifyEvent &Value) { FOnChange = Value; }
@@ -81,18 +56,56 @@ public:
     // The face colour in use.
     TColor GetFaceColor() const { return FAppearance.FaceColor(); }
 
-    // Draws text and underline in black with the top-left corner at (X, Y).
-    void DoPrintTo(QPainter &Painter, int X, int Y);
-
 protected:
+    // Control is the edit or memo deriving from this class.
+    explicit TvkTextControlBase(QWidget *Control) : TvkAppearanceBase(Control, afEdit) {}
+    ~TvkTextControlBase() override;
+
     // The text changed, by the user or by code.
     virtual void Change();
     // A new highlighter menu was made for this control.
     virtual void HighlighterCreated(TdmHighlighter *Highlighter);
-    void SetFreezeSelType(bool Value) { FAppearance.FFreezeSelType = Value; }
-    void SetSelType(TSelType Value);
+    // The changed mark was set or cleared, before the control repaints.
+    virtual void DoAfterVáltozott() {}
+    // The face colour into the palette's base and window colours.
+    void ApplyFaceColor() override;
+    // The border is drawn anew after every such event.
     void ApplySelEvent(TSelEvent Event);
-    void ApplyFaceColor();
+    // Shows the highlighter's menu; false when there is none.
+    bool ExecHighlighterMenu(QContextMenuEvent *Event);
+
+private:
+    TdmHighlighter *FHighlighter = nullptr;
+    bool FExtendedPopup = false;
+    bool FVáltozott = false;
+    bool FTrimXMLText = true;
+    TNotifyEvent FOnChange;
+};
+
+class TvkEdit : public QLineEdit, public TvkTextControlBase
+{
+public:
+    static constexpr int CDefaultHeight = 26;
+
+    explicit TvkEdit(QWidget *Parent = nullptr);
+    ~TvkEdit() override;
+
+    // The Text property. Setting it always tells the bound handlers, also when
+    // the text stays the same.
+    QString GetText() const override { return text(); }
+    void SetText(const QString &Value) override;
+
+    // The plain look: no underline, no own border.
+    bool GetDefaultLook() const { return FDefaultLook; }
+    void SetDefaultLook(bool Value);
+
+    TPrintable *GetPrintSettings() const { return FPrintSettings; }
+
+    // Draws text and underline in black with the top-left corner at (X, Y).
+    void DoPrintTo(QPainter &Painter, int X, int Y);
+
+protected:
+    void SetFreezeSelType(bool Value) { FAppearance.FFreezeSelType = Value; }
     // Top of the text line and the underline's row, in widget coordinates.
     int TextTop() const;
     int UnderlineY() const;
@@ -107,18 +120,11 @@ protected:
     void changeEvent(QEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
 
-    TvkAppearanceState FAppearance;
-
 private:
     void UpdateLook();
 
     TPrintable *FPrintSettings = nullptr;
-    TdmHighlighter *FHighlighter = nullptr;
-    bool FExtendedPopup = false;
-    bool FVáltozott = false;
     bool FDefaultLook = false;
-    bool FTrimXMLText = true;
-    TNotifyEvent FOnChange;
 };
 
 // Delphi's Trim: strips characters up to U+0020 at both ends (no-break spaces stay).

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-TFramedBoxes::TFramedBoxes(QWidget *Parent) : QWidget(Parent), FAppearance(afFramedBoxes)
+TFramedBoxes::TFramedBoxes(QWidget *Parent) : QWidget(Parent), TvkAppearanceBase(this, afFramedBoxes)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFont(DefaultControlFont());
@@ -260,36 +260,6 @@ void TFramedBoxes::ShowXMLError(bool Value, const QString &ErrorString)
 {
     if (FAppearance.ShowXMLError(this, this, Value, ErrorString))
         update();
-}
-
-void TFramedBoxes::FlashStep()
-{
-    if (FAppearance.FlashStep())
-        update();
-}
-
-void TFramedBoxes::SetColorFocused(TColor Value)
-{
-    FAppearance.FColorFocused = Value;
-    PostFaceColorUpdate();
-}
-
-void TFramedBoxes::SetColorHotTrack(TColor Value)
-{
-    FAppearance.FColorHotTrack = Value;
-    PostFaceColorUpdate();
-}
-
-void TFramedBoxes::SetColorDisabled(TColor Value)
-{
-    FAppearance.FColorDisabled = Value;
-    PostFaceColorUpdate();
-}
-
-void TFramedBoxes::SetColor(TColor Value)
-{
-    FAppearance.FColor = Value;
-    PostFaceColorUpdate();
 }
 
 void TFramedBoxes::PostFaceColorUpdate()

@@ -18,7 +18,7 @@ class TPrintable;
 // May change the text before it is pasted.
 using TBeforePaste = vk::Delegate<QString &>;
 
-class TFramedBoxes : public QWidget, public TvkXMLInputControlBase, public IvkAppearance
+class TFramedBoxes : public QWidget, public TvkXMLInputControlBase, public TvkAppearanceBase
 {
 public:
     static constexpr int CMaxBoxes = 255;
@@ -88,23 +88,6 @@ public:
     TNotifyEvent GetOnChange() const { return FOnChange; }
     void SetOnChange(const TNotifyEvent &Value) { FOnChange = Value; }
 
-    // IvkAppearance. The face colours take effect after the event loop ran.
-    void FlashStep() override;
-    TColor GetColorFocused() const override { return FAppearance.FColorFocused; }
-    void SetColorFocused(TColor Value) override;
-    TColor GetColorHotTrack() const override { return FAppearance.FColorHotTrack; }
-    void SetColorHotTrack(TColor Value) override;
-    TColor GetColorDisabled() const override { return FAppearance.FColorDisabled; }
-    void SetColorDisabled(TColor Value) override;
-    TColor GetColor() const override { return FAppearance.FColor; }
-    void SetColor(TColor Value) override;
-    TColor GetColorBorderNormal() const override { return FAppearance.FColorBorderNormal; }
-    void SetColorBorderNormal(TColor Value) override { FAppearance.FColorBorderNormal = Value; }
-    TColor GetColorBorderWarning() const override { return FAppearance.FColorBorderWarning; }
-    void SetColorBorderWarning(TColor Value) override { FAppearance.FColorBorderWarning = Value; }
-    TColor GetColorBorderError() const override { return FAppearance.FColorBorderError; }
-    void SetColorBorderError(TColor Value) override { FAppearance.FColorBorderError = Value; }
-
     bool GetXMLErrorShown() const { return FAppearance.FXMLError; }
     TColor GetCurrentColorBorder() const { return FAppearance.FCurrentColorBorder; }
     // The face colour of free boxes now.
@@ -127,6 +110,8 @@ protected:
     virtual bool KeyPress(QChar Key);
     // A pasted text after BeforePaste, before it is fitted to the boxes.
     virtual void PreparePastedText(QString &Text) const;
+    // The face colours take effect after the event loop ran.
+    void ApplyFaceColor() override { PostFaceColorUpdate(); }
     // The face colour after focus, mouse, enabling or colour changes (run
     // after the event loop, as a posted message would be).
     void PostFaceColorUpdate();
@@ -151,8 +136,6 @@ protected:
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
-
-    TvkAppearanceState FAppearance;
 
 private:
     void ClearSelectedBoxes();

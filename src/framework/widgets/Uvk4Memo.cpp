@@ -7,10 +7,8 @@
 #include "Uvk4Stripe.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -30,7 +28,7 @@ QString NormalizeLineBreaks(QString Text)
 
 } // namespace
 
-TvkMemo::TvkMemo(QWidget *Parent) : QTextEdit(Parent), FAppearance(afEdit)
+TvkMemo::TvkMemo(QWidget *Parent) : QTextEdit(Parent), TvkTextControlBase(this)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
@@ -52,7 +50,6 @@ TvkMemo::TvkMemo(QWidget *Parent) : QTextEdit(Parent), FAppearance(afEdit)
 TvkMemo::~TvkMemo()
 {
     destroying();
-    delete FHighlighter;
 }
 
 QString TvkMemo::GetText() const
@@ -70,127 +67,30 @@ void TvkMemo::SetText(const QString &Value)
         setPlainText(Text);
 }
 
-QString TvkMemo::GetXMLValue()
-{
-    return FTrimXMLText ? vkTrim(GetText()) : GetText();
-}
-
-void TvkMemo::SetXMLValue(const QString &Value)
-{
-    SetText(Value);
-}
-
 void TvkMemo::Change()
 {
-    if (!isLoading())
-        TextChanged();
-    if (FOnChange)
-        FOnChange(this);
+    TvkTextControlBase::Change();
     if (!isDestroying() && FAutoHeight)
         AdjustHeight();
 }
 
-void TvkMemo::ShowXMLError(bool Value, const QString &ErrorString)
-{
-    if (FAppearance.ShowXMLError(this, this, Value, ErrorString))
-        update();
-}
-
-void TvkMemo::FlashStep()
-{
-    if (FAppearance.FlashStep())
-        update();
-}
-
-void TvkMemo::SetColorFocused(TColor Value)
-{
-    FAppearance.FColorFocused = Value;
-    ApplyFaceColor();
-}
-
-void TvkMemo::SetColorHotTrack(TColor Value)
-{
-    FAppearance.FColorHotTrack = Value;
-    ApplyFaceColor();
-}
-
-void TvkMemo::SetColorDisabled(TColor Value)
-{
-    FAppearance.FColorDisabled = Value;
-    ApplyFaceColor();
-}
-
-void TvkMemo::SetColor(TColor Value)
-{
-    FAppearance.FColor = Value;
-    ApplyFaceColor();
-}
-
 void TvkMemo::ApplyFaceColor()
 {
-    QPalette Palette = palette();
-    const QColor Face = ColorToQColor(FAppearance.FaceColor());
-    Palette.setColor(QPalette::Base, Face);
-    Palette.setColor(QPalette::Window, Face);
-    setPalette(Palette);
+    TvkTextControlBase::ApplyFaceColor();
+    // The text is painted on the viewport, a widget of its own.
     viewport()->update();
-    update();
 }
 
-void TvkMemo::SetSelType(TSelType Value)
+void TvkMemo::DoAfterVáltozott()
 {
-    if (FAppearance.SetSelType(Value))
-        ApplyFaceColor();
-}
-
-void TvkMemo::ApplySelEvent(TSelEvent Event)
-{
-    if (const auto Next = SelTypeAfter(Event, hasFocus(), underMouse()))
-        SetSelType(*Next);
-    update();
-}
-
-void TvkMemo::SetVáltozott(bool Value)
-{
-    if (Value == FVáltozott)
-        return;
-    FVáltozott = Value;
-    TextChanged();
-    QFont Font = font();
-    Font.setBold(Value);
-    setFont(Font);
-    if (FHighlighter)
-        FHighlighter->SetHighlighted(Value);
     if (FAfterVáltozott)
         FAfterVáltozott(this);
-    update();
-}
-
-void TvkMemo::SetExtendedPopup(bool Value)
-{
-    if (Value == FExtendedPopup)
-        return;
-    FExtendedPopup = Value;
-    if (Value) {
-        if (!FHighlighter) {
-            FHighlighter = new TdmHighlighter();
-            QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, this,
-                             [this] { vk::guarded([this] { MarkChanged(); }); });
-            QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, this,
-                             [this] { vk::guarded([this] { UnmarkChanged(); }); });
-            FHighlighter->SetHighlighted(FVáltozott);
-        }
-        FHighlighter->SetCustomEdit(this);
-    } else {
-        delete FHighlighter;
-        FHighlighter = nullptr;
-    }
 }
 
 void TvkMemo::SetShortHighlighterMenu(bool Value)
 {
-    if (FHighlighter)
-        FHighlighter->SetShortMenu(Value);
+    if (TdmHighlighter *Highlighter = GetHighlighter())
+        Highlighter->SetShortMenu(Value);
 }
 
 void TvkMemo::SetAutoHeight(bool Value)
@@ -340,9 +240,6 @@ void TvkMemo::leaveEvent(QEvent *Event)
 
 void TvkMemo::contextMenuEvent(QContextMenuEvent *Event)
 {
-    if (!FHighlighter) {
+    if (!ExecHighlighterMenu(Event))
         QTextEdit::contextMenuEvent(Event);
-        return;
-    }
-    vk::guarded([&] { FHighlighter->GetpmHighlighter()->exec(Event->globalPos()); });
 }

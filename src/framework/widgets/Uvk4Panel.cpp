@@ -11,15 +11,5 @@ TvkPanel::TvkPanel(QWidget *Parent) : QWidget(Parent)
 
 void TvkPanel::DoPrintTo(QPainter &Painter, int X, int Y)
 {
-    if (!IsControlVisible(this))
-        return;
-    TPainterStateSaver Saver(Painter);
-    Painter.translate(X, Y);
-    for (QObject *Child : children()) {
-        auto *Control = qobject_cast<QWidget *>(Child);
-        if (!Control || Control->isWindow())
-            continue;
-        if (IPrintable *Printable = SupportsPrintable(Control))
-            Printable->PrintTo(Painter, Control->x(), Control->y());
-    }
+    PrintChildControls(this, Painter, X, Y);
 }

@@ -20,14 +20,20 @@ QImage NewArt()
     return Image;
 }
 
+// The coloured disc behind the round symbols; the pen stays off afterwards.
+void DrawDisc(QPainter &P, const QColor &Color)
+{
+    P.setPen(Qt::NoPen);
+    P.setBrush(Color);
+    P.drawEllipse(QRectF(6, 6, 116, 116));
+}
+
 QImage PaintOK()
 {
     QImage Image = NewArt();
     QPainter P(&Image);
     P.setRenderHint(QPainter::Antialiasing);
-    P.setPen(Qt::NoPen);
-    P.setBrush(QColor(46, 160, 67));
-    P.drawEllipse(QRectF(6, 6, 116, 116));
+    DrawDisc(P, QColor(46, 160, 67));
     P.setPen(QPen(Qt::white, 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.setBrush(Qt::NoBrush);
     QPainterPath Tick;
@@ -64,9 +70,7 @@ QImage PaintError()
     QImage Image = NewArt();
     QPainter P(&Image);
     P.setRenderHint(QPainter::Antialiasing);
-    P.setPen(Qt::NoPen);
-    P.setBrush(QColor(210, 35, 35));
-    P.drawEllipse(QRectF(6, 6, 116, 116));
+    DrawDisc(P, QColor(210, 35, 35));
     P.setPen(QPen(Qt::white, 16, Qt::SolidLine, Qt::RoundCap));
     P.drawLine(QPointF(42, 42), QPointF(86, 86));
     P.drawLine(QPointF(86, 42), QPointF(42, 86));
@@ -78,9 +82,7 @@ QImage PaintInfo()
     QImage Image = NewArt();
     QPainter P(&Image);
     P.setRenderHint(QPainter::Antialiasing);
-    P.setPen(Qt::NoPen);
-    P.setBrush(QColor(30, 100, 200));
-    P.drawEllipse(QRectF(6, 6, 116, 116));
+    DrawDisc(P, QColor(30, 100, 200));
     P.setBrush(Qt::white);
     P.drawEllipse(QPointF(64, 36), 10, 10);
     P.drawRoundedRect(QRectF(54, 54, 20, 50), 6, 6);

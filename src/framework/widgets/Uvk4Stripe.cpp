@@ -89,23 +89,15 @@ TvkStripe::~TvkStripe()
 
 void TvkStripe::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
-    if (Value == FNodeHandler)
-        return;
-    if (FNodeHandlerComponent)
-        removeFreeNotification(FNodeHandlerComponent);
-    FNodeHandler = Value;
-    FNodeHandlerComponent = Value ? Value->GetComponent() : nullptr;
-    if (FNodeHandlerComponent)
-        freeNotification(FNodeHandlerComponent);
+    if (Value != FNodeHandler.Get())
+        FNodeHandler.Set(*this, Value);
 }
 
 void TvkStripe::notification(vk::Component *AComponent, Operation AOperation)
 {
     vk::Component::notification(AComponent, AOperation);
-    if (AOperation == Operation::Remove && AComponent && AComponent == FNodeHandlerComponent) {
-        FNodeHandler = nullptr;
-        FNodeHandlerComponent = nullptr;
-    }
+    if (AOperation == Operation::Remove)
+        FNodeHandler.Forget(AComponent);
 }
 
 void TvkStripe::DoStripeAlignment()
@@ -210,17 +202,7 @@ void TvkStripe::DrawFromTo(QPainter &Canvas, int X, int Y, int From, int Till)
 
 void TvkStripe::DoPrintTo(QPainter &Painter, int X, int Y)
 {
-    if (!IsControlVisible(this))
-        return;
-    TPainterStateSaver Saver(Painter);
-    Painter.translate(X, Y);
-    for (QObject *Child : children()) {
-        auto *Control = qobject_cast<QWidget *>(Child);
-        if (!Control || Control->isWindow())
-            continue;
-        if (IPrintable *Printable = SupportsPrintable(Control))
-            Printable->PrintTo(Painter, Control->x(), Control->y());
-    }
+    PrintChildControls(this, Painter, X, Y);
 }
 
 void TvkStripe::FillBreakpointsList()
@@ -273,23 +255,15 @@ TStripeReference::~TStripeReference()
 
 void TStripeReference::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
-    if (Value == FNodeHandler)
-        return;
-    if (FNodeHandlerComponent)
-        removeFreeNotification(FNodeHandlerComponent);
-    FNodeHandler = Value;
-    FNodeHandlerComponent = Value ? Value->GetComponent() : nullptr;
-    if (FNodeHandlerComponent)
-        freeNotification(FNodeHandlerComponent);
+    if (Value != FNodeHandler.Get())
+        FNodeHandler.Set(*this, Value);
 }
 
 void TStripeReference::notification(vk::Component *AComponent, Operation AOperation)
 {
     vk::Component::notification(AComponent, AOperation);
-    if (AOperation == Operation::Remove && AComponent && AComponent == FNodeHandlerComponent) {
-        FNodeHandler = nullptr;
-        FNodeHandlerComponent = nullptr;
-    }
+    if (AOperation == Operation::Remove)
+        FNodeHandler.Forget(AComponent);
 }
 
 void TStripeReference::GetFrameSize(const TvkStripe *Stripe, QSize &Size) const
@@ -340,7 +314,7 @@ void TStripeReference::RestoreStripeTo(TvkStripe *ToStripe)
         return;
     ToStripe->SetMargins(FMargins);
     ToStripe->SetAlignWithMargins(FAlignWithMargins);
-    ToStripe->SetNodeHandler(FNodeHandler);
+    ToStripe->SetNodeHandler(FNodeHandler.Get());
 }
 
 QSize TStripeReference::GetSize() const

@@ -22,6 +22,8 @@
 // StripeClassOf<TvkFoo>() is then the class reference the pool and the paper
 // take.
 
+#include "Uvk4Common.h"
+
 #include "framework/model/Uvk4Intf.h"
 
 #include "platform/Component.h"
@@ -112,7 +114,7 @@ public:
     explicit TvkStripe(QWidget *Parent = nullptr);
     ~TvkStripe() override;
 
-    IvkXMLHandlerComponent *GetNodeHandler() const { return FNodeHandler; }
+    IvkXMLHandlerComponent *GetNodeHandler() const { return FNodeHandler.Get(); }
     // Keeps a free notification on the handler, so a freed handler is forgotten.
     virtual void SetNodeHandler(IvkXMLHandlerComponent *Value);
     // Fires OnStripeAlignment: the stripe changed its size.
@@ -170,8 +172,7 @@ protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;
 
 private:
-    IvkXMLHandlerComponent *FNodeHandler = nullptr;
-    vk::Component *FNodeHandlerComponent = nullptr;
+    TWatchedInterface<IvkXMLHandlerComponent> FNodeHandler;
     TPrintable *FPrintSettings = nullptr;
     QList<int> FBreakpointsList;
     TNotifyEvent FOnReceiveFocus;
@@ -197,7 +198,7 @@ public:
     TStripeReferenceObjectList *GetStripeReferenceObjectList() const { return FStripeReferenceObjectList; }
 
     // Kept while no frame is attached; a freed handler is forgotten.
-    IvkXMLHandlerComponent *GetNodeHandler() const { return FNodeHandler; }
+    IvkXMLHandlerComponent *GetNodeHandler() const { return FNodeHandler.Get(); }
     void SetNodeHandler(IvkXMLHandlerComponent *Value);
 
     virtual void GetFrameSize(const TvkStripe *Stripe, QSize &Size) const;
@@ -234,8 +235,7 @@ protected:
 
 private:
     TStripeReferenceObjectList *FStripeReferenceObjectList;
-    IvkXMLHandlerComponent *FNodeHandler = nullptr;
-    vk::Component *FNodeHandlerComponent = nullptr;
+    TWatchedInterface<IvkXMLHandlerComponent> FNodeHandler;
     QPointer<TvkStripe> FStripe;
     QSize FSize;
     TMargins FMargins;

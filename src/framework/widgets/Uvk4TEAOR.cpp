@@ -54,27 +54,21 @@ void TTEAORFiller::SetTEAOR(TvkTEAOR *Value)
 
 void TTEAORFiller::SetTextControl(IvkXMLInputControl *Value)
 {
-    if (FTextControlComponent)
-        removeFreeNotification(FTextControlComponent);
-    FTextControl = Value;
-    FTextControlComponent = Value ? Value->GetComponent() : nullptr;
-    if (FTextControlComponent)
-        freeNotification(FTextControlComponent);
+    FTextControl.Set(*this, Value);
 }
 
 void TTEAORFiller::notification(vk::Component *AComponent, Operation AOperation)
 {
     vk::Component::notification(AComponent, AOperation);
-    if (AOperation == Operation::Remove && AComponent == FTextControlComponent) {
-        FTextControl = nullptr;
-        FTextControlComponent = nullptr;
-    }
+    if (AOperation == Operation::Remove)
+        FTextControl.Forget(AComponent);
 }
 
 void TTEAORFiller::TextChanged(vk::Object *)
 {
-    if (!FTEAOR || !FTextControl || !FTEAOR->hasFocus())
+    IvkXMLInputControl *TextControl = FTextControl.Get();
+    if (!FTEAOR || !TextControl || !FTEAOR->hasFocus())
         return;
     // An incomplete or unknown code empties the description.
-    FTextControl->SetXMLValue(TextFromTEAOR(FTEAOR->GetXMLValue()));
+    TextControl->SetXMLValue(TextFromTEAOR(FTEAOR->GetXMLValue()));
 }

@@ -42,7 +42,7 @@ public:
     // Moves the filler's text-change hook from the previous field to this one.
     void SetTEAOR(TvkTEAOR *Value);
     // The description field; forgotten when it is freed.
-    IvkXMLInputControl *GetTextControl() const { return FTextControl; }
+    IvkXMLInputControl *GetTextControl() const { return FTextControl.Get(); }
     void SetTextControl(IvkXMLInputControl *Value);
 
     void TextChanged(vk::Object *Sender);
@@ -52,6 +52,5 @@ protected:
 
 private:
     QPointer<TvkTEAOR> FTEAOR;
-    IvkXMLInputControl *FTextControl = nullptr;
-    vk::Component *FTextControlComponent = nullptr;
+    TWatchedInterface<IvkXMLInputControl> FTextControl;
 };

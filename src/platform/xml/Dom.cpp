@@ -1,8 +1,10 @@
 #include "platform/xml/Dom.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUtf8StringView>
 
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
@@ -11,14 +13,53 @@
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace vk::xml {
 
 namespace {
+
+// A namespace's href and prefix (empty when none).
+using NsKey = std::pair<std::string_view, std::string_view>;
+
+// Hrefs share long beginnings and differ towards their ends: the length, the
+// last bytes and the prefix tell them apart cheaply (equality decides).
+struct NsKeyHash
+{
+    size_t operator()(const NsKey &key) const noexcept
+    {
+        size_t h = 1469598103934665603ULL ^ key.first.size();
+        const std::string_view tail = key.first.substr(key.first.size() > 24 ? key.first.size() - 24 : 0);
+        for (const char c : tail)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        for (const char c : key.second)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return h;
+    }
+};
+
+// What is known of one element's child list: reaching a child by index, or a
+// child's index, walks the list, and the typed handlers ask by index all along
+// a long list (a section's entries). Kept right by every insertion and removal
+// below; a slot is only taken for a list where a walk was long.
+struct ChildSlot
+{
+    xmlNode *parent = nullptr; // null: a free slot
+    int count = -1;            // -1: not known
+    xmlNode *finger = nullptr; // a child whose index is known, or null
+    int fingerIndex = 0;
+    quint64 lastUse = 0;
+};
 
 // What a wrapped libxml2 document carries in its _private slot.
 struct DocData
@@ -30,6 +71,13 @@ struct DocData
     // Namespaces of elements that are not in the tree yet. Once an element is
     // inserted it is pointed at an in-scope declaration instead (fixNamespaces).
     std::vector<xmlNs *> floating;
+    // The same, by (href, prefix): every new element asks for one, and the
+    // hrefs of a court form share long beginnings that make a scan costly.
+    // The views point into the namespaces' own strings, which never change.
+    std::unordered_map<NsKey, xmlNs *, NsKeyHash> floatingIndex;
+    // Known places in a few long child lists (see ChildSlot).
+    std::array<ChildSlot, 4> childSlots;
+    quint64 slotClock = 0;
 };
 
 DocData *docData(const xmlDoc *doc)
@@ -125,13 +173,31 @@ struct QName
 
 QName splitName(const QString &name, const char *what)
 {
+    // The names come from a schema: a few hundred, each checked again at every
+    // new element. Valid ones are remembered (a bounded number of them).
+    thread_local QHash<QString, QName> known;
+    const auto found = known.constFind(name);
+    if (found != known.cend())
+        return found.value();
     const QByteArray bytes = utf8(name);
     if (bytes.isEmpty() || xmlValidateQName(xc(bytes), 0) != 0)
         fail(QStringLiteral("\"%1\" is not a valid %2 name.").arg(name, QLatin1String(what)));
     const qsizetype colon = bytes.indexOf(':');
-    if (colon < 0)
-        return {QByteArray(), bytes};
-    return {bytes.left(colon), bytes.mid(colon + 1)};
+    const QName result = colon < 0 ? QName{QByteArray(), bytes} : QName{bytes.left(colon), bytes.mid(colon + 1)};
+    if (known.size() < 4096)
+        known.insert(name, result);
+    return result;
+}
+
+// xmlStrEqual through the C library's comparison: namespace hrefs are compared
+// at every insertion, and they share long beginnings.
+bool sameText(const xmlChar *a, const xmlChar *b)
+{
+    if (a == b)
+        return true;
+    if (!a || !b)
+        return false;
+    return std::strcmp(chars(a), chars(b)) == 0;
 }
 
 bool samePrefix(const xmlChar *a, const xmlChar *b)
@@ -140,7 +206,7 @@ bool samePrefix(const xmlChar *a, const xmlChar *b)
     const bool bNone = !b || !*b;
     if (aNone || bNone)
         return aNone && bNone;
-    return xmlStrEqual(a, b);
+    return sameText(a, b);
 }
 
 bool emptyHref(const xmlNs *ns)
@@ -218,7 +284,7 @@ void fixElementNs(xmlNode *e)
     xmlNs *d = findDecl(e, ns->prefix, false);
     if (d == ns)
         return;
-    if (d && xmlStrEqual(d->href, ns->href)) {
+    if (d && sameText(d->href, ns->href)) {
         e->ns = d;
         return;
     }
@@ -245,7 +311,7 @@ void fixAttributeNs(xmlNode *e, xmlAttr *a)
         xmlNs *d = findDecl(e, ns->prefix, true);
         if (d == ns)
             return;
-        if (d && xmlStrEqual(d->href, ns->href)) {
+        if (d && sameText(d->href, ns->href)) {
             a->ns = d;
             return;
         }
@@ -327,21 +393,34 @@ bool usesNs(xmlNode *top, const xmlNs *ns)
 }
 
 // A namespace for a node that is not in the tree yet, owned by the document.
-xmlNs *floatingNs(xmlDoc *doc, const QByteArray &href, const QByteArray &prefix)
+// `prefix` null or empty: none.
+xmlNs *floatingNs(xmlDoc *doc, const xmlChar *href, const xmlChar *prefix)
 {
     DocData *data = docData(doc);
-    for (xmlNs *ns : data->floating)
-        if (xmlStrEqual(ns->href, xc(href)) && samePrefix(ns->prefix, prefix.isEmpty() ? nullptr : xc(prefix)))
-            return ns;
+    const std::string_view hrefView = chars(href ? href : BAD_CAST "");
+    const std::string_view prefixView = chars(prefix ? prefix : BAD_CAST "");
+    const auto found = data->floatingIndex.find(NsKey(hrefView, prefixView));
+    if (found != data->floatingIndex.end())
+        return found->second;
     auto *ns = static_cast<xmlNs *>(xmlMalloc(sizeof(xmlNs)));
     if (!ns)
         fail(QStringLiteral("Out of memory."));
     memset(ns, 0, sizeof(xmlNs));
     ns->type = XML_LOCAL_NAMESPACE;
-    ns->href = xmlStrdup(xc(href));
-    ns->prefix = prefix.isEmpty() ? nullptr : xmlStrdup(xc(prefix));
+    ns->href = xmlStrdup(BAD_CAST hrefView.data());
+    ns->prefix = prefixView.empty() ? nullptr : xmlStrdup(BAD_CAST prefixView.data());
+    if (!ns->href || (!prefixView.empty() && !ns->prefix)) {
+        xmlFreeNs(ns);
+        fail(QStringLiteral("Out of memory."));
+    }
     data->floating.push_back(ns);
+    data->floatingIndex.emplace(NsKey(chars(ns->href), ns->prefix ? chars(ns->prefix) : ""), ns);
     return ns;
+}
+
+xmlNs *floatingNs(xmlDoc *doc, const QByteArray &href, const QByteArray &prefix)
+{
+    return floatingNs(doc, xc(href), prefix.isEmpty() ? nullptr : xc(prefix));
 }
 
 // A subtree moved out of the tree into a detached element: namespaces declared
@@ -354,7 +433,7 @@ void floatNamespaces(xmlNode *top)
     auto floated = [&](xmlNode *e, xmlNs *ns) -> xmlNs * {
         if (!ns || isXmlPrefix(ns->prefix) || declaredAbove(e, ns))
             return ns;
-        return floatingNs(e->doc, QByteArray(chars(ns->href)), ns->prefix ? QByteArray(chars(ns->prefix)) : QByteArray());
+        return floatingNs(e->doc, ns->href, ns->prefix);
     };
     forEachElement(top, [&](xmlNode *e) {
         e->ns = floated(e, e->ns);
@@ -375,11 +454,151 @@ void adopt(xmlNode *node)
         data->orphans.erase(node);
 }
 
+// An element's _private slot counts the changes of its list of children (see
+// Node::childListStamp); nothing else uses the slot of a node. Every insertion
+// and removal of a child passes through here.
+// Walks shorter than this never take a slot.
+constexpr int kSlotWalk = 32;
+
+ChildSlot *findSlot(const xmlNode *parent)
+{
+    DocData *data = parent ? docData(parent->doc) : nullptr;
+    if (!data)
+        return nullptr;
+    for (ChildSlot &slot : data->childSlots)
+        if (slot.parent == parent) {
+            slot.lastUse = ++data->slotClock;
+            return &slot;
+        }
+    return nullptr;
+}
+
+// A slot for `parent`, taking the free or least recently used one.
+ChildSlot *takeSlot(xmlNode *parent)
+{
+    DocData *data = parent ? docData(parent->doc) : nullptr;
+    if (!data)
+        return nullptr;
+    ChildSlot *victim = &data->childSlots[0];
+    for (ChildSlot &slot : data->childSlots) {
+        if (!slot.parent) {
+            victim = &slot;
+            break;
+        }
+        if (slot.lastUse < victim->lastUse)
+            victim = &slot;
+    }
+    *victim = ChildSlot();
+    victim->parent = parent;
+    victim->lastUse = ++data->slotClock;
+    return victim;
+}
+
+// `node` has just been linked among its parent's children.
+void slotLinked(xmlNode *node)
+{
+    ChildSlot *slot = findSlot(node->parent);
+    if (!slot)
+        return;
+    if (slot->count >= 0)
+        ++slot->count;
+    // Appended: after the finger, whose index stays. Elsewhere the side is not
+    // known here (insertChild, which knows the place, moves the finger there).
+    if (node->next)
+        slot->finger = nullptr;
+}
+
+// `node` is about to leave its parent's children.
+void slotUnlinking(xmlNode *node)
+{
+    ChildSlot *slot = findSlot(node->parent);
+    if (!slot)
+        return;
+    if (slot->count >= 0)
+        --slot->count;
+    if (!slot->finger)
+        return;
+    if (slot->finger == node) {
+        if (node->next) {
+            slot->finger = node->next;
+        } else if (node->prev) {
+            slot->finger = node->prev;
+            --slot->fingerIndex;
+        } else {
+            slot->finger = nullptr;
+        }
+    } else if (!node->next || node->prev == slot->finger) {
+        // after the finger: its index stays
+    } else if (!node->prev || node->next == slot->finger) {
+        --slot->fingerIndex;
+    } else {
+        slot->finger = nullptr;
+    }
+}
+
+// `top` and everything below it are about to be freed: no slot may keep one of
+// them (a later node could be given the same address).
+void slotsFreeing(const xmlNode *top)
+{
+    DocData *data = top ? docData(top->doc) : nullptr;
+    if (!data || top->type != XML_ELEMENT_NODE)
+        return;
+    for (ChildSlot &slot : data->childSlots) {
+        if (!slot.parent)
+            continue;
+        for (const xmlNode *n = slot.parent; n; n = n->parent)
+            if (n == top) {
+                slot = ChildSlot();
+                break;
+            }
+    }
+}
+
+// `parent`'s children are about to be freed all at once.
+void slotsChildrenFreeing(xmlNode *parent)
+{
+    DocData *data = docData(parent->doc);
+    if (!data)
+        return;
+    for (xmlNode *c = parent->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            slotsFreeing(c);
+    if (ChildSlot *slot = findSlot(parent)) {
+        slot->count = 0;
+        slot->finger = nullptr;
+    }
+}
+
+std::atomic<quint64> g_structureStamp{0};
+
+void childListChanged(xmlNode *parent)
+{
+    if (!parent)
+        return;
+    if (parent->type == XML_ELEMENT_NODE) {
+        parent->_private = reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(parent->_private) + 1);
+        g_structureStamp.fetch_add(1, std::memory_order_relaxed);
+    } else if (isDocNode(parent)) {
+        g_structureStamp.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+// Takes `node` out of its parent's children.
+void unlinkNode(xmlNode *node)
+{
+    if (node->parent && node->type != XML_ATTRIBUTE_NODE) {
+        childListChanged(node->parent);
+        slotUnlinking(node);
+    }
+    xmlUnlinkNode(node);
+}
+
 // Links `node` (unlinked) into `parent` before `ref`, or last when `ref` is null.
 // Done by hand: libxml2's own insertion merges adjacent text nodes, and a node
 // must keep its identity.
 void linkBefore(xmlNode *parent, xmlNode *node, xmlNode *ref)
 {
+    childListChanged(parent);
     node->parent = parent;
     node->next = ref;
     if (ref) {
@@ -397,18 +616,24 @@ void linkBefore(xmlNode *parent, xmlNode *node, xmlNode *ref)
             parent->children = node;
         parent->last = node;
     }
+    slotLinked(node);
     adopt(node);
 }
 
 void freeNode(xmlNode *node)
 {
-    xmlUnlinkNode(node);
+    unlinkNode(node);
+    slotsFreeing(node);
     xmlFreeNode(node);
 }
 
 void freeChildren(xmlNode *node)
 {
     xmlNode *list = node->children;
+    if (list) {
+        childListChanged(node);
+        slotsChildrenFreeing(node);
+    }
     for (xmlNode *c = list; c; c = c->next)
         c->parent = nullptr;
     node->children = node->last = nullptr;
@@ -604,6 +829,22 @@ NodeType Node::type() const
     }
 }
 
+// Asked at nearly every step of the handler tree: no detour through type().
+bool Node::isElement() const
+{
+    return m_node && m_node->type == XML_ELEMENT_NODE;
+}
+
+bool Node::isAttribute() const
+{
+    return m_node && m_node->type == XML_ATTRIBUTE_NODE;
+}
+
+bool Node::isComment() const
+{
+    return m_node && m_node->type == XML_COMMENT_NODE;
+}
+
 bool Node::isTextNode() const
 {
     return isTextType(m_node);
@@ -672,9 +913,16 @@ int Node::childCount() const
 {
     if (!m_node || m_node->type != XML_ELEMENT_NODE)
         return 0;
+    ChildSlot *slot = findSlot(m_node);
+    if (slot && slot->count >= 0)
+        return slot->count;
     int count = 0;
     for (xmlNode *c = m_node->children; c; c = c->next)
         ++count;
+    if (!slot && count >= kSlotWalk)
+        slot = takeSlot(m_node);
+    if (slot)
+        slot->count = count;
     return count;
 }
 
@@ -682,31 +930,108 @@ Node Node::child(int index) const
 {
     if (!m_node || m_node->type != XML_ELEMENT_NODE || index < 0)
         return {};
+    ChildSlot *slot = findSlot(m_node);
+    if (slot && slot->count >= 0 && index >= slot->count)
+        return {};
+    // From the nearest known place: the first child, the finger or the last child.
     xmlNode *c = m_node->children;
-    while (c && index-- > 0)
+    int at = 0;
+    int cost = index;
+    if (slot && slot->finger && std::abs(index - slot->fingerIndex) < cost) {
+        c = slot->finger;
+        at = slot->fingerIndex;
+        cost = std::abs(index - at);
+    }
+    if (slot && slot->count > 0 && slot->count - 1 - index < cost) {
+        c = m_node->last;
+        at = slot->count - 1;
+        cost = at - index;
+    }
+    while (c && at < index) {
         c = c->next;
+        ++at;
+    }
+    while (c && at > index) {
+        c = c->prev;
+        --at;
+    }
+    if (!slot && cost >= kSlotWalk)
+        slot = takeSlot(m_node);
+    if (slot) {
+        if (c) {
+            slot->finger = c;
+            slot->fingerIndex = index;
+        } else {
+            slot->count = at; // ran off the end: the walk counted the children
+        }
+    }
     return Node(c);
 }
+
+namespace {
+
+// The index of `node` among the children of `parent` (its parent).
+int indexAmongChildren(xmlNode *parent, xmlNode *node)
+{
+    ChildSlot *slot = findSlot(parent);
+    int index = -1;
+    if (slot && slot->finger) {
+        // Outwards both ways until the finger or an end of the list turns up.
+        xmlNode *back = node;
+        xmlNode *ahead = node;
+        for (int steps = 0;; ++steps) {
+            if (back == slot->finger) {
+                index = slot->fingerIndex + steps;
+                break;
+            }
+            if (ahead == slot->finger) {
+                index = slot->fingerIndex - steps;
+                break;
+            }
+            if (!back->prev) {
+                index = steps;
+                break;
+            }
+            if (ahead && !ahead->next && slot->count >= 0) {
+                index = slot->count - steps;
+                break;
+            }
+            back = back->prev;
+            if (ahead)
+                ahead = ahead->next;
+        }
+    } else {
+        index = 0;
+        for (xmlNode *c = node->prev; c; c = c->prev)
+            ++index;
+        if (!slot && index >= kSlotWalk)
+            slot = takeSlot(parent);
+    }
+    if (slot) {
+        slot->finger = node;
+        slot->fingerIndex = index;
+    }
+    return index;
+}
+
+} // namespace
 
 int Node::indexOf(const Node &child) const
 {
     if (!m_node || m_node->type != XML_ELEMENT_NODE || !child.m_node)
         return -1;
-    int index = 0;
-    for (xmlNode *c = m_node->children; c; c = c->next, ++index)
-        if (c == child.m_node)
-            return index;
-    return -1;
+    // A node is among an element's children exactly when it names the element
+    // as its parent (an attribute names it too, but is no child).
+    if (child.m_node->parent != m_node || child.m_node->type == XML_ATTRIBUTE_NODE)
+        return -1;
+    return indexAmongChildren(m_node, child.m_node);
 }
 
 int Node::indexInParent() const
 {
     if (!m_node || m_node->type == XML_ATTRIBUTE_NODE || !m_node->parent || m_node->parent->type != XML_ELEMENT_NODE)
         return -1;
-    int index = 0;
-    for (xmlNode *c = m_node->prev; c; c = c->prev)
-        ++index;
-    return index;
+    return indexAmongChildren(m_node->parent, m_node);
 }
 
 Node Node::insertChild(int index, const Node &node)
@@ -730,8 +1055,12 @@ Node Node::insertChild(int index, const Node &node)
         fail(QStringLiteral("Child index %1 is out of range (0..%2).").arg(index).arg(count));
     index = std::min(index, count);
     if (n->parent)
-        xmlUnlinkNode(n);
+        unlinkNode(n);
     linkBefore(m_node, n, child(index).m_node);
+    if (ChildSlot *slot = findSlot(m_node)) {
+        slot->finger = n;
+        slot->fingerIndex = index;
+    }
     if (!sameParent) {
         if (inTree(m_node))
             fixNamespaces(n);
@@ -776,7 +1105,7 @@ Node Node::findChild(const QString &localName) const
     for (xmlNode *c = m_node->children; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE)
             continue;
-        if (xmlStrEqual(c->name, xc(name)))
+        if (sameText(c->name, xc(name)))
             return Node(c);
         // A qualified name finds its element too, so that a prefixed lookup
         // never creates a second element beside the first.
@@ -804,13 +1133,12 @@ Node Node::createChildElement(const QString &name) const
     xmlNs *ns = nullptr;
     if (q.prefix.isEmpty()) {
         if (!emptyHref(m_node->ns))
-            ns = floatingNs(m_node->doc, QByteArray(chars(m_node->ns->href)),
-                            m_node->ns->prefix ? QByteArray(chars(m_node->ns->prefix)) : QByteArray());
+            ns = floatingNs(m_node->doc, m_node->ns->href, m_node->ns->prefix);
     } else {
         xmlNs *bound = findDecl(m_node, xc(q.prefix), true);
         if (emptyHref(bound))
             fail(QStringLiteral("The prefix of \"%1\" is not declared at <%2>.").arg(name, nodeName()));
-        ns = isXmlPrefix(bound->prefix) ? bound : floatingNs(m_node->doc, QByteArray(chars(bound->href)), q.prefix);
+        ns = isXmlPrefix(bound->prefix) ? bound : floatingNs(m_node->doc, bound->href, xc(q.prefix));
     }
     xmlNode *e = xmlNewDocNode(m_node->doc, ns, xc(q.local), nullptr);
     if (!e)
@@ -1052,7 +1380,7 @@ bool Node::removeNamespaceDeclaration(const QString &prefix)
     xmlNs *floating = nullptr;
     if (usesNs(m_node, decl)) {
         // Re-point users at a stand-in first: the old one goes now.
-        floating = floatingNs(m_node->doc, QByteArray(chars(decl->href)), p);
+        floating = floatingNs(m_node->doc, decl->href, px);
         forEachElement(m_node, [&](xmlNode *e) {
             if (e->ns == decl)
                 e->ns = floating;
@@ -1231,7 +1559,7 @@ void Document::setDocumentElement(const Node &element)
     if (old == e)
         return;
     if (e->parent)
-        xmlUnlinkNode(e);
+        unlinkNode(e);
     linkBefore(reinterpret_cast<xmlNode *>(m_doc), e, old);
     fixNamespaces(e);
     if (old)
@@ -1286,7 +1614,7 @@ Node Document::insertTopLevel(int index, const Node &node)
         fail(QStringLiteral("Top-level index %1 is out of range (0..%2).").arg(index).arg(count));
     index = std::min(index, count);
     if (n->parent)
-        xmlUnlinkNode(n);
+        unlinkNode(n);
     xmlNode *ref = topLevelNode(index).raw();
     // The root may not stand before the document type declaration.
     if (n->type == XML_ELEMENT_NODE && m_doc->intSubset) {
@@ -1452,6 +1780,27 @@ Node Node::previousSibling() const
     if (!m_node || m_node->type == XML_ATTRIBUTE_NODE)
         return {};
     return Node(m_node->prev);
+}
+
+quint64 Node::childListStamp() const
+{
+    if (!m_node || m_node->type != XML_ELEMENT_NODE)
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(m_node->_private);
+}
+
+bool Node::isElementNamed(QStringView name) const
+{
+    if (!m_node || m_node->type != XML_ELEMENT_NODE)
+        return false;
+    if (!m_node->name)
+        return name.isEmpty();
+    return QtPrivate::equalStrings(name, QUtf8StringView(chars(m_node->name)));
+}
+
+quint64 structureStamp()
+{
+    return g_structureStamp.load(std::memory_order_relaxed);
 }
 
 } // namespace vk::xml

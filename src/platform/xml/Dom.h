@@ -13,6 +13,7 @@
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -48,9 +49,9 @@ public:
     _xmlNode *raw() const { return m_node; }
 
     NodeType type() const;
-    bool isElement() const { return type() == NodeType::Element; }
-    bool isAttribute() const { return type() == NodeType::Attribute; }
-    bool isComment() const { return type() == NodeType::Comment; }
+    bool isElement() const;
+    bool isAttribute() const;
+    bool isComment() const;
     bool isTextNode() const; // text or CDATA
 
     QString localName() const;    // without prefix
@@ -74,6 +75,12 @@ public:
     Node lastChild() const;
     Node nextSibling() const;     // null after the last one and for attributes
     Node previousSibling() const;
+    // A number that changes whenever a child is inserted into this element or
+    // removed from it (moves included): a count over the children made at one
+    // stamp holds while the stamp stays. 0 for anything but an element.
+    quint64 childListStamp() const;
+    // isElement() && localName() == name, without building the name.
+    bool isElementNamed(QStringView name) const;
     // Inserts `node` at `index` (index == childCount() appends). The node may be
     // detached or already a child of any element of the same document: it is moved
     // and keeps its identity. Returns the node.
@@ -215,5 +222,9 @@ private:
 };
 
 using DocumentPtr = std::shared_ptr<Document>;
+
+// A number that changes whenever children are inserted into or removed from
+// any element, or top-level nodes into or from any document.
+quint64 structureStamp();
 
 } // namespace vk::xml

@@ -31,7 +31,7 @@ struct TCím
     bool IsHungarian() const;
 };
 
-// Implemented by the structured-address handler of the court form.
+// Implemented by a structured-address handler (the court form has one).
 class ICím
 {
 public:

@@ -1,4 +1,4 @@
-#include "courtform/model/Uvk4SzemelyCollector.h"
+#include "framework/model/Uvk4SzemelyCollector.h"
 
 #include <QStringList>
 

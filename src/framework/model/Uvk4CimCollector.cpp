@@ -1,20 +1,8 @@
-#include "courtform/model/Uvk4CimCollector.h"
+#include "framework/model/Uvk4CimCollector.h"
 
 #include "framework/model/UTextUtils.h"
 
 namespace {
-
-// Trim of leading and trailing blanks and control characters.
-QString TrimBlanks(const QString &Text)
-{
-    qsizetype begin = 0;
-    qsizetype end = Text.size();
-    while (begin < end && Text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && Text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return Text.mid(begin, end - begin);
-}
 
 struct TCímPart
 {
@@ -71,6 +59,6 @@ void CollectAddress(const vk::xml::Node &Node, TCím &Address)
             continue;
         for (const TCímPart &part : CCímParts)
             if (child.localName() == QString::fromUtf16(part.Name))
-                Address.*part.Field = TrimBlanks(child.peekText());
+                Address.*part.Field = DelphiTrim(child.peekText());
     }
 }

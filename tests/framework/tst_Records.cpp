@@ -1,7 +1,7 @@
 // Address and person records with their one-line texts.
 
-#include "courtform/model/Uvk4CimCollector.h"
-#include "courtform/model/Uvk4SzemelyCollector.h"
+#include "framework/model/Uvk4CimCollector.h"
+#include "framework/model/Uvk4SzemelyCollector.h"
 
 #include "platform/xml/Dom.h"
 

@@ -4,7 +4,7 @@
 // through which person and organisation handlers are read into them and
 // written from them, so that parties are copied between documents.
 
-#include "courtform/model/Uvk4CimCollector.h"
+#include "framework/model/Uvk4CimCollector.h"
 
 #include <QList>
 #include <QString>
