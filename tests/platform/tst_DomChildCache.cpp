@@ -255,6 +255,50 @@ TEST(DomChildCache, FreedListsAreForgotten)
     }
 }
 
+TEST(DomChildCache, FreedGrandchildrenAreForgotten)
+{
+    // Lists below an element whose children all go at once: by removal, and by
+    // text that replaces them.
+    const std::function<void(Node &)> clears[] = {
+        [](Node &e) { e.removeAllChildren(); },
+        [](Node &e) { e.setText(QStringLiteral("gone")); },
+    };
+    for (const auto &clear : clears) {
+        TFixture f = MakeList();
+        Node holder = f.Root.appendChild(f.Doc->createElement(QStringLiteral("Holder")));
+        Node list = holder.appendChild(f.Doc->createElement(QStringLiteral("Deep")));
+        for (int i = 0; i < 60; ++i)
+            list.appendChild(f.Doc->createElement(QStringLiteral("D")));
+        ExpectPositions(list, Descending(60), "deep");
+        clear(holder);
+        // Further removals look at what is remembered: none of it may be freed.
+        f.List.removeChild(f.List.child(40));
+        f.Root.removeChild(holder);
+        ExpectPositions(f.List, Scattered(f.List.childCount()), "after");
+    }
+}
+
+TEST(DomChildCache, ParsedListsAreCountedByAWalkPastTheEnd)
+{
+    QString xml = QStringLiteral("<Root>");
+    for (int i = 0; i < 90; ++i)
+        xml += i % 9 == 4 ? QStringLiteral("<!--c-->") : QStringLiteral("<E/>");
+    xml += QStringLiteral("</Root>");
+    for (const int first : {40, 89, 90, 95, 200}) {
+        const vk::xml::ParseResult parsed = Document::parseString(xml);
+        ASSERT_TRUE(parsed);
+        const Node root = parsed.document->documentElement();
+        const std::vector<Node> nodes = Walk(root);
+        if (first < 90) {
+            ASSERT_EQ(root.child(first), nodes[first]);
+        } else {
+            ASSERT_TRUE(root.child(first).isNull());
+        }
+        ASSERT_EQ(root.childCount(), 90);
+        ExpectPositions(root, Descending(90), "parsed");
+    }
+}
+
 TEST(DomChildCache, RandomChangesAgreeWithThePlainWalk)
 {
     std::mt19937 random(20240611);

@@ -73,16 +73,24 @@ int SkipCommentsAt(const Node &Parent, int Position)
 {
     if (Position < 0)
         return Position;
-    // One walk: to Position (running out first means it lies beyond the end),
-    // then past the comments there.
-    vk::xml::Node child = FirstChildOf(Parent);
-    int index = 0;
-    while (!child.isNull() && index < Position) {
-        child = NextSiblingOf(child);
-        ++index;
+    vk::xml::Node child;
+    if (Position >= CLongChildWalk) {
+        // By position: the DOM remembers its place in a long list (a section's
+        // entries), so it need not walk there from the start each time.
+        if (Position > Parent.childCount())
+            return -1;
+        child = Parent.child(Position);
+    } else {
+        // One walk: to Position (running out first means it lies beyond the end).
+        child = FirstChildOf(Parent);
+        int index = 0;
+        while (!child.isNull() && index < Position) {
+            child = NextSiblingOf(child);
+            ++index;
+        }
+        if (index < Position)
+            return -1;
     }
-    if (index < Position)
-        return -1;
     while (!child.isNull() && child.isComment()) {
         child = NextSiblingOf(child);
         ++Position;

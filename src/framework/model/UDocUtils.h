@@ -36,6 +36,11 @@ QString LeafText(const vk::xml::Node &Element);
 // The text of the child Name of Parent, empty when either is missing.
 QString ChildLeafText(const vk::xml::Node &Parent, const QString &Name);
 
+// From this position on, a child is reached through the DOM's positions
+// (child, childCount), which remember their place in a long list; before it a
+// walk from the first child is cheaper.
+inline constexpr int CLongChildWalk = 32;
+
 // The running position of a typed constructor moved past the comments at
 // Position; -1 (append) when it lies beyond the last child. -1 stays -1.
 int SkipCommentsAt(const vk::xml::Node &Parent, int Position);

@@ -463,12 +463,19 @@ TCreationMethod TvkNodeHandler::AddOrMoveXMLChildNode(Node &NewXMLNode, const QS
         NewXMLNode = FXMLNode.appendChild(FXMLNode.createChildElement(Name));
         return xcmCreated;
     }
-    // One walk to Position (or the end, when it lies beyond), then the scan.
-    Node start = FirstChildOf(FXMLNode);
+    // To Position (or the end, when it lies beyond), then the scan.
+    Node start;
     int reached = 0;
-    while (!start.isNull() && reached < Position) {
-        start = NextSiblingOf(start);
-        ++reached;
+    if (Position >= CLongChildWalk) {
+        // By position: the DOM keeps its place in a long list.
+        reached = std::min(Position, FXMLNode.childCount());
+        start = FXMLNode.child(reached);
+    } else {
+        start = FirstChildOf(FXMLNode);
+        while (!start.isNull() && reached < Position) {
+            start = NextSiblingOf(start);
+            ++reached;
+        }
     }
     int index = reached;
     for (Node child = start; !child.isNull(); child = NextSiblingOf(child), ++index) {

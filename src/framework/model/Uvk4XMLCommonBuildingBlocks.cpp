@@ -440,8 +440,11 @@ void TRovat::notification(vk::Component *AComponent, Operation AOperation)
     TvkParentedNodeHandler::notification(AComponent, AOperation);
     if (AOperation != Operation::Remove || isDestroying())
         return;
+    // An entry is listed once; searched from the end, where the entries go
+    // first when a document is freed.
     if (TAlrovat *alrovat = FAlrovatComponents.take(AComponent))
-        FAlrovatok.removeAll(alrovat);
+        if (const qsizetype at = FAlrovatok.lastIndexOf(alrovat); at >= 0)
+            FAlrovatok.removeAt(at);
 }
 
 // ---------------------------------------------------------------------------

@@ -75,6 +75,7 @@ struct DocData
     // hrefs of a court form share long beginnings that make a scan costly.
     // The views point into the namespaces' own strings, which never change.
     std::unordered_map<NsKey, xmlNs *, NsKeyHash> floatingIndex;
+    xmlNs *lastFloating = nullptr;
     // Known places in a few long child lists (see ChildSlot).
     std::array<ChildSlot, 4> childSlots;
     quint64 slotClock = 0;
@@ -397,11 +398,15 @@ bool usesNs(xmlNode *top, const xmlNs *ns)
 xmlNs *floatingNs(xmlDoc *doc, const xmlChar *href, const xmlChar *prefix)
 {
     DocData *data = docData(doc);
+    // New elements mostly come in runs under one parent: the last answer first.
+    if (xmlNs *last = data->lastFloating;
+        last && sameText(last->href, href ? href : BAD_CAST "") && samePrefix(last->prefix, prefix))
+        return last;
     const std::string_view hrefView = chars(href ? href : BAD_CAST "");
     const std::string_view prefixView = chars(prefix ? prefix : BAD_CAST "");
     const auto found = data->floatingIndex.find(NsKey(hrefView, prefixView));
     if (found != data->floatingIndex.end())
-        return found->second;
+        return data->lastFloating = found->second;
     auto *ns = static_cast<xmlNs *>(xmlMalloc(sizeof(xmlNs)));
     if (!ns)
         fail(QStringLiteral("Out of memory."));
@@ -415,7 +420,7 @@ xmlNs *floatingNs(xmlDoc *doc, const xmlChar *href, const xmlChar *prefix)
     }
     data->floating.push_back(ns);
     data->floatingIndex.emplace(NsKey(chars(ns->href), ns->prefix ? chars(ns->prefix) : ""), ns);
-    return ns;
+    return data->lastFloating = ns;
 }
 
 xmlNs *floatingNs(xmlDoc *doc, const QByteArray &href, const QByteArray &prefix)
@@ -454,9 +459,6 @@ void adopt(xmlNode *node)
         data->orphans.erase(node);
 }
 
-// An element's _private slot counts the changes of its list of children (see
-// Node::childListStamp); nothing else uses the slot of a node. Every insertion
-// and removal of a child passes through here.
 // Walks shorter than this never take a slot.
 constexpr int kSlotWalk = 32;
 
@@ -571,6 +573,9 @@ void slotsChildrenFreeing(xmlNode *parent)
 
 std::atomic<quint64> g_structureStamp{0};
 
+// Every insertion and removal of a child passes through here. An element's
+// _private field counts the changes of its list of children (see
+// Node::childListStamp): nothing else uses that field of a node.
 void childListChanged(xmlNode *parent)
 {
     if (!parent)
@@ -993,7 +998,7 @@ int indexAmongChildren(xmlNode *parent, xmlNode *node)
                 break;
             }
             if (ahead && !ahead->next && slot->count >= 0) {
-                index = slot->count - steps;
+                index = slot->count - 1 - steps;
                 break;
             }
             back = back->prev;

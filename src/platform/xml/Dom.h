@@ -64,13 +64,15 @@ public:
     Node parentElement() const;   // the element an attribute belongs to, or a node's parent element
 
     // --- children (every kind: elements, text, comments, processing instructions)
+    // Positions are found by walking the sibling list; in a long list the
+    // document remembers the count and the last place asked (kept right through
+    // every change), so asking along the list costs no walk from the start.
     int childCount() const;
     Node child(int index) const;  // null when out of range
     int indexOf(const Node &child) const; // -1 when not a child
     int indexInParent() const;            // -1 for top-level or detached nodes
     bool hasChildren() const { return firstChild() != Node(); }
-    // Sibling links, for loops over many children: reaching a child by index walks
-    // the list from the start.
+    // Sibling links: the cheapest way over all children.
     Node firstChild() const;      // null for attributes and childless nodes
     Node lastChild() const;
     Node nextSibling() const;     // null after the last one and for attributes
