@@ -254,7 +254,8 @@ QStringList LoadPublicSpaceTypes()
 void CheckPublicSpaceType(const QString &Text, bool &Accepted, QString &Message)
 {
     Message.clear();
-    const QStringList approved = LoadPublicSpaceTypes();
+    // The embedded list never changes while the program runs: read it once.
+    static const QStringList approved = LoadPublicSpaceTypes();
     if (Text.isEmpty() || approved.contains(Text, Qt::CaseInsensitive)) {
         Accepted = true;
         return;
