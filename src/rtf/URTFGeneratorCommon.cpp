@@ -8,7 +8,7 @@
 
 void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf)
 {
-    const QString country = DelphiTrim(address.Country);
+    const QString country = TrimSpacesAndControls(address.Country);
     ReplaceTag(rtf, RtfTag_cjLakóhelyIrsz, country.isEmpty() ? address.ZipNo : country + u' ' + address.ZipNo);
     ReplaceTag(rtf, RtfTag_cjLakóhelyVáros, address.City);
     ReplaceTag(rtf, RtfTag_cjLakóhelyKözterületNeve, address.PublicPlaceName);
@@ -22,7 +22,7 @@ void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf)
 void ReplaceSignatoryTags(const TProcurator &p, QString &rtf)
 {
     ReplaceTag(rtf, RtfTag_cjNeve, p.Name);
-    ReplaceTag(rtf, RtfTag_cjAnyjaNeve, DelphiTrim(p.MothersName).isEmpty() ? RtfEmptyMothersName : p.MothersName);
+    ReplaceTag(rtf, RtfTag_cjAnyjaNeve, TrimSpacesAndControls(p.MothersName).isEmpty() ? RtfEmptyMothersName : p.MothersName);
     ReplaceSignatoryAddressTags(p.Address, rtf);
     ReplaceTag(rtf, RtfTag_cjÁllampolgársága, p.Nationality);
     ReplaceTag(rtf, RtfTag_cjSzig, p.IDCardNo);

@@ -83,7 +83,7 @@ const QList<const TRtfTag *> &RtfTemplateTags()
 void ReplaceTag(QString &rtf, const TRtfTag &tag, const QString &value)
 {
     QString text = value;
-    if (!tag.EmptyValue.isEmpty() && DelphiTrim(text).isEmpty())
+    if (!tag.EmptyValue.isEmpty() && TrimSpacesAndControls(text).isEmpty())
         text = tag.EmptyValue;
     switch (tag.Treatment) {
     case TRtfTagTreatment::Text:
@@ -92,7 +92,7 @@ void ReplaceTag(QString &rtf, const TRtfTag &tag, const QString &value)
     case TRtfTagTreatment::Address:
         // Trimmed before the conversion, so the fragment never ends in a control
         // word that lost its delimiting blank.
-        rtf = ReplaceRtfAddressTag(rtf, tag.Stored, TextToRtf(DelphiTrim(text)));
+        rtf = ReplaceRtfAddressTag(rtf, tag.Stored, TextToRtf(TrimSpacesAndControls(text)));
         break;
     case TRtfTagTreatment::Ready:
         rtf = ReplaceRtfTag(rtf, tag.Stored, text);

@@ -75,8 +75,8 @@ QString ReplaceRtfTag(const QString &text, const QString &tag, const QString &va
 
 QString ReplaceRtfAddressTag(const QString &text, const QString &tag, const QString &value)
 {
-    const QString search = u' ' + DelphiTrim(tag);
-    QString replacement = DelphiTrim(value);
+    const QString search = u' ' + TrimSpacesAndControls(tag);
+    QString replacement = TrimSpacesAndControls(value);
     if (!replacement.isEmpty())
         replacement.prepend(u' ');
     return ReplaceRtfTag(text, search, replacement);

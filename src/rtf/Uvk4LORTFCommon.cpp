@@ -247,7 +247,7 @@ QString FormatRtfNumberWithWords(const IRtfNumber &number)
         out += FormatRtfNumber(RtfNodeText(number.Számmal())) + u' ';
     if (number.Betűvel().Changed())
         out += u'(' + RtfNodeText(number.Betűvel()) + QStringLiteral(") ");
-    return DelphiTrim(out);
+    return TrimSpacesAndControls(out);
 }
 
 QString FormatRtfMoney(const IRtfMoneyType &amount)
@@ -259,7 +259,7 @@ QString FormatRtfMoney(const IRtfMoneyType &amount)
         out += u'(' + RtfNodeText(amount.Betűvel()) + QStringLiteral(") ");
     if (amount.Pénznem().Changed())
         out += RtfNodeText(amount.Pénznem());
-    return DelphiTrim(out);
+    return TrimSpacesAndControls(out);
 }
 
 QString FormatRtfCurrencySymbol(const IRtfMoneyType &amount)

@@ -54,7 +54,7 @@ QString DecideHost()
         return DefaultServerHostName();
     if (!file.open(QIODevice::ReadOnly))
         return DefaultServerHostName();
-    const QString host = DelphiTrim(DecodeHostFile(file.readAll()));
+    const QString host = TrimSpacesAndControls(DecodeHostFile(file.readAll()));
     if (host.isEmpty() || IsHostAndPort(host))
         return host;
     return DefaultServerHostName();

@@ -50,10 +50,10 @@ bool IsAnyOf(const QString &Name, std::initializer_list<const char16_t *> Names)
     return std::any_of(Names.begin(), Names.end(), [&](const char16_t *n) { return Name == QStringView(n); });
 }
 
-// A whole number as Delphi's integer reading takes it: a sign and decimal digits.
+// A whole number as the old files wrote it: an optional sign and decimal digits.
 bool ReadInt64(const QString &Text, qint64 &Value)
 {
-    const QString number = DelphiTrim(Text);
+    const QString number = TrimSpacesAndControls(Text);
     if (number.isEmpty())
         return false;
     for (qsizetype i = 0; i < number.size(); ++i) {
@@ -333,7 +333,7 @@ void CompleteMoneyAmount(XNode Node, const QString &AmountName, const QString &W
     if (amount.isNull())
         return;
     const QString amountText = amount.peekText();
-    if (DelphiTrim(amountText).isEmpty())
+    if (TrimSpacesAndControls(amountText).isEmpty())
         return;
     XNode words = FindChildByName(Node, WordsName);
     if (words.isNull())

@@ -289,3 +289,21 @@ TEST(UTextUtils, ActivityListSortsByNameOrdinally)
     one.Clear();
     EXPECT_TRUE(one.TEÁOR.isEmpty() && one.Megnevezés.isEmpty());
 }
+
+TEST(UTextUtils, TrimSpacesAndControlsDropsOnlyUpToU0020)
+{
+    const struct {
+        QString in, want;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral(" \t\r\nalma\x01 "), QStringLiteral("alma")},
+        {QStringLiteral("a  b"), QStringLiteral("a  b")},
+        // The Hungarian thousands separator is content, not blank.
+        {QStringLiteral("\u00A01\u00A0000\u00A0"), QStringLiteral("\u00A01\u00A0000\u00A0")},
+        {QStringLiteral(" \u2003x\u2003 "), QStringLiteral("\u2003x\u2003")},
+        {QStringLiteral("őű "), QStringLiteral("őű")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TrimSpacesAndControls(c.in), c.want) << qPrintable(c.in);
+}

@@ -54,7 +54,7 @@ QString FakeFrameworkServices::AddressToText(const vk::xml::Node &address) const
 {
     QStringList parts;
     for (int i = 0; !address.isNull() && i < address.childCount(); ++i) {
-        const QString part = DelphiTrim(address.child(i).peekText());
+        const QString part = TrimSpacesAndControls(address.child(i).peekText());
         if (!part.isEmpty())
             parts << part;
     }

@@ -223,7 +223,7 @@ void TTagoltCím::DoCheckWarning()
 {
     if (Changed()) {
         const QString hely = TextOf(Hely);
-        if (hely != DelphiTrim(hely))
+        if (hely != TrimSpacesAndControls(hely))
             SetWarning(this, Str(SHelységnévSzóköz));
         if (HungarianChecks()) {
             if (ZipMatchesCity()) {
@@ -465,7 +465,7 @@ bool TAdóazonosítóJel::IsValidValue(const QString &Text)
         return false;
     if (!FChecksumCheck)
         return true;
-    const QString trimmed = DelphiTrim(Text);
+    const QString trimmed = TrimSpacesAndControls(Text);
     if (trimmed.size() != 10 || trimmed.at(0) != QLatin1Char('8'))
         return false;
     int sum = 0;
@@ -488,7 +488,7 @@ bool TAdóazonosítóJel::IsValidTaxID()
 QDate TAdóazonosítóJel::BirthDateOf()
 {
     bool ok = false;
-    const int days = DelphiTrim(TextOf(this)).mid(1, 5).toInt(&ok);
+    const int days = TrimSpacesAndControls(TextOf(this)).mid(1, 5).toInt(&ok);
     // Day 0 is 1899-12-30; 12051 days earlier is 1867-01-01, where the identifier counts from.
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(ok ? days : 0) - 12051);
 }
@@ -501,7 +501,7 @@ bool TAdóazonosítóJel::CheckAgainstDátum(TDátum *Dátum)
 
 bool TAdószám::IsValidTaxNumber(const QString &Text)
 {
-    const QString trimmed = DelphiTrim(Text);
+    const QString trimmed = TrimSpacesAndControls(Text);
     if (trimmed.size() != 11)
         return false;
     static constexpr int CWeights[] = {9, 7, 3, 1, 9, 7, 3};

@@ -384,8 +384,8 @@ void TRovat_09::AddToTevékenységiKörList(TTevékenységiKörList &List)
 {
     const auto add = [&List](TAlrovat_09 *Entry) {
         TRTevékenységiKör record;
-        record.TEÁOR = DelphiTrim(TextOf(Entry->TEÁOR25));
-        record.Megnevezés = DelphiTrim(TextOf(Entry->TevékenységiKörMegnevezés));
+        record.TEÁOR = TrimSpacesAndControls(TextOf(Entry->TEÁOR25));
+        record.Megnevezés = TrimSpacesAndControls(TextOf(Entry->TevékenységiKörMegnevezés));
         const bool known = std::any_of(List.cbegin(), List.cend(), [&record](const TRTevékenységiKör &Item) {
             return Item.TEÁOR == record.TEÁOR && Item.Megnevezés == record.Megnevezés;
         });

@@ -135,7 +135,7 @@ void TAlrovat_02::DoQueryState()
     if (IsUsable(this)) {
         const QString name = TextOf(Név).toLower();
         if ((name.contains(Str(SÁllami)) || name.contains(Str(SNemzeti)))
-            && DelphiTrim(TextOf(KormányhatározatSzáma)).isEmpty())
+            && TrimSpacesAndControls(TextOf(KormányhatározatSzáma)).isEmpty())
             SetWarning(this, Str(SÁllamiNemzeti));
     }
     TAlrovat::DoQueryState();
@@ -181,7 +181,7 @@ void TAlrovat_09::DoQueryState()
     if (IsUsable(this)) {
         const QString code = TextOf(TEÁOR25);
         const QString description = TextOf(TevékenységiKörMegnevezés);
-        if (description != DelphiTrim(description))
+        if (description != TrimSpacesAndControls(description))
             SetWarning(this, Str(STevékenységSzóköz));
         else if (TTEAORList::TEAORExists(code) && !TTEAORList::TextExists(description))
             SetWarning(this, Str(STevékenységIsmeretlen));

@@ -85,9 +85,9 @@ void TCégazonosító::DoCheckWarning()
 void TCégazonosító::GetNTSzemély(TNTSzemély &Record)
 {
     Record.Clear();
-    Record.Elnevezés = DelphiTrim(TextOf(Név));
-    Record.NyilvántartásiSzám = DelphiTrim(TextOf(NyilvántartásiSzám));
-    Record.Cégjegyzékszám = DelphiTrim(TextOf(Cégjegyzékszám));
+    Record.Elnevezés = TrimSpacesAndControls(TextOf(Név));
+    Record.NyilvántartásiSzám = TrimSpacesAndControls(TextOf(NyilvántartásiSzám));
+    Record.Cégjegyzékszám = TrimSpacesAndControls(TextOf(Cégjegyzékszám));
     TagoltCím->GetCím(Record.Székhely);
 }
 
@@ -331,7 +331,7 @@ TZálogjogosult::TZálogjogosult(IvkXMLHandlerComponent *ParentHandler, const QS
 
 void TZálogjogosult::CheckZálogjogosult(IvkXMLHandlerComponent *Sender)
 {
-    if (DelphiTrim(TextOf(ZálogjogosultVagyBizományos)).isEmpty())
+    if (TrimSpacesAndControls(TextOf(ZálogjogosultVagyBizományos)).isEmpty())
         SetOwnError(Sender, Str(SZálogjogosultKiválasztásaKötelező));
 }
 

@@ -245,7 +245,7 @@ TMellékletNyelv::TMellékletNyelv(IvkXMLHandlerComponent *ParentHandler, const 
     int P = Megnevezés->IndexOfXMLNode() + 1;
     Nyelv = Create(this, QStringLiteral("Nyelv"), P);
     Nyelv->SetDefaultValue(Str(SMagyar));
-    if (DelphiTrim(Nyelv->GetXMLNode().peekText()).isEmpty())
+    if (TrimSpacesAndControls(Nyelv->GetXMLNode().peekText()).isEmpty())
         Nyelv->GetXMLNode().setText(Str(SMagyar));
     CheckNoUnexpectedNode(GetXMLNode(), P);
 }

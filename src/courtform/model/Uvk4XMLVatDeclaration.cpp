@@ -177,7 +177,7 @@ void TÁFANyilatkozat::CheckDeclarations()
     if (hint.isEmpty())
         return;
     SetState(vksError);
-    SetStateString(DelphiTrim(hint));
+    SetStateString(TrimSpacesAndControls(hint));
 }
 
 } // namespace Uvk4XMLGenerator

@@ -256,7 +256,7 @@ QStringList GetDocumentComments(const vk::xml::Document &XMLDocument)
     QStringList comments;
     for (const Node &node : TopLevelNodes(XMLDocument))
         if (node.isComment())
-            comments.append(DelphiTrim(node.peekText()));
+            comments.append(TrimSpacesAndControls(node.peekText()));
     return comments;
 }
 
@@ -311,7 +311,7 @@ void InsertTopLevelComment(vk::xml::Document &XMLDocument, const QString &Text, 
 void StampGeneratorComment(vk::xml::Document &XMLDocument)
 {
     for (const Node &node : TopLevelNodes(XMLDocument))
-        if (node.isComment() && DelphiTrim(node.peekText()).startsWith(SGeneratedByVendrik))
+        if (node.isComment() && TrimSpacesAndControls(node.peekText()).startsWith(SGeneratedByVendrik))
             XMLDocument.removeTopLevel(node);
     InsertTopLevelComment(XMLDocument, SGeneratedByVendrik + GetFileVersion(), true);
 }

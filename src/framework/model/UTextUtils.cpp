@@ -47,7 +47,7 @@ constexpr std::array<const char16_t *, 10> CTens = {
 
 } // namespace
 
-QString DelphiTrim(const QString &Text)
+QString TrimSpacesAndControls(const QString &Text)
 {
     qsizetype begin = 0;
     qsizetype end = Text.size();
@@ -62,20 +62,20 @@ QString FormatAddress(const QString &Ország, const QString &Irsz, const QString
                       const QString &Szint, const QString &Lépcsőház, const QString &Épület, const QString &Hsz,
                       const QString &Jelleg, const QString &Terület, const QString &Ker)
 {
-    QString r = DelphiTrim(Ország);
+    QString r = TrimSpacesAndControls(Ország);
     // A country code joins the postal code with a dash: "HU-1051".
-    r = (r.isEmpty() ? DelphiTrim(Irsz) : DelphiTrim(r + u'-' + Irsz)) + u' ';
-    r = DelphiTrim(r + Hely) + u' ';
-    if (!DelphiTrim(Ker).isEmpty())
-        r += DelphiTrim(Ker) + QStringLiteral(" ker. ");
+    r = (r.isEmpty() ? TrimSpacesAndControls(Irsz) : TrimSpacesAndControls(r + u'-' + Irsz)) + u' ';
+    r = TrimSpacesAndControls(r + Hely) + u' ';
+    if (!TrimSpacesAndControls(Ker).isEmpty())
+        r += TrimSpacesAndControls(Ker) + QStringLiteral(" ker. ");
     for (const QString *part : {&Terület, &Jelleg, &Hsz})
-        r = DelphiTrim(r + *part) + u' ';
+        r = TrimSpacesAndControls(r + *part) + u' ';
     const std::pair<const QString *, const char16_t *> details[] = {
         {&Épület, u" ép. "}, {&Lépcsőház, u" lph. "}, {&Szint, u" em. "}, {&Ajtó, u" ajtó"}};
     for (const auto &[value, suffix] : details)
-        if (!DelphiTrim(*value).isEmpty())
-            r += DelphiTrim(*value) + QString::fromUtf16(suffix);
-    return DelphiTrim(r);
+        if (!TrimSpacesAndControls(*value).isEmpty())
+            r += TrimSpacesAndControls(*value) + QString::fromUtf16(suffix);
+    return TrimSpacesAndControls(r);
 }
 
 QString AddressToText(const Node &Node)
@@ -92,11 +92,11 @@ QString PersonDescription(const Node &Node)
     try {
         if (Node.isNull())
             return {};
-        QString r = DelphiTrim(ChildLeafText(Node, QStringLiteral("Név")));
-        const QString born = DelphiTrim(ChildLeafText(Node, QStringLiteral("SzületésiIdő")));
+        QString r = TrimSpacesAndControls(ChildLeafText(Node, QStringLiteral("Név")));
+        const QString born = TrimSpacesAndControls(ChildLeafText(Node, QStringLiteral("SzületésiIdő")));
         if (!born.isEmpty())
             r += QStringLiteral("; szül.: ") + born;
-        const QString mother = DelphiTrim(ChildLeafText(Node, QStringLiteral("AnyjaNeve")));
+        const QString mother = TrimSpacesAndControls(ChildLeafText(Node, QStringLiteral("AnyjaNeve")));
         if (!mother.isEmpty())
             r += QStringLiteral("; an.: ") + mother;
         for (const char16_t *home : {u"Lakóhely", u"KülföldiLakóhely"}) {
@@ -105,13 +105,13 @@ QString PersonDescription(const Node &Node)
                 r += QStringLiteral("; ") + address;
         }
         const vk::xml::Node taxId = childOf(Node, QStringLiteral("AdóazonosítóJel"));
-        if (!taxId.isNull() && !DelphiTrim(LeafText(taxId)).isEmpty())
+        if (!taxId.isNull() && !TrimSpacesAndControls(LeafText(taxId)).isEmpty())
             r += QStringLiteral("; aaj.: ") + LeafText(taxId);
         const vk::xml::Node foreignTaxId = childOf(Node, QStringLiteral("KülföldiAdóazonosítóJel"));
         const vk::xml::Node country = childOf(Node, QStringLiteral("Ország"));
         if (!foreignTaxId.isNull() && !country.isNull()) {
             const QString text = LeafText(country) + u' ' + LeafText(foreignTaxId);
-            if (!DelphiTrim(text).isEmpty())
+            if (!TrimSpacesAndControls(text).isEmpty())
                 r += QStringLiteral("; aaj.: ") + text;
         }
         return r;
@@ -127,24 +127,24 @@ QString FirmDescription(const Node &Node)
         if (id.isNull())
             return {};
         auto text = [&](const char16_t *name) { return ChildLeafText(id, QString::fromUtf16(name)); };
-        QString r = DelphiTrim(text(u"Név"));
+        QString r = TrimSpacesAndControls(text(u"Név"));
         const QString regNo = text(u"Cégjegyzékszám");
-        if (!DelphiTrim(regNo).isEmpty())
-            r += QStringLiteral("; cj: ") + DelphiTrim(regNo);
+        if (!TrimSpacesAndControls(regNo).isEmpty())
+            r += QStringLiteral("; cj: ") + TrimSpacesAndControls(regNo);
         r += QStringLiteral("; ") + addressOf(childOf(id, QStringLiteral("TagoltCím")));
         for (const char16_t *name : {u"Adószám", u"KülföldiAdószám"})
-            if (!DelphiTrim(text(name)).isEmpty())
+            if (!TrimSpacesAndControls(text(name)).isEmpty())
                 r += QStringLiteral("; asz.: ") + text(name);
-        if (!DelphiTrim(text(u"Ország")).isEmpty())
-            r += QStringLiteral(" (") + DelphiTrim(text(u"Ország")) + u')';
+        if (!TrimSpacesAndControls(text(u"Ország")).isEmpty())
+            r += QStringLiteral(" (") + TrimSpacesAndControls(text(u"Ország")) + u')';
         // The registration number is given a second time, as the generated
         // documents have always shown it.
-        if (!DelphiTrim(regNo).isEmpty())
+        if (!TrimSpacesAndControls(regNo).isEmpty())
             r += QStringLiteral("; cjsz.: ") + regNo;
         for (const char16_t *name : {u"NyilvántartásiSzám", u"KülföldiNyilvántartásiSzám"})
-            if (!DelphiTrim(text(name)).isEmpty())
+            if (!TrimSpacesAndControls(text(name)).isEmpty())
                 r += QStringLiteral("; ny. sz.: ") + text(name);
-        const QString authority = DelphiTrim(text(u"KülföldiNyilvántartóHatóságNeve"));
+        const QString authority = TrimSpacesAndControls(text(u"KülföldiNyilvántartóHatóságNeve"));
         if (!authority.isEmpty())
             r += QStringLiteral(" (") + authority + u')';
         return r;

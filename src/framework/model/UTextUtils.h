@@ -1,6 +1,6 @@
 #pragma once
 
-// Text utilities of the documents: Delphi's Trim, one-line identity strings of
+// Text utilities of the documents: trimming, one-line identity strings of
 // addresses, persons and organisations, the e-mail check, Hungarian number
 // words, Base64 and packed texts, the SHA-1 of a text, a text-list lookup and the
 // UTC time stamp.
@@ -11,9 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-// Delphi's Trim: only characters up to U+0020 go, at both ends. QString::trimmed
+// Only characters up to U+0020 go, at both ends. QString::trimmed
 // would also take U+00A0, the Hungarian thousands separator.
-QString DelphiTrim(const QString &Text);
+QString TrimSpacesAndControls(const QString &Text);
 
 // Identity strings. None of them changes the document; each gives an empty text
 // when reading fails (a structured element where a text was expected).

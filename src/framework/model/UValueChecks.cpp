@@ -115,7 +115,7 @@ bool MatchesWhole(TPatternCheck Check, const QString &Text)
     return match.hasMatch() && match.capturedStart(0) == 0 && match.capturedLength(0) == Text.size();
 }
 
-// Delphi Format with one %s argument, the argument taken verbatim.
+// Fills the one %s of Format with Arg, taken verbatim.
 QString FormatS(const QString &Format, const QString &Arg)
 {
     QString result = Format;

@@ -343,7 +343,7 @@ bool AskOverwritePersonTaxId(const QString &OldTaxId, const QString &NewTaxId)
 
 bool AskDeleteNamedData(const QString &Name)
 {
-    return AskWarningYesNo(s(SAskDeleteNamedData1) + DelphiTrim(Name) + s(SAskDeleteNamedData2)) == vk::Yes;
+    return AskWarningYesNo(s(SAskDeleteNamedData1) + TrimSpacesAndControls(Name) + s(SAskDeleteNamedData2)) == vk::Yes;
 }
 
 void ShowUploadFailed(const QString &Reason)

@@ -59,6 +59,6 @@ void CollectAddress(const vk::xml::Node &Node, TCím &Address)
             continue;
         for (const TCímPart &part : CCímParts)
             if (child.localName() == QString::fromUtf16(part.Name))
-                Address.*part.Field = DelphiTrim(child.peekText());
+                Address.*part.Field = TrimSpacesAndControls(child.peekText());
     }
 }

@@ -118,7 +118,7 @@ void TvkDate::FollowValue()
 {
     FFollowing = true;
     try {
-        FvkCheckBox->SetState(vkTrim(GetXMLValue()).isEmpty() ? cbUnchecked : cbChecked);
+        FvkCheckBox->SetState(TrimSpacesAndControls(GetXMLValue()).isEmpty() ? cbUnchecked : cbChecked);
     } catch (...) {
         FFollowing = false;
         throw;
@@ -136,7 +136,7 @@ void TvkDate::InternalCheckboxClickHandler()
         if (!Control || Control == static_cast<IvkXMLInputControl *>(this))
             return;
         const vk::xml::Node Node = Default->GetXMLNode();
-        const QString Text = Node.isNull() ? QString() : vkTrim(Node.peekText());
+        const QString Text = Node.isNull() ? QString() : TrimSpacesAndControls(Node.peekText());
         if (!Text.isEmpty())
             SetXMLValue(Text);
     } else
@@ -151,7 +151,7 @@ void TvkDate::PreparePastedText(QString &Text) const
 
 bool TvkDate::KeyPress(QChar Key)
 {
-    if ((Key == u'\r' || Key == u' ') && vkTrim(GetXMLValue()).isEmpty())
+    if ((Key == u'\r' || Key == u' ') && TrimSpacesAndControls(GetXMLValue()).isEmpty())
         FvkCheckBox->SetChecked(true);
     const bool Taken = TFramedBoxes::KeyPress(Key);
     FollowValue();

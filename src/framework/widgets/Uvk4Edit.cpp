@@ -13,17 +13,6 @@
 
 #include <algorithm>
 
-QString vkTrim(const QString &S)
-{
-    qsizetype First = 0;
-    qsizetype Last = S.size() - 1;
-    while (First <= Last && S.at(First).unicode() <= 0x20)
-        ++First;
-    while (Last >= First && S.at(Last).unicode() <= 0x20)
-        --Last;
-    return S.mid(First, Last - First + 1);
-}
-
 // --- TvkTextControlBase
 
 TvkTextControlBase::~TvkTextControlBase()
@@ -41,7 +30,7 @@ void TvkTextControlBase::Change()
 
 QString TvkTextControlBase::GetXMLValue()
 {
-    return FTrimXMLText ? vkTrim(GetText()) : GetText();
+    return FTrimXMLText ? TrimSpacesAndControls(GetText()) : GetText();
 }
 
 void TvkTextControlBase::SetXMLValue(const QString &Value)

@@ -7,6 +7,8 @@
 
 #include "Uvk4Common.h"
 
+#include "framework/model/UTextUtils.h"
+
 #include <QLineEdit>
 
 class QContextMenuEvent;
@@ -127,5 +129,3 @@ private:
     bool FDefaultLook = false;
 };
 
-// Delphi's Trim: strips characters up to U+0020 at both ends (no-break spaces stay).
-QString vkTrim(const QString &S);

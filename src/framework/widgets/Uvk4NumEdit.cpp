@@ -192,7 +192,7 @@ void TvkNumEdit::TryPaste()
         return;
     }
     const QChar Separator = DecimalSeparator();
-    QString S = vkTrim(Pasted);
+    QString S = TrimSpacesAndControls(Pasted);
     const qsizetype P = S.indexOf(Separator);
     int Z = 0;
     if (P >= 0) {

@@ -1,6 +1,8 @@
-// vkbench: the court-form model from the command line, without windows. Builds
-// empty requests, opens, binds and validates request files, writes clean
-// copies, and generates large requests for measurements. See README.md.
+// The court-form verbs of vkbench: builds empty requests, opens, binds and
+// validates request files, writes clean copies, and generates large requests
+// for measurements. See README.md.
+
+#include "VkBench.h"
 
 #include "courtform/model/Uvk4XMLRequests.h"
 
@@ -17,54 +19,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 using namespace Uvk4XMLGenerator;
+using namespace vkbench;
 
 namespace {
-
-void Out(const QString &Text)
-{
-    std::fputs(qPrintable(Text + QLatin1Char('\n')), stdout);
-}
-
-int Fail(const QString &Text)
-{
-    std::fputs(qPrintable(Text + QLatin1Char('\n')), stderr);
-    return 1;
-}
-
-int Usage()
-{
-    return Fail(QStringLiteral(
-        "usage: vkbench new FORM KIND OUT | open FILE | clean FILE OUT | generate FORM N OUT | problems FILE\n"
-        "  FORM  company-form number 0..22; KIND  registration | change | reservation"));
-}
-
-// The peak resident memory of the process in KiB.
-long PeakRssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = QString::fromLatin1(status.readAll());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+)")).match(text);
-    return m.hasMatch() ? m.captured(1).toLong() : -1;
-}
-
-// A hint of several lines on one.
-QString OneLine(QString Text)
-{
-    return Text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-const char *StateName(TvkState State)
-{
-    static const char *const names[] = {"vksIrrelevant", "vksOK", "vksWarning", "vksError"};
-    return names[State];
-}
 
 std::optional<TDocumentType> ParseKind(const QString &Text)
 {
@@ -111,12 +72,6 @@ TOpened Open(const QString &FileName)
         opened.Error = vk::exceptionText(e);
     }
     return opened;
-}
-
-int Refused(const QString &Reason)
-{
-    return Fail(QString::fromUtf16(SShowFileCorrupt).replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-                + QStringLiteral("\n") + Reason);
 }
 
 int CmdNew(const QStringList &Args)
@@ -289,26 +244,8 @@ int CmdGenerate(const QStringList &Args)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return Usage();
-    const QString command = args.takeFirst();
-    try {
-        if (command == QLatin1String("new"))
-            return CmdNew(args);
-        if (command == QLatin1String("open"))
-            return CmdOpen(args);
-        if (command == QLatin1String("clean"))
-            return CmdClean(args);
-        if (command == QLatin1String("problems"))
-            return CmdProblems(args);
-        if (command == QLatin1String("generate"))
-            return CmdGenerate(args);
-    } catch (const std::exception &e) {
-        return Fail(vk::exceptionText(e));
-    }
-    return Usage();
-}
+VKBENCH_VERB("new", "new FORM KIND OUT  an empty request's clean copy (FORM 0..22; KIND registration | change | reservation)", CmdNew);
+VKBENCH_VERB("open", "open FILE  load, bind and validate a request", CmdOpen);
+VKBENCH_VERB("clean", "clean FILE OUT  a request's clean copy", CmdClean);
+VKBENCH_VERB("problems", "problems FILE  every element in a warning or error state", CmdProblems);
+VKBENCH_VERB("generate", "generate FORM N OUT  a registration with about N filled entries", CmdGenerate);

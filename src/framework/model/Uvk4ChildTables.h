@@ -1,0 +1,109 @@
+#pragma once
+
+// Child tables: the typed constructors of the three document models build their
+// children from a table, one row per child in schema order, so the binding rule
+// (adopt the loaded child at the running position or create it, then refuse what
+// is left) is written once.
+//
+// A table:
+//
+//     const TChildDef<TPélda> TPélda::Children[] = {
+//         {.Name = u"Név", .Make = Into<&TPélda::Név>, .MandatoryMessage = SNévKötelező},
+//         {.Name = u"Kelt", .Make = Into<&TPélda::Kelt>},
+//     };
+//     TPélda::TPélda(IvkXMLHandlerComponent *Parent, const QString &NodeName, int &Position)
+//         : TvkParentedNodeHandler(Parent, NodeName, Position)
+//     {
+//         BuildAllChildren(this, Children);
+//     }
+//
+// A constructor that adjusts its children before the check for unexpected
+// content calls BuildChildren and CheckNoUnexpectedNode itself.
+//
+// Into<&Class::Field> makes the field's own type (through the framework's
+// factories) and stores the handler in the field.
+
+#include "framework/model/UDocUtils.h"
+#include "framework/model/Uvk4NodeHandlerList.h"
+#include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+inline QString ChildTableText(const char16_t *Text)
+{
+    return Text ? QString::fromUtf16(Text) : QString();
+}
+
+template <class>
+struct TMemberOf;
+template <class C, class T>
+struct TMemberOf<T *C::*>
+{
+    using Class = C;
+    using Type = T;
+};
+
+// Makes the handler type of Field under Self at Position (mandatory with the
+// message when one is given) and stores it in Field.
+template <auto Field>
+TvkParentedNodeHandler *Into(typename TMemberOf<decltype(Field)>::Class *Self, const QString &Name, int &Position,
+                             const QString &MandatoryMessage)
+{
+    using T = typename TMemberOf<decltype(Field)>::Type;
+    T *handler = MandatoryMessage.isNull()
+                     ? TvkParentedNodeHandler::Create<T>(Self, Name, Position)
+                     : TvkParentedNodeHandler::CreateAsMandatory<T>(Self, Name, Position, MandatoryMessage);
+    Self->*Field = handler;
+    return handler;
+}
+
+enum TChildFlag : std::uint8_t {
+    cfNone = 0,
+    // An adopted text of exactly "1" (an older file's flag) becomes "true".
+    cfOneToTrue = 1,
+    // Kept in the clean copy even when unchanged.
+    cfMustKeep = 2,
+};
+
+template <class Owner>
+struct TChildDef
+{
+    const char16_t *Name;
+    TvkParentedNodeHandler *(*Make)(Owner *Self, const QString &Name, int &Position, const QString &MandatoryMessage);
+    const char16_t *MandatoryMessage = nullptr; // optional without one
+    const char16_t *DefaultValue = nullptr;
+    void (Owner::*QueryState)(IvkXMLHandlerComponent *Sender) = nullptr; // the child's OnQueryState
+    std::uint8_t Flags = cfNone;
+};
+
+// Builds the rows in order at the running Position.
+template <class Owner, std::size_t N>
+void BuildChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N], int &Position)
+{
+    for (const TChildDef<Owner> &def : Defs) {
+        TvkParentedNodeHandler *handler = def.Make(Self, ChildTableText(def.Name), Position, ChildTableText(def.MandatoryMessage));
+        if (def.DefaultValue)
+            handler->SetDefaultValue(ChildTableText(def.DefaultValue));
+        if (def.QueryState)
+            handler->SetOnQueryState(TQueryState(Self, def.QueryState));
+        if (def.Flags & cfMustKeep)
+            handler->SetMustKeep(true);
+        if ((def.Flags & cfOneToTrue) && handler->GetCreationMethod() == xcmLoaded
+            && handler->GetXMLNode().isTextElement() && handler->GetXMLNode().peekText() == QLatin1String("1"))
+            handler->GetXMLNode().setText(QStringLiteral("true"));
+    }
+}
+
+// The whole build of an element whose children are exactly the rows of Defs:
+// builds them from the first child on and rejects anything after them.
+template <class Owner, std::size_t N>
+void BuildAllChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N])
+{
+    int P = 0;
+    BuildChildren(Self, Defs, P);
+    CheckNoUnexpectedNode(Self->GetXMLNode(), P);
+}
