@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "Exception.h"
+#include "FileOperations.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -66,10 +66,15 @@ IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
 QStringList IniFile::readLines() const
 {
+    // A file that cannot be read, or one far larger than any list of settings
+    // (MaxIniFileSize), reads as empty: the next write starts it afresh.
     QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!fileOperations()->openForReading(file))
         return {};
-    QString text = QString::fromUtf8(file.readAll());
+    QByteArray bytes;
+    if (readBounded(file, MaxIniFileSize, bytes) != BoundedRead::Read)
+        return {};
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -81,11 +86,10 @@ QStringList IniFile::readLines() const
 
 void IniFile::writeLines(const QStringList &lines) const
 {
-    QSaveFile file(m_fileName);
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!fileOperations()->replace(m_fileName, bytes, nullptr))
         throw Exception(QStringLiteral("A fájl nem írható: ") + m_fileName);
 }
 

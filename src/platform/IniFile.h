@@ -5,11 +5,15 @@
 
 namespace vk {
 
+// A few remembered lines; a file past this is not one of ours.
+inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
+
 // An INI file read and written the way the Windows profile-string functions do
 // it: sections and keys match without regard to letter case, values are read
 // trimmed (and without one pair of surrounding double quotes), and every write
 // goes to disk at once (atomically, so a failed write leaves the file whole).
-// Lines the reader does not understand are kept. The file is UTF-8.
+// Lines the reader does not understand are kept. The file is UTF-8. A file that
+// cannot be read or is larger than MaxIniFileSize reads as empty.
 class IniFile
 {
 public:

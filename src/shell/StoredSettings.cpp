@@ -6,6 +6,7 @@
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "platform/AppPaths.h"
+#include "platform/FileOperations.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -72,7 +73,7 @@ QString SetAside(const QString &Path)
     QString target = Path + QLatin1Char('.') + stamp + QString::fromUtf16(SSetAsideSuffix);
     for (int n = 2; FileIsThere(target); ++n)
         target = Path + QLatin1Char('.') + stamp + QLatin1Char('-') + QString::number(n) + QString::fromUtf16(SSetAsideSuffix);
-    return QFile::rename(Path, target) ? target : QString();
+    return vk::fileOperations()->rename(Path, target) ? target : QString();
 }
 
 } // namespace
@@ -134,6 +135,8 @@ void LoadStoredSettings()
     store.FilePath = newPath;
     store.SavingBlocked = false;
     store.Document.reset();
+    // Nothing of an earlier load counts: a new document of defaults is always written.
+    store.Snapshot.clear();
 
     if (FileIsThere(newPath)) {
         store.Document = ReadSettingsFile(newPath);

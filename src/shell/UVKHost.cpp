@@ -3,6 +3,7 @@
 #include "framework/model/AnsiCodec.h"
 #include "framework/model/UTextUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/FileOperations.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -54,7 +55,11 @@ QString DecideHost()
         return DefaultServerHostName();
     if (!file.open(QIODevice::ReadOnly))
         return DefaultServerHostName();
-    const QString host = TrimSpacesAndControls(DecodeHostFile(file.readAll()));
+    // A host name with a port fits in a line: a larger file holds no host.
+    QByteArray bytes;
+    if (vk::readBounded(file, MaxHostFileSize, bytes) != vk::BoundedRead::Read)
+        return DefaultServerHostName();
+    const QString host = TrimSpacesAndControls(DecodeHostFile(bytes));
     if (host.isEmpty() || IsHostAndPort(host))
         return host;
     return DefaultServerHostName();

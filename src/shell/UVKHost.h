@@ -6,6 +6,8 @@
 #include <QString>
 
 inline constexpr char16_t SHostNameFile[] = u".VK_HOSTNAME";
+// A larger host file is read as holding no valid host.
+inline constexpr qint64 MaxHostFileSize = 64 * 1024;
 
 // Decided once, at the first call.
 QString GetServerHostName();

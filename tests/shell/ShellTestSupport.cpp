@@ -103,6 +103,31 @@ bool LaunchRecorder::startDetached(const QString &program, const QStringList &ar
     return succeed;
 }
 
+FileFaults::FileFaults() : m_previous(vk::fileOperations()) { vk::setFileOperations(this); }
+FileFaults::~FileFaults() { vk::setFileOperations(m_previous); }
+bool FileFaults::openForReading(QFile &file)
+{
+    if (unreadable.contains(file.fileName()))
+        return false;
+    return m_previous->openForReading(file);
+}
+bool FileFaults::rename(const QString &from, const QString &to)
+{
+    if (unmovable.contains(from))
+        return false;
+    return m_previous->rename(from, to);
+}
+bool FileFaults::replace(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    replaced << fileName;
+    if (unreplaceable.contains(fileName)) {
+        if (error)
+            *error = QStringLiteral("refused by the test");
+        return false;
+    }
+    return m_previous->replace(fileName, bytes, error);
+}
+
 RecordingPresenter::RecordingPresenter() : m_previous(vk::messagePresenter()) { vk::setMessagePresenter(this); }
 RecordingPresenter::~RecordingPresenter() { vk::setMessagePresenter(m_previous); }
 vk::MessageButton RecordingPresenter::present(const vk::MessageRequest &request)

@@ -5,6 +5,7 @@
 
 #include "support/ScriptedPresenter.h"
 
+#include "platform/FileOperations.h"
 #include "platform/MessagePresenter.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/widgets/ShellOpen.h"
@@ -75,6 +76,28 @@ public:
     struct Launch { QString program; QStringList arguments; };
     QList<Launch> launches;
     bool succeed = true;
+};
+
+// Makes chosen file operations fail on chosen paths, whoever runs the test
+// (root reads and renames past any permission); everything else goes to the
+// real operations. Records every path replaced. Restores the previous
+// operations when it goes.
+class FileFaults final : public vk::FileOperations
+{
+public:
+    FileFaults();
+    ~FileFaults() override;
+    bool openForReading(QFile &file) override;
+    bool rename(const QString &from, const QString &to) override;
+    bool replace(const QString &fileName, const QByteArray &bytes, QString *error) override;
+
+    QStringList unreadable;     // cannot be opened for reading
+    QStringList unmovable;      // cannot be renamed (as source)
+    QStringList unreplaceable;  // cannot be replaced
+    QStringList replaced;       // every path replaced, in order
+
+private:
+    vk::FileOperations *m_previous;
 };
 
 // Answers every message box with OK and records it (for texts a test can only

@@ -153,8 +153,22 @@ TEST_F(PendingInstallerTest, InstallerThatWillNotStartLetsTheProgramStart)
 
 TEST_F(PendingInstallerTest, UnreadableInstallerCountsAsAbsent)
 {
+    Record(NewVersion, Installer, RightHash);
+    const QByteArray settingsBefore = FileBytes(SettingsPath());
+    FileFaults files;
+    files.unreadable << Installer; // locked by another process, or no permission
+    EXPECT_FALSE(StartPendingInstaller());
+    EXPECT_TRUE(Launcher.launches.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(Installer)) << "an installer that cannot be read is not condemned as bad";
+    EXPECT_TRUE(QFileInfo::exists(UpdateDir() + QStringLiteral("Vendrik-4.98.0.0.exe")));
+    EXPECT_EQ(FileBytes(SettingsPath()), settingsBefore) << "its location is not forgotten";
+    EXPECT_TRUE(InstanceMutexHeld());
+}
+
+TEST_F(PendingInstallerTest, InstallerWithoutReadPermissionCountsAsAbsent)
+{
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads files without read permission";
+        GTEST_SKIP() << "root reads files without read permission; the case above covers it for root";
     Record(NewVersion, Installer, RightHash);
     QFile::setPermissions(Installer, QFileDevice::WriteOwner);
     EXPECT_FALSE(StartPendingInstaller());

@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "framework/model/Cipher.h"
 #include "framework/model/VerString.h"
 #include "shell/StoredSettings.h"
 #include "shell/StoredSettingsUpgrade.h"
@@ -133,8 +134,43 @@ TEST_F(StoredSettingsTest, UnreadableFileIsSetAsideTheUserIsToldAndDefaultsAreUs
 
 TEST_F(StoredSettingsTest, FileThatCannotBeSetAsideIsNeverOverwritten)
 {
+    struct Case { const char *name; bool damaged; bool unreadable; };
+    const Case cases[] = {
+        {"damaged", true, false},
+        {"whole but unreadable", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetFolders();
+        if (c.damaged)
+            WriteFile(SettingsPath(), "damaged");
+        else
+            WriteEnciphered(SettingsPath(), ValidSettings);
+        const QByteArray before = FileBytes(SettingsPath());
+        FileFaults files;
+        files.unmovable << SettingsPath();
+        if (c.unreadable)
+            files.unreadable << SettingsPath();
+
+        RecordingPresenter messages;
+        LoadStoredSettings();
+        SettingsElement(QStringLiteral("ÜresÜgyvéd")).setText(QStringLiteral("changed"));
+        SaveStoredSettingsIfChanged();
+
+        EXPECT_EQ(FileBytes(SettingsPath()), before);
+        EXPECT_FALSE(files.replaced.contains(SettingsPath())) << "not even a replacement is tried";
+        EXPECT_TRUE(SetAsideFiles(ConfigDir()).isEmpty());
+        EXPECT_EQ(messages.texts, QStringList{QString::fromUtf16(SSettingsFileNotSetAside).arg(SettingsPath())});
+        // The run goes on with the defaults, changes kept in memory.
+        EXPECT_EQ(SettingsElement(QStringLiteral("ÜresÜgyvéd")).peekText(), QStringLiteral("changed"));
+        CloseStoredSettings();
+    }
+}
+
+TEST_F(StoredSettingsTest, FileInAReadOnlyFolderIsNeverOverwritten)
+{
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root renames in a read-only folder";
+        GTEST_SKIP() << "root renames in a read-only folder; the case above covers the guard for root";
     WriteFile(SettingsPath(), "damaged");
     QFile::setPermissions(ConfigDir(), QFile::ReadOwner | QFile::ExeOwner);
     RecordingPresenter messages;
@@ -143,14 +179,30 @@ TEST_F(StoredSettingsTest, FileThatCannotBeSetAsideIsNeverOverwritten)
     SaveStoredSettingsIfChanged();
     QFile::setPermissions(ConfigDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(FileBytes(SettingsPath()), QByteArray("damaged"));
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts.first(), QString::fromUtf16(SSettingsFileNotSetAside).arg(SettingsPath()));
+    EXPECT_EQ(messages.texts, QStringList{QString::fromUtf16(SSettingsFileNotSetAside).arg(SettingsPath())});
 }
 
 TEST_F(StoredSettingsTest, FileWithoutReadPermissionIsSetAsideToo)
 {
+    WriteEnciphered(SettingsPath(), ValidSettings);
+    const QByteArray before = FileBytes(SettingsPath());
+    FileFaults files;
+    files.unreadable << SettingsPath();
+    RecordingPresenter messages;
+    LoadStoredSettings();
+    const QStringList aside = SetAsideFiles(ConfigDir());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(messages.texts, QStringList{QString::fromUtf16(SSettingsFileSetAside).arg(ConfigDir() + aside.first())});
+    EXPECT_EQ(FileBytes(ConfigDir() + aside.first()), before) << "the lawyers and options it holds survive";
+    EXPECT_TRUE(SettingsRoot().findChild(QStringLiteral("Marker")).isNull()) << "defaults are used";
+    files.unreadable.clear();
+    EXPECT_TRUE(ReadSettingsFile(SettingsPath())) << "a new file with the defaults";
+}
+
+TEST_F(StoredSettingsTest, FileWithoutReadPermissionBitsIsSetAside)
+{
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads files without read permission";
+        GTEST_SKIP() << "root reads files without read permission; the case above covers it for root";
     WriteEnciphered(SettingsPath(), ValidSettings);
     QFile::setPermissions(SettingsPath(), QFile::WriteOwner);
     RecordingPresenter messages;
@@ -159,7 +211,27 @@ TEST_F(StoredSettingsTest, FileWithoutReadPermissionIsSetAsideToo)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(messages.texts, QStringList{QString::fromUtf16(SSettingsFileSetAside).arg(ConfigDir() + aside.first())});
     QFile::setPermissions(ConfigDir() + aside.first(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_TRUE(Decipher(ConfigDir() + aside.first()).contains("kept")) << "the lawyers and options it holds survive";
+    EXPECT_TRUE(Decipher(ConfigDir() + aside.first()).contains("kept"));
+}
+
+TEST_F(StoredSettingsTest, OversizedFileIsSetAsideUnreadAndDefaultsAreUsed)
+{
+    // Sparse: the size is there, the disk blocks are not.
+    {
+        QDir().mkpath(ConfigDir());
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxDataFileSize + CipherBlockSize));
+    }
+    RecordingPresenter messages;
+    LoadStoredSettings();
+    const QStringList aside = SetAsideFiles(ConfigDir());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFileInfo(ConfigDir() + aside.first()).size(), MaxDataFileSize + CipherBlockSize);
+    EXPECT_EQ(messages.texts, QStringList{QString::fromUtf16(SSettingsFileSetAside).arg(ConfigDir() + aside.first())});
+    const auto written = ReadSettingsFile(SettingsPath());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->documentElement().localName(), QStringLiteral("Vendrik"));
 }
 
 TEST_F(StoredSettingsTest, TextSurvivesTheDeclaredEncodingAndCharactersItLacksAreNotLost)

@@ -2,11 +2,12 @@
 
 #include "AnsiCodec.h"
 
+#include "platform/FileOperations.h"
+
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringView>
 
 #include <openssl/evp.h>
@@ -164,11 +165,9 @@ void EncryptBytesToFile(const QByteArray &Plain, const QString &AFileName)
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(seed.data()), CipherBlockSize / 4);
     const QByteArray image = EncipherBytes(Plain, builtInKey(), seed);
 
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ECipherFileError(QString::fromUtf16(SCannotWriteDataFile).arg(AFileName, file.errorString()));
-    if (file.write(image) != image.size() || !file.commit())
-        throw ECipherFileError(QString::fromUtf16(SCannotWriteDataFile).arg(AFileName, file.errorString()));
+    QString error;
+    if (!vk::fileOperations()->replace(AFileName, image, &error))
+        throw ECipherFileError(QString::fromUtf16(SCannotWriteDataFile).arg(AFileName, error));
 }
 
 void EncryptStringToFile(const QString &AString, const QString &AFileName)
@@ -180,11 +179,18 @@ void DecryptFileToStream(const QString &AFileName, QByteArray &Stream)
 {
     Stream.clear();
     QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!vk::fileOperations()->openForReading(file))
         throw ECipherFileError(QString::fromUtf16(SCannotReadDataFile).arg(AFileName, file.errorString()));
-    const QByteArray image = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray image;
+    switch (vk::readBounded(file, MaxDataFileSize, image)) {
+    case vk::BoundedRead::Read:
+        break;
+    case vk::BoundedRead::TooLarge:
+        // No data file of ours comes near the limit: one that does is not ours.
+        throw EDamagedDataFile(QString::fromUtf16(SDamagedDataFile).arg(AFileName));
+    case vk::BoundedRead::Failed:
         throw ECipherFileError(QString::fromUtf16(SCannotReadDataFile).arg(AFileName, file.errorString()));
+    }
     auto plain = DecipherBytes(image, builtInKey());
     if (!plain)
         throw EDamagedDataFile(QString::fromUtf16(SDamagedDataFile).arg(AFileName));
@@ -204,7 +210,7 @@ QString StreamSHA1Hex(const QByteArray &Stream)
 QString GetFileMD5Hex(const QString &AFileName)
 {
     QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!vk::fileOperations()->openForReading(file))
         throw ECipherFileError(QString::fromUtf16(SCannotReadDataFile).arg(AFileName, file.errorString()));
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1)

@@ -46,6 +46,10 @@ inline constexpr char16_t SDamagedDataFile[] = u"A fájl sérült vagy nem ennek
 inline constexpr char16_t SUnsupportedEncoding[] = u"Nem támogatott karakterkódolás: %1";
 
 inline constexpr int CipherBlockSize = 16;
+// The largest data file read: the settings store and even a large office's
+// client database stay far below it. A larger file counts as damaged and is
+// refused before it is read.
+inline constexpr qint64 MaxDataFileSize = 64 * 1024 * 1024;
 
 // Enciphers the text into the file, which is replaced atomically: a failed write
 // leaves an existing file whole. The text is stored in the encoding that its own
@@ -57,8 +61,8 @@ void EncryptStringToFile(const QString &AString, const QString &AFileName);
 void EncryptBytesToFile(const QByteArray &Plain, const QString &AFileName);
 
 // Deciphers the file into Stream (replacing its content). Raises ECipherFileError
-// when the file cannot be read and EDamagedDataFile when it is damaged; Stream is
-// then left empty.
+// when the file cannot be read and EDamagedDataFile when it is damaged or larger
+// than MaxDataFileSize; Stream is then left empty.
 void DecryptFileToStream(const QString &AFileName, QByteArray &Stream);
 
 // The file image of Plain enciphered with Key (16 bytes); Seed (16 bytes) is the

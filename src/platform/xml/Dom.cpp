@@ -1,5 +1,7 @@
 #include "platform/xml/Dom.h"
 
+#include "platform/FileOperations.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -1516,7 +1518,15 @@ ParseResult Document::load(const QString &fileName, const ParseOptions &options)
         result.error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
         return result;
     }
-    ParseResult result = parse(file.readAll(), options);
+    QByteArray bytes;
+    if (vk::readBounded(file, MaxDocumentFileSize, bytes) != vk::BoundedRead::Read) {
+        ParseResult result;
+        result.error = QStringLiteral("%1: %2").arg(fileName, file.error() != QFileDevice::NoError
+                                                                 ? file.errorString()
+                                                                 : QStringLiteral("The document is too large."));
+        return result;
+    }
+    ParseResult result = parse(bytes, options);
     if (!result)
         result.error = QStringLiteral("%1: %2").arg(fileName, result.error);
     return result;

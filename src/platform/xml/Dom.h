@@ -149,6 +149,10 @@ inline size_t qHash(const Node &node, size_t seed = 0) noexcept
     return ::qHash(static_cast<const void *>(node.raw()), seed);
 }
 
+// The largest file Document::load reads. Real documents are a few megabytes;
+// a file past 256 MB is refused by its size alone, before it is read.
+inline constexpr qint64 MaxDocumentFileSize = qint64(256) * 1024 * 1024;
+
 struct ParseOptions
 {
     // Whitespace-only text nodes are dropped unless this is set.
