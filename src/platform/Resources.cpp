@@ -41,7 +41,7 @@ std::optional<QByteArray> resourceBytes(const QString &name)
     return file.readAll();
 }
 
-std::optional<QByteArray> zlibInflate(const QByteArray &data)
+std::optional<QByteArray> zlibInflate(const QByteArray &data, qsizetype limit)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
@@ -59,7 +59,12 @@ std::optional<QByteArray> zlibInflate(const QByteArray &data)
             inflateEnd(&zs);
             return std::nullopt;
         }
-        out.append(buffer, static_cast<qsizetype>(sizeof(buffer) - zs.avail_out));
+        const auto produced = static_cast<qsizetype>(sizeof(buffer) - zs.avail_out);
+        if (produced > limit - out.size()) {
+            inflateEnd(&zs);
+            return std::nullopt;
+        }
+        out.append(buffer, produced);
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             // Input ended before the stream did: truncated data.
             inflateEnd(&zs);
@@ -87,7 +92,7 @@ std::optional<QByteArray> inflatedResource(const QString &name)
     auto bytes = resourceBytes(name);
     if (!bytes)
         return std::nullopt;
-    return zlibInflate(*bytes);
+    return zlibInflate(*bytes, MaxInflatedResourceSize);
 }
 
 QString utf8WithoutBom(const QByteArray &bytes)

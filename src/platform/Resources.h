@@ -12,8 +12,15 @@ namespace vk {
 // Returns nothing when no such resource exists.
 std::optional<QByteArray> resourceBytes(const QString &name);
 
-// Inflates a zlib stream; nothing when the data is not a whole, valid stream.
-std::optional<QByteArray> zlibInflate(const QByteArray &data);
+// Bound on what an embedded resource inflates to: they are our own lists and
+// maps, the largest well under a megabyte.
+inline constexpr qsizetype MaxInflatedResourceSize = 8 * 1024 * 1024;
+
+// Inflates a zlib stream of at most `limit` inflated bytes; nothing when the
+// data is not a whole, valid stream or would inflate past the limit. Inflation
+// stops at the limit, so a few kilobytes that would expand to gigabytes never
+// get the memory. Every use names its own limit; the default suits resources.
+std::optional<QByteArray> zlibInflate(const QByteArray &data, qsizetype limit = MaxInflatedResourceSize);
 // Compresses into a zlib stream at the given level (9 is the best).
 QByteArray zlibDeflate(const QByteArray &data, int level = 9);
 

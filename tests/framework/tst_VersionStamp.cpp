@@ -4,12 +4,18 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/model/VerString.h"
 
+#include "framework/model/Cipher.h"
+#include "platform/Resources.h"
 #include "platform/xml/Dom.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 namespace {
 
@@ -275,6 +281,68 @@ TEST(FileHistory, PackedLinesReadBack)
     TFileInfo damaged;
     auto broken = Parse(QStringLiteral("<R/><!--RmlsZUluZm8=bm90IHppcA==RmlsZUluZm8=-->"));
     EXPECT_FALSE(ReadFileInfo(FindFileInfoNode(*broken), damaged));
+}
+
+// A whole, valid zlib stream of `Megabytes` megabytes of zeros, about a
+// thousandth of that in size: one megabyte deflated and flushed to a byte
+// boundary, repeated (each copy's back-references reach only zeros), then the
+// final block and the checksum of the whole.
+QByteArray ZerosStream(int Megabytes)
+{
+    const QByteArray zeros(1 << 20, '\0');
+    z_stream zs{};
+    EXPECT_EQ(deflateInit2(&zs, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray block(compressBound(uLong(zeros.size())) + 64, Qt::Uninitialized);
+    auto run = [&](const QByteArray &in, int flush) {
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        zs.avail_in = uInt(in.size());
+        zs.next_out = reinterpret_cast<Bytef *>(block.data());
+        zs.avail_out = uInt(block.size());
+        deflate(&zs, flush);
+        return block.left(block.size() - qsizetype(zs.avail_out));
+    };
+    const QByteArray megabyte = run(zeros, Z_FULL_FLUSH);
+    const QByteArray final = run(QByteArray(), Z_FINISH);
+    deflateEnd(&zs);
+    const uLong megabyteSum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(zeros.constData()), uInt(zeros.size()));
+    uLong sum = adler32(0, nullptr, 0);
+    QByteArray stream("\x78\xDA", 2);
+    for (int i = 0; i < Megabytes; ++i) {
+        stream += megabyte;
+        sum = adler32_combine(sum, megabyteSum, zeros.size());
+    }
+    stream += final;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        stream += char((sum >> shift) & 0xFF);
+    return stream;
+}
+
+TEST(FileHistory, CommentThatUnpacksPastTheCapLeavesTheHistoryEmptyAndTheDocumentOpens)
+{
+    // The stream is sound: small, it inflates in full.
+    EXPECT_EQ(vk::zlibInflate(ZerosStream(3), 4 << 20).value_or(QByteArray()), QByteArray(3 << 20, '\0'));
+
+    // 2 GB of history in a 2.8 MB comment: inflation stops at the cap.
+    const QByteArray comment = "<!--RmlsZUluZm8=" + Base64EncodeBytes(ZerosStream(2048)).toLatin1() + "RmlsZUluZm8=-->";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bomb.xml"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><A>megvan</A></R>\n" + comment + "\n");
+    }
+    const auto loaded = vk::xml::Document::load(path);
+    ASSERT_TRUE(loaded) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.document->documentElement().findChild(QStringLiteral("A")).peekText(), QStringLiteral("megvan"));
+
+    const vk::xml::Node node = FindFileInfoNode(*loaded.document);
+    ASSERT_TRUE(IsFileInfoComment(node));
+    TFileInfo info;
+    info.History = QStringLiteral("left over");
+    EXPECT_FALSE(ReadFileInfo(node, info));
+    EXPECT_EQ(info.History, QString());
+    EXPECT_EQ(info.Hash, QString());
 }
 
 TEST(FileHistory, HistoryLinesAlwaysUseColonsInTheTime)

@@ -22,3 +22,26 @@ TEST(Resources, ZlibRoundTripAndDamagedStreams)
     EXPECT_FALSE(vk::zlibInflate(packed.left(packed.size() / 2)));
     EXPECT_FALSE(vk::zlibInflate(QByteArray("not zlib at all")));
 }
+
+TEST(Resources, InflationStopsAtItsLimit)
+{
+    const QByteArray text = QByteArray("árvíztűrő tükörfúrógép\r\n").repeated(5000);
+    const QByteArray packed = vk::zlibDeflate(text);
+    struct Case { const char *name; qsizetype limit; bool inflates; };
+    const Case cases[] = {
+        {"exactly the size", text.size(), true},
+        {"one byte short", text.size() - 1, false},
+        {"far too small", 100, false},
+        {"no room at all", 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto inflated = vk::zlibInflate(packed, c.limit);
+        EXPECT_EQ(inflated.has_value(), c.inflates);
+        if (inflated) {
+            EXPECT_EQ(*inflated, text);
+        }
+    }
+    // A resource that would inflate past its bound counts as missing.
+    EXPECT_FALSE(vk::zlibInflate(vk::zlibDeflate(QByteArray(vk::MaxInflatedResourceSize + 1, 'x'))));
+}

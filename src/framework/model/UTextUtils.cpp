@@ -233,7 +233,7 @@ QString PackText(const QString &Text)
 QString UnpackText(const QString &Text)
 {
     try {
-        const auto inflated = vk::zlibInflate(Base64DecodeBytes(Text));
+        const auto inflated = vk::zlibInflate(Base64DecodeBytes(Text), MaxUnpackedTextSize);
         return inflated ? vk::fromAnsi(*inflated) : QString();
     } catch (...) {
         return {};

@@ -46,7 +46,10 @@ QString AmountToWords(qint64 Value);
 QString Base64EncodeText(const QString &Text, bool UTF8);
 QString Base64DecodeText(const QString &Text, bool UTF8);
 // The text's Windows-1250 bytes, zlib-compressed at level 9, in Base64; and back
-// (any failure unpacks to an empty text).
+// (any failure unpacks to an empty text). Packed texts are file-history comments
+// that any file may carry: one that would unpack past MaxUnpackedTextSize
+// counts as a failure, so a hostile comment never costs more than that.
+inline constexpr qsizetype MaxUnpackedTextSize = 16 * 1024 * 1024;
 QString PackText(const QString &Text);
 QString UnpackText(const QString &Text);
 // SHA-1 of the text's UTF-16 little-endian code units, 40 upper-case hex digits.
