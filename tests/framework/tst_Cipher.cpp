@@ -130,6 +130,23 @@ TEST_F(CipherFiles, DamagedFilesAreRefusedAndNeverReadPastTheEnd)
     }
 }
 
+TEST_F(CipherFiles, OversizedFileIsRefusedAsDamagedBeforeItIsRead)
+{
+    // A whole file image behind a sparse run of zeros: read whole, it would
+    // decipher (garbage, then the text), so only the size check refuses it.
+    EncryptBytesToFile("<Ügyfelek/>", path("good.dat"));
+    const QByteArray good = readAll(path("good.dat"));
+    {
+        QFile f(path("huge.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.seek(MaxDataFileSize));
+        ASSERT_EQ(f.write(good), good.size());
+    }
+    QByteArray stream = "left over from before";
+    EXPECT_THROW(DecryptFileToStream(path("huge.dat"), stream), EDamagedDataFile);
+    EXPECT_TRUE(stream.isEmpty());
+}
+
 TEST_F(CipherFiles, MissingFileIsAFileError)
 {
     QByteArray stream;

@@ -122,6 +122,25 @@ TEST(Dom, MalformedAndHostileInput)
     EXPECT_TRUE(missing.error.contains(QStringLiteral("none.xml")));
 }
 
+TEST(Dom, FileLargerThanAnyDocumentIsRefusedByItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Sparse: 300 MB of size without the disk blocks. Read whole it would fail
+    // to parse too, but only after taking the memory; the size refuses it first.
+    const QString path = dir.filePath(QStringLiteral("huge.xml"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<r>");
+        ASSERT_TRUE(f.resize(qint64(300) * 1024 * 1024));
+    }
+    ASSERT_GT(QFileInfo(path).size(), MaxDocumentFileSize);
+    const ParseResult r = Document::load(path);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, path + QStringLiteral(": The document is too large."));
+}
+
 TEST(Dom, TextRulesOfElements)
 {
     struct Case {

@@ -46,6 +46,8 @@ TEST_F(PlatformTest, WebHostComesFromTheFileBesideTheExecutable)
         {"empty file", "", true, QString()},
         {"a path would change every address", "evil.example/x?y=", true, QStringLiteral("vendrik.example")},
         {"credentials", "user@evil.example", true, QStringLiteral("vendrik.example")},
+        {"larger than any host file", "big.example" + QByteArray(MaxHostFileSize, ' '), true,
+         QStringLiteral("vendrik.example")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,4 +112,20 @@ TEST_F(PlatformTest, IniFileReadsAndWritesLikeTheProfileFunctions)
     ini.writeString(QStringLiteral("Third"), QStringLiteral("K"), QStringLiteral("v"));
     ini.eraseSection(QStringLiteral("second"));
     EXPECT_EQ(FileBytes(path), QByteArray("; comment\n[Main]\nName = \"quoted value\" \nOther=3\nNew=\xC5\x91\n\n[Third]\nK=v\n"));
+}
+
+TEST_F(PlatformTest, IniFileLargerThanAnyListReadsAsEmpty)
+{
+    const QString path = ConfigDir() + QStringLiteral("big.ini");
+    WriteFile(path, "[MRU]\nFile1=a.xml\n");
+    {
+        QFile file(path); // sparse zeros after the lines
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(vk::MaxIniFileSize + 1));
+    }
+    vk::IniFile ini(path);
+    EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("File1"), QStringLiteral("none")), QStringLiteral("none"));
+    // As for a file that cannot be read, the next write starts it afresh.
+    ini.writeString(QStringLiteral("MRU"), QStringLiteral("File1"), QStringLiteral("b.xml"));
+    EXPECT_EQ(FileBytes(path), QByteArray("[MRU]\nFile1=b.xml\n"));
 }
