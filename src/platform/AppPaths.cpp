@@ -56,10 +56,13 @@ QString runtimeFolder()
     const QString root = environmentPath(kDataRootVariable);
     if (!root.isEmpty())
         return createdFolder(withTrailingSlash(root) + QStringLiteral("runtime"));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    return createdFolder(folder);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty())
+        return createdFolder(folder);
+    // Not the temporary folder: a lock there has a name anyone can predict, and
+    // another local user could plant a link under it. This folder is ours alone.
+    const QString data = commonAppDataFolder();
+    return data.isEmpty() ? QString() : createdFolder(data + QString::fromUtf16(kConfigurationSubfolder));
 }
 
 } // namespace vk

@@ -7,12 +7,17 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vk {
 
 namespace {
 
+// The lock file, opened only when that is safe: a link planted at its path is
+// not followed (O_NOFOLLOW), and what is found there must be a plain file of
+// our own with no other name, or it may lead to, or belong to, someone else.
+// -1 when it cannot be opened safely.
 int openLockFile(const QString &name)
 {
     const QString path = NamedMutex::lockFilePath(name);
@@ -21,8 +26,15 @@ int openLockFile(const QString &name)
     const QByteArray encoded = QFile::encodeName(path);
     int fd;
     do {
-        fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -66,7 +78,7 @@ bool NamedMutex::exists(const QString &name)
 {
     const int fd = openLockFile(name);
     if (fd < 0)
-        return false;
+        return true; // what cannot be opened safely is never taken as free
     const bool free = lockNonBlocking(fd, LOCK_EX) == 0;
     ::close(fd); // also drops the probe's lock
     return !free;

@@ -15,7 +15,9 @@ class NamedMutex
 public:
     // Creates the mutex, or opens it when another holder has it already (then
     // alreadyExisted() is true). Either way the handle keeps it existing until
-    // the object goes. Null only when no lock file could be made.
+    // the object goes. Null when the lock file cannot be made or opened safely
+    // (a link or someone else's file at its path): callers take that as held
+    // by another instance, never as free.
     static std::unique_ptr<NamedMutex> create(const QString &name);
 
     ~NamedMutex();
@@ -25,7 +27,8 @@ public:
     bool alreadyExisted() const { return m_alreadyExisted; }
     const QString &name() const { return m_name; }
 
-    // Whether some process holds the mutex now; creates nothing.
+    // Whether some process holds the mutex now (also true when its lock file
+    // cannot be opened safely).
     static bool exists(const QString &name);
     static QString lockFilePath(const QString &name);
 

@@ -4,6 +4,7 @@
 // held in memory for the run and written enciphered to "Vendrik.dat" in the
 // configuration folder, only when its text changed. Also the program's folders.
 
+#include "platform/AppPaths.h"
 #include "platform/Exception.h"
 #include "platform/xml/Dom.h"
 
@@ -30,7 +31,7 @@ inline constexpr char16_t SSettingsFileNotSetAside[] =
 
 inline constexpr char16_t SSettingsFileName[] = u"Vendrik.dat";
 inline constexpr char16_t SMRUFileName[] = u"VendrikMRU.ini";
-inline constexpr char16_t SConfigurationSubfolder[] = u"Morvell/Vendrik/4.0";
+inline constexpr const char16_t *SConfigurationSubfolder = vk::kConfigurationSubfolder;
 inline constexpr char16_t SUpdateSubfolder[] = u"Morvell/Vendrik/Update";
 inline constexpr char16_t SSettingsEncoding[] = u"ISO-8859-2";
 inline constexpr char16_t SSettingsRoot[] = u"Vendrik";

@@ -530,7 +530,8 @@ void CheckPendingUpdateInstaller(QStringList &Parameters, QString &InstallerPath
     const bool dontRun = MarkerExists(exeFolder, SDontRunInstall);
 
     InstanceMutex() = vk::NamedMutex::create(S(SInstanceMutexName));
-    const bool anotherInstanceRuns = InstanceMutex() && InstanceMutex()->alreadyExisted();
+    // A lock that cannot be had safely counts as another instance's.
+    const bool anotherInstanceRuns = !InstanceMutex() || InstanceMutex()->alreadyExisted();
     if (!anotherInstanceRuns) {
         try {
             LoadStoredSettings();

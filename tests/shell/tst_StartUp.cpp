@@ -215,6 +215,66 @@ TEST_F(PendingInstallerTest, InstanceLockIsHeldWhileRunningAndSeenFromAnotherPro
     EXPECT_FALSE(otherProcessCanTakeIt());
 }
 
+TEST_F(PendingInstallerTest, LockThatCannotBeOpenedSafelyIsNeverFollowedNorTakenAsFree)
+{
+    Record(NewVersion, Installer, RightHash); // a launch would follow, were the lock taken as free
+    const QByteArray settingsBefore = FileBytes(SettingsPath());
+    const QString name = QString::fromUtf16(SInstanceMutexName);
+    const QString lockFile = vk::NamedMutex::lockFilePath(name);
+    ASSERT_FALSE(lockFile.isEmpty());
+    const QString victim = DataRoot() + QStringLiteral("someone-elses-file");
+    enum class Plant { LinkToAFile, DanglingLink, SecondName, ForeignFile };
+    struct Case { const char *name; Plant plant; };
+    const Case cases[] = {
+        {"link to an existing file", Plant::LinkToAFile},
+        {"link to a file not there yet", Plant::DanglingLink},
+        {"second name of another file", Plant::SecondName},
+        {"file of another user", Plant::ForeignFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReleaseInstanceMutex();
+        QFile::remove(lockFile);
+        QFile::remove(victim);
+        if (c.plant != Plant::DanglingLink)
+            WriteFile(victim, "not the program's");
+        switch (c.plant) {
+        case Plant::LinkToAFile:
+        case Plant::DanglingLink:
+            ASSERT_TRUE(QFile::link(victim, lockFile));
+            break;
+        case Plant::SecondName:
+            ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(lockFile).constData()), 0);
+            break;
+        case Plant::ForeignFile:
+            if (::geteuid() != 0)
+                continue; // only root can give a file away
+            ASSERT_TRUE(QFile::rename(victim, lockFile));
+            ASSERT_EQ(::chown(QFile::encodeName(lockFile).constData(), 65534, 65534), 0);
+            break;
+        }
+        Launcher.launches.clear();
+
+        EXPECT_FALSE(StartPendingInstaller()) << "the program starts normally";
+
+        EXPECT_TRUE(Launcher.launches.isEmpty());
+        EXPECT_TRUE(vk::NamedMutex::exists(name)) << "held by someone else, never free";
+        // The check is skipped, as when another instance runs.
+        EXPECT_TRUE(QFileInfo::exists(UpdateDir() + QStringLiteral("Vendrik-4.98.0.0.exe")));
+        EXPECT_EQ(FileBytes(SettingsPath()), settingsBefore);
+        if (c.plant == Plant::DanglingLink) {
+            EXPECT_FALSE(QFileInfo::exists(victim)) << "nothing is created through the link";
+        } else if (c.plant != Plant::ForeignFile) {
+            EXPECT_EQ(FileBytes(victim), QByteArray("not the program's"));
+            // Never opened, so never locked: another process takes it at once.
+            EXPECT_EQ(QProcess::execute(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-x"), victim,
+                                                                  QStringLiteral("true")}),
+                      0);
+        }
+    }
+    QFile::remove(lockFile);
+}
+
 TEST_F(PendingInstallerTest, MutexEndsWithItsLastHolder)
 {
     const QString name = QStringLiteral("Vendrik_Mutex_to_see_if_updating");
