@@ -12,11 +12,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 using namespace upgradetest;
 
 namespace {
 
 enum class Refusal { Damaged, OtherVersion, NeedsNewerVersion };
+
+const char *RefusalName(Refusal R)
+{
+    switch (R) {
+    case Refusal::Damaged:
+        return "damaged";
+    case Refusal::OtherVersion:
+        return "other_version";
+    case Refusal::NeedsNewerVersion:
+        return "needs_newer_version";
+    }
+    return "?";
+}
+
+// A test name from free text: letters and digits kept, everything else "_".
+std::string NamePart(const char *Text)
+{
+    std::string name;
+    for (const char *p = Text; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
 
 struct RefusedCase
 {
@@ -24,6 +51,11 @@ struct RefusedCase
     Refusal refusal;
     const char *shownVersion;
 };
+
+void PrintTo(const RefusedCase &C, std::ostream *Out)
+{
+    *Out << C.fixture << " refused as " << RefusalName(C.refusal);
+}
 
 class RefusedVersions : public ::testing::TestWithParam<RefusedCase>
 {
@@ -72,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"version-4.15.0.xml", Refusal::OtherVersion, "4.15.0"},
                       RefusedCase{"version-4.26.0.xml", Refusal::NeedsNewerVersion, "4.26.0"},
                       // Begins with "1", yet newer than every 4.x.
-                      RefusedCase{"version-10.1.0.xml", Refusal::NeedsNewerVersion, "10.1.0"}));
+                      RefusedCase{"version-10.1.0.xml", Refusal::NeedsNewerVersion, "10.1.0"}),
+    [](const ::testing::TestParamInfo<RefusedCase> &Info) { return NamePart(Info.param.fixture); });
 
 TEST(VersionDispatch, OneAboveTheProgramNeedsANewerProgram)
 {
@@ -103,6 +136,12 @@ struct FlagCase
     bool changed;
 };
 
+void PrintTo(const FlagCase &C, std::ostream *Out)
+{
+    *Out << C.version4 << (C.withOldActivityCode ? " with" : " without") << " an old activity code, changed "
+         << (C.changed ? "true" : "false");
+}
+
 class ChangedFlag : public ::testing::TestWithParam<FlagCase>
 {
 };
@@ -129,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"4.24.3.0", false, false}, FlagCase{"4.24.3.0", true, true},
                       FlagCase{"4.24.5.0", false, false}, FlagCase{"4.24.5.0", true, true},
                       // After the activity-code step: nothing runs on the old code.
-                      FlagCase{"4.25.1.0", true, false}, FlagCase{"4.25.2.0", true, false}));
+                      FlagCase{"4.25.1.0", true, false}, FlagCase{"4.25.2.0", true, false}),
+    [](const ::testing::TestParamInfo<FlagCase> &Info) {
+        return NamePart(Info.param.version4) + (Info.param.withOldActivityCode ? "_old_activity_code" : "");
+    });
 
 TEST(VersionDispatch, AnOldPageListVersionRunsTheChain)
 {
@@ -183,6 +225,15 @@ struct ChainCase
     Refusal refusal;        // when refused
 };
 
+void PrintTo(const ChainCase &C, std::ostream *Out)
+{
+    *Out << C.version3;
+    if (std::string_view(C.ran) == "-")
+        *Out << " refused as " << RefusalName(C.refusal);
+    else
+        *Out << " runs \"" << C.ran << "\", changed " << (C.changed ? "true" : "false");
+}
+
 class ChainAgainstOwnTable : public ::testing::TestWithParam<ChainCase>
 {
 };
@@ -217,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"2.9.0", "-", false, Refusal::OtherVersion},
                       ChainCase{"1.9.0", "-", false, Refusal::OtherVersion},
                       ChainCase{"2.10.1", "-", false, Refusal::NeedsNewerVersion},
-                      ChainCase{"10.0.0", "-", false, Refusal::NeedsNewerVersion}));
+                      ChainCase{"10.0.0", "-", false, Refusal::NeedsNewerVersion}),
+    [](const ::testing::TestParamInfo<ChainCase> &Info) { return NamePart(Info.param.version3); });
 
 } // namespace
