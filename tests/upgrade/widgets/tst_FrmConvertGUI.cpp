@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -140,6 +142,27 @@ TEST_F(ConvertDialog, SpaceTogglesTheCurrentEntry)
     QTest::keyClick(Dialog->TVDoc(), Qt::Key_Space);
     EXPECT_EQ(entry->checkState(0), Qt::Unchecked);
     EXPECT_FALSE(Dialog->BtnOK()->isEnabled());
+}
+
+TEST_F(ConvertDialog, AClickOnTheCheckBoxTogglesButOneOnTheTextDoesNot)
+{
+    LoadFixture("extract-a-kft.xml");
+    Dialog->show();
+    QTreeWidget *tree = Dialog->TVDoc();
+    tree->expandAll();
+    QTreeWidgetItem *entry = Rovat(QStringLiteral("2. "))->child(0);
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(entry);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = entry->text(0);
+    const QPoint box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(entry->checkState(0), Qt::Checked);
+    EXPECT_TRUE(Dialog->BtnOK()->isEnabled());
+    const QRect text = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(text.left() + 20, text.center().y()));
+    EXPECT_EQ(entry->checkState(0), Qt::Checked);
 }
 
 TEST_F(ConvertDialog, ARequestWithoutEntriesCanOnlyBeCancelled)
