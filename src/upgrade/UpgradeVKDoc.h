@@ -13,12 +13,9 @@
 
 #include "UpgradeDocCommon.h"
 
-#include <QString>
+#include "framework/model/UDocumentInformation.h"
 
-inline const QString SNyomtatvány = QStringLiteral("Nyomtatvány");
-inline const QString SCégbejegyzésiKérelem = QStringLiteral("CégbejegyzésiKérelem");
-inline const QString SVáltozásbejegyzésiKérelem = QStringLiteral("VáltozásbejegyzésiKérelem");
-inline const QString SNévfoglalásiKérelem = QStringLiteral("NévfoglalásiKérelem");
+#include <QString>
 
 // When the root is "Nyomtatvány" and some child node of it (of any kind: a
 // comment or text directly under a root in a namespace counts) lies in another
