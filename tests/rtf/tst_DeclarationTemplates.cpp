@@ -165,7 +165,10 @@ Filled fill(const TemplateCase &c)
     case Family::Specimen: {
         const bool change = name.contains(QStringLiteral("MODOSITAS"));
         const auto xml = loadFixture(change ? "kft-change.xml" : "kft-registration.xml");
-        vk::xml::Node contract = VKPath(RequestElement(*xml), {SVK_Adatlap, SVK_EljárásAdatai, SVK_Szerződésminta});
+        vk::xml::Node contract = RequestElement(*xml)
+                                     .childOrCreate(SVK_Adatlap)
+                                     .childOrCreate(SVK_EljárásAdatai)
+                                     .childOrCreate(SVK_Szerződésminta);
         contract.setText(name.contains(QStringLiteral("SZMINTA")) ? SVK_igen : QStringLiteral("nem"));
         EXPECT_EQ(ChooseSpecimenSignatureTemplate(*xml).toUpper(), name);
         TProcurator p;

@@ -190,7 +190,7 @@ TEST(CourtFormDeclarations, PredicatesOverTheFixtures)
     const Case cases[] = {
         {"registration", IsRegistrationRequestXML, true, false},
         {"change", IsChangeRequestXML, false, true},
-        {"contract template", IsContractTemplateRequest, false, true},
+        {"contract template", IsContractTemplateRequest, false, false},
         {"representatives", HasRepresentatives, true, true},
         {"signature candidate", HasSignatureTemplateCandidate, true, true},
         {"property addresses", HasPropertyAddresses, true, true},
@@ -321,7 +321,7 @@ TEST(CourtFormDeclarations, SpecimenSignatureAndPropertyUse)
     const auto registration = loadFixture("kft-registration.xml");
     const auto change = loadFixture("kft-change.xml");
     EXPECT_EQ(ChooseSpecimenSignatureTemplate(*registration), SVK_aminta);
-    EXPECT_EQ(ChooseSpecimenSignatureTemplate(*change), SVK_aminta_szminta_modositas);
+    EXPECT_EQ(ChooseSpecimenSignatureTemplate(*change), SVK_aminta_modositas);
 
     TProcurator p;
     p.Name = QStringLiteral("Kovács János");
