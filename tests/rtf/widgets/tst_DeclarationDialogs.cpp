@@ -333,6 +333,27 @@ TEST_F(DeclarationDialogs, PropertyUsageOfAChangeRequest)
     EXPECT_TRUE(m_opened.isEmpty());
 }
 
+// The dialog reads the entries through the handlers: an entry counts unless it
+// is marked deleted, so an empty mark is offered here while the readers of the
+// XML skip it.
+TEST_F(DeclarationDialogs, PropertyUsageOffersAnEntryWithAnEmptyMark)
+{
+    std::unique_ptr<TvkDocument> document = Uvk4XMLGenerator::LoadCourtFormRequest(fixturePath("kft-change.xml"));
+    const vk::xml::DocumentPtr &xml = document->GetXMLDocument();
+    // The deleted entry's mark emptied behind the model's back.
+    vk::xml::Node deleted = VKChild(GeneralDataRovat(*xml, SVK_KépviseletreJogosultak), SVK_Alrovat);
+    ASSERT_EQ(deleted.attribute(SVK_TörölveAttr), QStringLiteral("true"));
+    deleted.setAttribute(SVK_TörölveAttr, QString());
+    EXPECT_EQ(CurrentEntries(GeneralDataRovat(*xml, SVK_KépviseletreJogosultak)).size(), 2);
+
+    TvkPropertyUsage dialog;
+    dialog.FVáltozásbejegyzésiKérelem = ChangeRequestOf(*document);
+    ASSERT_NE(dialog.FVáltozásbejegyzésiKérelem, nullptr);
+    dialog.InitForm();
+    ASSERT_EQ(dialog.RepresentativeList()->count(), 3);
+    EXPECT_EQ(dialog.RepresentativeList()->itemText(0), QStringLiteral("Régi Ügyvezető"));
+}
+
 // A failed write says so and opens nothing; the old file stays whole.
 TEST_F(DeclarationDialogs, FailedWriteIsReported)
 {
