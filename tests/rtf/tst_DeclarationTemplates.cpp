@@ -309,4 +309,5 @@ TEST(DeclarationTemplates, KftRegistrationAcceptanceReadBack)
     EXPECT_TRUE(text.contains(QStringLiteral("ügyvezetőjévé")));
     EXPECT_TRUE(text.contains(QStringLiteral("2024.03.05 napjával kezdődő határozatlan időtartamra")));
     EXPECT_TRUE(text.contains(QStringLiteral("2024.03.05 napjától 2025.03.04 napjáig terjedő határozott időszakra")));
+    EXPECT_FALSE(text.contains(u'<')) << text.toStdString();
 }
