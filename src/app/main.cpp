@@ -1,5 +1,6 @@
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/MessageBoxPresenter.h"
+#include "rtf/RtfNeighbours.h"
 #include "shell/UMainWindow.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     vk::MessageBoxPresenter presenter;
     vk::setMessagePresenter(&presenter);
+    SetRtfFrameworkServices(&FrameworkRtfServices());
     return RunVendrik(app, QApplication::arguments());
 }

@@ -1,5 +1,7 @@
 #include "rtf/RtfNeighbours.h"
 
+#include "framework/model/UTextUtils.h"
+#include "framework/model/UValueChecks.h"
 #include "platform/Exception.h"
 
 #include "VkVersion.h"
@@ -7,6 +9,18 @@
 namespace {
 
 const IRtfFrameworkServices *g_services = nullptr;
+
+class TFrameworkRtfServices final : public IRtfFrameworkServices
+{
+public:
+    QString AddressToText(const vk::xml::Node &address) const override { return ::AddressToText(address); }
+    QString CurrencyNameOf(const QString &code) const override
+    {
+        QString name;
+        ::CurrencyNameOf(code, name);
+        return name;
+    }
+};
 
 } // namespace
 
@@ -20,6 +34,12 @@ QString RtfFileVersion()
 {
     const QString version = QStringLiteral(VK_FILE_VERSION);
     return version.isEmpty() ? QStringLiteral("0.0.0.0") : version;
+}
+
+const IRtfFrameworkServices &FrameworkRtfServices()
+{
+    static const TFrameworkRtfServices services;
+    return services;
 }
 
 void SetRtfFrameworkServices(const IRtfFrameworkServices *services)

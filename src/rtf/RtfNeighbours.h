@@ -89,6 +89,9 @@ public:
     virtual QString CurrencyNameOf(const QString &code) const = 0;
 };
 
+// The document framework's own helpers: what the program installs at start-up.
+const IRtfFrameworkServices &FrameworkRtfServices();
+
 // Installs the framework's helpers (not owned); null removes them.
 void SetRtfFrameworkServices(const IRtfFrameworkServices *services);
 // The installed helpers. Raises vk::Exception when none are installed: a block

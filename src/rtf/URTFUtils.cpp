@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -117,4 +118,16 @@ QString AppendRtfPage(const QString &first, const QString &second)
 QString UnderlineRtfText(const QString &fragment)
 {
     return RtfUnderlineOn + fragment + RtfUnderlineOff;
+}
+
+void WriteRtfFile(const QString &fileName, const QString &rtf)
+{
+    QString text = rtf;
+    text.replace(lineBreaks(), QStringLiteral("\r\n"));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ERtfWrite(RtfWriteErrorMessage.arg(fileName, file.errorString()));
+    const QByteArray bytes = vk::toAnsi(text);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw ERtfWrite(RtfWriteErrorMessage.arg(fileName, file.errorString()));
 }

@@ -23,6 +23,13 @@ public:
     using Exception::Exception;
 };
 
+// A generated file that could not be written; the old file, if any, is whole.
+class ERtfWrite : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 inline const QString RtfBareGeneratorTag = QStringLiteral("{\\*\\generator Vendrik}");
 inline const QString RtfGeneratorTagFormat = QStringLiteral("{\\*\\generator Vendrik %1}");
 inline const QString RtfBodyStart = QStringLiteral("\\pard");
@@ -67,5 +74,13 @@ QString ExtractRtfBody(const QString &rtf);
 // no closing brace or the second no body (never an empty document in silence).
 QString AppendRtfPage(const QString &first, const QString &second);
 
+// %1: the file name, %2: the reason.
+inline const QString RtfWriteErrorMessage = QStringLiteral("A(z) \"%1\" fájl nem írható: %2");
+
 // "\ul " + fragment + "\ulnone ".
 QString UnderlineRtfText(const QString &fragment);
+
+// Writes a generated RTF document as 8-bit text (code page 1250) with CR LF
+// line ends, atomically: a temporary file beside the target, flushed, then
+// renamed over it. ERtfWrite when it fails; the old file is then unchanged.
+void WriteRtfFile(const QString &fileName, const QString &rtf);

@@ -3,6 +3,11 @@
 #include "framework/model/UTextUtils.h"
 #include "rtf/URTFUtils.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <stdexcept>
 
 vk::xml::Node childOf(const vk::xml::Node &parent, const QString &name)
@@ -100,4 +105,49 @@ bool isOneBalancedRtfDocument(const QString &rtf)
         }
     }
     return depth == 0 && closedOnce && rtf.startsWith(QStringLiteral("{\\rtf1"));
+}
+
+QString LibreOfficeProgram()
+{
+    QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        soffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    return soffice;
+}
+
+QHash<QString, QString> LibreOfficeText(const QHash<QString, QString> &RtfByName, QString *Error)
+{
+    QHash<QString, QString> texts;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return texts;
+    QStringList files;
+    for (auto it = RtfByName.cbegin(); it != RtfByName.cend(); ++it) {
+        const QString path = dir.filePath(it.key() + QStringLiteral(".rtf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return texts;
+        file.write(it.value().toLatin1());
+        files << path;
+    }
+    QProcess process;
+    process.start(LibreOfficeProgram(),
+                  QStringList{QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                              QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path()}
+                      + files);
+    if (!process.waitForFinished(600000) && Error)
+        *Error = QStringLiteral("LibreOffice did not finish");
+    if (Error && Error->isEmpty())
+        *Error = QString::fromLocal8Bit(process.readAllStandardError());
+    for (auto it = RtfByName.cbegin(); it != RtfByName.cend(); ++it) {
+        QFile result(dir.filePath(it.key() + QStringLiteral(".txt")));
+        if (!result.open(QIODevice::ReadOnly))
+            continue;
+        QString text = QString::fromUtf8(result.readAll());
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        texts.insert(it.key(), text);
+    }
+    return texts;
 }

@@ -156,3 +156,10 @@ struct XmlFixture
 // RTF groups balanced: escaped braces skipped, never more closed than opened,
 // and the first group closed only at the very end (one document).
 bool isOneBalancedRtfDocument(const QString &rtf);
+
+// LibreOffice's program, or empty when it is not installed.
+QString LibreOfficeProgram();
+// Each RTF text (by a file name without extension) as LibreOffice reads it, as
+// plain UTF-8 text; one conversion run for all. A name is missing from the
+// result when its conversion failed; Error tells why the run failed.
+QHash<QString, QString> LibreOfficeText(const QHash<QString, QString> &RtfByName, QString *Error = nullptr);

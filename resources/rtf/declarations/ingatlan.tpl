@@ -1,0 +1,4 @@
+[*]
+MASTER = ingatlan.rtf.in
+
+[INGATLANHASZNALATI_NYILATKOZAT]

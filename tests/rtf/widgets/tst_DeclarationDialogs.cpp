@@ -1,0 +1,377 @@
+// The three declaration dialogs, driven as the shell drives them: lawyer and
+// request handed over, filled, shown through the modal hook, generated on OK,
+// saved through the file-dialog hook and opened through the recorded opener.
+#include "support/ScriptedPresenter.h"
+
+#include "rtf/RtfNeighbours.h"
+#include "rtf/URTFGeneratorVK.h"
+#include "rtf/URTFUtils.h"
+#include "rtf/widgets/URTFSaveGenerated.h"
+#include "rtf/widgets/UvkPersonCheckList.h"
+#include "rtf/widgets/UvkPropertyUsage.h"
+#include "rtf/widgets/UvkSubscriberPicker.h"
+
+#include "courtform/model/Uvk4XMLRequests.h"
+#include "framework/model/Uvk4Document.h"
+
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/ShellOpen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString fixturePath(const char *name)
+{
+    return QStringLiteral(VK_FIXTURES_DIR "/declarations/") + QLatin1String(name);
+}
+
+vk::xml::DocumentPtr loadXML(const char *name)
+{
+    auto loaded = vk::xml::Document::load(fixturePath(name));
+    if (!loaded)
+        throw std::runtime_error(loaded.error.toStdString());
+    return loaded.document;
+}
+
+TLawyer sampleLawyer()
+{
+    TLawyer l;
+    l.Name = QStringLiteral("Dr. Szabó Győző");
+    l.KASZ = QStringLiteral("36061234");
+    l.Address.ZipNo = QStringLiteral("1052");
+    l.Address.City = QStringLiteral("Budapest");
+    return l;
+}
+
+// The save dialog answered with a file of a temporary folder (or cancelled),
+// the opener recorded, the modal windows worked by a script, the framework's
+// helpers installed.
+class DeclarationDialogs : public ::testing::Test, public vk::ShellOpener
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        vk::setShellOpener(this);
+        vk::setSaveFileHook([this](const vk::SaveFileRequest &request) {
+            m_requests << request;
+            return m_cancelSave ? QString() : m_dir.filePath(QStringLiteral("nyilatkozat.rtf"));
+        });
+        SetRtfFrameworkServices(&FrameworkRtfServices());
+    }
+    void TearDown() override
+    {
+        vk::setShellOpener(nullptr);
+        vk::setSaveFileHook({});
+        vk::setModalHook({});
+        SetRtfFrameworkServices(nullptr);
+    }
+    bool open(const QString &target) override
+    {
+        m_opened << target;
+        return true;
+    }
+    QString savedText() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("nyilatkozat.rtf")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    bool saved() const { return QFile::exists(m_dir.filePath(QStringLiteral("nyilatkozat.rtf"))); }
+
+    QTemporaryDir m_dir;
+    QList<vk::SaveFileRequest> m_requests;
+    QStringList m_opened;
+    bool m_cancelSave = false;
+};
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+// The acceptance list of the Kft registration: both managers ticked, sorted;
+// the paper holds both, one page each, saved as the convention says and opened.
+TEST_F(DeclarationDialogs, PersonCheckListMakesOneFileOfTicked)
+{
+    TvkPersonCheckList dialog;
+    dialog.Lawyer = sampleLawyer();
+    dialog.SetXML(loadXML("kft-registration.xml"));
+    EXPECT_EQ(dialog.GetCégforma(), 7);
+    dialog.FillChecklistForElected();
+    ASSERT_EQ(dialog.CheckList()->count(), 2);
+    EXPECT_TRUE(itemTexts(dialog.CheckList()).at(0).startsWith(QStringLiteral("Kovács János")));
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    EXPECT_EQ(dialog.windowTitle(), SPersonCheckListCaption);
+    EXPECT_EQ(dialog.CheckAllButton()->toolTip(), QStringLiteral("Az összeset kijelöli"));
+
+    vk::setModalHook([](QDialog &d) {
+        auto &list = static_cast<TvkPersonCheckList &>(d);
+        list.OKButton()->click();
+        return d.result();
+    });
+    ASSERT_EQ(vk::runModal(dialog), QDialog::Accepted);
+    dialog.GenerateElected();
+    ASSERT_EQ(m_requests.size(), 1);
+    EXPECT_EQ(m_requests.at(0).title, QStringLiteral("Generált dokumentum mentése..."));
+    EXPECT_EQ(m_requests.at(0).filter, QStringLiteral("Rich Text formátum|*.rtf"));
+    EXPECT_EQ(m_requests.at(0).defaultSuffix, QStringLiteral("rtf"));
+    EXPECT_TRUE(m_requests.at(0).overwritePrompt);
+    const QString text = savedText();
+    EXPECT_EQ(text.count(QStringLiteral("\\page")), 1);
+    EXPECT_LT(text.indexOf(QStringLiteral("Kov\\'e1cs J\\'e1nos")), text.indexOf(QStringLiteral("Nagy \\'c9va")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), text.count(u'\n'));
+    EXPECT_EQ(m_opened, QStringList{m_dir.filePath(QStringLiteral("nyilatkozat.rtf"))});
+}
+
+TEST_F(DeclarationDialogs, PersonCheckListTicksAndCancel)
+{
+    TvkPersonCheckList dialog;
+    dialog.SetXML(loadXML("kft-registration.xml"));
+    dialog.FillChecklistForGt23();
+    ASSERT_EQ(dialog.CheckList()->count(), 2);
+    dialog.UncheckAllButton()->click();
+    EXPECT_FALSE(dialog.OKButton()->isEnabled());
+    dialog.CheckList()->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    dialog.CheckList()->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(dialog.OKButton()->isEnabled());
+    dialog.CheckAllButton()->click();
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    dialog.CheckList()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(dialog.CheckedEntries().size(), 1);
+
+    // The user cancels the save dialog: nothing written, nothing opened.
+    m_cancelSave = true;
+    dialog.GenerateGt23();
+    EXPECT_EQ(m_requests.size(), 1);
+    EXPECT_FALSE(saved());
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+// A person listed once per description; one without a template not at all.
+TEST_F(DeclarationDialogs, PersonCheckListSkipsDuplicatesAndUnchosen)
+{
+    const QString person = QStringLiteral(
+        "<Alrovat Törölve=\"false\"><Tisztség><VezetőTisztségviselő>%1</VezetőTisztségviselő></Tisztség>"
+        "<TermészetesSzemély><Személymutató><Név>%2</Név></Személymutató></TermészetesSzemély></Alrovat>");
+    const QString xml =
+        QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok><KépviseletreJogosultak>")
+        + person.arg(QStringLiteral("ügyvezető"), QStringLiteral("Kiss Anna"))
+        + person.arg(QStringLiteral("ügyvezető"), QStringLiteral("Kiss Anna"))
+        + person.arg(QStringLiteral("igazgatósági tag"), QStringLiteral("Nagy Ferenc"))
+        + person.arg(QStringLiteral("ügyvezető"), QStringLiteral("Arany Béla"))
+        + QStringLiteral("</KépviseletreJogosultak></ÁltalánosAdatok></CégbejegyzésiKérelem></Nyomtatvány>");
+    auto parsed = vk::xml::Document::parseString(xml);
+    ASSERT_TRUE(parsed);
+    TvkPersonCheckList dialog;
+    dialog.SetXML(parsed.document);
+    dialog.FillChecklistForGt23();
+    EXPECT_EQ(itemTexts(dialog.CheckList()), (QStringList{QStringLiteral("Arany Béla"), QStringLiteral("Kiss Anna")}));
+    dialog.FillChecklistForSupervisor();
+    EXPECT_EQ(dialog.CheckList()->count(), 0);
+    EXPECT_FALSE(dialog.OKButton()->isEnabled());
+}
+
+// OK refuses while an identity value is missing, in the fixed order; then the
+// specimen signature is made for the chosen person.
+TEST_F(DeclarationDialogs, SubscriberPickerChecksIdentityInOrder)
+{
+    vktest::ScriptedPresenter presenter;
+    TvkSubscriberPicker dialog;
+    dialog.Lawyer = sampleLawyer();
+    dialog.FXML = loadXML("kft-registration.xml");
+    dialog.FormShow();
+    ASSERT_EQ(dialog.PickList()->count(), 2);
+    EXPECT_FALSE(dialog.OKButton()->isEnabled());
+    EXPECT_EQ(dialog.NationalityEdit()->text(), QStringLiteral("magyar"));
+    dialog.PickList()->setEditText(dialog.PickList()->itemText(1));
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Nagy Éva"));
+    EXPECT_EQ(dialog.HungarianAddress().Level->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.OfficeLabel()->text(), QStringLiteral("ügyvezető"));
+    // Editing the pick text afterwards keeps OK and the copied data.
+    dialog.PickList()->setEditText(QStringLiteral("Nagy"));
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Nagy Éva"));
+
+    dialog.NationalityEdit()->setText(QStringLiteral("  "));
+    presenter.expect(QStringLiteral("A személyi igazolvány számát ki kell tölteni!"));
+    dialog.Button1Click();
+    dialog.IDCardEdit()->setText(QStringLiteral("123456AB"));
+    presenter.expect(QStringLiteral("Az állampolgárságot ki kell tölteni!"));
+    dialog.Button1Click();
+    dialog.NationalityEdit()->setText(QStringLiteral("magyar"));
+    presenter.expect(QStringLiteral("A lakcímkártya számát ki kell tölteni!"));
+    dialog.Button1Click();
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_FALSE(saved());
+    dialog.AddressCardEdit()->setText(QStringLiteral("654321CD"));
+    dialog.Button1Click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QString text = savedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Al\\'e1\\'edr\\'e1s-minta")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Alul\\'edrott Nagy \\'c9va (an.: Szab\\'f3 Ilona) 9022 Gy\\'f5r, Kossuth Lajos utca 7 2 5 sz\\'e1m")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(\\'fcgyvezet\\'f5)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("123456AB")));
+    EXPECT_EQ(m_opened.size(), 1);
+}
+
+// One candidate is chosen at once; an office other than "cégvezető" or
+// "végelszámoló" is left for the paper to be filled by hand; a foreign address
+// is used when only that one is complete.
+TEST_F(DeclarationDialogs, SubscriberPickerSingleForeignCandidate)
+{
+    const QString xml = QStringLiteral(
+        "<Nyomtatvány><VáltozásbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok><KépviseletreJogosultak>"
+        "<Alrovat Törölve=\"false\"><Tisztség><Tisztségviselő>tag</Tisztségviselő></Tisztség>"
+        "<TermészetesSzemély><Személymutató><Név>Müller Hans</Név><AnyjaNeve>Weber Anna</AnyjaNeve>"
+        "<KülföldiLakóhely><TagoltCím><Ország>AT</Ország><Irsz>1010</Irsz><Hely>Wien</Hely><Terület>Graben</Terület>"
+        "<Hsz>4</Hsz></TagoltCím></KülföldiLakóhely></Személymutató></TermészetesSzemély></Alrovat>"
+        "</KépviseletreJogosultak></ÁltalánosAdatok></VáltozásbejegyzésiKérelem></Nyomtatvány>");
+    auto parsed = vk::xml::Document::parseString(xml);
+    ASSERT_TRUE(parsed);
+    TvkSubscriberPicker dialog;
+    dialog.FXML = parsed.document;
+    dialog.FormShow();
+    ASSERT_EQ(dialog.PickList()->count(), 1);
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Müller Hans"));
+    EXPECT_EQ(dialog.OfficeLabel()->text(), QStringLiteral("(kézi kitöltés a generált dokumentumban)"));
+    EXPECT_TRUE(dialog.OfficeLabel()->font().italic());
+    EXPECT_EQ(dialog.FAddressToUse, atForeign);
+    const TProcurator p = dialog.Procurator();
+    EXPECT_EQ(p.Address.Country, QStringLiteral("AT"));
+    EXPECT_EQ(p.OfficeName, QString());
+    dialog.IDCardEdit()->setText(QStringLiteral("X1"));
+    dialog.AddressCardEdit()->setText(QStringLiteral("Y2"));
+    dialog.Button1Click();
+    const QString text = savedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("AT 1010 Wien, Graben 4 sz\\'e1m")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(Tiszts\\'e9g:..............................)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("v\\'e1ltoz\\'e1sbejegyz\\'e9si")));
+}
+
+// A registration with one representative and one seat needs no choice: the
+// shell generates at once, as it would after OK.
+TEST_F(DeclarationDialogs, PropertyUsageWithoutChoices)
+{
+    std::unique_ptr<TvkDocument> document = Uvk4XMLGenerator::LoadCourtFormRequest(fixturePath("kft-registration-one.xml"));
+    TvkPropertyUsage dialog;
+    dialog.Lawyer = sampleLawyer();
+    dialog.FCégbejegyzésiKérelem = RegistrationRequestOf(*document);
+    ASSERT_NE(dialog.FCégbejegyzésiKérelem, nullptr);
+    dialog.InitForm();
+    EXPECT_FALSE(dialog.ChoicesAvailable());
+    EXPECT_EQ(dialog.RepresentativeList()->currentText(), QStringLiteral("Kovács János"));
+    EXPECT_TRUE(dialog.PropertyList()->currentText().startsWith(QStringLiteral("Székhely: ")));
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+    dialog.GeneratePropertyUsage();
+    const QString text = savedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ingatlant sz\\'e9khelyk\\'e9nt")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(Cg. 01-09-123456, k\\'e9pv.: Kov\\'e1cs J\\'e1nos)")));
+    EXPECT_EQ(m_opened.size(), 1);
+}
+
+// A change request always shows the dialog: the representative is typed or
+// picked, a branch reads "telephelyként".
+TEST_F(DeclarationDialogs, PropertyUsageOfAChangeRequest)
+{
+    std::unique_ptr<TvkDocument> document = Uvk4XMLGenerator::LoadCourtFormRequest(fixturePath("kft-change.xml"));
+    TvkPropertyUsage dialog;
+    dialog.Lawyer = sampleLawyer();
+    dialog.FVáltozásbejegyzésiKérelem = ChangeRequestOf(*document);
+    ASSERT_NE(dialog.FVáltozásbejegyzésiKérelem, nullptr);
+    dialog.InitForm();
+    EXPECT_TRUE(dialog.ChoicesAvailable());
+    EXPECT_TRUE(dialog.RepresentativeList()->isEditable());
+    EXPECT_EQ(dialog.RepresentativeList()->count(), 2); // the deleted entry is not offered
+    EXPECT_EQ(dialog.RepresentativeList()->currentText(), QString());
+    EXPECT_FALSE(dialog.OKButton()->isEnabled());
+    ASSERT_EQ(dialog.PropertyList()->count(), 2);
+    EXPECT_TRUE(dialog.PropertyList()->itemText(1).startsWith(QStringLiteral("Telephely: ")));
+
+    vk::setModalHook([](QDialog &d) {
+        auto &usage = static_cast<TvkPropertyUsage &>(d);
+        usage.RepresentativeList()->setEditText(QStringLiteral("Új Képviselő"));
+        usage.PropertyList()->setCurrentIndex(1);
+        if (!usage.OKButton()->isEnabled())
+            return int(QDialog::Rejected);
+        usage.OKButton()->click();
+        return d.result();
+    });
+    ASSERT_EQ(vk::runModal(dialog), QDialog::Accepted);
+    dialog.GeneratePropertyUsage();
+    const QString text = savedText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ingatlant telephelyk\\'e9nt")));
+    EXPECT_TRUE(text.contains(QStringLiteral("k\\'e9pv.: \\'daj K\\'e9pvisel\\'f5)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("B\\'e9ta Kereskedelmi Kft.")));
+
+    // Cancelling the save dialog writes and opens nothing.
+    QFile::remove(m_dir.filePath(QStringLiteral("nyilatkozat.rtf")));
+    m_opened.clear();
+    m_cancelSave = true;
+    dialog.GeneratePropertyUsage();
+    EXPECT_FALSE(saved());
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+// The dialog reads the entries through the handlers: an entry counts unless it
+// is marked deleted, so an empty mark is offered here while the readers of the
+// XML skip it.
+TEST_F(DeclarationDialogs, PropertyUsageOffersAnEntryWithAnEmptyMark)
+{
+    std::unique_ptr<TvkDocument> document = Uvk4XMLGenerator::LoadCourtFormRequest(fixturePath("kft-change.xml"));
+    const vk::xml::DocumentPtr &xml = document->GetXMLDocument();
+    // The deleted entry's mark emptied behind the model's back.
+    vk::xml::Node deleted = VKChild(GeneralDataRovat(*xml, SVK_KépviseletreJogosultak), SVK_Alrovat);
+    ASSERT_EQ(deleted.attribute(SVK_TörölveAttr), QStringLiteral("true"));
+    deleted.setAttribute(SVK_TörölveAttr, QString());
+    EXPECT_EQ(CurrentEntries(GeneralDataRovat(*xml, SVK_KépviseletreJogosultak)).size(), 2);
+
+    TvkPropertyUsage dialog;
+    dialog.FVáltozásbejegyzésiKérelem = ChangeRequestOf(*document);
+    ASSERT_NE(dialog.FVáltozásbejegyzésiKérelem, nullptr);
+    dialog.InitForm();
+    ASSERT_EQ(dialog.RepresentativeList()->count(), 3);
+    EXPECT_EQ(dialog.RepresentativeList()->itemText(0), QStringLiteral("Régi Ügyvezető"));
+}
+
+// A failed write says so and opens nothing; the old file stays whole.
+TEST_F(DeclarationDialogs, FailedWriteIsReported)
+{
+    struct Recorder : vk::MessagePresenter
+    {
+        QStringList texts;
+        vk::MessageButton present(const vk::MessageRequest &request) override
+        {
+            texts << request.text;
+            return vk::Ok;
+        }
+    } recorder;
+    vk::setMessagePresenter(&recorder);
+    const QString missing = m_dir.filePath(QStringLiteral("nincs/ilyen/mappa.rtf"));
+    vk::setSaveFileHook([&](const vk::SaveFileRequest &) { return missing; });
+    EXPECT_FALSE(SaveGeneratedRtf(nullptr, QStringLiteral("{\\rtf1 x}")));
+    vk::setMessagePresenter(nullptr);
+    ASSERT_EQ(recorder.texts.size(), 1);
+    EXPECT_TRUE(recorder.texts.at(0).startsWith(QStringLiteral("A(z) \"%1\" fájl nem írható: ").arg(missing)));
+    EXPECT_TRUE(m_opened.isEmpty());
+}
