@@ -655,6 +655,9 @@ TÜzletrész::TÜzletrész(IvkXMLHandlerComponent *ParentHandler, const QString 
     // The lists may go first when the document is freed.
     freeNotification(FixÜzletrészek);
     freeNotification(Üzletrészek);
+    // Numbered continuously from the start, so a copy saved before any state
+    // update already carries the numbers a later one would.
+    UpdateÜzletrészekSorszám(this);
     CheckNoUnexpectedNode(GetXMLNode(), position);
 }
 
