@@ -148,6 +148,13 @@ TEST(ContractDocument, LoadedFilesBindOrAreRefused)
     }
 }
 
+// The template's hints are the framework's wherever both speak of the same thing.
+TEST(ContractDocument, SharedMessagesAreTheFrameworks)
+{
+    EXPECT_EQ(Str(SÉrtékKötelező), SValueMandatory);
+    EXPECT_EQ(Str(SRovatKötelező), SRovatMandatory);
+}
+
 TEST(ContractDocument, DocumentWithoutRootIsRefused)
 {
     TvkDocument document(vk::xml::Document::create());

@@ -24,7 +24,8 @@ inline constexpr char16_t SCégTípusNode[] = u"CégTípus";
 inline constexpr char16_t SAlrovatNode[] = u"Alrovat";
 inline constexpr char16_t SKépviselőAdataiNode[] = u"KépviselőAdatai";
 
-// --- validation hints (some carry the historic spelling "magadása": files and users know them so)
+// --- validation hints (some carry the historic spelling "magadása": files and users know them so).
+// The first two are the framework's SValueMandatory and SRovatMandatory, as arrays for the child tables.
 inline constexpr char16_t SÉrtékKötelező[] = u"Az érték megadása kötelező.";
 inline constexpr char16_t SRovatKötelező[] = u"A rovat kitöltése kötelező.";
 inline constexpr char16_t SCímKötelező[] = u"A cím kitöltése kötelező.";
