@@ -7,6 +7,7 @@
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
 #include "framework/model/UDocumentInformation.h"
+#include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4Document.h"
 
 #include "platform/xml/Dom.h"
@@ -64,6 +65,8 @@ TOpened Open(const QString &FileName)
         opened.Error = parsed.error;
         return opened;
     }
+    // As the window does: a saved template is always UTF-8.
+    SetUTF8Encoding(*parsed.document);
     auto document = std::make_unique<TvkDocument>(parsed.document);
     document->SetFilename(FileName);
     try {

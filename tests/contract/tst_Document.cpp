@@ -198,3 +198,39 @@ TEST(ContractDocument, ChildrenInAnotherOrderAreSavedInSchemaOrder)
 }
 
 } // namespace
+
+namespace {
+
+// An older, indented file with comments inside and outside the root.
+TEST(ContractDocument, IndentedFileWithCommentsBinds)
+{
+    vk::xml::ParseResult parsed = vk::xml::Document::load(QStringLiteral(VK_FIXTURES_DIR "/contract/bt-pretty.xml"));
+    ASSERT_TRUE(parsed) << parsed.error.toStdString();
+    TvkDocument document(parsed.document);
+    TSzerződésminta *root = nullptr;
+    ASSERT_EQ(modeltest::RaisedMessage([&] { root = GetContractTemplateRootHandler(&document); }),
+              QStringLiteral("<no exception>"));
+    EXPECT_EQ(GetSZMType(*document.GetXMLDocument()), vkSZMBt);
+    TSzemélymutató *beltag = RovatEntry<TAlrovat_BetétiTársaságBeltagja>(
+                                 root->CégformátólFüggőAdatok->BetétiTársaságBeltagja, 0)
+                                 ->TermészetesSzemély->Személymutató;
+    QString születés;
+    beltag->SzületésiHelyÉsIdő(születés);
+    EXPECT_EQ(születés, QStringLiteral("Győr, 1970-01-01"));
+    EXPECT_EQ(beltag->GetState(), vksOK);
+    // The single vote entry of the file got a partner.
+    EXPECT_EQ(Numbers(root->CégformátólFüggőAdatok->TagokGyűlése->SzavazatMegosztása->Felsorolás),
+              (QStringList{"1", "2"}));
+
+    const QString saved = CleanText(document);
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("<SzerződésMinta xmlns=\"") + GetSchemaPrefix() + QLatin1Char('"')));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<Cégnév Változott=\"1\">Példa Betéti Társaság</Cégnév>")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<Személymutató><!-- the general partner --><Név>Kiss Anna</Név>")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<Ellenjegyezte>Dr. Példa Ügyvéd</Ellenjegyezte><KASZ>K0001</KASZ>")));
+    EXPECT_FALSE(saved.contains(QStringLiteral("<Alrovat sorszám=\"2\"><Név/>")));
+    EXPECT_FALSE(saved.contains(QStringLiteral("Törölve")));
+    // The history comment after the root is kept where it stands.
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("</SzerződésMinta>\n<!--RmlsZUluZm8=-->")));
+}
+
+} // namespace
