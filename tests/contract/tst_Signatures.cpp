@@ -51,6 +51,26 @@ TEST(ContractSignatories, JointSignatoriesAreNumberedAcrossGroups)
     EXPECT_TRUE(CleanText(*t.Document).contains(QStringLiteral("<EgyüttJegyzők><Alrovat sorszám=\"2\"><Név/>")));
 }
 
+// A signatory whose continuous number comes back to its list's own number is
+// no longer given: its state is computed again.
+TEST(ContractSignatories, RenumberingReachesComputedStates)
+{
+    TTemplate t = NewTemplate(vkSZMKft);
+    TFelsorolás<TAlrovat_Együttes> *együttes = t.Root->ÁltalánosAdatok->Cégjegyzés->Együttes;
+    TFelsorolás<TAlrovat_Név> *first = együttes->GetAlrovat(0)->EgyüttJegyzők;
+    TAlrovat_Együttes *group2 = együttes->ContinueAlrovat(együttes->GetAlrovat(0));
+    TAlrovat_Név *signatory = group2->EgyüttJegyzők->GetAlrovat(0);
+    EXPECT_EQ(signatory->Sorszám->GetXMLNode().peekText(), QStringLiteral("2"));
+    EXPECT_EQ(signatory->GetState(), vksError);
+    EXPECT_EQ(group2->GetState(), vksError);
+
+    first->RemoveAlrovat(first->GetAlrovat(0));
+    first->SorszámUpdate();
+    EXPECT_EQ(signatory->Sorszám->GetXMLNode().peekText(), QStringLiteral("1"));
+    EXPECT_EQ(signatory->GetState(), vksIrrelevant);
+    EXPECT_EQ(group2->GetState(), vksIrrelevant);
+}
+
 TEST(ContractSignatories, LoadedJointSignatoriesAreRenumbered)
 {
     const QString group = QStringLiteral("<Alrovat><EgyüttJegyzők><Alrovat><Név>%1</Név></Alrovat>"

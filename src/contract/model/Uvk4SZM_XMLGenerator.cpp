@@ -54,8 +54,14 @@ void TAlrovat_Együttes::RenumberStartingAt(int &StartIndex)
         const QString number = QString::number(StartIndex++);
         if (sorszám && sorszám->GetXMLNode().peekText() != number) {
             sorszám->GetXMLNode().setText(number);
-            sorszám->InvalidateState();
             sorszám->SetControlValueFromXML();
+            // Whether the signatory counts as given may have changed: its state and
+            // those above it are computed again when next read. Nothing is told,
+            // as this runs inside state updates.
+            sorszám->InvalidateState();
+            for (IvkXMLHandlerComponent *h = EgyüttJegyzők->GetAlrovat(i); h; h = h->ParentNode())
+                if (auto *handler = dynamic_cast<TvkNodeHandler *>(h))
+                    handler->InvalidateState();
         }
     }
 }
