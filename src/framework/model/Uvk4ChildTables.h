@@ -67,6 +67,8 @@ enum TChildFlag : std::uint8_t {
     cfOneToTrue = 1,
     // Kept in the clean copy even when unchanged.
     cfMustKeep = 2,
+    // Edited through a control whose errors show on the control itself.
+    cfXMLInput = 4,
 };
 
 template <class Owner>
@@ -92,6 +94,8 @@ void BuildChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N], int &Position
             handler->SetOnQueryState(TQueryState(Self, def.QueryState));
         if (def.Flags & cfMustKeep)
             handler->SetMustKeep(true);
+        if (def.Flags & cfXMLInput)
+            handler->SetXMLInput(true);
         if ((def.Flags & cfOneToTrue) && handler->GetCreationMethod() == xcmLoaded
             && handler->GetXMLNode().isTextElement() && handler->GetXMLNode().peekText() == QLatin1String("1"))
             handler->GetXMLNode().setText(QStringLiteral("true"));
