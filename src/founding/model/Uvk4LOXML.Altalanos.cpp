@@ -6,8 +6,8 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TFióktelep> CTFióktelep[] = {
-    {.Name = u"Név", .Make = Into<&TFióktelep::Név>},
-    {.Name = u"Cím", .Make = Into<&TFióktelep::Cím>, .MandatoryMessage = u"A fióktelep címe nem hagyható üresen."},
+    {.Name = SNév, .Make = Into<&TFióktelep::Név>},
+    {.Name = SCím, .Make = Into<&TFióktelep::Cím>, .MandatoryMessage = u"A fióktelep címe nem hagyható üresen."},
 };
 } // namespace
 
@@ -19,7 +19,7 @@ void TFióktelep::CreateChildNodes()
 
 namespace {
 const TChildDef<TCégTelephelyek> CTCégTelephelyek[] = {
-    {.Name = u"Telephely", .Make = SequenceInto<&TCégTelephelyek::Telephely, TTagoltCím, 0, CUnbounded>, .MandatoryMessage = u"A további telephely megadása kötelező, vagy az elem törlendő."},
+    {.Name = STelephely, .Make = SequenceInto<&TCégTelephelyek::Telephely, TTagoltCím, 0, CUnbounded>, .MandatoryMessage = u"A további telephely megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 
@@ -41,7 +41,7 @@ bool TCégTelephelyek::Changed()
 
 namespace {
 const TChildDef<TCégFióktelepek> CTCégFióktelepek[] = {
-    {.Name = u"Fióktelep", .Make = SequenceInto<&TCégFióktelepek::Fióktelep, TFióktelep, 0, CUnbounded>, .MandatoryMessage = u"A további fióktelep megadása kötelező, vagy az elem törlendő."},
+    {.Name = SFióktelep, .Make = SequenceInto<&TCégFióktelepek::Fióktelep, TFióktelep, 0, CUnbounded>, .MandatoryMessage = u"A további fióktelep megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 
@@ -63,8 +63,8 @@ bool TCégFióktelepek::Changed()
 
 namespace {
 const TChildDef<TKözpontiÜgyintézésHelye> CTKözpontiÜgyintézésHelye[] = {
-    {.Name = u"MegegyezikASzekhellyel", .Make = Into<&TKözpontiÜgyintézésHelye::MegegyezikASzekhellyel>},
-    {.Name = u"Cím", .Make = Into<&TKözpontiÜgyintézésHelye::Cím>},
+    {.Name = SMegegyezikASzekhellyel, .Make = Into<&TKözpontiÜgyintézésHelye::MegegyezikASzekhellyel>},
+    {.Name = SCím, .Make = Into<&TKözpontiÜgyintézésHelye::Cím>},
 };
 } // namespace
 
@@ -95,12 +95,12 @@ void TKözpontiÜgyintézésHelye::DoQueryState()
 
 namespace {
 const TChildDef<TVHIÁltalánosAdatok> CTVHIÁltalánosAdatok[] = {
-    {.Name = u"Cégnév", .Make = Into<&TVHIÁltalánosAdatok::Cégnév>, .MandatoryMessage = u"A társaság cégnevének megadása kötelező."},
-    {.Name = u"CégIdegenNeve", .Make = Into<&TVHIÁltalánosAdatok::CégIdegenNeve>},
-    {.Name = u"Székhely", .Make = Into<&TVHIÁltalánosAdatok::Székhely>, .MandatoryMessage = u"A társaság székhelyének megadása kötelező."},
-    {.Name = u"KözpontiÜgyintézésHelye", .Make = Into<&TVHIÁltalánosAdatok::KözpontiÜgyintézésHelye>, .MandatoryMessage = u"A központi ügyintézés helyének megadása kötelező."},
-    {.Name = u"CégTelephelyek", .Make = Into<&TVHIÁltalánosAdatok::CégTelephelyek>},
-    {.Name = u"CégFióktelepek", .Make = Into<&TVHIÁltalánosAdatok::CégFióktelepek>},
+    {.Name = SCégnév, .Make = Into<&TVHIÁltalánosAdatok::Cégnév>, .MandatoryMessage = u"A társaság cégnevének megadása kötelező."},
+    {.Name = SCégIdegenNeve, .Make = Into<&TVHIÁltalánosAdatok::CégIdegenNeve>},
+    {.Name = SSzékhely, .Make = Into<&TVHIÁltalánosAdatok::Székhely>, .MandatoryMessage = u"A társaság székhelyének megadása kötelező."},
+    {.Name = SKözpontiÜgyintézésHelye, .Make = Into<&TVHIÁltalánosAdatok::KözpontiÜgyintézésHelye>, .MandatoryMessage = u"A központi ügyintézés helyének megadása kötelező."},
+    {.Name = SCégTelephelyek, .Make = Into<&TVHIÁltalánosAdatok::CégTelephelyek>},
+    {.Name = SCégFióktelepek, .Make = Into<&TVHIÁltalánosAdatok::CégFióktelepek>},
 };
 } // namespace
 
@@ -112,8 +112,8 @@ void TVHIÁltalánosAdatok::CreateChildNodes()
 
 namespace {
 const TChildDef<TÁltalánosAdatok> CTÁltalánosAdatok[] = {
-    {.Name = u"CégRövidNeve", .Make = Into<&TÁltalánosAdatok::CégRövidNeve>},
-    {.Name = u"CégIdegenRövidNeve", .Make = Into<&TÁltalánosAdatok::CégIdegenRövidNeve>},
+    {.Name = SCégRövidNeve, .Make = Into<&TÁltalánosAdatok::CégRövidNeve>},
+    {.Name = SCégIdegenRövidNeve, .Make = Into<&TÁltalánosAdatok::CégIdegenRövidNeve>},
 };
 } // namespace
 

@@ -6,9 +6,9 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TÜzletrészÁtruházás> CTÜzletrészÁtruházás[] = {
-    {.Name = u"ElővásárlásiJog", .Make = Into<&TÜzletrészÁtruházás::ElővásárlásiJog>, .MandatoryMessage = u"Az elővásárlási jog meghatározása kötelező."},
-    {.Name = u"KívülállóraÁtruházáshozBelegyezésSzükséges", .Make = Into<&TÜzletrészÁtruházás::KívülállóraÁtruházáshozBelegyezésSzükséges>, .MandatoryMessage = u"A taggyűlés beleegyezésének meghatározása kötelező."},
-    {.Name = u"EgyébJogcímenÁtruházható", .Make = Into<&TÜzletrészÁtruházás::EgyébJogcímenÁtruházható>, .MandatoryMessage = u"A pénzszolgáltatás nélküli átruházás meghatározása kötelező."},
+    {.Name = SElővásárlásiJog, .Make = Into<&TÜzletrészÁtruházás::ElővásárlásiJog>, .MandatoryMessage = u"Az elővásárlási jog meghatározása kötelező."},
+    {.Name = SKívülállóraÁtruházáshozBelegyezésSzükséges, .Make = Into<&TÜzletrészÁtruházás::KívülállóraÁtruházáshozBelegyezésSzükséges>, .MandatoryMessage = u"A taggyűlés beleegyezésének meghatározása kötelező."},
+    {.Name = SEgyébJogcímenÁtruházható, .Make = Into<&TÜzletrészÁtruházás::EgyébJogcímenÁtruházható>, .MandatoryMessage = u"A pénzszolgáltatás nélküli átruházás meghatározása kötelező."},
 };
 } // namespace
 
@@ -20,8 +20,8 @@ void TÜzletrészÁtruházás::CreateChildNodes()
 
 namespace {
 const TChildDef<TRészvényÁtruházás> CTRészvényÁtruházás[] = {
-    {.Name = u"KívülállóraÁtruházáshozBelegyezésNemSzükséges", .Make = Into<&TRészvényÁtruházás::KívülállóraÁtruházáshozBelegyezésNemSzükséges>},
-    {.Name = u"MegtagadásOka", .Make = SequenceInto<&TRészvényÁtruházás::MegtagadásOka, TCJSzovegCJSzöveg, 0, CUnbounded>, .MandatoryMessage = u"A megtagadás további okának megadása kötelező, vagy az elem törlendő."},
+    {.Name = SKívülállóraÁtruházáshozBelegyezésNemSzükséges, .Make = Into<&TRészvényÁtruházás::KívülállóraÁtruházáshozBelegyezésNemSzükséges>},
+    {.Name = SMegtagadásOka, .Make = SequenceInto<&TRészvényÁtruházás::MegtagadásOka, TCJSzovegCJSzöveg, 0, CUnbounded>, .MandatoryMessage = u"A megtagadás további okának megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "founding/model/Uvk4LOXML.Common.h"
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 #include "founding/model/Uvk4LOXML.Altalanos.h"
 #include "founding/model/Uvk4LOXML.TEAOR.h"
 #include "founding/model/Uvk4LOXML.Ido.h"

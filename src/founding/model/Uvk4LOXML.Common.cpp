@@ -55,7 +55,7 @@ void TPercent::DoQueryState()
 void TTagoltCím::CreateChildNodes()
 {
     TLOParentedNodeHandler::CreateChildNodes();
-    TagoltCím = CreateAsMandatory<TTCTagoltCím>(this, QStringLiteral("TagoltCím"), FChildIndex,
+    TagoltCím = CreateAsMandatory<TTCTagoltCím>(this, QString::fromUtf16(STagoltCím), FChildIndex,
                                                 TLOParentedNodeHandler::GetMandatoryMessage());
 }
 
@@ -74,22 +74,22 @@ void TTagoltCím::SetMandatoryMessage(const QString &Value)
 namespace {
 
 const TChildDef<TNumber> CNumber[] = {
-    {.Name = u"Számmal", .Make = Into<&TNumber::Számmal>,
+    {.Name = SSzámmal, .Make = Into<&TNumber::Számmal>,
      .MandatoryMessage = u"Az érték számokkal történő megadása kötelező."},
-    {.Name = u"Betűvel", .Make = Into<&TNumber::Betűvel>, .MandatoryMessage = u"Az érték szöveges megadása kötelező."},
+    {.Name = SBetűvel, .Make = Into<&TNumber::Betűvel>, .MandatoryMessage = u"Az érték szöveges megadása kötelező."},
 };
 
 const TChildDef<TMoneyType> CMoney[] = {
-    {.Name = u"Számmal", .Make = Into<&TMoneyType::Számmal>,
+    {.Name = SSzámmal, .Make = Into<&TMoneyType::Számmal>,
      .MandatoryMessage = u"Az összeg számértékének megadása kötelező."},
-    {.Name = u"Betűvel", .Make = Into<&TMoneyType::Betűvel>,
+    {.Name = SBetűvel, .Make = Into<&TMoneyType::Betűvel>,
      .MandatoryMessage = u"Az összeg szöveges megadása kötelező."},
-    {.Name = u"Pénznem", .Make = Into<&TMoneyType::Pénznem>, .MandatoryMessage = u"A pénznem megadása kötelező."},
+    {.Name = SPénznem, .Make = Into<&TMoneyType::Pénznem>, .MandatoryMessage = u"A pénznem megadása kötelező."},
 };
 
 const TChildDef<TKelt> CKelt[] = {
-    {.Name = u"Hely", .Make = Into<&TKelt::Hely>, .MandatoryMessage = u"A keltezés helyének megadása kötelező."},
-    {.Name = u"Dátum", .Make = Into<&TKelt::Dátum>, .MandatoryMessage = u"A keltezés dátumának megadása kötelező."},
+    {.Name = SHely, .Make = Into<&TKelt::Hely>, .MandatoryMessage = u"A keltezés helyének megadása kötelező."},
+    {.Name = SDátum, .Make = Into<&TKelt::Dátum>, .MandatoryMessage = u"A keltezés dátumának megadása kötelező."},
 };
 
 } // namespace
@@ -123,13 +123,13 @@ void TLOEnumerated::DoQueryState()
 
 std::span<const char16_t *const> TKözleményHelye::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SCégközlöny, SSajátHonlap};
+    static constexpr const char16_t *CValues[] = {SVCégközlöny, SVSajátHonlap};
     return CValues;
 }
 
 std::span<const char16_t *const> TMegbízatásTípusa::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SMegbízásiJogviszony, SMunkaviszony};
+    static constexpr const char16_t *CValues[] = {SVMegbízásiJogviszony, SVMunkaviszony};
     return CValues;
 }
 
@@ -138,46 +138,46 @@ std::span<const char16_t *const> TMegbízatásTípusa::Values() const
 namespace {
 
 const TChildDef<TTermészetesSzemély> CTermészetesSzemély[] = {
-    {.Name = u"Név", .Make = Into<&TTermészetesSzemély::Név>,
+    {.Name = SNév, .Make = Into<&TTermészetesSzemély::Név>,
      .MandatoryMessage = u"A természetes személy nevének megadása kötelező."},
-    {.Name = u"Lakcím", .Make = Into<&TTermészetesSzemély::Lakcím>,
+    {.Name = SLakcím, .Make = Into<&TTermészetesSzemély::Lakcím>,
      .MandatoryMessage = u"A természetes személy lakcímének megadása kötelező."},
 };
 
 const TChildDef<TCégmutató> CCégmutató[] = {
-    {.Name = u"Elnevezés", .Make = Into<&TCégmutató::Elnevezés>,
+    {.Name = SElnevezés, .Make = Into<&TCégmutató::Elnevezés>,
      .MandatoryMessage = u"A nem természetes személy elnevezésének megadása kötelező."},
-    {.Name = u"NyilvántartásiSzám", .Make = Into<&TCégmutató::NyilvántartásiSzám>},
-    {.Name = u"Cégjegyzékszám", .Make = Into<&TCégmutató::Cégjegyzékszám>},
-    {.Name = u"Székhely", .Make = Into<&TCégmutató::Székhely>,
+    {.Name = SNyilvántartásiSzám, .Make = Into<&TCégmutató::NyilvántartásiSzám>},
+    {.Name = SCégjegyzékszám, .Make = Into<&TCégmutató::Cégjegyzékszám>},
+    {.Name = SSzékhely, .Make = Into<&TCégmutató::Székhely>,
      .MandatoryMessage = u"A nem természetes személy székhelyének megadása kötelező."},
-    {.Name = u"KépviseletreJogosult", .Make = Into<&TCégmutató::KépviseletreJogosult>,
+    {.Name = SKépviseletreJogosult, .Make = Into<&TCégmutató::KépviseletreJogosult>,
      .MandatoryMessage = u"A képviseletre jogosult megadása kötelező."},
 };
 
 const TChildDef<TSzemély> CSzemély[] = {
-    {.Name = u"TermészetesSzemély", .Make = Into<&TSzemély::TermészetesSzemély>,
+    {.Name = STermészetesSzemély, .Make = Into<&TSzemély::TermészetesSzemély>,
      .MandatoryMessage = u"A természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
-    {.Name = u"Cégmutató", .Make = Into<&TSzemély::Cégmutató>,
+    {.Name = SCégmutató, .Make = Into<&TSzemély::Cégmutató>,
      .MandatoryMessage = u"A nem természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
 };
 
 const TChildDef<TMegbízott> CMegbízott[] = {
-    {.Name = u"Megbízatás", .Make = Into<&TMegbízott::Megbízatás>,
+    {.Name = SMegbízatás, .Make = Into<&TMegbízott::Megbízatás>,
      .MandatoryMessage = u"A megbízatás részleteinek megadása kötelező."},
 };
 
 const TChildDef<TMegbízatás> CMegbízatás[] = {
-    {.Name = u"MegbízatásTípusa", .Make = Into<&TMegbízatás::MegbízatásTípusa>},
-    {.Name = u"MegbízatásIdeje", .Make = Into<&TMegbízatás::MegbízatásIdeje>,
+    {.Name = SMegbízatásTípusa, .Make = Into<&TMegbízatás::MegbízatásTípusa>},
+    {.Name = SMegbízatásIdeje, .Make = Into<&TMegbízatás::MegbízatásIdeje>,
      .MandatoryMessage = u"A megbízatás időtartamának megadása kötelező."},
 };
 
 const TChildDef<TMegbízatásIdeje> CMegbízatásIdeje[] = {
-    {.Name = u"MegbízatásKezdete", .Make = Into<&TMegbízatásIdeje::MegbízatásKezdete>,
+    {.Name = SMegbízatásKezdete, .Make = Into<&TMegbízatásIdeje::MegbízatásKezdete>,
      .MandatoryMessage = u"A megbízatás kezdetének megadása kötelező."},
-    {.Name = u"Határozatlan", .Make = Into<&TMegbízatásIdeje::Határozatlan>},
-    {.Name = u"MegbízatásLejárta", .Make = Into<&TMegbízatásIdeje::MegbízatásLejárta>},
+    {.Name = SHatározatlan, .Make = Into<&TMegbízatásIdeje::Határozatlan>},
+    {.Name = SMegbízatásLejárta, .Make = Into<&TMegbízatásIdeje::MegbízatásLejárta>},
 };
 
 QString Trimmed(TvkNodeHandler *Handler)

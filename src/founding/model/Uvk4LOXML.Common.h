@@ -7,6 +7,7 @@
 #include "founding/model/Uvk4CGJSZCegjegyzekszam.h"
 #include "founding/model/Uvk4CJSzovegCJSzoveg.h"
 #include "founding/model/Uvk4LOXMLBuiltinTypes.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 #include "founding/model/Uvk4LOXMLValues.h"
 #include "founding/model/Uvk4NYSZNyilvantartasiSzam.h"
 #include "founding/model/Uvk4PNPenznem.h"
@@ -102,8 +103,8 @@ class TKözleményHelye : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsCégközlöny() const { return Is(SCégközlöny); }
-    bool IsSajátHonlap() const { return Is(SSajátHonlap); }
+    bool IsCégközlöny() const { return Is(SVCégközlöny); }
+    bool IsSajátHonlap() const { return Is(SVSajátHonlap); }
 };
 
 class TMegbízatásTípusa : public TLOEnumerated
@@ -111,8 +112,8 @@ class TMegbízatásTípusa : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsMegbízásiJogviszony() const { return Is(SMegbízásiJogviszony); }
-    bool IsMunkaviszony() const { return Is(SMunkaviszony); }
+    bool IsMegbízásiJogviszony() const { return Is(SVMegbízásiJogviszony); }
+    bool IsMunkaviszony() const { return Is(SVMunkaviszony); }
 };
 
 // --- persons and mandates -------------------------------------------------------

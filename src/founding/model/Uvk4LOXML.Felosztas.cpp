@@ -6,8 +6,8 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TOsztalékraJogosult> CTOsztalékraJogosult[] = {
-    {.Name = u"DöntéskorTagságiJog", .Make = Into<&TOsztalékraJogosult::DöntéskorTagságiJog>},
-    {.Name = u"DátumigTagságiJog", .Make = Into<&TOsztalékraJogosult::DátumigTagságiJog>},
+    {.Name = SDöntéskorTagságiJog, .Make = Into<&TOsztalékraJogosult::DöntéskorTagságiJog>},
+    {.Name = SDátumigTagságiJog, .Make = Into<&TOsztalékraJogosult::DátumigTagságiJog>},
 };
 } // namespace
 
@@ -19,7 +19,7 @@ void TOsztalékraJogosult::CreateChildNodes()
 
 namespace {
 const TChildDef<TEgyszemélyesNyereségFelosztás> CTEgyszemélyesNyereségFelosztás[] = {
-    {.Name = u"OsztalékelőlegrőlÜgyvezetésHatározhat", .Make = Into<&TEgyszemélyesNyereségFelosztás::OsztalékelőlegrőlÜgyvezetésHatározhat>, .MandatoryMessage = u"Az osztalékelőleg fizetésének meghatározása kötelező."},
+    {.Name = SOsztalékelőlegrőlÜgyvezetésHatározhat, .Make = Into<&TEgyszemélyesNyereségFelosztás::OsztalékelőlegrőlÜgyvezetésHatározhat>, .MandatoryMessage = u"Az osztalékelőleg fizetésének meghatározása kötelező."},
 };
 } // namespace
 
@@ -31,7 +31,7 @@ void TEgyszemélyesNyereségFelosztás::CreateChildNodes()
 
 namespace {
 const TChildDef<TNyereségFelosztás> CTNyereségFelosztás[] = {
-    {.Name = u"OsztalékraJogosult", .Make = Into<&TNyereségFelosztás::OsztalékraJogosult>, .MandatoryMessage = u"Az osztalékra jogosult meghatározása kötelező."},
+    {.Name = SOsztalékraJogosult, .Make = Into<&TNyereségFelosztás::OsztalékraJogosult>, .MandatoryMessage = u"Az osztalékra jogosult meghatározása kötelező."},
 };
 } // namespace
 
@@ -43,8 +43,8 @@ void TNyereségFelosztás::CreateChildNodes()
 
 namespace {
 const TChildDef<TECNyereségFelosztás> CTECNyereségFelosztás[] = {
-    {.Name = u"OsztalékelőlegNemAdható", .Make = Into<&TECNyereségFelosztás::OsztalékelőlegNemAdható>},
-    {.Name = u"OsztalékelőlegrőlÜgyvezetésHatározhat", .Make = Into<&TECNyereségFelosztás::OsztalékelőlegrőlÜgyvezetésHatározhat>},
+    {.Name = SOsztalékelőlegNemAdható, .Make = Into<&TECNyereségFelosztás::OsztalékelőlegNemAdható>},
+    {.Name = SOsztalékelőlegrőlÜgyvezetésHatározhat, .Make = Into<&TECNyereségFelosztás::OsztalékelőlegrőlÜgyvezetésHatározhat>},
 };
 } // namespace
 
@@ -63,7 +63,7 @@ void TECNyereségFelosztás::DoQueryState()
 
 namespace {
 const TChildDef<TRészesedés> CTRészesedés[] = {
-    {.Name = u"Arány", .Make = Into<&TRészesedés::Arány>, .MandatoryMessage = u"A részesedés arányának megadása kötelező."},
+    {.Name = SArány, .Make = Into<&TRészesedés::Arány>, .MandatoryMessage = u"A részesedés arányának megadása kötelező."},
 };
 } // namespace
 
@@ -75,8 +75,8 @@ void TRészesedés::CreateChildNodes()
 
 namespace {
 const TChildDef<TNyereségVeszteség> CTNyereségVeszteség[] = {
-    {.Name = u"NyereségArány", .Make = Into<&TNyereségVeszteség::NyereségArány>, .MandatoryMessage = u"A nyereségarány megadása kötelező."},
-    {.Name = u"VeszteségArány", .Make = Into<&TNyereségVeszteség::VeszteségArány>, .MandatoryMessage = u"A veszteségarány megadása kötelező."},
+    {.Name = SNyereségArány, .Make = Into<&TNyereségVeszteség::NyereségArány>, .MandatoryMessage = u"A nyereségarány megadása kötelező."},
+    {.Name = SVeszteségArány, .Make = Into<&TNyereségVeszteség::VeszteségArány>, .MandatoryMessage = u"A veszteségarány megadása kötelező."},
 };
 } // namespace
 

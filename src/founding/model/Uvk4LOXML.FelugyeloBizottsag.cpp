@@ -5,7 +5,7 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TFelügyelőBizottság> CTFelügyelőBizottság[] = {
-    {.Name = u"FelügyelőBizottságiTag", .Make = SequenceInto<&TFelügyelőBizottság::FelügyelőBizottságiTag, TMegbízott, 0, CUnbounded>, .MandatoryMessage = u"A további felügyelőbizottsági tag adatainak megadása kötelező, vagy az elem törlendő."},
+    {.Name = SFelügyelőBizottságiTag, .Make = SequenceInto<&TFelügyelőBizottság::FelügyelőBizottságiTag, TMegbízott, 0, CUnbounded>, .MandatoryMessage = u"A további felügyelőbizottsági tag adatainak megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 

@@ -5,20 +5,20 @@ namespace Uvk4LOXML {
 
 std::span<const char16_t *const> TMegismételtTaggyűlésNapja::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SAznap, SMax15NappalKésőbb, SMin3Max15NappalKésőbb};
+    static constexpr const char16_t *CValues[] = {SVAznap, SVMax15NappalKésőbb, SVMin3Max15NappalKésőbb};
     return CValues;
 }
 
 std::span<const char16_t *const> TMegismételtKözgyűlésNapja::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SAznap, SMax21NappalKésőbb, SMin3Max21NappalKésőbb};
+    static constexpr const char16_t *CValues[] = {SVAznap, SVMax21NappalKésőbb, SVMin3Max21NappalKésőbb};
     return CValues;
 }
 
 namespace {
 const TChildDef<TÖsszehívás> CTÖsszehívás[] = {
-    {.Name = u"ÉventeEgyszer", .Make = Into<&TÖsszehívás::ÉventeEgyszer>},
-    {.Name = u"GyakoriságÉvente", .Make = Into<&TÖsszehívás::GyakoriságÉvente>},
+    {.Name = SÉventeEgyszer, .Make = Into<&TÖsszehívás::ÉventeEgyszer>},
+    {.Name = SGyakoriságÉvente, .Make = Into<&TÖsszehívás::GyakoriságÉvente>},
 };
 } // namespace
 
@@ -30,8 +30,8 @@ void TÖsszehívás::CreateChildNodes()
 
 namespace {
 const TChildDef<THelyszín> CTHelyszín[] = {
-    {.Name = u"Székhely", .Make = Into<&THelyszín::Székhely>},
-    {.Name = u"Cím", .Make = Into<&THelyszín::Cím>},
+    {.Name = SSzékhely, .Make = Into<&THelyszín::Székhely>},
+    {.Name = SCím, .Make = Into<&THelyszín::Cím>},
 };
 } // namespace
 
@@ -54,8 +54,8 @@ bool THelyszín::Changed()
 
 namespace {
 const TChildDef<TSzavazat> CTSzavazat[] = {
-    {.Name = u"SzavazatSzám", .Make = Into<&TSzavazat::SzavazatSzám>, .MandatoryMessage = u"A szavazatszám megadása kötelező."},
-    {.Name = u"SzavazatiArány", .Make = Into<&TSzavazat::SzavazatiArány>, .MandatoryMessage = u"A szavazati arány megadása kötelező."},
+    {.Name = SSzavazatSzám, .Make = Into<&TSzavazat::SzavazatSzám>, .MandatoryMessage = u"A szavazatszám megadása kötelező."},
+    {.Name = SSzavazatiArány, .Make = Into<&TSzavazat::SzavazatiArány>, .MandatoryMessage = u"A szavazati arány megadása kötelező."},
 };
 } // namespace
 
@@ -67,9 +67,9 @@ void TSzavazat::CreateChildNodes()
 
 namespace {
 const TChildDef<TTagokGyűlése> CTTagokGyűlése[] = {
-    {.Name = u"DöntéshozatalGyűlésenKivülIs", .Make = Into<&TTagokGyűlése::DöntéshozatalGyűlésenKivülIs>, .MandatoryMessage = u"A döntéshozatal módjának meghatározása kötelező."},
-    {.Name = u"Összehívás", .Make = Into<&TTagokGyűlése::Összehívás>, .MandatoryMessage = u"Az összehívás gyakorisgának meghatározása kötelező."},
-    {.Name = u"Helyszín", .Make = Into<&TTagokGyűlése::Helyszín>, .MandatoryMessage = u"A taggyűlés helyszínének meghatározása kötelező."},
+    {.Name = SDöntéshozatalGyűlésenKivülIs, .Make = Into<&TTagokGyűlése::DöntéshozatalGyűlésenKivülIs>, .MandatoryMessage = u"A döntéshozatal módjának meghatározása kötelező."},
+    {.Name = SÖsszehívás, .Make = Into<&TTagokGyűlése::Összehívás>, .MandatoryMessage = u"Az összehívás gyakorisgának meghatározása kötelező."},
+    {.Name = SHelyszín, .Make = Into<&TTagokGyűlése::Helyszín>, .MandatoryMessage = u"A taggyűlés helyszínének meghatározása kötelező."},
 };
 } // namespace
 
@@ -81,7 +81,7 @@ void TTagokGyűlése::CreateChildNodes()
 
 namespace {
 const TChildDef<TTaggyűlés> CTTaggyűlés[] = {
-    {.Name = u"MegismételtTaggyűlésNapja", .Make = Into<&TTaggyűlés::MegismételtTaggyűlésNapja>, .MandatoryMessage = u"A megismételt taggyűlés napjának meghatározása kötelező."},
+    {.Name = SMegismételtTaggyűlésNapja, .Make = Into<&TTaggyűlés::MegismételtTaggyűlésNapja>, .MandatoryMessage = u"A megismételt taggyűlés napjának meghatározása kötelező."},
 };
 } // namespace
 
@@ -93,8 +93,8 @@ void TTaggyűlés::CreateChildNodes()
 
 namespace {
 const TChildDef<TVHITaggyűlés> CTVHITaggyűlés[] = {
-    {.Name = u"MegismételtTaggyűlésNapja", .Make = Into<&TVHITaggyűlés::MegismételtTaggyűlésNapja>, .MandatoryMessage = u"A megismételt taggyűlés napjának meghatározása kötelező."},
-    {.Name = u"Értékhatár", .Make = Into<&TVHITaggyűlés::Értékhatár>, .MandatoryMessage = u"Az értékhatár megadása kötelező."},
+    {.Name = SMegismételtTaggyűlésNapja, .Make = Into<&TVHITaggyűlés::MegismételtTaggyűlésNapja>, .MandatoryMessage = u"A megismételt taggyűlés napjának meghatározása kötelező."},
+    {.Name = SÉrtékhatár, .Make = Into<&TVHITaggyűlés::Értékhatár>, .MandatoryMessage = u"Az értékhatár megadása kötelező."},
 };
 } // namespace
 
@@ -106,8 +106,8 @@ void TVHITaggyűlés::CreateChildNodes()
 
 namespace {
 const TChildDef<TKözgyűlés> CTKözgyűlés[] = {
-    {.Name = u"MegismételtKözgyűlésNapja", .Make = Into<&TKözgyűlés::MegismételtKözgyűlésNapja>, .MandatoryMessage = u"A megismételt közgyűlés napjának meghatározása kötelező."},
-    {.Name = u"ElektronikusMeghívó", .Make = Into<&TKözgyűlés::ElektronikusMeghívó>, .MandatoryMessage = u"Az elektronikus meghívó meghatározása kötelező."},
+    {.Name = SMegismételtKözgyűlésNapja, .Make = Into<&TKözgyűlés::MegismételtKözgyűlésNapja>, .MandatoryMessage = u"A megismételt közgyűlés napjának meghatározása kötelező."},
+    {.Name = SElektronikusMeghívó, .Make = Into<&TKözgyűlés::ElektronikusMeghívó>, .MandatoryMessage = u"Az elektronikus meghívó meghatározása kötelező."},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "founding/model/Uvk4LOXML.Common.h"
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 
 namespace Uvk4LOXML {
 
@@ -12,9 +13,9 @@ class TMegismételtTaggyűlésNapja : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsAznap() const { return Is(SAznap); }
-    bool IsMax15NappalKésőbb() const { return Is(SMax15NappalKésőbb); }
-    bool IsMin3Max15NappalKésőbb() const { return Is(SMin3Max15NappalKésőbb); }
+    bool IsAznap() const { return Is(SVAznap); }
+    bool IsMax15NappalKésőbb() const { return Is(SVMax15NappalKésőbb); }
+    bool IsMin3Max15NappalKésőbb() const { return Is(SVMin3Max15NappalKésőbb); }
 };
 
 class TMegismételtKözgyűlésNapja : public TLOEnumerated
@@ -22,9 +23,9 @@ class TMegismételtKözgyűlésNapja : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsAznap() const { return Is(SAznap); }
-    bool IsMax21NappalKésőbb() const { return Is(SMax21NappalKésőbb); }
-    bool IsMin3Max21NappalKésőbb() const { return Is(SMin3Max21NappalKésőbb); }
+    bool IsAznap() const { return Is(SVAznap); }
+    bool IsMax21NappalKésőbb() const { return Is(SVMax21NappalKésőbb); }
+    bool IsMin3Max21NappalKésőbb() const { return Is(SVMin3Max21NappalKésőbb); }
 };
 
 class TÖsszehívás : public TLOParentedNodeHandler

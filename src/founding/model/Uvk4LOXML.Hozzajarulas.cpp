@@ -6,14 +6,14 @@ namespace Uvk4LOXML {
 
 std::span<const char16_t *const> TBefizetésHelye::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SPénzforgalmiSzámla, SHáziPénztár};
+    static constexpr const char16_t *CValues[] = {SVPénzforgalmiSzámla, SVHáziPénztár};
     return CValues;
 }
 
 namespace {
 const TChildDef<TRendelkezésreBocsátás> CTRendelkezésreBocsátás[] = {
-    {.Name = u"Alapításkor", .Make = Into<&TRendelkezésreBocsátás::Alapításkor>},
-    {.Name = u"Dátumig", .Make = Into<&TRendelkezésreBocsátás::Dátumig>},
+    {.Name = SAlapításkor, .Make = Into<&TRendelkezésreBocsátás::Alapításkor>},
+    {.Name = SDátumig, .Make = Into<&TRendelkezésreBocsátás::Dátumig>},
 };
 } // namespace
 
@@ -32,8 +32,8 @@ void TRendelkezésreBocsátás::DoQueryState()
 
 namespace {
 const TChildDef<Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás> CHozzajarulas_TNemPénzbeliVagyoniHozzájárulás[] = {
-    {.Name = u"Megnevezés", .Make = Into<&Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás::Megnevezés>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás megnevezésének megadása kötelező."},
-    {.Name = u"Érték", .Make = Into<&Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás::Érték>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás összegének megadása kötelező."},
+    {.Name = SMegnevezés, .Make = Into<&Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás::Megnevezés>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás megnevezésének megadása kötelező."},
+    {.Name = SÉrték, .Make = Into<&Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás::Érték>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás összegének megadása kötelező."},
 };
 } // namespace
 
@@ -45,7 +45,7 @@ void Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás::CreateChildNodes()
 
 namespace {
 const TChildDef<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással> CTNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással[] = {
-    {.Name = u"RendelkezésreBocsátás", .Make = Into<&TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással::RendelkezésreBocsátás>, .MandatoryMessage = u"A rendelkezésre bocsátás időpontjának megadása kötelező."},
+    {.Name = SRendelkezésreBocsátás, .Make = Into<&TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással::RendelkezésreBocsátás>, .MandatoryMessage = u"A rendelkezésre bocsátás időpontjának megadása kötelező."},
 };
 } // namespace
 
@@ -57,7 +57,7 @@ void TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással::CreateChild
 
 namespace {
 const TChildDef<TTagNemPénzbeliVagyoniHozzájárulás> CTTagNemPénzbeliVagyoniHozzájárulás[] = {
-    {.Name = u"RendelkezésreBocsátás", .Make = Into<&TTagNemPénzbeliVagyoniHozzájárulás::RendelkezésreBocsátás>, .MandatoryMessage = u"A rendelkezésre bocsátás időpontjának megadása kötelező."},
+    {.Name = SRendelkezésreBocsátás, .Make = Into<&TTagNemPénzbeliVagyoniHozzájárulás::RendelkezésreBocsátás>, .MandatoryMessage = u"A rendelkezésre bocsátás időpontjának megadása kötelező."},
 };
 } // namespace
 
@@ -69,9 +69,9 @@ void TTagNemPénzbeliVagyoniHozzájárulás::CreateChildNodes()
 
 namespace {
 const TChildDef<TPénzbeliVagyoniBetét> CTPénzbeliVagyoniBetét[] = {
-    {.Name = u"Összeg", .Make = Into<&TPénzbeliVagyoniBetét::Összeg>, .MandatoryMessage = u"A pénzbeli vagyoni betét összegének megadása kötelező."},
-    {.Name = u"BejegyzésigSzolgáltatandóÖsszeg", .Make = Into<&TPénzbeliVagyoniBetét::BejegyzésigSzolgáltatandóÖsszeg>, .MandatoryMessage = u"A cégbejegyzésig szolgáltatandó összeg megadása kötelező."},
-    {.Name = u"FennmaradóÖsszegBefizetésiHatáridő", .Make = Into<&TPénzbeliVagyoniBetét::FennmaradóÖsszegBefizetésiHatáridő>},
+    {.Name = SÖsszeg, .Make = Into<&TPénzbeliVagyoniBetét::Összeg>, .MandatoryMessage = u"A pénzbeli vagyoni betét összegének megadása kötelező."},
+    {.Name = SBejegyzésigSzolgáltatandóÖsszeg, .Make = Into<&TPénzbeliVagyoniBetét::BejegyzésigSzolgáltatandóÖsszeg>, .MandatoryMessage = u"A cégbejegyzésig szolgáltatandó összeg megadása kötelező."},
+    {.Name = SFennmaradóÖsszegBefizetésiHatáridő, .Make = Into<&TPénzbeliVagyoniBetét::FennmaradóÖsszegBefizetésiHatáridő>},
 };
 } // namespace
 
@@ -83,7 +83,7 @@ void TPénzbeliVagyoniBetét::CreateChildNodes()
 
 namespace {
 const TChildDef<TPénzbeliVagyoniBetétBefizetésHelyével> CTPénzbeliVagyoniBetétBefizetésHelyével[] = {
-    {.Name = u"BefizetésHelye", .Make = Into<&TPénzbeliVagyoniBetétBefizetésHelyével::BefizetésHelye>, .MandatoryMessage = u"A befizetés helyének megjelölése kötelező."},
+    {.Name = SBefizetésHelye, .Make = Into<&TPénzbeliVagyoniBetétBefizetésHelyével::BefizetésHelye>, .MandatoryMessage = u"A befizetés helyének megjelölése kötelező."},
 };
 } // namespace
 
@@ -95,9 +95,9 @@ void TPénzbeliVagyoniBetétBefizetésHelyével::CreateChildNodes()
 
 namespace {
 const TChildDef<TPénzbeliVagyoniBetétRendelkezésreBocsátással> CTPénzbeliVagyoniBetétRendelkezésreBocsátással[] = {
-    {.Name = u"Összeg", .Make = Into<&TPénzbeliVagyoniBetétRendelkezésreBocsátással::Összeg>, .MandatoryMessage = u"A pénzbeli vagyoni betét összegének megadása kötelező."},
-    {.Name = u"BefizetésHelye", .Make = Into<&TPénzbeliVagyoniBetétRendelkezésreBocsátással::BefizetésHelye>, .MandatoryMessage = u"A befizetés helyének megjelölése kötelező."},
-    {.Name = u"RendelkezésreBocsátás", .Make = Into<&TPénzbeliVagyoniBetétRendelkezésreBocsátással::RendelkezésreBocsátás>, .MandatoryMessage = u"A rendelkezésre bocsátás időpontjának megadása kötelező."},
+    {.Name = SÖsszeg, .Make = Into<&TPénzbeliVagyoniBetétRendelkezésreBocsátással::Összeg>, .MandatoryMessage = u"A pénzbeli vagyoni betét összegének megadása kötelező."},
+    {.Name = SBefizetésHelye, .Make = Into<&TPénzbeliVagyoniBetétRendelkezésreBocsátással::BefizetésHelye>, .MandatoryMessage = u"A befizetés helyének megjelölése kötelező."},
+    {.Name = SRendelkezésreBocsátás, .Make = Into<&TPénzbeliVagyoniBetétRendelkezésreBocsátással::RendelkezésreBocsátás>, .MandatoryMessage = u"A rendelkezésre bocsátás időpontjának megadása kötelező."},
 };
 } // namespace
 
@@ -109,9 +109,9 @@ void TPénzbeliVagyoniBetétRendelkezésreBocsátással::CreateChildNodes()
 
 namespace {
 const TChildDef<TRészvények> CTRészvények[] = {
-    {.Name = u"PénzbeliVagyoniHozzájárulásUtán", .Make = Into<&TRészvények::PénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulásUtán", .Make = Into<&TRészvények::NemPénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
-    {.Name = u"Összesen", .Make = Into<&TRészvények::Összesen>, .MandatoryMessage = u"A részvények összesített darabszámának megadása kötelező."},
+    {.Name = SPénzbeliVagyoniHozzájárulásUtán, .Make = Into<&TRészvények::PénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
+    {.Name = SNemPénzbeliVagyoniHozzájárulásUtán, .Make = Into<&TRészvények::NemPénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
+    {.Name = SÖsszesen, .Make = Into<&TRészvények::Összesen>, .MandatoryMessage = u"A részvények összesített darabszámának megadása kötelező."},
 };
 } // namespace
 
@@ -123,9 +123,9 @@ void TRészvények::CreateChildNodes()
 
 namespace {
 const TChildDef<TTörzsBetét> CTTörzsBetét[] = {
-    {.Name = u"Összeg", .Make = Into<&TTörzsBetét::Összeg>, .MandatoryMessage = u"A törzsbetét összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetét", .Make = Into<&TTörzsBetét::PénzbeliVagyoniBetét>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = SequenceInto<&TTörzsBetét::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
+    {.Name = SÖsszeg, .Make = Into<&TTörzsBetét::Összeg>, .MandatoryMessage = u"A törzsbetét összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetét, .Make = Into<&TTörzsBetét::PénzbeliVagyoniBetét>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = SequenceInto<&TTörzsBetét::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -155,9 +155,9 @@ void TTörzsBetét::DoQueryState()
 
 namespace {
 const TChildDef<TETörzsBetét> CTETörzsBetét[] = {
-    {.Name = u"Összeg", .Make = Into<&TETörzsBetét::Összeg>, .MandatoryMessage = u"A törzsbetét összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetét", .Make = Into<&TETörzsBetét::PénzbeliVagyoniBetét>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = SequenceInto<&TETörzsBetét::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
+    {.Name = SÖsszeg, .Make = Into<&TETörzsBetét::Összeg>, .MandatoryMessage = u"A törzsbetét összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetét, .Make = Into<&TETörzsBetét::PénzbeliVagyoniBetét>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = SequenceInto<&TETörzsBetét::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -187,9 +187,9 @@ void TETörzsBetét::DoQueryState()
 
 namespace {
 const TChildDef<TVagyoniHozzájárulás> CTVagyoniHozzájárulás[] = {
-    {.Name = u"Összege", .Make = Into<&TVagyoniHozzájárulás::Összege>, .MandatoryMessage = u"A vagyoni hozzájárulás összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetét", .Make = Into<&TVagyoniHozzájárulás::PénzbeliVagyoniBetét>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = SequenceInto<&TVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TTagNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
+    {.Name = SÖsszege, .Make = Into<&TVagyoniHozzájárulás::Összege>, .MandatoryMessage = u"A vagyoni hozzájárulás összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetét, .Make = Into<&TVagyoniHozzájárulás::PénzbeliVagyoniBetét>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = SequenceInto<&TVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TTagNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -219,10 +219,10 @@ void TVagyoniHozzájárulás::DoQueryState()
 
 namespace {
 const TChildDef<TZrtVagyoniHozzájárulás> CTZrtVagyoniHozzájárulás[] = {
-    {.Name = u"Összeg", .Make = Into<&TZrtVagyoniHozzájárulás::Összeg>, .MandatoryMessage = u"A vagyoni hozzájárulás összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetét", .Make = Into<&TZrtVagyoniHozzájárulás::PénzbeliVagyoniBetét>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = SequenceInto<&TZrtVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
-    {.Name = u"Részvények", .Make = Into<&TZrtVagyoniHozzájárulás::Részvények>, .MandatoryMessage = u"A részvények darabszámainak megadása kötelező."},
+    {.Name = SÖsszeg, .Make = Into<&TZrtVagyoniHozzájárulás::Összeg>, .MandatoryMessage = u"A vagyoni hozzájárulás összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetét, .Make = Into<&TZrtVagyoniHozzájárulás::PénzbeliVagyoniBetét>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = SequenceInto<&TZrtVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
+    {.Name = SRészvények, .Make = Into<&TZrtVagyoniHozzájárulás::Részvények>, .MandatoryMessage = u"A részvények darabszámainak megadása kötelező."},
 };
 } // namespace
 

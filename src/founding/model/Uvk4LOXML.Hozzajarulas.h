@@ -6,6 +6,7 @@
 
 #include "founding/model/Uvk4LOXML.Common.h"
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 
 namespace Uvk4LOXML {
 
@@ -15,8 +16,8 @@ class TBefizetésHelye : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsPénzforgalmiSzámla() const { return Is(SPénzforgalmiSzámla); }
-    bool IsHáziPénztár() const { return Is(SHáziPénztár); }
+    bool IsPénzforgalmiSzámla() const { return Is(SVPénzforgalmiSzámla); }
+    bool IsHáziPénztár() const { return Is(SVHáziPénztár); }
 };
 
 // When a contribution in kind is handed over.

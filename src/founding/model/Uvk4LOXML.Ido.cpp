@@ -6,8 +6,8 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TMűködésIdőtartama> CTMűködésIdőtartama[] = {
-    {.Name = u"Határozatlan", .Make = Into<&TMűködésIdőtartama::Határozatlan>},
-    {.Name = u"VégDátum", .Make = Into<&TMűködésIdőtartama::VégDátum>},
+    {.Name = SHatározatlan, .Make = Into<&TMűködésIdőtartama::Határozatlan>},
+    {.Name = SVégDátum, .Make = Into<&TMűködésIdőtartama::VégDátum>},
 };
 } // namespace
 

@@ -5,7 +5,7 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TEgyüttes> CTEgyüttes[] = {
-    {.Name = u"Név", .Make = SequenceInto<&TEgyüttes::Név, TCJSzovegCJSzöveg, 2, CUnbounded>, .MandatoryMessage = u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."},
+    {.Name = SNév, .Make = SequenceInto<&TEgyüttes::Név, TCJSzovegCJSzöveg, 2, CUnbounded>, .MandatoryMessage = u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 
@@ -27,7 +27,7 @@ bool TEgyüttes::Changed()
 
 namespace {
 const TChildDef<TKépviselet> CTKépviselet[] = {
-    {.Name = u"Együttes", .Make = SequenceInto<&TKépviselet::Együttes, TEgyüttes, 0, CUnbounded>, .MandatoryMessage = u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."},
+    {.Name = SEgyüttes, .Make = SequenceInto<&TKépviselet::Együttes, TEgyüttes, 0, CUnbounded>, .MandatoryMessage = u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 

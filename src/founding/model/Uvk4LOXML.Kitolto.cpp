@@ -7,10 +7,10 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TNyomtatványkitöltőAdatok> CTNyomtatványkitöltőAdatok[] = {
-    {.Name = u"CégMegnevezése", .Make = Into<&TNyomtatványkitöltőAdatok::CégMegnevezése>, .Flags = cfMustKeep},
-    {.Name = u"AlkalmazásNeve", .Make = Into<&TNyomtatványkitöltőAdatok::AlkalmazásNeve>, .Flags = cfMustKeep},
-    {.Name = u"AlkalmazásVerziója", .Make = Into<&TNyomtatványkitöltőAdatok::AlkalmazásVerziója>, .Flags = cfMustKeep},
-    {.Name = u"XmlGenerálásIdőpontja", .Make = Into<&TNyomtatványkitöltőAdatok::XmlGenerálásIdőpontja>, .Flags = cfMustKeep},
+    {.Name = SCégMegnevezése, .Make = Into<&TNyomtatványkitöltőAdatok::CégMegnevezése>, .Flags = cfMustKeep},
+    {.Name = SAlkalmazásNeve, .Make = Into<&TNyomtatványkitöltőAdatok::AlkalmazásNeve>, .Flags = cfMustKeep},
+    {.Name = SAlkalmazásVerziója, .Make = Into<&TNyomtatványkitöltőAdatok::AlkalmazásVerziója>, .Flags = cfMustKeep},
+    {.Name = SXmlGenerálásIdőpontja, .Make = Into<&TNyomtatványkitöltőAdatok::XmlGenerálásIdőpontja>, .Flags = cfMustKeep},
 };
 } // namespace
 

@@ -7,7 +7,7 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TKönyvvizsgálóTermészetesSzemély> CTKönyvvizsgálóTermészetesSzemély[] = {
-    {.Name = u"KamaraiNyilvántartásiSzám", .Make = Into<&TKönyvvizsgálóTermészetesSzemély::KamaraiNyilvántartásiSzám>, .MandatoryMessage = u"A kamarai nyilvántartási szám megadása kötelező."},
+    {.Name = SKamaraiNyilvántartásiSzám, .Make = Into<&TKönyvvizsgálóTermészetesSzemély::KamaraiNyilvántartásiSzám>, .MandatoryMessage = u"A kamarai nyilvántartási szám megadása kötelező."},
 };
 } // namespace
 
@@ -19,7 +19,7 @@ void TKönyvvizsgálóTermészetesSzemély::CreateChildNodes()
 
 namespace {
 const TChildDef<TSzakértőTermészetesSzemély> CTSzakértőTermészetesSzemély[] = {
-    {.Name = u"KamaraiNyilvántartásiSzám", .Make = Into<&TSzakértőTermészetesSzemély::KamaraiNyilvántartásiSzám>},
+    {.Name = SKamaraiNyilvántartásiSzám, .Make = Into<&TSzakértőTermészetesSzemély::KamaraiNyilvántartásiSzám>},
 };
 } // namespace
 
@@ -31,10 +31,10 @@ void TSzakértőTermészetesSzemély::CreateChildNodes()
 
 namespace {
 const TChildDef<TKönyvvizsgálóCégmutató> CTKönyvvizsgálóCégmutató[] = {
-    {.Name = u"Elnevezés", .Make = Into<&TKönyvvizsgálóCégmutató::Elnevezés>, .MandatoryMessage = u"A nem természetes személy elnevezésének megadása kötelező."},
-    {.Name = u"Cégjegyzékszám", .Make = Into<&TKönyvvizsgálóCégmutató::Cégjegyzékszám>, .MandatoryMessage = u"A cégjegyzékszám megadása kötelező."},
-    {.Name = u"Székhely", .Make = Into<&TKönyvvizsgálóCégmutató::Székhely>, .MandatoryMessage = u"A nem természetes személy székhelyének megadása kötelező."},
-    {.Name = u"FelelősSzemély", .Make = Into<&TKönyvvizsgálóCégmutató::FelelősSzemély>, .MandatoryMessage = u"A felelős személy adatainak megadása kötelező."},
+    {.Name = SElnevezés, .Make = Into<&TKönyvvizsgálóCégmutató::Elnevezés>, .MandatoryMessage = u"A nem természetes személy elnevezésének megadása kötelező."},
+    {.Name = SCégjegyzékszám, .Make = Into<&TKönyvvizsgálóCégmutató::Cégjegyzékszám>, .MandatoryMessage = u"A cégjegyzékszám megadása kötelező."},
+    {.Name = SSzékhely, .Make = Into<&TKönyvvizsgálóCégmutató::Székhely>, .MandatoryMessage = u"A nem természetes személy székhelyének megadása kötelező."},
+    {.Name = SFelelősSzemély, .Make = Into<&TKönyvvizsgálóCégmutató::FelelősSzemély>, .MandatoryMessage = u"A felelős személy adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -84,10 +84,10 @@ void TKönyvvizsgálóCégmutató::SetTSzemély(const TTSzemély &Record)
 
 namespace {
 const TChildDef<TSzakértőCégmutató> CTSzakértőCégmutató[] = {
-    {.Name = u"Elnevezés", .Make = Into<&TSzakértőCégmutató::Elnevezés>, .MandatoryMessage = u"A nem természetes személy elnevezésének megadása kötelező."},
-    {.Name = u"Cégjegyzékszám", .Make = Into<&TSzakértőCégmutató::Cégjegyzékszám>, .MandatoryMessage = u"A cégjegyzékszám megadása kötelező."},
-    {.Name = u"Székhely", .Make = Into<&TSzakértőCégmutató::Székhely>, .MandatoryMessage = u"A nem természetes személy székhelyének megadása kötelező."},
-    {.Name = u"FelelősSzemély", .Make = Into<&TSzakértőCégmutató::FelelősSzemély>, .MandatoryMessage = u"A felelős személy adatainak megadása kötelező."},
+    {.Name = SElnevezés, .Make = Into<&TSzakértőCégmutató::Elnevezés>, .MandatoryMessage = u"A nem természetes személy elnevezésének megadása kötelező."},
+    {.Name = SCégjegyzékszám, .Make = Into<&TSzakértőCégmutató::Cégjegyzékszám>, .MandatoryMessage = u"A cégjegyzékszám megadása kötelező."},
+    {.Name = SSzékhely, .Make = Into<&TSzakértőCégmutató::Székhely>, .MandatoryMessage = u"A nem természetes személy székhelyének megadása kötelező."},
+    {.Name = SFelelősSzemély, .Make = Into<&TSzakértőCégmutató::FelelősSzemély>, .MandatoryMessage = u"A felelős személy adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -137,10 +137,10 @@ void TSzakértőCégmutató::SetTSzemély(const TTSzemély &Record)
 
 namespace {
 const TChildDef<TKönyvvizsgáló> CTKönyvvizsgáló[] = {
-    {.Name = u"TermészetesSzemély", .Make = Into<&TKönyvvizsgáló::TermészetesSzemély>, .MandatoryMessage = u"A természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
-    {.Name = u"Cégmutató", .Make = Into<&TKönyvvizsgáló::Cégmutató>, .MandatoryMessage = u"A nem természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
-    {.Name = u"MegbízatásKezdete", .Make = Into<&TKönyvvizsgáló::MegbízatásKezdete>, .MandatoryMessage = u"A megbízatás kezdetének megadása kötelező."},
-    {.Name = u"MegbízatásVége", .Make = Into<&TKönyvvizsgáló::MegbízatásVége>, .MandatoryMessage = u"A megbízatás végének megadása kötelező."},
+    {.Name = STermészetesSzemély, .Make = Into<&TKönyvvizsgáló::TermészetesSzemély>, .MandatoryMessage = u"A természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
+    {.Name = SCégmutató, .Make = Into<&TKönyvvizsgáló::Cégmutató>, .MandatoryMessage = u"A nem természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
+    {.Name = SMegbízatásKezdete, .Make = Into<&TKönyvvizsgáló::MegbízatásKezdete>, .MandatoryMessage = u"A megbízatás kezdetének megadása kötelező."},
+    {.Name = SMegbízatásVége, .Make = Into<&TKönyvvizsgáló::MegbízatásVége>, .MandatoryMessage = u"A megbízatás végének megadása kötelező."},
 };
 } // namespace
 

@@ -5,8 +5,8 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TLOGyakoriság> CTLOGyakoriság[] = {
-    {.Name = u"EgyAlkalommal", .Make = Into<&TLOGyakoriság::EgyAlkalommal>},
-    {.Name = u"ÜzletiÉvenként", .Make = Into<&TLOGyakoriság::ÜzletiÉvenként>},
+    {.Name = SEgyAlkalommal, .Make = Into<&TLOGyakoriság::EgyAlkalommal>},
+    {.Name = SÜzletiÉvenként, .Make = Into<&TLOGyakoriság::ÜzletiÉvenként>},
 };
 } // namespace
 
@@ -18,8 +18,8 @@ void TLOGyakoriság::CreateChildNodes()
 
 namespace {
 const TChildDef<TPótbefizetés> CTPótbefizetés[] = {
-    {.Name = u"LegmagasabbÖsszeg", .Make = Into<&TPótbefizetés::LegmagasabbÖsszeg>, .MandatoryMessage = u"A pótbefizetés legmagasabb összegének megadása kötelező."},
-    {.Name = u"Gyakoriság", .Make = Into<&TPótbefizetés::Gyakoriság>, .MandatoryMessage = u"A pótbefizetés gyakoriságának megadása kötelező."},
+    {.Name = SLegmagasabbÖsszeg, .Make = Into<&TPótbefizetés::LegmagasabbÖsszeg>, .MandatoryMessage = u"A pótbefizetés legmagasabb összegének megadása kötelező."},
+    {.Name = SGyakoriság, .Make = Into<&TPótbefizetés::Gyakoriság>, .MandatoryMessage = u"A pótbefizetés gyakoriságának megadása kötelező."},
 };
 } // namespace
 

@@ -25,15 +25,15 @@ struct TLOFormRow
 };
 
 constexpr TLOFormRow CForms[] = {
-    {tlotBtTársaságiSzerződés, u"BtTársaságiSzerződés", u"A társasági szerződés üres."},
-    {tlotKftTársaságiSzerződés, u"KftTársaságiSzerződés", u"A társasági szerződés üres."},
-    {tlotEgyszemélyesKftAlapítóOkirat, u"ESzKftAlapítóOkirat", u"Az alapító okirat üres."},
-    {tlotZrtAlapszabály, u"ZrtAlapszabály", u"Az alapszabály üres."},
-    {tlotEgyszemélyesZrtAlapszabály, u"EszZrtAlapszabály", u"Az alapszabály üres."},
-    {tlotKKTTársaságiSzerződés, u"KKTTársaságiSzerződés", u"A társasági szerződés üres."},
-    {tlotEgyéniCégAlapítóOkirat, u"EgyéniCégAlapítóOkirat", u"Az alapító okirat üres."},
-    {tlotVégrehajtóiIrodaAlapítóOkirat, u"VégrehajtóiIrodaAlapítóOkirat", u"Az alapító okirat üres."},
-    {tlotEszVégrehajtóiIrodaAlapítóOkirat, u"EszVégrehajtóiIrodaAlapítóOkirat", u"Az alapító okirat üres."},
+    {tlotBtTársaságiSzerződés, SBtTársaságiSzerződés, u"A társasági szerződés üres."},
+    {tlotKftTársaságiSzerződés, SKftTársaságiSzerződés, u"A társasági szerződés üres."},
+    {tlotEgyszemélyesKftAlapítóOkirat, SESzKftAlapítóOkirat, u"Az alapító okirat üres."},
+    {tlotZrtAlapszabály, SZrtAlapszabály, u"Az alapszabály üres."},
+    {tlotEgyszemélyesZrtAlapszabály, SEszZrtAlapszabály, u"Az alapszabály üres."},
+    {tlotKKTTársaságiSzerződés, SKKTTársaságiSzerződés, u"A társasági szerződés üres."},
+    {tlotEgyéniCégAlapítóOkirat, SEgyéniCégAlapítóOkirat, u"Az alapító okirat üres."},
+    {tlotVégrehajtóiIrodaAlapítóOkirat, SVégrehajtóiIrodaAlapítóOkirat, u"Az alapító okirat üres."},
+    {tlotEszVégrehajtóiIrodaAlapítóOkirat, SEszVégrehajtóiIrodaAlapítóOkirat, u"Az alapító okirat üres."},
 };
 
 const TLOFormRow *FormRow(TLOType Type)

@@ -15,9 +15,7 @@
 
 namespace Uvk4LOXML {
 
-inline constexpr char16_t SLétesítőOkirat[] = u"LétesítőOkirat";
 inline constexpr char16_t SLOPrefix[] = u"lo";
-inline constexpr char16_t SNyomtatványkitöltőAdatok[] = u"NyomtatványkitöltőAdatok";
 // Paths under the registry's schema host (CourtSchemaHost).
 inline constexpr char16_t SLONamespacePath[] = u"/schema/szerzodes_minta/szerzodes_minta-20250301#";
 inline constexpr char16_t SLOSchemaPath[] = u"/schema/szerzodes_minta/szerzodes_minta-20250301.xsd";

@@ -15,8 +15,8 @@ void TTevékenység::DoCheckWarning()
 
 namespace {
 const TChildDef<TTevékenységiKörök> CTTevékenységiKörök[] = {
-    {.Name = u"Főtevékenység", .Make = Into<&TTevékenységiKörök::Főtevékenység>, .MandatoryMessage = u"A főtevékenység megadása kötelező."},
-    {.Name = u"TovábbiTevékenység", .Make = SequenceInto<&TTevékenységiKörök::TovábbiTevékenység, TTevékenység, 0, CUnbounded>, .MandatoryMessage = u"A további tevékenység megadása kötelező, vagy az elem törlendő."},
+    {.Name = SFőtevékenység, .Make = Into<&TTevékenységiKörök::Főtevékenység>, .MandatoryMessage = u"A főtevékenység megadása kötelező."},
+    {.Name = STovábbiTevékenység, .Make = SequenceInto<&TTevékenységiKörök::TovábbiTevékenység, TTevékenység, 0, CUnbounded>, .MandatoryMessage = u"A további tevékenység megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 

@@ -5,9 +5,9 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TSzemélyAdatok> CTSzemélyAdatok[] = {
-    {.Name = u"TermészetesSzemély", .Make = Into<&TSzemélyAdatok::TermészetesSzemély>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"AnyjaNeve", .Make = Into<&TSzemélyAdatok::AnyjaNeve>, .MandatoryMessage = u"A személy anyja nevének megadása kötelező."},
-    {.Name = u"NyilvántartásiSzám", .Make = Into<&TSzemélyAdatok::NyilvántartásiSzám>, .MandatoryMessage = u"A nyilvántartási szám megadása kötelező."},
+    {.Name = STermészetesSzemély, .Make = Into<&TSzemélyAdatok::TermészetesSzemély>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = SAnyjaNeve, .Make = Into<&TSzemélyAdatok::AnyjaNeve>, .MandatoryMessage = u"A személy anyja nevének megadása kötelező."},
+    {.Name = SNyilvántartásiSzám, .Make = Into<&TSzemélyAdatok::NyilvántartásiSzám>, .MandatoryMessage = u"A nyilvántartási szám megadása kötelező."},
 };
 } // namespace
 
@@ -19,10 +19,10 @@ void TSzemélyAdatok::CreateChildNodes()
 
 namespace {
 const TChildDef<TVHISzemélyAdatok> CTVHISzemélyAdatok[] = {
-    {.Name = u"TermészetesSzemély", .Make = Into<&TVHISzemélyAdatok::TermészetesSzemély>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"SzolgálatiHely", .Make = Into<&TVHISzemélyAdatok::SzolgálatiHely>, .MandatoryMessage = u"A szolgálati hely megadása kötelező."},
-    {.Name = u"HivatalCíme", .Make = Into<&TVHISzemélyAdatok::HivatalCíme>, .MandatoryMessage = u"A hivatal címének megadása kötelező."},
-    {.Name = u"Kiterjesztés", .Make = Into<&TVHISzemélyAdatok::Kiterjesztés>},
+    {.Name = STermészetesSzemély, .Make = Into<&TVHISzemélyAdatok::TermészetesSzemély>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = SSzolgálatiHely, .Make = Into<&TVHISzemélyAdatok::SzolgálatiHely>, .MandatoryMessage = u"A szolgálati hely megadása kötelező."},
+    {.Name = SHivatalCíme, .Make = Into<&TVHISzemélyAdatok::HivatalCíme>, .MandatoryMessage = u"A hivatal címének megadása kötelező."},
+    {.Name = SKiterjesztés, .Make = Into<&TVHISzemélyAdatok::Kiterjesztés>},
 };
 } // namespace
 
@@ -34,11 +34,11 @@ void TVHISzemélyAdatok::CreateChildNodes()
 
 namespace {
 const TChildDef<TBTTag> CTBTTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TBTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TBTTag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
-    {.Name = u"SzavazatSzám", .Make = Into<&TBTTag::SzavazatSzám>},
-    {.Name = u"Részesedés", .Make = Into<&TBTTag::Részesedés>},
-    {.Name = u"Ügyvezetés", .Make = Into<&TBTTag::Ügyvezetés>},
+    {.Name = SSzemélyAdatok, .Make = Into<&TBTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TBTTag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
+    {.Name = SSzavazatSzám, .Make = Into<&TBTTag::SzavazatSzám>},
+    {.Name = SRészesedés, .Make = Into<&TBTTag::Részesedés>},
+    {.Name = SÜgyvezetés, .Make = Into<&TBTTag::Ügyvezetés>},
 };
 } // namespace
 
@@ -50,11 +50,11 @@ void TBTTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TKKTTag> CTKKTTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TKKTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TKKTTag::TörzsBetét>, .MandatoryMessage = u"A társaság vagyonának megadása kötelező."},
-    {.Name = u"SzavazatSzám", .Make = Into<&TKKTTag::SzavazatSzám>},
-    {.Name = u"Részesedés", .Make = Into<&TKKTTag::Részesedés>},
-    {.Name = u"Ügyvezetés", .Make = Into<&TKKTTag::Ügyvezetés>},
+    {.Name = SSzemélyAdatok, .Make = Into<&TKKTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TKKTTag::TörzsBetét>, .MandatoryMessage = u"A társaság vagyonának megadása kötelező."},
+    {.Name = SSzavazatSzám, .Make = Into<&TKKTTag::SzavazatSzám>},
+    {.Name = SRészesedés, .Make = Into<&TKKTTag::Részesedés>},
+    {.Name = SÜgyvezetés, .Make = Into<&TKKTTag::Ügyvezetés>},
 };
 } // namespace
 
@@ -66,11 +66,11 @@ void TKKTTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TKFTTag> CTKFTTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TKFTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TKFTTag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
-    {.Name = u"Üzletrész", .Make = Into<&TKFTTag::Üzletrész>},
-    {.Name = u"Részesedés", .Make = Into<&TKFTTag::Részesedés>},
-    {.Name = u"Szavazat", .Make = Into<&TKFTTag::Szavazat>, .MandatoryMessage = u"A szavazat megadása kötelező."},
+    {.Name = SSzemélyAdatok, .Make = Into<&TKFTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TKFTTag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
+    {.Name = SÜzletrész, .Make = Into<&TKFTTag::Üzletrész>},
+    {.Name = SRészesedés, .Make = Into<&TKFTTag::Részesedés>},
+    {.Name = SSzavazat, .Make = Into<&TKFTTag::Szavazat>, .MandatoryMessage = u"A szavazat megadása kötelező."},
 };
 } // namespace
 
@@ -82,11 +82,11 @@ void TKFTTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TVHITag> CTVHITag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TVHITag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TVHITag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
-    {.Name = u"Szavazat", .Make = Into<&TVHITag::Szavazat>, .MandatoryMessage = u"A szavazat megadása kötelező."},
-    {.Name = u"Üzletrész", .Make = Into<&TVHITag::Üzletrész>},
-    {.Name = u"Részesedés", .Make = Into<&TVHITag::Részesedés>},
+    {.Name = SSzemélyAdatok, .Make = Into<&TVHITag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TVHITag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
+    {.Name = SSzavazat, .Make = Into<&TVHITag::Szavazat>, .MandatoryMessage = u"A szavazat megadása kötelező."},
+    {.Name = SÜzletrész, .Make = Into<&TVHITag::Üzletrész>},
+    {.Name = SRészesedés, .Make = Into<&TVHITag::Részesedés>},
 };
 } // namespace
 
@@ -98,9 +98,9 @@ void TVHITag::CreateChildNodes()
 
 namespace {
 const TChildDef<TZRTTag> CTZRTTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TZRTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TZRTTag::TörzsBetét>, .MandatoryMessage = u"A társaság vagyonának megadása kötelező."},
-    {.Name = u"Részesedés", .Make = Into<&TZRTTag::Részesedés>},
+    {.Name = SSzemélyAdatok, .Make = Into<&TZRTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TZRTTag::TörzsBetét>, .MandatoryMessage = u"A társaság vagyonának megadása kötelező."},
+    {.Name = SRészesedés, .Make = Into<&TZRTTag::Részesedés>},
 };
 } // namespace
 
@@ -112,8 +112,8 @@ void TZRTTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TEKFTTag> CTEKFTTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TEKFTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TEKFTTag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
+    {.Name = SSzemélyAdatok, .Make = Into<&TEKFTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TEKFTTag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
 };
 } // namespace
 
@@ -125,8 +125,8 @@ void TEKFTTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TEVHITag> CTEVHITag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TEVHITag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
-    {.Name = u"TörzsBetét", .Make = Into<&TEVHITag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
+    {.Name = SSzemélyAdatok, .Make = Into<&TEVHITag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = STörzsBetét, .Make = Into<&TEVHITag::TörzsBetét>, .MandatoryMessage = u"A törzsbetét megadása kötelező."},
 };
 } // namespace
 
@@ -138,7 +138,7 @@ void TEVHITag::CreateChildNodes()
 
 namespace {
 const TChildDef<TEZRTTag> CTEZRTTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TEZRTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = SSzemélyAdatok, .Make = Into<&TEZRTTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -150,7 +150,7 @@ void TEZRTTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TECTag> CTECTag[] = {
-    {.Name = u"SzemélyAdatok", .Make = Into<&TECTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
+    {.Name = SSzemélyAdatok, .Make = Into<&TECTag::SzemélyAdatok>, .MandatoryMessage = u"A személy adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -162,7 +162,7 @@ void TECTag::CreateChildNodes()
 
 namespace {
 const TChildDef<TBTTagok> CTBTTagok[] = {
-    {.Name = u"Tag", .Make = SequenceInto<&TBTTagok::Tag, TBTTag, 1, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
+    {.Name = STag, .Make = SequenceInto<&TBTTagok::Tag, TBTTag, 1, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -184,7 +184,7 @@ bool TBTTagok::Changed()
 
 namespace {
 const TChildDef<TKFTTagok> CTKFTTagok[] = {
-    {.Name = u"Tag", .Make = SequenceInto<&TKFTTagok::Tag, TKFTTag, 2, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
+    {.Name = STag, .Make = SequenceInto<&TKFTTagok::Tag, TKFTTag, 2, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -206,7 +206,7 @@ bool TKFTTagok::Changed()
 
 namespace {
 const TChildDef<TKKTTagok> CTKKTTagok[] = {
-    {.Name = u"Tag", .Make = SequenceInto<&TKKTTagok::Tag, TKKTTag, 2, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
+    {.Name = STag, .Make = SequenceInto<&TKKTTagok::Tag, TKKTTag, 2, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -228,7 +228,7 @@ bool TKKTTagok::Changed()
 
 namespace {
 const TChildDef<TVHITagok> CTVHITagok[] = {
-    {.Name = u"Tag", .Make = SequenceInto<&TVHITagok::Tag, TVHITag, 2, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
+    {.Name = STag, .Make = SequenceInto<&TVHITagok::Tag, TVHITag, 2, CUnbounded>, .MandatoryMessage = u"A tag adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -250,7 +250,7 @@ bool TVHITagok::Changed()
 
 namespace {
 const TChildDef<TZRTTagok> CTZRTTagok[] = {
-    {.Name = u"Részvényes", .Make = SequenceInto<&TZRTTagok::Részvényes, TZRTTag, 2, CUnbounded>, .MandatoryMessage = u"A részvényes adatainak megadása kötelező."},
+    {.Name = SRészvényes, .Make = SequenceInto<&TZRTTagok::Részvényes, TZRTTag, 2, CUnbounded>, .MandatoryMessage = u"A részvényes adatainak megadása kötelező."},
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "founding/model/Uvk4LOXML.Common.h"
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 #include "founding/model/Uvk4LOXML.Hozzajarulas.h"
 #include "founding/model/Uvk4LOXML.Uzletresz.h"
 #include "founding/model/Uvk4LOXML.Felosztas.h"

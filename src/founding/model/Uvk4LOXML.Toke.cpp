@@ -6,14 +6,14 @@ namespace Uvk4LOXML {
 
 std::span<const char16_t *const> TRészvényElőállítása::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SNyomdai, SDematerializált};
+    static constexpr const char16_t *CValues[] = {SVNyomdai, SVDematerializált};
     return CValues;
 }
 
 namespace {
 const TChildDef<Toke::TNemPénzbeliVagyoniHozzájárulás> CToke_TNemPénzbeliVagyoniHozzájárulás[] = {
-    {.Name = u"Összege", .Make = Into<&Toke::TNemPénzbeliVagyoniHozzájárulás::Összege>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás összegének megadása kötelező."},
-    {.Name = u"Aránya", .Make = Into<&Toke::TNemPénzbeliVagyoniHozzájárulás::Aránya>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás arányának megadása kötelező."},
+    {.Name = SÖsszege, .Make = Into<&Toke::TNemPénzbeliVagyoniHozzájárulás::Összege>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás összegének megadása kötelező."},
+    {.Name = SAránya, .Make = Into<&Toke::TNemPénzbeliVagyoniHozzájárulás::Aránya>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás arányának megadása kötelező."},
 };
 } // namespace
 
@@ -25,8 +25,8 @@ void Toke::TNemPénzbeliVagyoniHozzájárulás::CreateChildNodes()
 
 namespace {
 const TChildDef<TNemPénzbeliVagyoniHozzájárulásÉrtékelése> CTNemPénzbeliVagyoniHozzájárulásÉrtékelése[] = {
-    {.Name = u"TermészetesSzemély", .Make = Into<&TNemPénzbeliVagyoniHozzájárulásÉrtékelése::TermészetesSzemély>, .MandatoryMessage = u"A természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
-    {.Name = u"Cégmutató", .Make = Into<&TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Cégmutató>, .MandatoryMessage = u"A nem természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
+    {.Name = STermészetesSzemély, .Make = Into<&TNemPénzbeliVagyoniHozzájárulásÉrtékelése::TermészetesSzemély>, .MandatoryMessage = u"A természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
+    {.Name = SCégmutató, .Make = Into<&TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Cégmutató>, .MandatoryMessage = u"A nem természetes személy adatainak megadása kötelező.", .Flags = cfMessageOnly},
 };
 } // namespace
 
@@ -61,7 +61,7 @@ void TNemPénzbeliVagyoniHozzájárulásÉrtékelése::DoQueryState()
 
 namespace {
 const TChildDef<TZrtNemPénzbeliVagyoniHozzájárulás> CTZrtNemPénzbeliVagyoniHozzájárulás[] = {
-    {.Name = u"Értékelése", .Make = Into<&TZrtNemPénzbeliVagyoniHozzájárulás::Értékelése>},
+    {.Name = SÉrtékelése, .Make = Into<&TZrtNemPénzbeliVagyoniHozzájárulás::Értékelése>},
 };
 } // namespace
 
@@ -73,9 +73,9 @@ void TZrtNemPénzbeliVagyoniHozzájárulás::CreateChildNodes()
 
 namespace {
 const TChildDef<TTörzsTőke> CTTörzsTőke[] = {
-    {.Name = u"Összeg", .Make = Into<&TTörzsTőke::Összeg>, .MandatoryMessage = u"A törzstőke összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetétÖsszege", .Make = Into<&TTörzsTőke::PénzbeliVagyoniBetétÖsszege>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = Into<&TTörzsTőke::NemPénzbeliVagyoniHozzájárulás>},
+    {.Name = SÖsszeg, .Make = Into<&TTörzsTőke::Összeg>, .MandatoryMessage = u"A törzstőke összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetétÖsszege, .Make = Into<&TTörzsTőke::PénzbeliVagyoniBetétÖsszege>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = Into<&TTörzsTőke::NemPénzbeliVagyoniHozzájárulás>},
 };
 } // namespace
 
@@ -94,9 +94,9 @@ void TTörzsTőke::DoQueryState()
 
 namespace {
 const TChildDef<TVagyon> CTVagyon[] = {
-    {.Name = u"Összeg", .Make = Into<&TVagyon::Összeg>, .MandatoryMessage = u"A társasági vagyon összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetétÖsszege", .Make = Into<&TVagyon::PénzbeliVagyoniBetétÖsszege>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = Into<&TVagyon::NemPénzbeliVagyoniHozzájárulás>},
+    {.Name = SÖsszeg, .Make = Into<&TVagyon::Összeg>, .MandatoryMessage = u"A társasági vagyon összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetétÖsszege, .Make = Into<&TVagyon::PénzbeliVagyoniBetétÖsszege>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = Into<&TVagyon::NemPénzbeliVagyoniHozzájárulás>},
 };
 } // namespace
 
@@ -115,9 +115,9 @@ void TVagyon::DoQueryState()
 
 namespace {
 const TChildDef<TAlapTőke> CTAlapTőke[] = {
-    {.Name = u"Összeg", .Make = Into<&TAlapTőke::Összeg>, .MandatoryMessage = u"Az alaptőke összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetétÖsszege", .Make = Into<&TAlapTőke::PénzbeliVagyoniBetétÖsszege>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = Into<&TAlapTőke::NemPénzbeliVagyoniHozzájárulás>},
+    {.Name = SÖsszeg, .Make = Into<&TAlapTőke::Összeg>, .MandatoryMessage = u"Az alaptőke összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetétÖsszege, .Make = Into<&TAlapTőke::PénzbeliVagyoniBetétÖsszege>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = Into<&TAlapTőke::NemPénzbeliVagyoniHozzájárulás>},
 };
 } // namespace
 
@@ -136,10 +136,10 @@ void TAlapTőke::DoQueryState()
 
 namespace {
 const TChildDef<TEZRTAlapTőke> CTEZRTAlapTőke[] = {
-    {.Name = u"Összeg", .Make = Into<&TEZRTAlapTőke::Összeg>, .MandatoryMessage = u"Az alaptőke összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniHozzájárulás", .Make = Into<&TEZRTAlapTőke::PénzbeliVagyoniHozzájárulás>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = SequenceInto<&TEZRTAlapTőke::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
-    {.Name = u"Értékelés", .Make = Into<&TEZRTAlapTőke::Értékelés>},
+    {.Name = SÖsszeg, .Make = Into<&TEZRTAlapTőke::Összeg>, .MandatoryMessage = u"Az alaptőke összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniHozzájárulás, .Make = Into<&TEZRTAlapTőke::PénzbeliVagyoniHozzájárulás>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = SequenceInto<&TEZRTAlapTőke::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
+    {.Name = SÉrtékelés, .Make = Into<&TEZRTAlapTőke::Értékelés>},
 };
 } // namespace
 
@@ -158,9 +158,9 @@ void TEZRTAlapTőke::DoQueryState()
 
 namespace {
 const TChildDef<TECTőke> CTECTőke[] = {
-    {.Name = u"Összeg", .Make = Into<&TECTőke::Összeg>, .MandatoryMessage = u"A tőke összegének megadása kötelező."},
-    {.Name = u"PénzbeliVagyoniBetétÖsszege", .Make = Into<&TECTőke::PénzbeliVagyoniBetétÖsszege>},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulás", .Make = SequenceInto<&TECTőke::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
+    {.Name = SÖsszeg, .Make = Into<&TECTőke::Összeg>, .MandatoryMessage = u"A tőke összegének megadása kötelező."},
+    {.Name = SPénzbeliVagyoniBetétÖsszege, .Make = Into<&TECTőke::PénzbeliVagyoniBetétÖsszege>},
+    {.Name = SNemPénzbeliVagyoniHozzájárulás, .Make = SequenceInto<&TECTőke::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás, 0, CUnbounded>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -179,10 +179,10 @@ void TECTőke::DoQueryState()
 
 namespace {
 const TChildDef<TRészvény> CTRészvény[] = {
-    {.Name = u"Darabszám", .Make = Into<&TRészvény::Darabszám>, .MandatoryMessage = u"A kibocsátott részvények darabszámának megadása kötelező."},
-    {.Name = u"Névérték", .Make = Into<&TRészvény::Névérték>, .MandatoryMessage = u"A kibocsátott részvények névértékének megadása kötelező."},
-    {.Name = u"KibocsátásiÉrték", .Make = Into<&TRészvény::KibocsátásiÉrték>, .MandatoryMessage = u"A kibocsátott részvények kibocsátási értékének megadása kötelező."},
-    {.Name = u"Előállítása", .Make = Into<&TRészvény::Előállítása>, .MandatoryMessage = u"A kibocsátott részvények előállítási módjának megadása kötelező."},
+    {.Name = SDarabszám, .Make = Into<&TRészvény::Darabszám>, .MandatoryMessage = u"A kibocsátott részvények darabszámának megadása kötelező."},
+    {.Name = SNévérték, .Make = Into<&TRészvény::Névérték>, .MandatoryMessage = u"A kibocsátott részvények névértékének megadása kötelező."},
+    {.Name = SKibocsátásiÉrték, .Make = Into<&TRészvény::KibocsátásiÉrték>, .MandatoryMessage = u"A kibocsátott részvények kibocsátási értékének megadása kötelező."},
+    {.Name = SElőállítása, .Make = Into<&TRészvény::Előállítása>, .MandatoryMessage = u"A kibocsátott részvények előállítási módjának megadása kötelező."},
 };
 } // namespace
 
@@ -194,8 +194,8 @@ void TRészvény::CreateChildNodes()
 
 namespace {
 const TChildDef<TEZRTRészvény> CTEZRTRészvény[] = {
-    {.Name = u"PénzbeliVagyoniHozzájárulásUtán", .Make = Into<&TEZRTRészvény::PénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
-    {.Name = u"NemPénzbeliVagyoniHozzájárulásUtán", .Make = Into<&TEZRTRészvény::NemPénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
+    {.Name = SPénzbeliVagyoniHozzájárulásUtán, .Make = Into<&TEZRTRészvény::PénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
+    {.Name = SNemPénzbeliVagyoniHozzájárulásUtán, .Make = Into<&TEZRTRészvény::NemPénzbeliVagyoniHozzájárulásUtán>, .MandatoryMessage = u"A nem pénzbeli vagyoni hozzájárulás utáni részvények darabszámának megadása kötelező."},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "founding/model/Uvk4LOXML.Common.h"
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 #include "founding/model/Uvk4LOXML.Hozzajarulas.h"
 #include "founding/model/Uvk4LOXML.Konyvvizsgalo.h"
 
@@ -15,8 +16,8 @@ class TRészvényElőállítása : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsNyomdai() const { return Is(SNyomdai); }
-    bool IsDematerializált() const { return Is(SDematerializált); }
+    bool IsNyomdai() const { return Is(SVNyomdai); }
+    bool IsDematerializált() const { return Is(SVDematerializált); }
 };
 
 } // namespace Uvk4LOXML

@@ -5,7 +5,7 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TÖnálló> CTÖnálló[] = {
-    {.Name = u"ÜzletrészMértéke", .Make = Into<&TÖnálló::ÜzletrészMértéke>, .MandatoryMessage = u"Az üzletrész mértékének megadása kötelező."},
+    {.Name = SÜzletrészMértéke, .Make = Into<&TÖnálló::ÜzletrészMértéke>, .MandatoryMessage = u"Az üzletrész mértékének megadása kötelező."},
 };
 } // namespace
 
@@ -17,7 +17,7 @@ void TÖnálló::CreateChildNodes()
 
 namespace {
 const TChildDef<TJogosultak> CTJogosultak[] = {
-    {.Name = u"TagNév", .Make = SequenceInto<&TJogosultak::TagNév, TCJSzovegCJSzöveg, 1, CUnbounded>, .MandatoryMessage = u"A tag nevének megadása kötelező."},
+    {.Name = STagNév, .Make = SequenceInto<&TJogosultak::TagNév, TCJSzovegCJSzöveg, 1, CUnbounded>, .MandatoryMessage = u"A tag nevének megadása kötelező."},
 };
 } // namespace
 
@@ -46,9 +46,9 @@ void TKözösKépviselő::CreateChildNodes()
 
 namespace {
 const TChildDef<TKözös> CTKözös[] = {
-    {.Name = u"ÜzletrészMértéke", .Make = Into<&TKözös::ÜzletrészMértéke>, .MandatoryMessage = u"Az üzletrész mértékének megadása kötelező."},
-    {.Name = u"Jogosultak", .Make = Into<&TKözös::Jogosultak>, .MandatoryMessage = u"A jogosultak megadása kötelező."},
-    {.Name = u"KözösKépviselő", .Make = Into<&TKözös::KözösKépviselő>, .MandatoryMessage = u"A közös képviselő adatainak megadása kötelező."},
+    {.Name = SÜzletrészMértéke, .Make = Into<&TKözös::ÜzletrészMértéke>, .MandatoryMessage = u"Az üzletrész mértékének megadása kötelező."},
+    {.Name = SJogosultak, .Make = Into<&TKözös::Jogosultak>, .MandatoryMessage = u"A jogosultak megadása kötelező."},
+    {.Name = SKözösKépviselő, .Make = Into<&TKözös::KözösKépviselő>, .MandatoryMessage = u"A közös képviselő adatainak megadása kötelező."},
 };
 } // namespace
 
@@ -69,7 +69,7 @@ bool TKözös::Changed()
 
 namespace {
 const TChildDef<TKözösÜzletrész> CTKözösÜzletrész[] = {
-    {.Name = u"Üzletrész", .Make = SequenceInto<&TKözösÜzletrész::Üzletrész, TKözös, 0, CUnbounded>, .MandatoryMessage = u"A további közös üzletrész adatainak megadása kötelező, vagy az elem törlendő."},
+    {.Name = SÜzletrész, .Make = SequenceInto<&TKözösÜzletrész::Üzletrész, TKözös, 0, CUnbounded>, .MandatoryMessage = u"A további közös üzletrész adatainak megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 

@@ -6,14 +6,14 @@ namespace Uvk4LOXML {
 
 std::span<const char16_t *const> TKépviseletiJog::Values() const
 {
-    static constexpr const char16_t *CValues[] = {SÖnálló, SEgyüttes};
+    static constexpr const char16_t *CValues[] = {SVÖnálló, SVEgyüttes};
     return CValues;
 }
 
 namespace {
 const TChildDef<TBTÜgyvezetés> CTBTÜgyvezetés[] = {
-    {.Name = u"Megbízatás", .Make = Into<&TBTÜgyvezetés::Megbízatás>, .MandatoryMessage = u"A megbízatás részleteinek megadása kötelező."},
-    {.Name = u"Képviselet", .Make = Into<&TBTÜgyvezetés::Képviselet>, .MandatoryMessage = u"A képviseleti jog meghatározása kötelező."},
+    {.Name = SMegbízatás, .Make = Into<&TBTÜgyvezetés::Megbízatás>, .MandatoryMessage = u"A megbízatás részleteinek megadása kötelező."},
+    {.Name = SKépviselet, .Make = Into<&TBTÜgyvezetés::Képviselet>, .MandatoryMessage = u"A képviseleti jog meghatározása kötelező."},
 };
 } // namespace
 
@@ -25,7 +25,7 @@ void TBTÜgyvezetés::CreateChildNodes()
 
 namespace {
 const TChildDef<TÜgyvezető> CTÜgyvezető[] = {
-    {.Name = u"KépviseletiJog", .Make = Into<&TÜgyvezető::KépviseletiJog>, .MandatoryMessage = u"A képviseleti jog meghatározása kötelező."},
+    {.Name = SKépviseletiJog, .Make = Into<&TÜgyvezető::KépviseletiJog>, .MandatoryMessage = u"A képviseleti jog meghatározása kötelező."},
 };
 } // namespace
 
@@ -37,7 +37,7 @@ void TÜgyvezető::CreateChildNodes()
 
 namespace {
 const TChildDef<TKFTÜgyvezető> CTKFTÜgyvezető[] = {
-    {.Name = u"KépviseletiJog", .Make = Into<&TKFTÜgyvezető::KépviseletiJog>},
+    {.Name = SKépviseletiJog, .Make = Into<&TKFTÜgyvezető::KépviseletiJog>},
 };
 } // namespace
 
@@ -49,7 +49,7 @@ void TKFTÜgyvezető::CreateChildNodes()
 
 namespace {
 const TChildDef<TVezérigazgató> CTVezérigazgató[] = {
-    {.Name = u"Megbízatás", .Make = Into<&TVezérigazgató::Megbízatás>, .MandatoryMessage = u"A megbízatás részleteinek megadása kötelező."},
+    {.Name = SMegbízatás, .Make = Into<&TVezérigazgató::Megbízatás>, .MandatoryMessage = u"A megbízatás részleteinek megadása kötelező."},
 };
 } // namespace
 
@@ -61,9 +61,9 @@ void TVezérigazgató::CreateChildNodes()
 
 namespace {
 const TChildDef<TIrodavezető> CTIrodavezető[] = {
-    {.Name = u"HivataliHelyiség", .Make = Into<&TIrodavezető::HivataliHelyiség>, .MandatoryMessage = u"A hivatali helyisgég címének megadása kötelező."},
-    {.Name = u"MegbízatásIdeje", .Make = Into<&TIrodavezető::MegbízatásIdeje>, .MandatoryMessage = u"A megbízatás időtartamának megadása kötelező."},
-    {.Name = u"KépviseletiJog", .Make = Into<&TIrodavezető::KépviseletiJog>, .MandatoryMessage = u"A képviseleti jog meghatározása kötelező."},
+    {.Name = SHivataliHelyiség, .Make = Into<&TIrodavezető::HivataliHelyiség>, .MandatoryMessage = u"A hivatali helyisgég címének megadása kötelező."},
+    {.Name = SMegbízatásIdeje, .Make = Into<&TIrodavezető::MegbízatásIdeje>, .MandatoryMessage = u"A megbízatás időtartamának megadása kötelező."},
+    {.Name = SKépviseletiJog, .Make = Into<&TIrodavezető::KépviseletiJog>, .MandatoryMessage = u"A képviseleti jog meghatározása kötelező."},
 };
 } // namespace
 
@@ -75,7 +75,7 @@ void TIrodavezető::CreateChildNodes()
 
 namespace {
 const TChildDef<TKFTÜgyvezetés> CTKFTÜgyvezetés[] = {
-    {.Name = u"Ügyvezető", .Make = SequenceInto<&TKFTÜgyvezetés::Ügyvezető, TKFTÜgyvezető, 1, CUnbounded>, .MandatoryMessage = u"A további ügyvezető adatainak megadása kötelező, vagy az elem törlendő."},
+    {.Name = SÜgyvezető, .Make = SequenceInto<&TKFTÜgyvezetés::Ügyvezető, TKFTÜgyvezető, 1, CUnbounded>, .MandatoryMessage = u"A további ügyvezető adatainak megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 
@@ -87,8 +87,8 @@ void TKFTÜgyvezetés::CreateChildNodes()
 
 namespace {
 const TChildDef<TZRTÜgyvezetés> CTZRTÜgyvezetés[] = {
-    {.Name = u"Ügyvezető", .Make = SequenceInto<&TZRTÜgyvezetés::Ügyvezető, TÜgyvezető, 0, CUnbounded>, .MandatoryMessage = u"A további ügyvezető adatainak megadása kötelező, vagy az elem törlendő."},
-    {.Name = u"Vezérigazgató", .Make = Into<&TZRTÜgyvezetés::Vezérigazgató>, .MandatoryMessage = u"A vezérigazgató adatainak megadása kötelező.", .Flags = cfMessageOnly},
+    {.Name = SÜgyvezető, .Make = SequenceInto<&TZRTÜgyvezetés::Ügyvezető, TÜgyvezető, 0, CUnbounded>, .MandatoryMessage = u"A további ügyvezető adatainak megadása kötelező, vagy az elem törlendő."},
+    {.Name = SVezérigazgató, .Make = Into<&TZRTÜgyvezetés::Vezérigazgató>, .MandatoryMessage = u"A vezérigazgató adatainak megadása kötelező.", .Flags = cfMessageOnly},
 };
 } // namespace
 
@@ -120,8 +120,8 @@ void TZRTÜgyvezetés::DoQueryState()
 
 namespace {
 const TChildDef<TECÜgyvezetés> CTECÜgyvezetés[] = {
-    {.Name = u"Megbízatás", .Make = Into<&TECÜgyvezetés::Megbízatás>, .MandatoryMessage = u"A megbízatás időtartamának megadása kötelező.", .Flags = cfMessageOnly},
-    {.Name = u"Ügyvezető", .Make = SequenceInto<&TECÜgyvezetés::Ügyvezető, TÜgyvezető, 0, CUnbounded>},
+    {.Name = SMegbízatás, .Make = Into<&TECÜgyvezetés::Megbízatás>, .MandatoryMessage = u"A megbízatás időtartamának megadása kötelező.", .Flags = cfMessageOnly},
+    {.Name = SÜgyvezető, .Make = SequenceInto<&TECÜgyvezetés::Ügyvezető, TÜgyvezető, 0, CUnbounded>},
 };
 } // namespace
 
@@ -153,7 +153,7 @@ void TECÜgyvezetés::DoQueryState()
 
 namespace {
 const TChildDef<TVHIÜgyvezetés> CTVHIÜgyvezetés[] = {
-    {.Name = u"Irodavezető", .Make = SequenceInto<&TVHIÜgyvezetés::Irodavezető, TIrodavezető, 1, CUnbounded>, .MandatoryMessage = u"A további irodavezető adatainak megadása kötelező, vagy az elem törlendő."},
+    {.Name = SIrodavezető, .Make = SequenceInto<&TVHIÜgyvezetés::Irodavezető, TIrodavezető, 1, CUnbounded>, .MandatoryMessage = u"A további irodavezető adatainak megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 
@@ -165,7 +165,7 @@ void TVHIÜgyvezetés::CreateChildNodes()
 
 namespace {
 const TChildDef<TeVHIÜgyvezetés> CTeVHIÜgyvezetés[] = {
-    {.Name = u"MegbízatásKezdete", .Make = Into<&TeVHIÜgyvezetés::MegbízatásKezdete>, .MandatoryMessage = u"A megbízatás kezdetének megadása kötelező."},
+    {.Name = SMegbízatásKezdete, .Make = Into<&TeVHIÜgyvezetés::MegbízatásKezdete>, .MandatoryMessage = u"A megbízatás kezdetének megadása kötelező."},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "founding/model/Uvk4LOXML.Common.h"
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 
 namespace Uvk4LOXML {
 
@@ -18,8 +19,8 @@ class TKépviseletiJog : public TLOEnumerated
 public:
     using TLOEnumerated::TLOEnumerated;
     std::span<const char16_t *const> Values() const override;
-    bool IsÖnálló() const { return Is(SÖnálló); }
-    bool IsEgyüttes() const { return Is(SEgyüttes); }
+    bool IsÖnálló() const { return Is(SVÖnálló); }
+    bool IsEgyüttes() const { return Is(SVEgyüttes); }
 };
 
 class TBTÜgyvezetés : public TLOParentedNodeHandler

@@ -7,9 +7,9 @@ namespace Uvk4LOXML {
 
 namespace {
 const TChildDef<TCégvezető> CTCégvezető[] = {
-    {.Name = u"Név", .Make = Into<&TCégvezető::Név>, .MandatoryMessage = u"A cégvezető nevének megadása kötelező."},
-    {.Name = u"Lakcím", .Make = Into<&TCégvezető::Lakcím>, .MandatoryMessage = u"A cégvezető lakcímének megadása kötelező."},
-    {.Name = u"KinevezésIdőpontja", .Make = Into<&TCégvezető::KinevezésIdőpontja>, .MandatoryMessage = u"A cégvezető kinevezésének időpontja kötelező."},
+    {.Name = SNév, .Make = Into<&TCégvezető::Név>, .MandatoryMessage = u"A cégvezető nevének megadása kötelező."},
+    {.Name = SLakcím, .Make = Into<&TCégvezető::Lakcím>, .MandatoryMessage = u"A cégvezető lakcímének megadása kötelező."},
+    {.Name = SKinevezésIdőpontja, .Make = Into<&TCégvezető::KinevezésIdőpontja>, .MandatoryMessage = u"A cégvezető kinevezésének időpontja kötelező."},
 };
 } // namespace
 
@@ -43,7 +43,7 @@ void TCégvezető::SetTSzemély(const TTSzemély &Record)
 
 namespace {
 const TChildDef<TCégvezetők> CTCégvezetők[] = {
-    {.Name = u"Cégvezető", .Make = SequenceInto<&TCégvezetők::Cégvezető, TCégvezető, 0, CUnbounded>, .MandatoryMessage = u"A további cégvezető adatainak megadása kötelező, vagy az elem törlendő."},
+    {.Name = SCégvezető, .Make = SequenceInto<&TCégvezetők::Cégvezető, TCégvezető, 0, CUnbounded>, .MandatoryMessage = u"A további cégvezető adatainak megadása kötelező, vagy az elem törlendő."},
 };
 } // namespace
 
@@ -68,7 +68,7 @@ bool TCégvezetők::Changed()
 
 namespace {
 const TChildDef<TCégvezetőkKépviseletiJogMegadható> CTCégvezetőkKépviseletiJogMegadható[] = {
-    {.Name = u"ÁltalánosKépviseletiJogBiztosítható", .Make = Into<&TCégvezetőkKépviseletiJogMegadható::ÁltalánosKépviseletiJogBiztosítható>},
+    {.Name = SÁltalánosKépviseletiJogBiztosítható, .Make = Into<&TCégvezetőkKépviseletiJogMegadható::ÁltalánosKépviseletiJogBiztosítható>},
 };
 } // namespace
 

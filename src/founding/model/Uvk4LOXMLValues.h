@@ -8,21 +8,21 @@ namespace Uvk4LOXML {
 inline constexpr char16_t SLOTrue[] = u"true";
 inline constexpr char16_t SLOFalse[] = u"false";
 
-inline constexpr char16_t SCégközlöny[] = u"Cégközlöny";
-inline constexpr char16_t SSajátHonlap[] = u"SajátHonlap";
-inline constexpr char16_t SMegbízásiJogviszony[] = u"MegbízásiJogviszony";
-inline constexpr char16_t SMunkaviszony[] = u"Munkaviszony";
-inline constexpr char16_t SAznap[] = u"Aznap";
-inline constexpr char16_t SMax15NappalKésőbb[] = u"Max15NappalKésőbb";
-inline constexpr char16_t SMin3Max15NappalKésőbb[] = u"Min3Max15NappalKésőbb";
-inline constexpr char16_t SMax21NappalKésőbb[] = u"Max21NappalKésőbb";
-inline constexpr char16_t SMin3Max21NappalKésőbb[] = u"Min3Max21NappalKésőbb";
-inline constexpr char16_t SPénzforgalmiSzámla[] = u"PénzforgalmiSzámla";
-inline constexpr char16_t SHáziPénztár[] = u"HáziPénztár";
-inline constexpr char16_t SÖnálló[] = u"Önálló";
-inline constexpr char16_t SEgyüttes[] = u"Együttes";
-inline constexpr char16_t SNyomdai[] = u"Nyomdai";
-inline constexpr char16_t SDematerializált[] = u"Dematerializált";
+inline constexpr char16_t SVCégközlöny[] = u"Cégközlöny";
+inline constexpr char16_t SVSajátHonlap[] = u"SajátHonlap";
+inline constexpr char16_t SVMegbízásiJogviszony[] = u"MegbízásiJogviszony";
+inline constexpr char16_t SVMunkaviszony[] = u"Munkaviszony";
+inline constexpr char16_t SVAznap[] = u"Aznap";
+inline constexpr char16_t SVMax15NappalKésőbb[] = u"Max15NappalKésőbb";
+inline constexpr char16_t SVMin3Max15NappalKésőbb[] = u"Min3Max15NappalKésőbb";
+inline constexpr char16_t SVMax21NappalKésőbb[] = u"Max21NappalKésőbb";
+inline constexpr char16_t SVMin3Max21NappalKésőbb[] = u"Min3Max21NappalKésőbb";
+inline constexpr char16_t SVPénzforgalmiSzámla[] = u"PénzforgalmiSzámla";
+inline constexpr char16_t SVHáziPénztár[] = u"HáziPénztár";
+inline constexpr char16_t SVÖnálló[] = u"Önálló";
+inline constexpr char16_t SVEgyüttes[] = u"Együttes";
+inline constexpr char16_t SVNyomdai[] = u"Nyomdai";
+inline constexpr char16_t SVDematerializált[] = u"Dematerializált";
 
 // What the form-filler data get at every save.
 inline constexpr char16_t SLOCégMegnevezése[] = u"Morvell Kft";

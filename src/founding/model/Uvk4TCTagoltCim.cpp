@@ -16,17 +16,17 @@ TLOParentedNodeHandler *Text(T *Self, const QString &Name, int &Position, const 
 }
 
 const TChildDef<T> CChildren[] = {
-    {.Name = u"Ország", .Make = Into<&T::Ország>},
-    {.Name = u"Irsz", .Make = Text<&T::Irsz, 20>},
-    {.Name = u"Hely", .Make = Text<&T::Hely, 64>, .MandatoryMessage = u"A helységnév megadása kötelező."},
-    {.Name = u"Ker", .Make = Text<&T::Kerület, 64>},
-    {.Name = u"Terület", .Make = Text<&T::Terület, 64>},
-    {.Name = u"Jelleg", .Make = Text<&T::Jelleg, 32>},
-    {.Name = u"Hsz", .Make = Text<&T::Hsz, 50>},
-    {.Name = u"Épület", .Make = Text<&T::Épület, 16>},
-    {.Name = u"Lépcsőház", .Make = Text<&T::Lépcsőház, 16>},
-    {.Name = u"Szint", .Make = Text<&T::Szint, 16>},
-    {.Name = u"Ajtó", .Make = Text<&T::Ajtó, 16>},
+    {.Name = SOrszág, .Make = Into<&T::Ország>},
+    {.Name = SIrsz, .Make = Text<&T::Irsz, 20>},
+    {.Name = SHely, .Make = Text<&T::Hely, 64>, .MandatoryMessage = u"A helységnév megadása kötelező."},
+    {.Name = SKer, .Make = Text<&T::Kerület, 64>},
+    {.Name = STerület, .Make = Text<&T::Terület, 64>},
+    {.Name = SJelleg, .Make = Text<&T::Jelleg, 32>},
+    {.Name = SHsz, .Make = Text<&T::Hsz, 50>},
+    {.Name = SÉpület, .Make = Text<&T::Épület, 16>},
+    {.Name = SLépcsőház, .Make = Text<&T::Lépcsőház, 16>},
+    {.Name = SSzint, .Make = Text<&T::Szint, 16>},
+    {.Name = SAjtó, .Make = Text<&T::Ajtó, 16>},
 };
 
 } // namespace

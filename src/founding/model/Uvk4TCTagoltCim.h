@@ -4,6 +4,7 @@
 // from an address record.
 
 #include "founding/model/Uvk4CJSzovegCJSzoveg.h"
+#include "founding/model/Uvk4LOXMLNodeNames.h"
 #include "founding/model/Uvk4OrszagOrszag.h"
 
 #include "framework/model/Uvk4CimCollector.h"
