@@ -7,6 +7,7 @@
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/VerString.h"
+#include "framework/model/XSD.Namespace.Collections.h"
 
 #include <QRegularExpression>
 
@@ -115,4 +116,30 @@ TEST(LOCleanCopy, NewDocumentOfEveryFormLoadsBack)
         EXPECT_EQ(LODocumentRoot(*again)->GetLOType(), type);
         EXPECT_EQ(TreeAndStates(*again), TreeAndStates(*document)) << type;
     }
+}
+
+TEST(LOCleanCopy, PathMapPrefixesOnlyTheSharedTypes)
+{
+    const TXSDPathPrefixes map(Q(SLOPathPrefixesResource));
+    struct Case
+    {
+        const char *path;
+        const char *prefix;
+    };
+    const Case cases[] = {
+        {"/LétesítőOkirat", "lo"},
+        {"/LétesítőOkirat/KftTársaságiSzerződés", ""},
+        {"/LétesítőOkirat/KftTársaságiSzerződés/ÁltalánosAdatok/Székhely", ""},
+        {"/LétesítőOkirat/KftTársaságiSzerződés/ÁltalánosAdatok/Székhely/TagoltCím", "tc"},
+        {"/LétesítőOkirat/KftTársaságiSzerződés/ÁltalánosAdatok/Székhely/TagoltCím/Ker", "tc"},
+        {"/LétesítőOkirat/KftTársaságiSzerződés/ÁltalánosAdatok/Székhely/TagoltCím/Ország", "orszag"},
+        {"/LétesítőOkirat/ZrtAlapszabály/Részvény/Névérték/Pénznem", "pn"},
+        {"/LétesítőOkirat/ZrtAlapszabály/Részvény/Névérték/Számmal", ""},
+        {"/LétesítőOkirat/BtTársaságiSzerződés/Könyvvizsgáló/Cégmutató/Cégjegyzékszám", "cgjsz"},
+        {"/LétesítőOkirat/EgyéniCégAlapítóOkirat/Tag/SzemélyAdatok/NyilvántartásiSzám", "nysz"},
+        {"/LétesítőOkirat/EszVégrehajtóiIrodaAlapítóOkirat/Alapító/SzemélyAdatok/HivatalCíme/TagoltCím/Hely", "tc"},
+        {"/LétesítőOkirat/NyomtatványkitöltőAdatok/AlkalmazásNeve", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(map.PrefixOf(c.path), c.prefix) << c.path;
 }
