@@ -151,6 +151,7 @@ std::unique_ptr<TvkDocument> NewLODocument(TLOType Type)
     if (Type == tlotUnknown || !FormRow(Type))
         throw vk::Exception(S(SLOHibásDokumentumTípus));
     auto document = std::make_unique<TvkDocument>(vk::xml::Document::create());
+    // Registered with the document, which owns it from then on.
     new TLétesítőOkirat(document.get(), Type);
     return document;
 }

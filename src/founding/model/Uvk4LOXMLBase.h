@@ -95,14 +95,4 @@ protected:
     int FChildIndex = 0;
 };
 
-template <class T>
-using TLOChildDef = TChildDef<T>;
-
-// Builds Defs at the running child position of Self.
-template <class Owner, std::size_t N>
-void BuildLOChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N], int &ChildIndex)
-{
-    BuildChildren(Self, Defs, ChildIndex);
-}
-
 } // namespace Uvk4LOXML
