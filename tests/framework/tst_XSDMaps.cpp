@@ -86,8 +86,6 @@ TEST(XSDPathPrefixes, EmptyMapKnowsNoPath)
 {
     const TXSDPathPrefixes map;
     EXPECT_EQ(map.PrefixOf(SRegistration), "");
-    const TXSDPathPrefixes founding(QStringLiteral("letesitookirat_pm"));
-    EXPECT_EQ(founding.PrefixOf(QStringLiteral("/LétesítőOkirat")), "");
 }
 
 TEST(XSDMaps, DamagedResourcesRaise)

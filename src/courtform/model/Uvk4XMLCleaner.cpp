@@ -64,7 +64,18 @@ void TXMLCleaner::CopyDocumentRoot(const vk::xml::Document &Source, vk::xml::Doc
     for (int i = 0; i < Source.topLevelCount(); ++i) {
         const Node node = Source.topLevelNode(i);
         if (node == sourceRoot) {
-            Node root = Clean.createElement(node.localName(), FConfig.DocumentNamespace);
+            // The root keeps its name; one without a prefix takes the map's, if any.
+            QString name = node.nodeName();
+            if (node.prefix().isEmpty()) {
+                const QString mapped = FXSDPathPrefixes.PrefixOf(QLatin1Char('/') + node.localName());
+                if (!mapped.isEmpty())
+                    name = mapped + QLatin1Char(':') + node.localName();
+            }
+            const qsizetype colon = name.indexOf(QLatin1Char(':'));
+            FRootPrefix = colon < 0 ? QString() : name.left(colon);
+            // Unprefixed elements are in the namespace the root gives to no prefix.
+            FUnprefixedNamespace = FRootPrefix.isEmpty() ? FConfig.DocumentNamespace : QString();
+            Node root = Clean.createElement(name, FConfig.DocumentNamespace);
             Clean.insertTopLevel(Clean.topLevelCount(), root);
             root.declareNamespace(SXsi, SXMLSchemaInstance);
             if (!FConfig.DocumentNamespace.isEmpty() && !FConfig.XSDLocation.isEmpty())
@@ -85,6 +96,7 @@ void TXMLCleaner::DeclareNamespaces(Node CleanRoot)
         FPrefixToXMLNodeDictionary.insert(prefix, true);
         FPrefixURIs.insert(prefix, uri);
     }
+    FPrefixToXMLNodeDictionary.remove(FRootPrefix);
 }
 
 void TXMLCleaner::AddStylesheetInstruction(vk::xml::Document &Clean)
@@ -123,12 +135,12 @@ void TXMLCleaner::CopyElement(TvkDocument &Document, const Node &Source, Node Ta
 
     const QString prefix = FXSDPathPrefixes.PrefixOf(Path);
     // A prefix the map names but the namespace list lacks is written without one.
-    const QString uri = prefix.isEmpty() ? FConfig.DocumentNamespace : FPrefixURIs.value(prefix);
+    const QString uri = prefix.isEmpty() ? FUnprefixedNamespace : FPrefixURIs.value(prefix);
     const bool prefixed = !prefix.isEmpty() && !uri.isEmpty();
     vk::xml::Document &clean = *TargetParent.ownerDocument();
     Node copy = TargetParent.appendChild(clean.createElement(
         prefixed ? prefix + QLatin1Char(':') + Source.localName() : Source.localName(),
-        prefixed ? uri : FConfig.DocumentNamespace));
+        prefixed ? uri : FUnprefixedNamespace));
     if (prefixed)
         FPrefixToXMLNodeDictionary.remove(prefix);
     if (Source.isTextElement())

@@ -68,6 +68,10 @@ private:
     QHash<QString, bool> FPrefixToXMLNodeDictionary;
     // The namespace URI of each declared prefix, so an element finds it without a lookup.
     QHash<QString, QString> FPrefixURIs;
+    // During one copy: the prefix of the clean root, and the namespace of the
+    // elements without a prefix (the root's for no prefix: none under a prefixed root).
+    QString FRootPrefix;
+    QString FUnprefixedNamespace;
     TXSDPathPrefixes FXSDPathPrefixes;
     TXSDNamespacesList FXSDNamespacesList;
 };

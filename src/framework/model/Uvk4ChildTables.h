@@ -47,16 +47,34 @@ struct TMemberOf<T *C::*>
     using Type = T;
 };
 
+// The handler base whose factories build an owner's children: the court form's
+// parented handler, unless the owner names another as TChildBase (the founding
+// document's handlers do). Owner must be complete where a table is used.
+template <class Owner>
+struct TChildBaseOf
+{
+    using Type = TvkParentedNodeHandler;
+};
+template <class Owner>
+    requires requires { typename Owner::TChildBase; }
+struct TChildBaseOf<Owner>
+{
+    using Type = typename Owner::TChildBase;
+};
+template <class Owner>
+using TChildBase = typename TChildBaseOf<Owner>::Type;
+
 // Makes the handler type of Field under Self at Position (mandatory with the
 // message when one is given) and stores it in Field.
 template <auto Field>
-TvkParentedNodeHandler *Into(typename TMemberOf<decltype(Field)>::Class *Self, const QString &Name, int &Position,
-                             const QString &MandatoryMessage)
+TChildBase<typename TMemberOf<decltype(Field)>::Class> *Into(typename TMemberOf<decltype(Field)>::Class *Self,
+                                                             const QString &Name, int &Position,
+                                                             const QString &MandatoryMessage)
 {
     using T = typename TMemberOf<decltype(Field)>::Type;
-    T *handler = MandatoryMessage.isNull()
-                     ? TvkParentedNodeHandler::Create<T>(Self, Name, Position)
-                     : TvkParentedNodeHandler::CreateAsMandatory<T>(Self, Name, Position, MandatoryMessage);
+    using B = TChildBase<typename TMemberOf<decltype(Field)>::Class>;
+    T *handler = MandatoryMessage.isNull() ? B::template Create<T>(Self, Name, Position)
+                                           : B::template CreateAsMandatory<T>(Self, Name, Position, MandatoryMessage);
     Self->*Field = handler;
     return handler;
 }
@@ -69,13 +87,16 @@ enum TChildFlag : std::uint8_t {
     cfMustKeep = 2,
     // Edited through a control whose errors show on the control itself.
     cfXMLInput = 4,
+    // Optional; the message is kept for when the element is made mandatory later.
+    cfMessageOnly = 8,
 };
 
 template <class Owner>
 struct TChildDef
 {
     const char16_t *Name;
-    TvkParentedNodeHandler *(*Make)(Owner *Self, const QString &Name, int &Position, const QString &MandatoryMessage);
+    // Nil for a row that builds no handler of its own (a repeated element's list).
+    TChildBase<Owner> *(*Make)(Owner *Self, const QString &Name, int &Position, const QString &MandatoryMessage);
     const char16_t *MandatoryMessage = nullptr; // optional without one
     const char16_t *DefaultValue = nullptr;
     void (Owner::*QueryState)(IvkXMLHandlerComponent *Sender) = nullptr; // the child's OnQueryState
@@ -87,7 +108,11 @@ template <class Owner, std::size_t N>
 void BuildChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N], int &Position)
 {
     for (const TChildDef<Owner> &def : Defs) {
-        TvkParentedNodeHandler *handler = def.Make(Self, ChildTableText(def.Name), Position, ChildTableText(def.MandatoryMessage));
+        TChildBase<Owner> *handler = def.Make(Self, ChildTableText(def.Name), Position, ChildTableText(def.MandatoryMessage));
+        if (!handler)
+            continue;
+        if (def.Flags & cfMessageOnly)
+            handler->SetMandatory(false);
         if (def.DefaultValue)
             handler->SetDefaultValue(ChildTableText(def.DefaultValue));
         if (def.QueryState)

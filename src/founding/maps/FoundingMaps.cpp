@@ -1,0 +1,1 @@
+// The library holds only the generated founding-document path-prefix map.

@@ -1,0 +1,28 @@
+#include "founding/model/Uvk4LOXML.FelugyeloBizottsag.h"
+
+
+namespace Uvk4LOXML {
+
+namespace {
+const TChildDef<TFelügyelőBizottság> CTFelügyelőBizottság[] = {
+    {.Name = SFelügyelőBizottságiTag, .Make = SequenceInto<&TFelügyelőBizottság::FelügyelőBizottságiTag, TMegbízott, 0, CUnbounded>, .MandatoryMessage = u"A további felügyelőbizottsági tag adatainak megadása kötelező, vagy az elem törlendő."},
+};
+} // namespace
+
+void TFelügyelőBizottság::CreateChildNodes()
+{
+    TLOParentedNodeHandler::CreateChildNodes();
+    BuildChildren(this, CTFelügyelőBizottság, FChildIndex);
+}
+
+bool TFelügyelőBizottság::Changed()
+{
+    bool changed = TLOParentedNodeHandler::Changed();
+    if (FelügyelőBizottságiTag) {
+        changed = FelügyelőBizottságiTag->Changed() || changed;
+        FelügyelőBizottságiTag->UpdateStatusDisplays();
+    }
+    return changed;
+}
+
+} // namespace Uvk4LOXML
