@@ -9,6 +9,7 @@
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/model/VerString.h"
 #include "framework/widgets/PrintTarget.h"
 #include "framework/widgets/UPrinting.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -162,4 +164,334 @@ TEST(PageList, ManagementTypeRovatOfTheEuropeanCooperative)
     Window->OpenEmptyChangeDocument(22);
     EXPECT_TRUE(HasItem(*Window, u"2 - Az ügyvezetés típusa"_s));
     EXPECT_FALSE(HasItem(*Window, u"2 - A külföldi vállalkozás képviseletére jogosult személy vagy szerv adatai"_s));
+}
+
+// --- the file's life
+
+namespace {
+
+QString Msg(const char16_t *Text)
+{
+    return QString::fromUtf16(Text);
+}
+
+struct TSaveTo
+{
+    explicit TSaveTo(const QString &Path)
+    {
+        TvkVisualFirmDoc::SetSaveFileChooser([Path](QWidget *, const QString &) { return Path; });
+    }
+    ~TSaveTo() { TvkVisualFirmDoc::SetSaveFileChooser({}); }
+};
+
+QByteArray ReadAll(const QString &Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &Path, const QByteArray &Bytes)
+{
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Bytes);
+}
+
+// A request file of the current program version, so it opens without upgrade.
+QByteArray CurrentRequest(const QString &Body)
+{
+    return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--"_s + SGeneratedByVendrik + GetFileVersion() +
+            u"-->\n<Nyomtatvány>"_s + Body + u"</Nyomtatvány>\n"_s)
+        .toUtf8();
+}
+
+// The top-level comments before and after the root of a saved file.
+struct TTopLevel
+{
+    int StampsBefore = 0;
+    int FileInfosAfter = 0;
+    int OthersAfter = 0;
+};
+
+TTopLevel TopLevelOf(const QString &Path)
+{
+    TTopLevel Result;
+    const vk::xml::ParseResult Parsed = vk::xml::Document::load(Path);
+    if (!Parsed)
+        return Result;
+    bool AfterRoot = false;
+    for (int I = 0; I < Parsed.document->topLevelCount(); ++I) {
+        const vk::xml::Node Node = Parsed.document->topLevelNode(I);
+        if (Node.isElement()) {
+            AfterRoot = true;
+            continue;
+        }
+        const QString Text = Node.peekText();
+        if (!AfterRoot && Text.startsWith(SGeneratedByVendrik))
+            ++Result.StampsBefore;
+        else if (AfterRoot && IsFileInfoComment(Node))
+            ++Result.FileInfosAfter;
+        else if (AfterRoot)
+            ++Result.OthersAfter;
+    }
+    return Result;
+}
+
+// Makes a directory unwritable for the duration; false when this system
+// cannot (an administrator writes everywhere unless the directory is immutable).
+class TReadOnlyDir
+{
+public:
+    explicit TReadOnlyDir(const QString &Path) : FPath(Path)
+    {
+        QFile::setPermissions(Path, QFile::ReadOwner | QFile::ExeOwner);
+        if (Writable() && QProcess::execute(u"chattr"_s, {u"+i"_s, Path}) == 0)
+            FImmutable = true;
+    }
+    ~TReadOnlyDir()
+    {
+        if (FImmutable)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, FPath});
+        QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool Writable() const
+    {
+        QFile Probe(FPath + u"/probe"_s);
+        const bool Ok = Probe.open(QIODevice::WriteOnly);
+        if (Ok) {
+            Probe.close();
+            Probe.remove();
+        }
+        return Ok;
+    }
+
+private:
+    QString FPath;
+    bool FImmutable = false;
+};
+
+} // namespace
+
+TEST(FileLife, SavedReservationReopensUnmodifiedWithItsHistory)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"nevfoglalas.xml"_s);
+    {
+        vktest::ScriptedPresenter Presenter;
+        // The empty reservation lacks its first name.
+        Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+        auto Window = NewWindow();
+        Window->OpenEmptyNameResDocument();
+        Window->StoreCurrentXML();
+        TSaveTo Chooser(Path);
+        ASSERT_TRUE(Window->SaveFile());
+        EXPECT_EQ(Window->GetFilename(), Path);
+        EXPECT_FALSE(Window->GetvkDocument()->IsDocumentModified());
+    }
+    const TTopLevel Top = TopLevelOf(Path);
+    EXPECT_EQ(Top.StampsBefore, 1);
+    EXPECT_EQ(Top.FileInfosAfter, 1);
+    EXPECT_EQ(Top.OthersAfter, 0);
+
+    auto Reopened = NewWindow();
+    ASSERT_TRUE(Reopened->OpenFile(Path));
+    EXPECT_EQ(Reopened->GetDocumentMode(), dmReserve);
+    EXPECT_FALSE(Reopened->GetvkDocument()->IsDocumentModified());
+    const QStringList History = Reopened->GetHistory();
+    ASSERT_EQ(History.size(), 2);
+    EXPECT_TRUE(History[0].contains(SHistoryCreated)) << History[0].toStdString();
+    EXPECT_TRUE(History[1].contains(u"Mentés: "_s)) << History[1].toStdString();
+}
+
+TEST(FileLife, FailedSaveKeepsTheOldFileAndAddsNoHistory)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"nevfoglalas.xml"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    TSaveTo Chooser(Path);
+    ASSERT_TRUE(Window->SaveFile());
+    const QByteArray Saved = ReadAll(Path);
+    const QStringList History = Window->GetHistory();
+    const QString Comment = FindFileInfoNode(*Window->GetvkDocument()->GetXMLDocument()).peekText();
+
+    TReadOnlyDir ReadOnly(Dir.path());
+    if (ReadOnly.Writable())
+        GTEST_SKIP() << "this system cannot make a directory unwritable";
+    Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+    Presenter.expect(Msg(SShowCannotSave));
+    EXPECT_FALSE(Window->SaveFile());
+    EXPECT_EQ(ReadAll(Path), Saved);
+    EXPECT_EQ(Window->GetHistory(), History);
+    EXPECT_EQ(FindFileInfoNode(*Window->GetvkDocument()->GetXMLDocument()).peekText(), Comment);
+}
+
+TEST(FileLife, CancelAtTheFaultyDocumentQuestionWritesNothing)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"nevfoglalas.xml"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(Msg(SConfirmFaultyDocument), vk::Cancel);
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    TSaveTo Chooser(Path);
+    EXPECT_FALSE(Window->SaveFile());
+    EXPECT_FALSE(QFile::exists(Path));
+    EXPECT_EQ(Window->GetHistory().size(), 1);
+}
+
+struct TOpenCase
+{
+    const char *Name;
+    QByteArray Content;     // written to the file; empty: the fixture below
+    const char *Fixture;    // under the fixtures directory
+    const char16_t *Message; // the one message shown; null for none
+    bool Opens;
+    bool Modified;
+    const char *HistoryLine; // a line the history must hold
+};
+
+class OpenTest : public testing::TestWithParam<TOpenCase>
+{
+};
+
+TEST_P(OpenTest, OpensOrRefuses)
+{
+    const TOpenCase &Case = GetParam();
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath(u"request.xml"_s);
+    if (Case.Fixture)
+        Path = QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf8(Case.Fixture);
+    else
+        WriteAll(Path, Case.Content);
+    vktest::ScriptedPresenter Presenter;
+    if (Case.Message)
+        Presenter.expect(Msg(Case.Message));
+    auto Window = NewWindow();
+    ASSERT_EQ(Window->OpenFile(Path), Case.Opens);
+    if (!Case.Opens) {
+        EXPECT_EQ(Window->GetvkDocument(), nullptr);
+        EXPECT_TRUE(Window->PageListItems().isEmpty());
+        EXPECT_EQ(Window->GetPaper()->GetStripeReferenceList().Count(), 0);
+        EXPECT_FALSE(Window->isVisible());
+        return;
+    }
+    EXPECT_EQ(Window->GetvkDocument()->IsDocumentModified(), Case.Modified);
+    if (Case.HistoryLine) {
+        bool Found = false;
+        for (const QString &Line : Window->GetHistory())
+            Found = Found || Line.contains(QString::fromUtf8(Case.HistoryLine));
+        EXPECT_TRUE(Found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenTest,
+    testing::Values(
+        TOpenCase{"KftRegistration", CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"09\"/>"_s), nullptr, nullptr,
+                  true, false, nullptr},
+        TOpenCase{"RegistrationOfForm13Refused", CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"14\"/>"_s),
+                  nullptr, SShowFirmTypeNotRegistrable, false, false, nullptr},
+        TOpenCase{"ChangeOfForm13Opens", CurrentRequest(u"<VáltozásbejegyzésiKérelem Cégforma=\"14\"/>"_s), nullptr,
+                  nullptr, true, false, nullptr},
+        TOpenCase{"NotXml", QByteArray("<Nyomtatvány><CégbejegyzésiKérelem"), nullptr, SShowFileCorrupt, false,
+                  false, nullptr},
+        TOpenCase{"UnexpectedElement",
+                  CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"09\"><Idegen/></CégbejegyzésiKérelem>"_s),
+                  nullptr, SShowFileCorrupt, false, false, nullptr},
+        TOpenCase{"OlderVersionUpgraded", {}, "upgrade/activities-4.24.3.xml", nullptr, true, true,
+                  "Dokumentum frissítve: "}),
+    [](const testing::TestParamInfo<TOpenCase> &Info) { return std::string(Info.param.Name); });
+
+TEST(FileLife, CloseAsksOnlyWhenModified)
+{
+    vktest::ScriptedPresenter Presenter;
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    Window->StoreCurrentXML();
+    EXPECT_TRUE(Window->CloseDocument());
+    EXPECT_EQ(Window->GetvkDocument(), nullptr);
+    EXPECT_EQ(Window->GetDocumentMode(), dmNone);
+
+    Window = NewWindow();
+    Window->OpenEmptyNameResDocument(); // no baseline: modified
+    Presenter.expect(QString::fromUtf16(SAskSaveChanges).replace(u"%s"_s, QString::fromUtf16(SÚjNévfoglalásiKérelem)),
+                     vk::Cancel);
+    EXPECT_FALSE(Window->CloseDocument());
+    EXPECT_NE(Window->GetvkDocument(), nullptr);
+}
+
+// --- import
+
+namespace {
+
+class TFakeImport : public ICourtFormImport
+{
+public:
+    bool Converts = true;
+    bool Confirms = true;
+    int Dialogs = 0;
+
+    bool ConvertExtractToChangeRequest(vk::xml::Document &, vk::xml::Document &Target) override
+    {
+        if (!Converts)
+            return false;
+        vk::xml::Node Root = Target.documentElement();
+        vk::xml::Node Request = Root.createChildElement(u"VáltozásbejegyzésiKérelem"_s);
+        Root.appendChild(Request);
+        Request.setAttribute(u"Cégforma"_s, u"09"_s);
+        return true;
+    }
+    bool ConfirmConversion(vk::xml::Node, QWidget *) override
+    {
+        ++Dialogs;
+        return Confirms;
+    }
+};
+
+} // namespace
+
+TEST(Import, ExtractBecomesAModifiedChangeRequest)
+{
+    struct TCase
+    {
+        const char *Name;
+        const char *Fixture;
+        bool Converts;
+        bool Confirms;
+        const char16_t *Message;
+        bool Opens;
+    };
+    const TCase Cases[] = {
+        {"Converted", "docinfo/extract.xml", true, true, nullptr, true},
+        {"Cancelled", "docinfo/extract.xml", true, false, nullptr, false},
+        {"ConversionFailed", "docinfo/extract.xml", false, true, SShowImportFailed, false},
+        {"NotAnExtract", "docinfo/reservation.xml", true, true, SShowNotImportable, false},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto Import = std::make_shared<TFakeImport>();
+        Import->Converts = Case.Converts;
+        Import->Confirms = Case.Confirms;
+        SetCourtFormImport(Import);
+        vktest::ScriptedPresenter Presenter;
+        if (Case.Message)
+            Presenter.expect(Msg(Case.Message));
+        auto Window = NewWindow();
+        EXPECT_EQ(Window->OpenAndConvertFile(QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf8(Case.Fixture)),
+                  Case.Opens);
+        if (Case.Opens) {
+            EXPECT_EQ(Window->GetDocumentMode(), dmChange);
+            EXPECT_TRUE(Window->GetvkDocument()->IsDocumentModified());
+            EXPECT_TRUE(Window->GetFilename().isEmpty());
+            ASSERT_EQ(Window->GetHistory().size(), 1);
+            EXPECT_TRUE(Window->GetHistory()[0].contains(SHistoryCreatedFromOnline));
+        } else {
+            EXPECT_EQ(Window->GetvkDocument(), nullptr);
+            EXPECT_TRUE(Window->PageListItems().isEmpty());
+        }
+        SetCourtFormImport(nullptr);
+    }
 }
