@@ -323,11 +323,13 @@ void TfrmPrintPageChoice::PrintSectionRun(TStripeReference *Reference, bool NewP
         if (Current->GetStripeClass() != Reference->GetStripeClass())
             break;
         TvkStripe *Frame = MaterializePrintFrame(Current);
+        const int Before = std::max(1, Printer.GetVirtualPagesCounter());
         try {
             if (First && NewPageFirst)
                 Printer.PrintStripeOnNewPage(Frame);
             else
                 Printer.PrintStripe(Frame);
+            FPrintLog.append({Current->GetStripeClass()->Name, Before, Printer.GetVirtualPagesCounter()});
         } catch (...) {
             ReleasePrintFrame(Frame);
             throw;
@@ -359,6 +361,7 @@ void TfrmPrintPageChoice::SwitchHeader(TvkStripeClass HeaderClass)
         Printer.NewPage();
     else
         Printer.PrintHeader();
+    FPrintLog.append({HeaderClass->Name, Printer.GetVirtualPagesCounter(), Printer.GetVirtualPagesCounter()});
     FHeaderPrinted = true;
 }
 
@@ -465,6 +468,7 @@ void TfrmPrintPageChoice::DoPrintPages()
     ProgressBar1->setValue(0);
     CountPagesToPrint();
     FHeaderPrinted = false;
+    FPrintLog.clear();
     Printer.StartPrinting();
     try {
         const TDocumentType Kind = FvkDocument ? FvkDocument->GetDocumentType() : dtNone;

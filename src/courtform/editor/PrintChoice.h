@@ -56,6 +56,15 @@ public:
     void SetChecked(int Index, bool Value);
 
     int CountPagesToPrint() const;
+    // The pages of the last print, in order, each with the page the printer
+    // stood on before and after it (headers included).
+    struct TPrintedPage
+    {
+        QString Class;
+        int Before = 0;
+        int After = 0;
+    };
+    const QList<TPrintedPage> &PrintLog() const { return FPrintLog; }
     void DoPrintPages();
 
     void FormShow();
@@ -98,4 +107,5 @@ private:
     QString FCompanyFormTitle;
     TvkStripe *FHeaderFrame = nullptr;
     bool FHeaderPrinted = false;
+    QList<TPrintedPage> FPrintLog;
 };

@@ -12,11 +12,17 @@
 #include "framework/model/VerString.h"
 #include "framework/widgets/PrintTarget.h"
 #include "framework/widgets/UPrinting.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "courtform/editor/Uvk4Nevfogl1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -493,5 +499,209 @@ TEST(Import, ExtractBecomesAModifiedChangeRequest)
             EXPECT_TRUE(Window->PageListItems().isEmpty());
         }
         SetCourtFormImport(nullptr);
+    }
+}
+
+// --- continuation of a loaded rovat
+
+namespace {
+
+void ClickBox(TvkCheckBox *Box)
+{
+    QTest::mouseClick(Box, Qt::LeftButton, Qt::NoModifier, Box->BoxColumnRect().center());
+}
+
+TStripeReference *FirstReferenceOf(TvkVisualFirmDoc &Window, TvkStripeClass Class)
+{
+    const TStripeReferenceList &List = Window.GetPaper()->GetStripeReferenceList();
+    for (int I = 0; I < List.Count(); ++I)
+        if (List.Items(I)->GetStripeClass() == Class)
+            return List.Items(I);
+    return nullptr;
+}
+
+template <class T>
+T *FrameOf(TvkVisualFirmDoc &Window)
+{
+    TStripeReference *Reference = FirstReferenceOf(Window, T::StaticStripeClass());
+    return Reference ? dynamic_cast<T *>(Reference->GetStripe()) : nullptr;
+}
+
+std::unique_ptr<TvkVisualFirmDoc> OpenText(const QByteArray &Content, QTemporaryDir &Dir)
+{
+    const QString Path = Dir.filePath(u"request.xml"_s);
+    QFile File(Path);
+    File.open(QIODevice::WriteOnly);
+    File.write(Content);
+    File.close();
+    auto Window = NewWindow();
+    Window->show();
+    EXPECT_TRUE(Window->OpenFile(Path));
+    return Window;
+}
+
+} // namespace
+
+TEST(Continuation, LoadedEntriesGetAPageEachAndOneItem)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenText(CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok>"
+                                          u"<KépviseletreJogosultak><Alrovat/><Alrovat/><Alrovat/>"
+                                          u"</KépviseletreJogosultak></ÁltalánosAdatok></CégbejegyzésiKérelem>"_s),
+                           Dir);
+    ASSERT_NE(Window->GetvkDocument(), nullptr);
+    EXPECT_EQ(PagesOfClass(*Window, TvkAlt13::StaticStripeClass()), 3);
+    int Items = 0;
+    for (const auto &Item : Window->PageListItems())
+        Items += Item.Caption == u"13 - Képviseletre jogosultak"_s ? 1 : 0;
+    EXPECT_EQ(Items, 1);
+
+    // Unticking the first page's "Folytatás:" (confirmed) drops the two pages below and their entries.
+    auto *First = dynamic_cast<TSectionReference *>(FirstReferenceOf(*Window, TvkAlt13::StaticStripeClass()));
+    ASSERT_NE(First, nullptr);
+    for (const auto &Item : Window->PageListItems())
+        if (Item.Reference == First) {
+            for (int I = 0; I < Window->ListView1->count(); ++I)
+                if (Window->ListView1->item(I)->text().trimmed() == Item.Caption)
+                    Window->ScrollToItem(Window->ListView1->item(I));
+        }
+    QApplication::processEvents();
+    auto *Page = dynamic_cast<TvkSection *>(First->GetStripe());
+    ASSERT_NE(Page, nullptr);
+    ASSERT_NE(Page->GetContinueCheckbox(), nullptr);
+    EXPECT_TRUE(Page->GetContinueCheckbox()->GetChecked());
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(Msg(SAskDiscontinueRovat), vk::Yes);
+    Page->GetContinueCheckbox()->SetChecked(false);
+    EXPECT_EQ(PagesOfClass(*Window, TvkAlt13::StaticStripeClass()), 1);
+    EXPECT_EQ(Window->CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->GetAlrovatok().size(), 1);
+}
+
+// --- paging and the reminder
+
+TEST(Paging, PageDownAndWheelScrollThePaper)
+{
+    auto Window = NewWindow();
+    Window->resize(1200, 800);
+    Window->OpenEmptyRegDocument(7);
+    Window->show();
+    QApplication::processEvents();
+    TvkPaper *Paper = Window->GetPaper();
+    ASSERT_EQ(Paper->VertScrollPosition(), 0);
+
+    QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(Paper->viewport(), &PageDown);
+    EXPECT_EQ(Paper->VertScrollPosition(), 600);
+
+    const QPointF At(100, 100);
+    QWheelEvent Notch(At, Paper->viewport()->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Paper->viewport(), &Notch);
+    EXPECT_EQ(Paper->VertScrollPosition(), 540);
+
+    QKeyEvent CtrlHome(QEvent::KeyRelease, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::sendEvent(Paper->viewport(), &CtrlHome);
+    EXPECT_EQ(Paper->VertScrollPosition(), 0);
+}
+
+TEST(SaveReminder, ShowsOnlyForAModifiedDocument)
+{
+    for (bool Modified : {false, true}) {
+        auto Window = NewWindow();
+        Window->OpenEmptyNameResDocument();
+        if (!Modified)
+            Window->StoreCurrentXML();
+        EXPECT_FALSE(Window->ShouldShowSaveWarning());
+        Window->StepSaveWarningState(); // the quiet phase ends
+        EXPECT_EQ(Window->ShouldShowSaveWarning(), Modified);
+        EXPECT_EQ(Window->GetSaveTimer()->interval(), CSaveReminderWarningMs);
+        Window->StepSaveWarningState(); // the warning phase ends
+        EXPECT_FALSE(Window->ShouldShowSaveWarning());
+        EXPECT_EQ(Window->GetSaveTimer()->interval(), CSaveReminderQuietMs);
+        Window->StepSaveWarningState();
+        Window->SaveWarningClicked(nullptr);
+        EXPECT_FALSE(Window->ShouldShowSaveWarning());
+    }
+}
+
+// --- data-sheet pages
+
+TEST(DataSheet, SmallBusinessTaxBoxOfAFormThatMayNotFillIt)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(5);
+    // A tick as a file brings it.
+    int Position = 0;
+    IvkXMLHandlerComponent *IPont =
+        Window->CégbejegyzésiKérelem()->Adatlap->ÁFANyilatkozat->GetChild(u"i-pont"_s, Position);
+    ASSERT_NE(IPont, nullptr);
+    IPont->GetXMLNode().setText(u"X"_s);
+    IPont->SetControlValueFromXML();
+    auto *Page = FrameOf<TvkAdatlap8C>(*Window);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->FirmTypeID, 5);
+    EXPECT_TRUE(Page->vkIPont->GetChecked());
+    {
+        vktest::ScriptedPresenter Presenter;
+        ClickBox(Page->vkIPont); // the loaded tick can be cleared
+        EXPECT_FALSE(Page->vkIPont->GetChecked());
+        Presenter.expect(Msg(SShowNotFillableForFirmType));
+        ClickBox(Page->vkIPont); // but not set again
+        EXPECT_FALSE(Page->vkIPont->GetChecked());
+    }
+    EXPECT_NE(IPont->GetXMLNode().peekText(), u"X"_s);
+
+    auto Kft = NewWindow();
+    Kft->OpenEmptyRegDocument(7);
+    auto *KftPage = FrameOf<TvkAdatlap8C>(*Kft);
+    ASSERT_NE(KftPage, nullptr);
+    vktest::ScriptedPresenter Quiet;
+    ClickBox(KftPage->vkIPont);
+    EXPECT_TRUE(KftPage->vkIPont->GetChecked());
+}
+
+TEST(DataSheet, HeaderFollowsTheRequestKind)
+{
+    struct TCase
+    {
+        TDocumentType Kind;
+        QString Title;
+    };
+    for (const TCase &Case : {TCase{dtRegistration, u"Cégbejegyzési kérelem"_s},
+                              TCase{dtChange, u"Változásbejegyzési kérelem"_s},
+                              TCase{dtReservation, u"Névfoglalási kérelem"_s}}) {
+        auto Window = NewWindow();
+        if (Case.Kind == dtRegistration)
+            Window->OpenEmptyRegDocument(7);
+        else if (Case.Kind == dtChange)
+            Window->OpenEmptyChangeDocument(7);
+        else
+            Window->OpenEmptyNameResDocument();
+        auto *Header = FrameOf<TvkFejlec>(*Window);
+        ASSERT_NE(Header, nullptr);
+        EXPECT_EQ(Header->vkLblTitle->text(), Case.Title);
+    }
+}
+
+TEST(NameReservation, EmptyPreferenceBeforeAFilledOneIsAnError)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    auto *Page = FrameOf<TvkNevfogl1>(*Window);
+    ASSERT_NE(Page, nullptr);
+    Page->vkNév[2]->document()->setModified(true);
+    Page->vkNév[2]->insertPlainText(u"Harmadik Kft."_s);
+    struct TRow
+    {
+        int Index;
+        bool Error;
+        QString Message;
+    };
+    for (const TRow &Row : {TRow{1, true, QString::fromUtf16(SElnevezésÜresenMaradt)}, TRow{2, false, QString()},
+                            TRow{3, false, QString()}, TRow{4, false, QString()}}) {
+        IvkXMLHandlerComponent *Entry = Page->Névfoglalás[Row.Index];
+        EXPECT_EQ(Entry->GetState() == vksError, Row.Error) << Row.Index;
+        if (Row.Error)
+            EXPECT_EQ(Entry->GetStateString(), Row.Message);
     }
 }
