@@ -16,10 +16,16 @@
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "courtform/editor/Uvk4Nevfogl1.h"
+#include "courtform/editor/Uvk4Address.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+#include "platform/widgets/ModalRunner.h"
+#include <QPushButton>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
@@ -704,4 +710,209 @@ TEST(NameReservation, EmptyPreferenceBeforeAFilledOneIsAnError)
         if (Row.Error)
             EXPECT_EQ(Entry->GetStateString(), Row.Message);
     }
+}
+
+// --- page-choice printing
+
+namespace {
+
+// Prints through a recording target: the print dialog answers OK, and the
+// page-choice dialog is worked by Choose instead of a user.
+class TPrintRun
+{
+public:
+    explicit TPrintRun(std::function<void(TfrmPrintPageChoice &)> Choose = {})
+    {
+        SharedPrinter().SetPrintTarget(&Target);
+        vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+        TvkVisualFirmDoc::SetPrintChoiceRunner([this, Choose](TfrmPrintPageChoice &Dialog, bool ApehOnly) {
+            if (ApehOnly) {
+                Dialog.FormShow();
+            } else {
+                if (Choose)
+                    Choose(Dialog);
+                Dialog.Button3Click();
+            }
+            for (const auto &Page : Dialog.PrintLog())
+                Log.append(Page);
+        });
+    }
+    ~TPrintRun()
+    {
+        TvkVisualFirmDoc::SetPrintChoiceRunner({});
+        vk::setPrintDialogHook({});
+        SharedPrinter().SetPrintTarget(nullptr);
+    }
+    QStringList Classes() const
+    {
+        QStringList Result;
+        for (const auto &Page : Log)
+            Result << Page.Class;
+        return Result;
+    }
+
+    vk::RecordingPrintTarget Target;
+    QList<TfrmPrintPageChoice::TPrintedPage> Log;
+};
+
+void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group)
+{
+    for (int I = 0; I < Dialog.ItemCount(); ++I)
+        Dialog.SetChecked(I, Dialog.Item(I).Group == Group);
+}
+
+} // namespace
+
+TEST(Printing, VatDeclarationOnlyOfARegistration)
+{
+    struct TCase
+    {
+        TFirmTypeID FirmTypeID;
+        QStringList Pages;
+    };
+    for (const TCase &Case :
+         {TCase{7, {u"TvkFejlec"_s, u"TvkAdatlap8"_s, u"TvkAdatlap8C"_s, u"TvkAdatlap8T"_s}},
+          TCase{5, {u"TvkFejlec"_s, u"TvkAdatlap8"_s, u"TvkAdatlap8T"_s}}}) {
+        auto Window = NewWindow();
+        Window->OpenEmptyRegDocument(Case.FirmTypeID);
+        TPrintRun Run;
+        Window->PrintApeh();
+        EXPECT_EQ(Run.Classes(), Case.Pages) << int(Case.FirmTypeID);
+        ASSERT_GE(Run.Log.size(), 2);
+        // The declaration starts on the header's sheet: no empty sheet before it.
+        EXPECT_EQ(Run.Log[0].Before, 1);
+        EXPECT_EQ(Run.Log[1].Before, 1);
+        EXPECT_EQ(Run.Target.jobsBegun(), 1);
+        EXPECT_EQ(Run.Target.jobsEnded(), 1);
+        EXPECT_FALSE(Window->GetvkDocument()->GetInPrintingMode());
+    }
+}
+
+TEST(Printing, EveryDataSheetPageOnceForChangesAndReservations)
+{
+    struct TCase
+    {
+        const char *Name;
+        TDocumentType Kind;
+        int Group;
+        QStringList Pages;
+    };
+    const TCase Cases[] = {
+        {"Change", dtChange, 0,
+         {u"TvkFejlec"_s, u"TvkAdatlap1V1"_s, u"TvkAdatlap1V2"_s, u"TvkAdatlap1V4"_s, u"TvkAdatlap1V5"_s,
+          u"TvkAdatlap1V3"_s, u"TvkAdatlap1V6"_s, u"TvkAdatlap1V7"_s, u"TvkAdatlap2"_s, u"TvkAdatlap3"_s,
+          u"TvkAdatlap5V"_s, u"TvkAdatlap6"_s, u"TvkAdatlap9"_s}},
+        {"Reservation", dtReservation, 3,
+         {u"TvkFejlec"_s, u"TvkAdatlap1V1"_s, u"TvkAdatlap2"_s, u"TvkAdatlap3"_s, u"TvkAdatlap4N"_s,
+          u"TvkNevfogl1"_s, u"TvkAdatlap9"_s}},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto Window = NewWindow();
+        if (Case.Kind == dtChange)
+            Window->OpenEmptyChangeDocument(7);
+        else
+            Window->OpenEmptyNameResDocument();
+        TPrintRun Run([&Case](TfrmPrintPageChoice &Dialog) { ChooseGroup(Dialog, Case.Group); });
+        Window->Print(false);
+        EXPECT_EQ(Run.Classes(), Case.Pages);
+        // Attachments and the legal representative begin a sheet of their own.
+        for (const auto &Page : Run.Log)
+            if (Page.Class == u"TvkAdatlap9"_s)
+                EXPECT_GT(Page.After, Page.Before);
+    }
+}
+
+TEST(Printing, GeneralDataUnderItsOwnHeader)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    TPrintRun Run([](TfrmPrintPageChoice &Dialog) {
+        for (int I = 0; I < Dialog.ItemCount(); ++I)
+            Dialog.SetChecked(I, Dialog.Item(I).Caption == u"13 - Képviseletre jogosultak"_s ||
+                                     Dialog.Item(I).Caption == u"1 - A tag(ok) adatai"_s);
+        EXPECT_EQ(Dialog.CountPagesToPrint(), 2);
+    });
+    Window->Print(false);
+    EXPECT_EQ(Run.Classes(), (QStringList{u"TvkFejlecAlt"_s, u"TvkAlt13"_s, u"TvkFejlecCegf"_s, u"TvkCegf09_1"_s}));
+}
+
+// --- address pickers
+
+TEST(AddressPicker, OffersAcceptedAddressesOnceAndNeverTheLawyers)
+{
+    const QString Xml =
+        u"<Nyomtatvány><K><Adatlap>"
+        u"<TagoltCím><Ország>DE</Ország><Irsz>10115</Irsz><Hely>Berlin</Hely></TagoltCím>"
+        u"<TagoltCím><Ország>hu</Ország><Irsz>1011</Irsz><Hely>Budapest</Hely><Terület>Fő</Terület></TagoltCím>"
+        u"<TagoltCím><Irsz>6720</Irsz><Hely>Szeged</Hely></TagoltCím>"
+        u"<TagoltCím><Irsz>6720</Irsz><Hely>Szeged</Hely></TagoltCím>"
+        u"<TagoltCím><Irsz>7621</Irsz></TagoltCím>"
+        u"<JogiKépviselőAdatai><TagoltCím><Irsz>9021</Irsz><Hely>Győr</Hely></TagoltCím></JogiKépviselőAdatai>"
+        u"</Adatlap></K></Nyomtatvány>"_s;
+    const vk::xml::ParseResult Parsed = vk::xml::Document::parseString(Xml);
+    ASSERT_TRUE(Parsed);
+    struct TCase
+    {
+        TAddressTypeSet Accepted;
+        QStringList Cities;
+    };
+    for (const TCase &Case : {TCase{atHungarian, {u"Budapest"_s, u"Szeged"_s}}, TCase{atForeign, {u"Berlin"_s}},
+                              TCase{CAddressMixed, {u"Berlin"_s, u"Budapest"_s, u"Szeged"_s}}}) {
+        QStringList Cities;
+        for (const TPickableAddress &Address : CollectPickableAddresses(Parsed.document.get(), Case.Accepted))
+            Cities << ChildLeafText(Address.Node, u"Hely"_s);
+        Cities.sort();
+        EXPECT_EQ(Cities, Case.Cities) << int(Case.Accepted);
+    }
+}
+
+TEST(AddressPicker, ChosenAddressIsCopiedIntoTheStripe)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    auto *Page = FrameOf<TvkAdatlap3>(*Window);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->vkAddress->GetTitle(), QString::fromUtf16(SLeendőSzékhelyCaption));
+    // A Hungarian address elsewhere in the request to pick.
+    IvkXMLHandlerComponent *Jogi = Window->JogiKépviselőAdatai();
+    ASSERT_NE(Jogi, nullptr);
+    vk::xml::Node Root = Window->GetvkDocument()->GetXMLDocument()->documentElement();
+    vk::xml::Node Extra = Root.createChildElement(u"Másik"_s);
+    Root.appendChild(Extra);
+    vk::xml::Node Cím = Extra.createChildElement(u"TagoltCím"_s);
+    Extra.appendChild(Cím);
+    Cím.childOrCreate(u"Irsz"_s).setText(u"6720"_s);
+    Cím.childOrCreate(u"Hely"_s).setText(u"Szeged"_s);
+    Cím.childOrCreate(u"Terület"_s).setText(u"Kárász"_s);
+
+    vk::setModalHook([](QDialog &Dialog) {
+        auto &Picker = dynamic_cast<TvkAddressPicker &>(Dialog);
+        Picker.FillLists();
+        EXPECT_EQ(Picker.Offered().size(), 1);
+        if (Picker.Offered().isEmpty())
+            return int(QDialog::Rejected);
+        Picker.ChooseFrom(Picker.vkList, Picker.Offered().first().Text);
+        EXPECT_TRUE(Picker.btnOK->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    Page->vkAddress->LaunchAddressPicker();
+    vk::setModalHook({});
+    EXPECT_EQ(Page->vkAddress->vkHely->GetText(), u"Szeged"_s);
+    EXPECT_EQ(Page->vkAddress->vkTerület->GetText(), u"Kárász"_s);
+    EXPECT_EQ(Page->vkAddress->vkIrszBoxes->GetXMLValue(), u"6720"_s);
+}
+
+TEST(Rendering, NewKftRegistrationRendersToPng)
+{
+    QTemporaryDir Dir;
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    Window->show();
+    QApplication::processEvents();
+    const QImage Image = Window->grab().toImage();
+    ASSERT_FALSE(Image.isNull());
+    const QString Path = Dir.filePath(u"kft.png"_s);
+    ASSERT_TRUE(Image.save(Path));
+    EXPECT_GT(QFileInfo(Path).size(), 0);
 }
