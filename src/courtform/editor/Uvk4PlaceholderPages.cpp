@@ -21,12 +21,22 @@ const QSet<TvkStripeClass> &PlaceholderClasses()
 
 } // namespace
 
+// Members and representatives: the rovats whose pages are pooled.
+static bool IsPooledPageClass(TvkStripeClass Class)
+{
+    static const QSet<TvkStripeClass> Classes{
+        TvkAlt13::StaticStripeClass(),     TvkCegf09_1::StaticStripeClass(), TvkCegf09_2::StaticStripeClass(),
+        TvkCegf09_3::StaticStripeClass(), TvkCegf09_4::StaticStripeClass(), TvkCegf10z_1::StaticStripeClass()};
+    return Classes.contains(Class);
+}
+
 bool IsPlaceholderPageClass(TvkStripeClass Class)
 {
     return PlaceholderClasses().contains(Class);
 }
 
-TvkPlaceholderPage::TvkPlaceholderPage(TvkStripeClass Class, QWidget *Parent) : TvkBSection(Parent)
+TvkPlaceholderPage::TvkPlaceholderPage(TvkStripeClass Class, QWidget *Parent)
+    : TvkBSection(Parent), FUnassignable(IsPooledPageClass(Class))
 {
     const QString Caption = PageCaptionOf(Class);
     const qsizetype Dash = Caption.indexOf(QStringLiteral(" - "));

@@ -17,9 +17,14 @@ class TvkPlaceholderPage : public TvkBSection
 public:
     explicit TvkPlaceholderPage(TvkStripeClass Class, QWidget *Parent = nullptr);
     void AssignControls() override;
+    // The pages of the rovats that run to many entries go back to the pool.
+    bool Unassignable() const override { return FUnassignable; }
 
     TvkLabel *lblTitle = nullptr;
     QPointer<TvkCheckBox> Folytatás;
+
+private:
+    bool FUnassignable = false;
 };
 
 // Whether frames of the class are placeholders.

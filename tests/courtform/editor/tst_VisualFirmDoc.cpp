@@ -475,8 +475,10 @@ TEST(Import, ExtractBecomesAModifiedChangeRequest)
         bool Confirms;
         const char16_t *Message;
         bool Opens;
+        bool Available = true;
     };
     const TCase Cases[] = {
+        {"NoImportAvailable", "docinfo/extract.xml", true, true, SShowImportFailed, false, false},
         {"Converted", "docinfo/extract.xml", true, true, nullptr, true},
         {"Cancelled", "docinfo/extract.xml", true, false, nullptr, false},
         {"ConversionFailed", "docinfo/extract.xml", false, true, SShowImportFailed, false},
@@ -487,7 +489,7 @@ TEST(Import, ExtractBecomesAModifiedChangeRequest)
         auto Import = std::make_shared<TFakeImport>();
         Import->Converts = Case.Converts;
         Import->Confirms = Case.Confirms;
-        SetCourtFormImport(Import);
+        SetCourtFormImport(Case.Available ? Import : nullptr);
         vktest::ScriptedPresenter Presenter;
         if (Case.Message)
             Presenter.expect(Msg(Case.Message));
