@@ -905,6 +905,50 @@ TEST(AddressPicker, ChosenAddressIsCopiedIntoTheStripe)
     EXPECT_EQ(Page->vkAddress->vkIrszBoxes->GetXMLValue(), u"6720"_s);
 }
 
+TEST(AddressStripe, NeedsAFormBeforeBindingAndSavesOnlyWhatItShows)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    auto *Page = FrameOf<TvkAdatlap3>(*Window);
+    ASSERT_NE(Page, nullptr);
+    IvkXMLHandlerComponent *Cím = Page->vkAddress->GetNodeHandler();
+    ASSERT_NE(Cím, nullptr);
+
+    TvkAddress Loose;
+    try {
+        Loose.SetNodeHandler(Cím);
+        ADD_FAILURE() << "bound without a form";
+    } catch (const vk::Exception &E) {
+        EXPECT_EQ(E.message(), QString::fromUtf16(SNincsCímTípus));
+    }
+
+    const vk::xml::ParseResult Parsed = vk::xml::Document::parseString(
+        u"<TagoltCím><Ország>DE</Ország><Irsz>10115</Irsz><Hely>Berlin</Hely></TagoltCím>"_s);
+    ASSERT_TRUE(Parsed);
+    struct TCase
+    {
+        const char *Name;
+        TAddressTypeSet Form;
+        QString Country;
+        QString ZipNo;
+    };
+    for (const TCase &Case : {TCase{"Hungarian", atHungarian, u"DE"_s, u"6720"_s},
+                              TCase{"Foreign", atForeign, u"AT"_s, u"A-1010"_s}}) {
+        SCOPED_TRACE(Case.Name);
+        TvkAddress Stripe;
+        Stripe.SetAddressType(Case.Form);
+        Stripe.vkOrszág->SetText(u"AT"_s);
+        Stripe.vkIrszEdit->SetText(u"A-1010"_s);
+        Stripe.vkIrszBoxes->SetXMLValue(u"6720"_s);
+        Stripe.vkHely->SetText(u"Város"_s);
+        vk::xml::Node Node = Parsed.document->documentElement();
+        Stripe.SaveTo(Node);
+        EXPECT_EQ(ChildLeafText(Node, u"Ország"_s), Case.Country);
+        EXPECT_EQ(ChildLeafText(Node, u"Irsz"_s), Case.ZipNo);
+        EXPECT_EQ(ChildLeafText(Node, u"Hely"_s), u"Város"_s);
+    }
+}
+
 TEST(Rendering, NewKftRegistrationRendersToPng)
 {
     QTemporaryDir Dir;
