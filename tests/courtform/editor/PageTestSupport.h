@@ -11,6 +11,7 @@
 // requirements when its "Törölve:" box changes. Person blocks are not part of
 // these pages; an edit bound to the person's tax identifier stands in for them.
 
+#include "courtform/editor/USectionContinuation.h"
 #include "courtform/editor/Uvk4PagePattern.h"
 #include "courtform/model/Uvk4XMLGenerator.h"
 
@@ -83,20 +84,6 @@ private:
 
 // The window's share of a rovat's pages: appends them, continues and
 // discontinues them as the "Folytatás:" boxes ask.
-class TPageSequence
-{
-public:
-    explicit TPageSequence(TvkPaper *Paper) : FPaper(Paper) {}
-
-    // A page for the rovat's first entry, continued for every further one.
-    TSectionReference *AppendRovatPages(TvkStripeClass StripeClass, TRovat *Rovat);
-    void ContinueSection(vk::Object *Sender);
-    void DiscontinueSection(vk::Object *Sender);
-
-private:
-    void Hook(TSectionReference *Reference);
-
-    TvkPaper *FPaper;
-};
+using TPageSequence = TSectionContinuation;
 
 } // namespace pagetest

@@ -1,0 +1,112 @@
+#include "Uvk4EditorLayout.h"
+
+#include "courtform/editor/Uvk4PagePattern.h"
+
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
+#include "framework/widgets/Uvk4Info.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4NumEdit.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace editorlayout {
+
+int BottomOf(const QWidget *Control)
+{
+    return Control->y() + Control->height();
+}
+
+int TCursor::TextHeight(const QString &Text) const
+{
+    const QFontMetrics Metrics(Page->font());
+    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, CWidth, 10000), Qt::TextWordWrap, Text);
+    return std::max(20, Bounds.height() + 4);
+}
+
+TvkLabel *TCursor::Label(const QString &Caption, int Height, bool WordWrap)
+{
+    auto *Result = new TvkLabel(Caption, Page);
+    Result->setWordWrap(WordWrap);
+    const int H = WordWrap ? std::max(Height, TextHeight(Caption)) : Height;
+    Result->setGeometry(CLeft, Y, CWidth, H);
+    Y += H + CGap;
+    return Result;
+}
+
+TvkLabel *TCursor::Title(const QString &Caption)
+{
+    TvkLabel *Result = Label(Caption, 22);
+    QFont Font = Result->font();
+    Font.setBold(true);
+    Result->setFont(Font);
+    return Result;
+}
+
+TvkCheckBox *TCursor::Box(const QString &Caption, const QString &TxtChecked, const QString &TxtUnchecked)
+{
+    auto *Result = new TvkCheckBox(Page);
+    Result->SetCaption(Caption);
+    Result->SetTxtChecked(TxtChecked);
+    Result->SetTxtUnchecked(TxtUnchecked);
+    const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(Caption) + 4);
+    Result->setGeometry(CLeft, Y, CWidth, H);
+    Y += H + CGap;
+    return Result;
+}
+
+TvkCheckBox *TCursor::YesNo(const QString &Caption)
+{
+    return Box(Caption, QString::fromUtf16(STxtIgen), QString::fromUtf16(STxtNem));
+}
+
+TvkMemo *TCursor::Memo()
+{
+    auto *Result = new TvkMemo(Page);
+    Result->setGeometry(CLeft, Y, CWidth, TvkMemo::CDefaultHeight);
+    Y += TvkMemo::CDefaultHeight + CGap;
+    return Result;
+}
+
+TvkFirmRegNo *TCursor::FirmRegNo()
+{
+    auto *Result = new TvkFirmRegNo(Page);
+    Result->move(CLeft, Y);
+    Y += Result->height() + CGap;
+    return Result;
+}
+
+TvkNumEdit *TCursor::Amount(const QString &Caption)
+{
+    auto *Caption_ = new TvkLabel(Caption, Page);
+    Caption_->setGeometry(CLeft, Y + 3, 240, 20);
+    auto *Result = new TvkNumEdit(Page);
+    Result->setGeometry(CLeft + 250, Y, 160, TvkEdit::CDefaultHeight);
+    auto *Ft = new TvkLabel(QStringLiteral("Ft"), Page);
+    Ft->setGeometry(CLeft + 416, Y + 3, 40, 20);
+    Y += TvkEdit::CDefaultHeight + CGap;
+    return Result;
+}
+
+TvkEdit *TCursor::Edit(int MaxLength, int Width)
+{
+    auto *Result = new TvkEdit(Page);
+    Result->setMaxLength(MaxLength);
+    Result->setGeometry(CLeft, Y, Width, TvkEdit::CDefaultHeight);
+    Y += TvkEdit::CDefaultHeight + CGap;
+    return Result;
+}
+
+TvkInfo *TCursor::Info(const QStringList &Lines)
+{
+    auto *Result = new TvkInfo(Page);
+    Result->SetFormattedHint(Lines);
+    Result->move(CLeft + CWidth - Result->width(), Y);
+    return Result;
+}
+
+} // namespace editorlayout

@@ -1,0 +1,47 @@
+#pragma once
+
+// Small helpers that lay out the controls of the court-form pages from top
+// to bottom. Geometry is ours; captions, kinds and order come from the forms.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TvkCheckBox;
+class TvkInfo;
+class TvkLabel;
+class TvkMemo;
+class TvkNumEdit;
+class TvkEdit;
+class TvkFirmRegNo;
+
+namespace editorlayout {
+
+inline constexpr int CLeft = 8;
+inline constexpr int CWidth = 664;
+inline constexpr int CGap = 6;
+
+// A running top edge on a page.
+struct TCursor
+{
+    QWidget *Page;
+    int Y;
+
+    TvkLabel *Label(const QString &Caption, int Height = 20, bool WordWrap = true);
+    TvkLabel *Title(const QString &Caption);
+    TvkCheckBox *Box(const QString &Caption, const QString &TxtChecked, const QString &TxtUnchecked = QString());
+    TvkCheckBox *YesNo(const QString &Caption);
+    TvkMemo *Memo();
+    TvkFirmRegNo *FirmRegNo();
+    // "Caption" then a number edit and "Ft" on one row.
+    TvkNumEdit *Amount(const QString &Caption);
+    TvkEdit *Edit(int MaxLength, int Width = CWidth);
+    TvkInfo *Info(const QStringList &Lines);
+    // Height of a label of that text at the page's width.
+    int TextHeight(const QString &Text) const;
+};
+
+int BottomOf(const QWidget *Control);
+
+} // namespace editorlayout

@@ -1,0 +1,964 @@
+#include "courtform/editor/PrintChoice.h"
+#include "courtform/editor/UCourtFormImport.h"
+#include "courtform/editor/UPageSequence.h"
+#include "courtform/editor/UVisualFirmDoc.h"
+#include "courtform/editor/Uvk4Adatlap.h"
+#include "courtform/editor/Uvk4Fejlec.h"
+#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "support/ScriptedPresenter.h"
+
+#include "framework/model/UDocUtils.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/model/VerString.h"
+#include "framework/widgets/PrintTarget.h"
+#include "framework/widgets/UPrinting.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "courtform/editor/Uvk4Nevfogl1.h"
+#include "courtform/editor/Uvk4Address.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+#include "platform/widgets/ModalRunner.h"
+#include <QPushButton>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TGroupCounts
+{
+    int Groups = 0;
+    QList<int> PerGroup;
+};
+
+TGroupCounts CountItems(const TvkVisualFirmDoc &Window)
+{
+    TGroupCounts Result;
+    Result.Groups = static_cast<int>(Window.PageListGroups().size());
+    const int Slots = std::max(1, Result.Groups);
+    for (int I = 0; I < Slots; ++I)
+        Result.PerGroup.append(0);
+    for (const auto &Item : Window.PageListItems())
+        ++Result.PerGroup[std::max(0, Item.Group)];
+    return Result;
+}
+
+bool HasItem(const TvkVisualFirmDoc &Window, const QString &Caption)
+{
+    for (const auto &Item : Window.PageListItems())
+        if (Item.Caption == Caption)
+            return true;
+    return false;
+}
+
+int PagesOfClass(TvkVisualFirmDoc &Window, TvkStripeClass Class)
+{
+    int Count = 0;
+    const TStripeReferenceList &List = Window.GetPaper()->GetStripeReferenceList();
+    for (int I = 0; I < List.Count(); ++I)
+        Count += List.Items(I)->GetStripeClass() == Class ? 1 : 0;
+    return Count;
+}
+
+std::unique_ptr<TvkVisualFirmDoc> NewWindow()
+{
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1200, 800);
+    return Window;
+}
+
+} // namespace
+
+// --- page lists
+
+struct TPageListCase
+{
+    const char *Name;
+    TDocumentType Kind;
+    TFirmTypeID FirmTypeID;
+    QList<int> PerGroup; // items per group; one entry without groups
+    int Groups;
+};
+
+class PageListTest : public testing::TestWithParam<TPageListCase>
+{
+};
+
+TEST_P(PageListTest, ItemsPerGroup)
+{
+    const TPageListCase &Case = GetParam();
+    auto Window = NewWindow();
+    switch (Case.Kind) {
+    case dtRegistration:
+        Window->OpenEmptyRegDocument(Case.FirmTypeID);
+        break;
+    case dtChange:
+        Window->OpenEmptyChangeDocument(Case.FirmTypeID);
+        break;
+    default:
+        Window->OpenEmptyNameResDocument();
+        break;
+    }
+    const TGroupCounts Counts = CountItems(*Window);
+    EXPECT_EQ(Counts.Groups, Case.Groups);
+    EXPECT_EQ(Counts.PerGroup, Case.PerGroup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, PageListTest,
+    testing::Values(TPageListCase{"Reservation", dtReservation, 0, {7}, 0},
+                    TPageListCase{"KftRegistration", dtRegistration, 7, {7, 27, 4}, 3},
+                    TPageListCase{"KftChange", dtChange, 7, {7, 29, 4}, 3},
+                    TPageListCase{"JointVentureChange", dtChange, 6, {7, 29 - 2, 1}, 3},
+                    TPageListCase{"JointVentureRegistration", dtRegistration, 6, {7, 26, 0}, 3}),
+    [](const testing::TestParamInfo<TPageListCase> &Info) { return std::string(Info.param.Name); });
+
+TEST(PageList, KftRegistrationHasVatSubPagesWithoutItems)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    EXPECT_EQ(PagesOfClass(*Window, TvkAdatlap8C::StaticStripeClass()), 1);
+    EXPECT_EQ(PagesOfClass(*Window, TvkAdatlap8T::StaticStripeClass()), 1);
+    for (const auto &Item : Window->PageListItems())
+        ASSERT_NE(Item.Reference, nullptr) << Item.Caption.toStdString();
+    EXPECT_TRUE(HasItem(*Window, u"63 - Tőkeegyesítő jogelőd"_s));
+    EXPECT_FALSE(HasItem(*Window, u"64 - Tőkeegyesítő jogutód"_s));
+}
+
+TEST(PageList, CapitalMergerRovatsFollowTheCompanyForm)
+{
+    struct TCase
+    {
+        TFirmTypeID FirmTypeID;
+        bool Has63And64;
+    };
+    for (const TCase &Case : {TCase{4, false}, TCase{8, true}, TCase{9, true}}) {
+        auto Window = NewWindow();
+        Window->OpenEmptyChangeDocument(Case.FirmTypeID);
+        EXPECT_EQ(HasItem(*Window, u"63 - Tőkeegyesítő jogelőd"_s), Case.Has63And64) << int(Case.FirmTypeID);
+        EXPECT_EQ(HasItem(*Window, u"64 - Tőkeegyesítő jogutód"_s), Case.Has63And64) << int(Case.FirmTypeID);
+    }
+}
+
+TEST(PageList, CompanyFormHeaderOfJointVentureOnlyInAChange)
+{
+    for (TDocumentType Kind : {dtRegistration, dtChange}) {
+        auto Window = NewWindow();
+        if (Kind == dtRegistration)
+            Window->OpenEmptyRegDocument(6);
+        else
+            Window->OpenEmptyChangeDocument(6);
+        EXPECT_EQ(PagesOfClass(*Window, TvkFejlecCegf::StaticStripeClass()), Kind == dtChange ? 1 : 0);
+        EXPECT_EQ(PagesOfClass(*Window, TvkCegf08_1::StaticStripeClass()), Kind == dtChange ? 1 : 0);
+    }
+}
+
+TEST(PageList, ManagementTypeRovatOfTheEuropeanCooperative)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyChangeDocument(22);
+    EXPECT_TRUE(HasItem(*Window, u"2 - Az ügyvezetés típusa"_s));
+    EXPECT_FALSE(HasItem(*Window, u"2 - A külföldi vállalkozás képviseletére jogosult személy vagy szerv adatai"_s));
+}
+
+// --- the file's life
+
+namespace {
+
+QString Msg(const char16_t *Text)
+{
+    return QString::fromUtf16(Text);
+}
+
+struct TSaveTo
+{
+    explicit TSaveTo(const QString &Path)
+    {
+        TvkVisualFirmDoc::SetSaveFileChooser([Path](QWidget *, const QString &) { return Path; });
+    }
+    ~TSaveTo() { TvkVisualFirmDoc::SetSaveFileChooser({}); }
+};
+
+QByteArray ReadAll(const QString &Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &Path, const QByteArray &Bytes)
+{
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Bytes);
+}
+
+// A request file of the current program version, so it opens without upgrade.
+QByteArray CurrentRequest(const QString &Body)
+{
+    return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--"_s + SGeneratedByVendrik + GetFileVersion() +
+            u"-->\n<Nyomtatvány>"_s + Body + u"</Nyomtatvány>\n"_s)
+        .toUtf8();
+}
+
+// The top-level comments before and after the root of a saved file.
+struct TTopLevel
+{
+    int StampsBefore = 0;
+    int FileInfosAfter = 0;
+    int OthersAfter = 0;
+};
+
+TTopLevel TopLevelOf(const QString &Path)
+{
+    TTopLevel Result;
+    const vk::xml::ParseResult Parsed = vk::xml::Document::load(Path);
+    if (!Parsed)
+        return Result;
+    bool AfterRoot = false;
+    for (int I = 0; I < Parsed.document->topLevelCount(); ++I) {
+        const vk::xml::Node Node = Parsed.document->topLevelNode(I);
+        if (Node.isElement()) {
+            AfterRoot = true;
+            continue;
+        }
+        const QString Text = Node.peekText();
+        if (!AfterRoot && Text.startsWith(SGeneratedByVendrik))
+            ++Result.StampsBefore;
+        else if (AfterRoot && IsFileInfoComment(Node))
+            ++Result.FileInfosAfter;
+        else if (AfterRoot)
+            ++Result.OthersAfter;
+    }
+    return Result;
+}
+
+// Makes a directory unwritable for the duration; false when this system
+// cannot (an administrator writes everywhere unless the directory is immutable).
+class TReadOnlyDir
+{
+public:
+    explicit TReadOnlyDir(const QString &Path) : FPath(Path)
+    {
+        QFile::setPermissions(Path, QFile::ReadOwner | QFile::ExeOwner);
+        if (Writable() && QProcess::execute(u"chattr"_s, {u"+i"_s, Path}) == 0)
+            FImmutable = true;
+    }
+    ~TReadOnlyDir()
+    {
+        if (FImmutable)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, FPath});
+        QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool Writable() const
+    {
+        QFile Probe(FPath + u"/probe"_s);
+        const bool Ok = Probe.open(QIODevice::WriteOnly);
+        if (Ok) {
+            Probe.close();
+            Probe.remove();
+        }
+        return Ok;
+    }
+
+private:
+    QString FPath;
+    bool FImmutable = false;
+};
+
+} // namespace
+
+TEST(FileLife, SavedReservationReopensUnmodifiedWithItsHistory)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"nevfoglalas.xml"_s);
+    {
+        vktest::ScriptedPresenter Presenter;
+        // The empty reservation lacks its first name.
+        Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+        auto Window = NewWindow();
+        Window->OpenEmptyNameResDocument();
+        Window->StoreCurrentXML();
+        TSaveTo Chooser(Path);
+        ASSERT_TRUE(Window->SaveFile());
+        EXPECT_EQ(Window->GetFilename(), Path);
+        EXPECT_FALSE(Window->GetvkDocument()->IsDocumentModified());
+    }
+    const TTopLevel Top = TopLevelOf(Path);
+    EXPECT_EQ(Top.StampsBefore, 1);
+    EXPECT_EQ(Top.FileInfosAfter, 1);
+    EXPECT_EQ(Top.OthersAfter, 0);
+
+    auto Reopened = NewWindow();
+    ASSERT_TRUE(Reopened->OpenFile(Path));
+    EXPECT_EQ(Reopened->GetDocumentMode(), dmReserve);
+    EXPECT_FALSE(Reopened->GetvkDocument()->IsDocumentModified());
+    const QStringList History = Reopened->GetHistory();
+    ASSERT_EQ(History.size(), 2);
+    EXPECT_TRUE(History[0].contains(SHistoryCreated)) << History[0].toStdString();
+    EXPECT_TRUE(History[1].contains(u"Mentés: "_s)) << History[1].toStdString();
+}
+
+TEST(FileLife, FailedSaveKeepsTheOldFileAndAddsNoHistory)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"nevfoglalas.xml"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    TSaveTo Chooser(Path);
+    ASSERT_TRUE(Window->SaveFile());
+    const QByteArray Saved = ReadAll(Path);
+    const QStringList History = Window->GetHistory();
+    const QString Comment = FindFileInfoNode(*Window->GetvkDocument()->GetXMLDocument()).peekText();
+
+    TReadOnlyDir ReadOnly(Dir.path());
+    if (ReadOnly.Writable())
+        GTEST_SKIP() << "this system cannot make a directory unwritable";
+    Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+    Presenter.expect(Msg(SShowCannotSave));
+    EXPECT_FALSE(Window->SaveFile());
+    EXPECT_EQ(ReadAll(Path), Saved);
+    EXPECT_EQ(Window->GetHistory(), History);
+    EXPECT_EQ(FindFileInfoNode(*Window->GetvkDocument()->GetXMLDocument()).peekText(), Comment);
+}
+
+TEST(FileLife, CancelAtTheFaultyDocumentQuestionWritesNothing)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"nevfoglalas.xml"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(Msg(SConfirmFaultyDocument), vk::Cancel);
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    TSaveTo Chooser(Path);
+    EXPECT_FALSE(Window->SaveFile());
+    EXPECT_FALSE(QFile::exists(Path));
+    EXPECT_EQ(Window->GetHistory().size(), 1);
+}
+
+struct TOpenCase
+{
+    const char *Name;
+    QByteArray Content;     // written to the file; empty: the fixture below
+    const char *Fixture;    // under the fixtures directory
+    const char16_t *Message; // the one message shown; null for none
+    bool Opens;
+    bool Modified;
+    const char *HistoryLine; // a line the history must hold
+};
+
+class OpenTest : public testing::TestWithParam<TOpenCase>
+{
+};
+
+TEST_P(OpenTest, OpensOrRefuses)
+{
+    const TOpenCase &Case = GetParam();
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath(u"request.xml"_s);
+    if (Case.Fixture)
+        Path = QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf8(Case.Fixture);
+    else
+        WriteAll(Path, Case.Content);
+    vktest::ScriptedPresenter Presenter;
+    if (Case.Message)
+        Presenter.expect(Msg(Case.Message));
+    auto Window = NewWindow();
+    ASSERT_EQ(Window->OpenFile(Path), Case.Opens);
+    if (!Case.Opens) {
+        EXPECT_EQ(Window->GetvkDocument(), nullptr);
+        EXPECT_TRUE(Window->PageListItems().isEmpty());
+        EXPECT_EQ(Window->GetPaper()->GetStripeReferenceList().Count(), 0);
+        EXPECT_FALSE(Window->isVisible());
+        return;
+    }
+    EXPECT_EQ(Window->GetvkDocument()->IsDocumentModified(), Case.Modified);
+    if (Case.HistoryLine) {
+        bool Found = false;
+        for (const QString &Line : Window->GetHistory())
+            Found = Found || Line.contains(QString::fromUtf8(Case.HistoryLine));
+        EXPECT_TRUE(Found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenTest,
+    testing::Values(
+        TOpenCase{"KftRegistration", CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"09\"/>"_s), nullptr, nullptr,
+                  true, false, nullptr},
+        TOpenCase{"RegistrationOfForm13Refused", CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"14\"/>"_s),
+                  nullptr, SShowFirmTypeNotRegistrable, false, false, nullptr},
+        TOpenCase{"ChangeOfForm13Opens", CurrentRequest(u"<VáltozásbejegyzésiKérelem Cégforma=\"14\"/>"_s), nullptr,
+                  nullptr, true, false, nullptr},
+        TOpenCase{"NotXml", QByteArray("<Nyomtatvány><CégbejegyzésiKérelem"), nullptr, SShowFileCorrupt, false,
+                  false, nullptr},
+        TOpenCase{"UnexpectedElement",
+                  CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"09\"><Idegen/></CégbejegyzésiKérelem>"_s),
+                  nullptr, SShowFileCorrupt, false, false, nullptr},
+        TOpenCase{"OlderVersionUpgraded", {}, "upgrade/activities-4.24.3.xml", nullptr, true, true,
+                  "Dokumentum frissítve: "}),
+    [](const testing::TestParamInfo<TOpenCase> &Info) { return std::string(Info.param.Name); });
+
+TEST(FileLife, CloseAsksOnlyWhenModified)
+{
+    vktest::ScriptedPresenter Presenter;
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    Window->StoreCurrentXML();
+    EXPECT_TRUE(Window->CloseDocument());
+    EXPECT_EQ(Window->GetvkDocument(), nullptr);
+    EXPECT_EQ(Window->GetDocumentMode(), dmNone);
+
+    Window = NewWindow();
+    Window->OpenEmptyNameResDocument(); // no baseline: modified
+    Presenter.expect(QString::fromUtf16(SAskSaveChanges).replace(u"%s"_s, QString::fromUtf16(SÚjNévfoglalásiKérelem)),
+                     vk::Cancel);
+    EXPECT_FALSE(Window->CloseDocument());
+    EXPECT_NE(Window->GetvkDocument(), nullptr);
+}
+
+// --- import
+
+namespace {
+
+class TFakeImport : public ICourtFormImport
+{
+public:
+    bool Converts = true;
+    bool Confirms = true;
+    int Dialogs = 0;
+
+    bool ConvertExtractToChangeRequest(vk::xml::Document &, vk::xml::Document &Target) override
+    {
+        if (!Converts)
+            return false;
+        vk::xml::Node Root = Target.documentElement();
+        vk::xml::Node Request = Root.createChildElement(u"VáltozásbejegyzésiKérelem"_s);
+        Root.appendChild(Request);
+        Request.setAttribute(u"Cégforma"_s, u"09"_s);
+        return true;
+    }
+    bool ConfirmConversion(vk::xml::Node, QWidget *) override
+    {
+        ++Dialogs;
+        return Confirms;
+    }
+};
+
+} // namespace
+
+TEST(Import, ExtractBecomesAModifiedChangeRequest)
+{
+    struct TCase
+    {
+        const char *Name;
+        const char *Fixture;
+        bool Converts;
+        bool Confirms;
+        const char16_t *Message;
+        bool Opens;
+        bool Available = true;
+    };
+    const TCase Cases[] = {
+        {"NoImportAvailable", "docinfo/extract.xml", true, true, SShowImportFailed, false, false},
+        {"Converted", "docinfo/extract.xml", true, true, nullptr, true},
+        {"Cancelled", "docinfo/extract.xml", true, false, nullptr, false},
+        {"ConversionFailed", "docinfo/extract.xml", false, true, SShowImportFailed, false},
+        {"NotAnExtract", "docinfo/reservation.xml", true, true, SShowNotImportable, false},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto Import = std::make_shared<TFakeImport>();
+        Import->Converts = Case.Converts;
+        Import->Confirms = Case.Confirms;
+        SetCourtFormImport(Case.Available ? Import : nullptr);
+        vktest::ScriptedPresenter Presenter;
+        if (Case.Message)
+            Presenter.expect(Msg(Case.Message));
+        auto Window = NewWindow();
+        EXPECT_EQ(Window->OpenAndConvertFile(QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf8(Case.Fixture)),
+                  Case.Opens);
+        if (Case.Opens) {
+            EXPECT_EQ(Window->GetDocumentMode(), dmChange);
+            EXPECT_TRUE(Window->GetvkDocument()->IsDocumentModified());
+            EXPECT_TRUE(Window->GetFilename().isEmpty());
+            ASSERT_EQ(Window->GetHistory().size(), 1);
+            EXPECT_TRUE(Window->GetHistory()[0].contains(SHistoryCreatedFromOnline));
+        } else {
+            EXPECT_EQ(Window->GetvkDocument(), nullptr);
+            EXPECT_TRUE(Window->PageListItems().isEmpty());
+        }
+        SetCourtFormImport(nullptr);
+    }
+}
+
+// --- continuation of a loaded rovat
+
+namespace {
+
+void ClickBox(TvkCheckBox *Box)
+{
+    QTest::mouseClick(Box, Qt::LeftButton, Qt::NoModifier, Box->BoxColumnRect().center());
+}
+
+TStripeReference *FirstReferenceOf(TvkVisualFirmDoc &Window, TvkStripeClass Class)
+{
+    const TStripeReferenceList &List = Window.GetPaper()->GetStripeReferenceList();
+    for (int I = 0; I < List.Count(); ++I)
+        if (List.Items(I)->GetStripeClass() == Class)
+            return List.Items(I);
+    return nullptr;
+}
+
+template <class T>
+T *FrameOf(TvkVisualFirmDoc &Window)
+{
+    TStripeReference *Reference = FirstReferenceOf(Window, T::StaticStripeClass());
+    return Reference ? dynamic_cast<T *>(Reference->GetStripe()) : nullptr;
+}
+
+std::unique_ptr<TvkVisualFirmDoc> OpenText(const QByteArray &Content, QTemporaryDir &Dir)
+{
+    const QString Path = Dir.filePath(u"request.xml"_s);
+    QFile File(Path);
+    File.open(QIODevice::WriteOnly);
+    File.write(Content);
+    File.close();
+    auto Window = NewWindow();
+    Window->show();
+    EXPECT_TRUE(Window->OpenFile(Path));
+    return Window;
+}
+
+} // namespace
+
+TEST(Continuation, LoadedEntriesGetAPageEachAndOneItem)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenText(CurrentRequest(u"<CégbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok>"
+                                          u"<KépviseletreJogosultak><Alrovat/><Alrovat/><Alrovat/>"
+                                          u"</KépviseletreJogosultak></ÁltalánosAdatok></CégbejegyzésiKérelem>"_s),
+                           Dir);
+    ASSERT_NE(Window->GetvkDocument(), nullptr);
+    EXPECT_EQ(PagesOfClass(*Window, TvkAlt13::StaticStripeClass()), 3);
+    int Items = 0;
+    for (const auto &Item : Window->PageListItems())
+        Items += Item.Caption == u"13 - Képviseletre jogosultak"_s ? 1 : 0;
+    EXPECT_EQ(Items, 1);
+
+    // Unticking the first page's "Folytatás:" (confirmed) drops the two pages below and their entries.
+    auto *First = dynamic_cast<TSectionReference *>(FirstReferenceOf(*Window, TvkAlt13::StaticStripeClass()));
+    ASSERT_NE(First, nullptr);
+    for (const auto &Item : Window->PageListItems())
+        if (Item.Reference == First) {
+            for (int I = 0; I < Window->ListView1->count(); ++I)
+                if (Window->ListView1->item(I)->text().trimmed() == Item.Caption)
+                    Window->ScrollToItem(Window->ListView1->item(I));
+        }
+    QApplication::processEvents();
+    auto *Page = dynamic_cast<TvkSection *>(First->GetStripe());
+    ASSERT_NE(Page, nullptr);
+    ASSERT_NE(Page->GetContinueCheckbox(), nullptr);
+    EXPECT_TRUE(Page->GetContinueCheckbox()->GetChecked());
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(Msg(SAskDiscontinueRovat), vk::Yes);
+    Page->GetContinueCheckbox()->SetChecked(false);
+    EXPECT_EQ(PagesOfClass(*Window, TvkAlt13::StaticStripeClass()), 1);
+    EXPECT_EQ(Window->CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->GetAlrovatok().size(), 1);
+}
+
+// --- paging and the reminder
+
+TEST(Paging, PageDownAndWheelScrollThePaper)
+{
+    auto Window = NewWindow();
+    Window->resize(1200, 800);
+    Window->OpenEmptyRegDocument(7);
+    Window->show();
+    QApplication::processEvents();
+    TvkPaper *Paper = Window->GetPaper();
+    ASSERT_EQ(Paper->VertScrollPosition(), 0);
+
+    QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(Paper->viewport(), &PageDown);
+    EXPECT_EQ(Paper->VertScrollPosition(), 600);
+
+    const QPointF At(100, 100);
+    QWheelEvent Notch(At, Paper->viewport()->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Paper->viewport(), &Notch);
+    EXPECT_EQ(Paper->VertScrollPosition(), 540);
+
+    QKeyEvent CtrlHome(QEvent::KeyRelease, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::sendEvent(Paper->viewport(), &CtrlHome);
+    EXPECT_EQ(Paper->VertScrollPosition(), 0);
+}
+
+TEST(SaveReminder, ShowsOnlyForAModifiedDocument)
+{
+    for (bool Modified : {false, true}) {
+        auto Window = NewWindow();
+        Window->OpenEmptyNameResDocument();
+        if (!Modified)
+            Window->StoreCurrentXML();
+        EXPECT_FALSE(Window->ShouldShowSaveWarning());
+        Window->StepSaveWarningState(); // the quiet phase ends
+        EXPECT_EQ(Window->ShouldShowSaveWarning(), Modified);
+        EXPECT_EQ(Window->GetSaveTimer()->interval(), CSaveReminderWarningMs);
+        Window->StepSaveWarningState(); // the warning phase ends
+        EXPECT_FALSE(Window->ShouldShowSaveWarning());
+        EXPECT_EQ(Window->GetSaveTimer()->interval(), CSaveReminderQuietMs);
+        Window->StepSaveWarningState();
+        Window->SaveWarningClicked(nullptr);
+        EXPECT_FALSE(Window->ShouldShowSaveWarning());
+    }
+}
+
+// --- data-sheet pages
+
+TEST(DataSheet, SmallBusinessTaxBoxOfAFormThatMayNotFillIt)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(5);
+    // A tick as a file brings it.
+    int Position = 0;
+    IvkXMLHandlerComponent *IPont =
+        Window->CégbejegyzésiKérelem()->Adatlap->ÁFANyilatkozat->GetChild(u"i-pont"_s, Position);
+    ASSERT_NE(IPont, nullptr);
+    IPont->GetXMLNode().setText(u"X"_s);
+    IPont->SetControlValueFromXML();
+    auto *Page = FrameOf<TvkAdatlap8C>(*Window);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->FirmTypeID, 5);
+    EXPECT_TRUE(Page->vkIPont->GetChecked());
+    {
+        vktest::ScriptedPresenter Presenter;
+        ClickBox(Page->vkIPont); // the loaded tick can be cleared
+        EXPECT_FALSE(Page->vkIPont->GetChecked());
+        Presenter.expect(Msg(SShowNotFillableForFirmType));
+        ClickBox(Page->vkIPont); // but not set again
+        EXPECT_FALSE(Page->vkIPont->GetChecked());
+    }
+    EXPECT_NE(IPont->GetXMLNode().peekText(), u"X"_s);
+
+    auto Kft = NewWindow();
+    Kft->OpenEmptyRegDocument(7);
+    auto *KftPage = FrameOf<TvkAdatlap8C>(*Kft);
+    ASSERT_NE(KftPage, nullptr);
+    vktest::ScriptedPresenter Quiet;
+    ClickBox(KftPage->vkIPont);
+    EXPECT_TRUE(KftPage->vkIPont->GetChecked());
+}
+
+TEST(DataSheet, HeaderFollowsTheRequestKind)
+{
+    struct TCase
+    {
+        TDocumentType Kind;
+        QString Title;
+    };
+    for (const TCase &Case : {TCase{dtRegistration, u"Cégbejegyzési kérelem"_s},
+                              TCase{dtChange, u"Változásbejegyzési kérelem"_s},
+                              TCase{dtReservation, u"Névfoglalási kérelem"_s}}) {
+        auto Window = NewWindow();
+        if (Case.Kind == dtRegistration)
+            Window->OpenEmptyRegDocument(7);
+        else if (Case.Kind == dtChange)
+            Window->OpenEmptyChangeDocument(7);
+        else
+            Window->OpenEmptyNameResDocument();
+        auto *Header = FrameOf<TvkFejlec>(*Window);
+        ASSERT_NE(Header, nullptr);
+        EXPECT_EQ(Header->vkLblTitle->text(), Case.Title);
+    }
+}
+
+TEST(NameReservation, EmptyPreferenceBeforeAFilledOneIsAnError)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    auto *Page = FrameOf<TvkNevfogl1>(*Window);
+    ASSERT_NE(Page, nullptr);
+    Page->vkNév[2]->document()->setModified(true);
+    Page->vkNév[2]->insertPlainText(u"Harmadik Kft."_s);
+    struct TRow
+    {
+        int Index;
+        bool Error;
+        QString Message;
+    };
+    for (const TRow &Row : {TRow{1, true, QString::fromUtf16(SElnevezésÜresenMaradt)}, TRow{2, false, QString()},
+                            TRow{3, false, QString()}, TRow{4, false, QString()}}) {
+        IvkXMLHandlerComponent *Entry = Page->Névfoglalás[Row.Index];
+        EXPECT_EQ(Entry->GetState() == vksError, Row.Error) << Row.Index;
+        if (Row.Error)
+            EXPECT_EQ(Entry->GetStateString(), Row.Message);
+    }
+}
+
+// --- page-choice printing
+
+namespace {
+
+// Prints through a recording target: the print dialog answers OK, and the
+// page-choice dialog is worked by Choose instead of a user.
+class TPrintRun
+{
+public:
+    explicit TPrintRun(std::function<void(TfrmPrintPageChoice &)> Choose = {})
+    {
+        SharedPrinter().SetPrintTarget(&Target);
+        vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+        TvkVisualFirmDoc::SetPrintChoiceRunner([this, Choose](TfrmPrintPageChoice &Dialog, bool ApehOnly) {
+            if (ApehOnly) {
+                Dialog.FormShow();
+            } else {
+                if (Choose)
+                    Choose(Dialog);
+                Dialog.Button3Click();
+            }
+            for (const auto &Page : Dialog.PrintLog())
+                Log.append(Page);
+        });
+    }
+    ~TPrintRun()
+    {
+        TvkVisualFirmDoc::SetPrintChoiceRunner({});
+        vk::setPrintDialogHook({});
+        SharedPrinter().SetPrintTarget(nullptr);
+    }
+    QStringList Classes() const
+    {
+        QStringList Result;
+        for (const auto &Page : Log)
+            Result << Page.Class;
+        return Result;
+    }
+
+    vk::RecordingPrintTarget Target;
+    QList<TfrmPrintPageChoice::TPrintedPage> Log;
+};
+
+void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group)
+{
+    for (int I = 0; I < Dialog.ItemCount(); ++I)
+        Dialog.SetChecked(I, Dialog.Item(I).Group == Group);
+}
+
+} // namespace
+
+TEST(Printing, VatDeclarationOnlyOfARegistration)
+{
+    struct TCase
+    {
+        TFirmTypeID FirmTypeID;
+        QStringList Pages;
+    };
+    for (const TCase &Case :
+         {TCase{7, {u"TvkFejlec"_s, u"TvkAdatlap8"_s, u"TvkAdatlap8C"_s, u"TvkAdatlap8T"_s}},
+          TCase{5, {u"TvkFejlec"_s, u"TvkAdatlap8"_s, u"TvkAdatlap8T"_s}}}) {
+        auto Window = NewWindow();
+        Window->OpenEmptyRegDocument(Case.FirmTypeID);
+        TPrintRun Run;
+        Window->PrintApeh();
+        EXPECT_EQ(Run.Classes(), Case.Pages) << int(Case.FirmTypeID);
+        ASSERT_GE(Run.Log.size(), 2);
+        // The declaration starts on the header's sheet: no empty sheet before it.
+        EXPECT_EQ(Run.Log[0].Before, 1);
+        EXPECT_EQ(Run.Log[1].Before, 1);
+        EXPECT_EQ(Run.Target.jobsBegun(), 1);
+        EXPECT_EQ(Run.Target.jobsEnded(), 1);
+        EXPECT_FALSE(Window->GetvkDocument()->GetInPrintingMode());
+    }
+}
+
+TEST(Printing, EveryDataSheetPageOnceForChangesAndReservations)
+{
+    struct TCase
+    {
+        const char *Name;
+        TDocumentType Kind;
+        int Group;
+        QStringList Pages;
+    };
+    const TCase Cases[] = {
+        {"Change", dtChange, 0,
+         {u"TvkFejlec"_s, u"TvkAdatlap1V1"_s, u"TvkAdatlap1V2"_s, u"TvkAdatlap1V4"_s, u"TvkAdatlap1V5"_s,
+          u"TvkAdatlap1V3"_s, u"TvkAdatlap1V6"_s, u"TvkAdatlap1V7"_s, u"TvkAdatlap2"_s, u"TvkAdatlap3"_s,
+          u"TvkAdatlap5V"_s, u"TvkAdatlap6"_s, u"TvkAdatlap9"_s}},
+        {"Reservation", dtReservation, 3,
+         {u"TvkFejlec"_s, u"TvkAdatlap1V1"_s, u"TvkAdatlap2"_s, u"TvkAdatlap3"_s, u"TvkAdatlap4N"_s,
+          u"TvkNevfogl1"_s, u"TvkAdatlap9"_s}},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto Window = NewWindow();
+        if (Case.Kind == dtChange)
+            Window->OpenEmptyChangeDocument(7);
+        else
+            Window->OpenEmptyNameResDocument();
+        TPrintRun Run([&Case](TfrmPrintPageChoice &Dialog) { ChooseGroup(Dialog, Case.Group); });
+        Window->Print(false);
+        EXPECT_EQ(Run.Classes(), Case.Pages);
+        // Attachments and the legal representative begin a sheet of their own.
+        for (const auto &Page : Run.Log)
+            if (Page.Class == u"TvkAdatlap9"_s)
+                EXPECT_GT(Page.After, Page.Before);
+    }
+}
+
+TEST(Printing, GeneralDataUnderItsOwnHeader)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    TPrintRun Run([](TfrmPrintPageChoice &Dialog) {
+        for (int I = 0; I < Dialog.ItemCount(); ++I)
+            Dialog.SetChecked(I, Dialog.Item(I).Caption == u"13 - Képviseletre jogosultak"_s ||
+                                     Dialog.Item(I).Caption == u"1 - A tag(ok) adatai"_s);
+        EXPECT_EQ(Dialog.CountPagesToPrint(), 2);
+    });
+    Window->Print(false);
+    EXPECT_EQ(Run.Classes(), (QStringList{u"TvkFejlecAlt"_s, u"TvkAlt13"_s, u"TvkFejlecCegf"_s, u"TvkCegf09_1"_s}));
+}
+
+// --- address pickers
+
+TEST(AddressPicker, OffersAcceptedAddressesOnceAndNeverTheLawyers)
+{
+    const QString Xml =
+        u"<Nyomtatvány><K><Adatlap>"
+        u"<TagoltCím><Ország>DE</Ország><Irsz>10115</Irsz><Hely>Berlin</Hely></TagoltCím>"
+        u"<TagoltCím><Ország>hu</Ország><Irsz>1011</Irsz><Hely>Budapest</Hely><Terület>Fő</Terület></TagoltCím>"
+        u"<TagoltCím><Irsz>6720</Irsz><Hely>Szeged</Hely></TagoltCím>"
+        u"<TagoltCím><Irsz>6720</Irsz><Hely>Szeged</Hely></TagoltCím>"
+        u"<TagoltCím><Irsz>7621</Irsz></TagoltCím>"
+        u"<JogiKépviselőAdatai><TagoltCím><Irsz>9021</Irsz><Hely>Győr</Hely></TagoltCím></JogiKépviselőAdatai>"
+        u"</Adatlap></K></Nyomtatvány>"_s;
+    const vk::xml::ParseResult Parsed = vk::xml::Document::parseString(Xml);
+    ASSERT_TRUE(Parsed);
+    struct TCase
+    {
+        TAddressTypeSet Accepted;
+        QStringList Cities;
+    };
+    for (const TCase &Case : {TCase{atHungarian, {u"Budapest"_s, u"Szeged"_s}}, TCase{atForeign, {u"Berlin"_s}},
+                              TCase{CAddressMixed, {u"Berlin"_s, u"Budapest"_s, u"Szeged"_s}}}) {
+        QStringList Cities;
+        for (const TPickableAddress &Address : CollectPickableAddresses(Parsed.document.get(), Case.Accepted))
+            Cities << ChildLeafText(Address.Node, u"Hely"_s);
+        Cities.sort();
+        EXPECT_EQ(Cities, Case.Cities) << int(Case.Accepted);
+    }
+}
+
+TEST(AddressPicker, ChosenAddressIsCopiedIntoTheStripe)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    auto *Page = FrameOf<TvkAdatlap3>(*Window);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->vkAddress->GetTitle(), QString::fromUtf16(SLeendőSzékhelyCaption));
+    // A Hungarian address elsewhere in the request to pick.
+    IvkXMLHandlerComponent *Jogi = Window->JogiKépviselőAdatai();
+    ASSERT_NE(Jogi, nullptr);
+    vk::xml::Node Root = Window->GetvkDocument()->GetXMLDocument()->documentElement();
+    vk::xml::Node Extra = Root.createChildElement(u"Másik"_s);
+    Root.appendChild(Extra);
+    vk::xml::Node Cím = Extra.createChildElement(u"TagoltCím"_s);
+    Extra.appendChild(Cím);
+    Cím.childOrCreate(u"Irsz"_s).setText(u"6720"_s);
+    Cím.childOrCreate(u"Hely"_s).setText(u"Szeged"_s);
+    Cím.childOrCreate(u"Terület"_s).setText(u"Kárász"_s);
+
+    vk::setModalHook([](QDialog &Dialog) {
+        auto &Picker = dynamic_cast<TvkAddressPicker &>(Dialog);
+        Picker.FillLists();
+        EXPECT_EQ(Picker.Offered().size(), 1);
+        if (Picker.Offered().isEmpty())
+            return int(QDialog::Rejected);
+        Picker.ChooseFrom(Picker.vkList, Picker.Offered().first().Text);
+        EXPECT_TRUE(Picker.btnOK->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    Page->vkAddress->LaunchAddressPicker();
+    vk::setModalHook({});
+    EXPECT_EQ(Page->vkAddress->vkHely->GetText(), u"Szeged"_s);
+    EXPECT_EQ(Page->vkAddress->vkTerület->GetText(), u"Kárász"_s);
+    EXPECT_EQ(Page->vkAddress->vkIrszBoxes->GetXMLValue(), u"6720"_s);
+}
+
+TEST(AddressStripe, NeedsAFormBeforeBindingAndSavesOnlyWhatItShows)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyNameResDocument();
+    auto *Page = FrameOf<TvkAdatlap3>(*Window);
+    ASSERT_NE(Page, nullptr);
+    IvkXMLHandlerComponent *Cím = Page->vkAddress->GetNodeHandler();
+    ASSERT_NE(Cím, nullptr);
+
+    TvkAddress Loose;
+    try {
+        Loose.SetNodeHandler(Cím);
+        ADD_FAILURE() << "bound without a form";
+    } catch (const vk::Exception &E) {
+        EXPECT_EQ(E.message(), QString::fromUtf16(SNincsCímTípus));
+    }
+
+    const vk::xml::ParseResult Parsed = vk::xml::Document::parseString(
+        u"<TagoltCím><Ország>DE</Ország><Irsz>10115</Irsz><Hely>Berlin</Hely></TagoltCím>"_s);
+    ASSERT_TRUE(Parsed);
+    struct TCase
+    {
+        const char *Name;
+        TAddressTypeSet Form;
+        QString Country;
+        QString ZipNo;
+    };
+    for (const TCase &Case : {TCase{"Hungarian", atHungarian, u"DE"_s, u"6720"_s},
+                              TCase{"Foreign", atForeign, u"AT"_s, u"A-1010"_s}}) {
+        SCOPED_TRACE(Case.Name);
+        TvkAddress Stripe;
+        Stripe.SetAddressType(Case.Form);
+        Stripe.vkOrszág->SetText(u"AT"_s);
+        Stripe.vkIrszEdit->SetText(u"A-1010"_s);
+        Stripe.vkIrszBoxes->SetXMLValue(u"6720"_s);
+        Stripe.vkHely->SetText(u"Város"_s);
+        vk::xml::Node Node = Parsed.document->documentElement();
+        Stripe.SaveTo(Node);
+        EXPECT_EQ(ChildLeafText(Node, u"Ország"_s), Case.Country);
+        EXPECT_EQ(ChildLeafText(Node, u"Irsz"_s), Case.ZipNo);
+        EXPECT_EQ(ChildLeafText(Node, u"Hely"_s), u"Város"_s);
+    }
+}
+
+TEST(Rendering, NewKftRegistrationRendersToPng)
+{
+    QTemporaryDir Dir;
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    Window->show();
+    QApplication::processEvents();
+    const QImage Image = Window->grab().toImage();
+    ASSERT_FALSE(Image.isNull());
+    const QString Path = Dir.filePath(u"kft.png"_s);
+    ASSERT_TRUE(Image.save(Path));
+    EXPECT_GT(QFileInfo(Path).size(), 0);
+}
