@@ -2,6 +2,7 @@
 #include "platform/widgets/MessageBoxPresenter.h"
 #include "rtf/RtfNeighbours.h"
 #include "shell/UMainWindow.h"
+#include "upgrade/widgets/UCourtFormExtractImport.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char *argv[])
     vk::MessageBoxPresenter presenter;
     vk::setMessagePresenter(&presenter);
     SetRtfFrameworkServices(&FrameworkRtfServices());
+    InstallCourtFormExtractImport();
     return RunVendrik(app, QApplication::arguments());
 }

@@ -1,5 +1,7 @@
 #include "UFrmConvertGUI.h"
 
+#include "platform/widgets/ModalRunner.h"
+
 #include "upgrade/ConvertSelection.h"
 #include "upgrade/ExtractConversion.h"
 
@@ -236,7 +238,7 @@ vk::xml::DocumentPtr RunExtractImport(QWidget *Owner, const QString &FileName)
         break;
     }
     TFrmConvertGUI dialog(Owner, request->documentElement().firstChild());
-    if (dialog.exec() != QDialog::Accepted)
+    if (vk::runModal(dialog) != QDialog::Accepted)
         return nullptr;
     return request;
 }
