@@ -307,3 +307,33 @@ TEST(UTextUtils, TrimSpacesAndControlsDropsOnlyUpToU0020)
     for (const auto &c : cases)
         EXPECT_EQ(TrimSpacesAndControls(c.in), c.want) << qPrintable(c.in);
 }
+
+TEST(UTextUtils, IntToLettersCountsInBase26)
+{
+    struct Case
+    {
+        int N;
+        const char *Want;
+    };
+    const Case Cases[] = {
+        {0, "a"}, {1, "b"}, {25, "z"}, {26, "ba"}, {27, "bb"}, {675, "zz"}, {676, "baa"}, {-27, "-bb"}, {-1, "-b"},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.N);
+        EXPECT_EQ(IntToLetters(C.N), QString::fromLatin1(C.Want));
+    }
+    // The smallest int has no positive twin in an int.
+    EXPECT_TRUE(IntToLetters(std::numeric_limits<int>::min()).startsWith(u'-'));
+}
+
+TEST(UTextUtils, IntToItemLettersCountsInBijectiveBase26)
+{
+    const struct {
+        int N;
+        const char *Want;
+    } Cases[] = {
+        {-5, ""}, {0, ""}, {1, "a"}, {26, "z"}, {27, "aa"}, {28, "ab"}, {52, "az"}, {53, "ba"}, {702, "zz"}, {703, "aaa"},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(IntToItemLetters(C.N), QString::fromLatin1(C.Want)) << C.N;
+}

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -56,6 +57,32 @@ QString TrimSpacesAndControls(const QString &Text)
     while (end > begin && Text.at(end - 1).unicode() <= 0x20)
         --end;
     return Text.mid(begin, end - begin);
+}
+
+QString IntToLetters(int N)
+{
+    // Wide enough for the magnitude of the smallest int.
+    long long Value = std::llabs(static_cast<long long>(N));
+    QString Result;
+    do {
+        Result.prepend(QChar(u'a' + static_cast<char16_t>(Value % 26)));
+        Value /= 26;
+    } while (Value != 0);
+    if (N < 0)
+        Result.prepend(u'-');
+    return Result;
+}
+
+QString IntToItemLetters(int N)
+{
+    QString Result;
+    long long Value = N;
+    while (Value > 0) {
+        --Value;
+        Result.prepend(QChar(u'a' + static_cast<char16_t>(Value % 26)));
+        Value /= 26;
+    }
+    return Result;
 }
 
 QString FormatAddress(const QString &Ország, const QString &Irsz, const QString &Hely, const QString &Ajtó,

@@ -15,6 +15,13 @@
 // would also take U+00A0, the Hungarian thousands separator.
 QString TrimSpacesAndControls(const QString &Text);
 
+// Letter numeral in base 26 with the digits a to z: 0 is "a", 26 is "ba"; a
+// negative number gets a leading "-".
+QString IntToLetters(int N);
+// Item letters of a list in bijective base 26: 1 is "a", 26 "z", 27 "aa",
+// 28 "ab"; 0 or less gives an empty text.
+QString IntToItemLetters(int N);
+
 // Identity strings. None of them changes the document; each gives an empty text
 // when reading fails (a structured element where a text was expected).
 QString FormatAddress(const QString &Ország, const QString &Irsz, const QString &Hely, const QString &Ajtó,

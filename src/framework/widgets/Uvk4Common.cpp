@@ -131,20 +131,6 @@ void SetApplicationActiveOverride(std::optional<bool> Active)
     g_applicationActiveOverride = Active;
 }
 
-QString IntToLetters(int N)
-{
-    // Wide enough for the magnitude of the smallest int.
-    long long Value = std::llabs(static_cast<long long>(N));
-    QString Result;
-    do {
-        Result.prepend(QChar(u'a' + static_cast<char16_t>(Value % 26)));
-        Value /= 26;
-    } while (Value != 0);
-    if (N < 0)
-        Result.prepend(u'-');
-    return Result;
-}
-
 bool IsTextValuedNode(const vk::xml::Node &Node)
 {
     return !Node.isNull() && Node.holdsTextValue();

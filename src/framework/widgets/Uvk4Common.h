@@ -4,6 +4,7 @@
 // node handlers, the appearance state with its error display, and small
 // routines on controls and nodes.
 
+#include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4Intf.h"
 
 #include "platform/Component.h"
@@ -91,9 +92,6 @@ protected:
 
 // --- values
 
-// Letter numeral in base 26 with the digits a to z: 0 is "a", 26 is "ba"; a
-// negative number gets a leading "-".
-QString IntToLetters(int N);
 // Whether a node handler may exchange the node's text with a control.
 bool IsTextValuedNode(const vk::xml::Node &Node);
 

@@ -19,24 +19,6 @@
 using namespace widgettest;
 using namespace Qt::StringLiterals;
 
-TEST(Uvk4Common, IntToLettersCountsInBase26)
-{
-    struct Case
-    {
-        int N;
-        const char *Want;
-    };
-    const Case Cases[] = {
-        {0, "a"}, {1, "b"}, {25, "z"}, {26, "ba"}, {27, "bb"}, {675, "zz"}, {676, "baa"}, {-27, "-bb"}, {-1, "-b"},
-    };
-    for (const Case &C : Cases) {
-        SCOPED_TRACE(C.N);
-        EXPECT_EQ(IntToLetters(C.N), QString::fromLatin1(C.Want));
-    }
-    // The smallest int has no positive twin in an int.
-    EXPECT_TRUE(IntToLetters(std::numeric_limits<int>::min()).startsWith(u'-'));
-}
-
 TEST(Uvk4Common, ColoursAreBlueGreenRed)
 {
     struct Case
