@@ -1854,6 +1854,45 @@ Node Node::previousSibling() const
     return Node(m_node->prev);
 }
 
+namespace {
+
+// The slot libxml2 leaves to schema validation, which nothing here runs.
+void **modelTagSlot(xmlNode *node)
+{
+    if (!node)
+        return nullptr;
+    switch (node->type) {
+    case XML_ATTRIBUTE_NODE:
+        return &reinterpret_cast<xmlAttr *>(node)->psvi;
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE:
+        return &node->psvi;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+quintptr Node::modelTag() const
+{
+    void **slot = modelTagSlot(m_node);
+    return slot ? reinterpret_cast<quintptr>(*slot) : 0;
+}
+
+bool Node::setModelTag(quintptr tag)
+{
+    void **slot = modelTagSlot(m_node);
+    if (!slot)
+        return false;
+    *slot = reinterpret_cast<void *>(tag);
+    return true;
+}
+
 quint64 Node::childListStamp() const
 {
     if (!m_node || m_node->type != XML_ELEMENT_NODE)
