@@ -6,6 +6,8 @@
 #   VKBENCH  default build/release/bench/vkbench (build the release preset first)
 #   RUNS     runs of each program per file, alternating (default 5); medians are printed
 #   ENTRIES  entries of the generated requests (default 1000 4000 16000: about 0.5, 2 and 8 MB)
+# GENERATOR=path: the vkbench that generates the requests (default VKBENCH), so
+# an older build can be measured on the same files.
 #
 # One line per file: its size, the medians of `vkbench open` and `xmllint --noout`
 # and their ratio, of `vkbench clean` and `xmllint --format` and their ratio, and
@@ -44,7 +46,7 @@ printf '%-8s %9s %9s %6s %9s %9s %6s %9s %8s\n' \
     size-MB open-s noout-s ratio clean-s format-s ratio peak-MB peak/size
 for n in "${entries[@]}"; do
     file="$work/request-$n.xml"
-    "$vkbench" generate 7 "$n" "$file" 2>/dev/null
+    "${GENERATOR:-$vkbench}" generate 7 "$n" "$file" 2>/dev/null
     : >"$work/open" ; : >"$work/noout" ; : >"$work/clean" ; : >"$work/format"
     for ((i = 0; i < runs; i++)); do
         measure "$work/open" "$vkbench" open "$file"
