@@ -9,16 +9,19 @@
 #include "framework/model/UDocumentInformation.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/model/Uvk4TEAORList.h"
 
 #include "platform/xml/Dom.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -220,8 +223,266 @@ QList<TRovat *> RepeatableRovats(TCégbejegyzésiKérelem *Request)
     return rovats;
 }
 
-int CmdGenerate(const QStringList &Args)
+// Every entry filled: what the request holds at most, states mixed.
+void GenerateAllFields(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
 {
+    const QList<TRovat *> rovats = RepeatableRovats(Request);
+    for (int made = 0; made < Count && !rovats.isEmpty(); ++made) {
+        TRovat *rovat = rovats.at(made % rovats.size());
+        // The first round fills the entry every rovat starts with.
+        if (made >= rovats.size())
+            rovat->ContinueLastAlrovat();
+        FillLeaves(Document, rovat->GetAlrovatok().last()->GetXMLNode(), made);
+    }
+}
+
+// --- a realistic request ------------------------------------------------------------
+//
+// What a large company's request holds: the data sheet and the mandatory rovats
+// filled once, then many members, activities, representatives and sites, each
+// a resident natural person or a plain address. Optional blocks (a minor's
+// representative, a service agent, pledges) appear on a few entries only.
+
+constexpr const char16_t *CFamilyNames[] = {u"Kovács", u"Szabó", u"Tóth", u"Nagy", u"Horváth", u"Kiss",
+                                            u"Molnár", u"Varga", u"Farkas", u"Balogh", u"Papp", u"Lakatos"};
+constexpr const char16_t *CGivenNames[] = {u"Anna", u"Péter", u"Katalin", u"László", u"Éva", u"Zoltán",
+                                           u"Mária", u"István", u"Judit", u"Gábor", u"Erzsébet", u"Tamás"};
+constexpr const char16_t *CTowns[][2] = {{u"1052", u"Budapest"}, {u"6720", u"Szeged"}, {u"4025", u"Debrecen"},
+                                         {u"7621", u"Pécs"},     {u"9021", u"Győr"},   {u"3525", u"Miskolc"}};
+constexpr const char16_t *CStreets[] = {u"Kossuth Lajos", u"Petőfi Sándor", u"Rákóczi", u"Dózsa György",
+                                        u"Széchenyi", u"Ady Endre", u"Arany János", u"Bartók Béla"};
+
+QString Pick(const auto &List, int Number)
+{
+    return QString::fromUtf16(List[static_cast<size_t>(Number) % std::size(List)]);
+}
+
+QString PersonName(int Number)
+{
+    return Pick(CFamilyNames, Number) + QLatin1Char(' ') + Pick(CGivenNames, Number / 7 + Number);
+}
+
+// Between 1950 and 2004, and the matching tax identifier.
+QDate BirthDate(int Number)
+{
+    return QDate(1950, 1, 1).addDays((Number * 7919) % 20000);
+}
+
+QString TaxIdentifier(const QDate &BirthDate, int Number)
+{
+    QString digits = QStringLiteral("8%1%2")
+                         .arg(QDate(1867, 1, 1).daysTo(BirthDate), 5, 10, QLatin1Char('0'))
+                         .arg(Number % 1000, 3, 10, QLatin1Char('0'));
+    for (int serial = 0;; ++serial) {
+        int sum = 0;
+        for (int i = 1; i <= 9; ++i)
+            sum += i * digits.at(i - 1).digitValue();
+        if (sum % 11 < 10)
+            return digits + QString::number(sum % 11);
+        // A remainder of 10 has no check digit: take the next serial.
+        digits.replace(6, 3, QStringLiteral("%1").arg((Number + serial + 1) % 1000, 3, 10, QLatin1Char('0')));
+    }
+}
+
+// The activity codes of the reference list, found once.
+const QStringList &ActivityCodes()
+{
+    static const QStringList codes = [] {
+        QStringList found;
+        for (int code = 100; code < 10000; ++code) {
+            const QString text = QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0'));
+            if (TTEAORList::TEAORExists(text))
+                found << text;
+        }
+        return found;
+    }();
+    return codes;
+}
+
+class TRealisticFiller
+{
+public:
+    explicit TRealisticFiller(TvkDocument &Document) : FDocument(Document) {}
+
+    // The element at the slash-separated Path of local names below Element, or null.
+    static vk::xml::Node At(vk::xml::Node Element, const QString &Path)
+    {
+        for (const QString &name : Path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (Element.isNull())
+                break;
+            Element = Element.findChild(name);
+        }
+        return Element;
+    }
+
+    void Put(const vk::xml::Node &Element, const QString &Path, const QString &Value)
+    {
+        const vk::xml::Node node = At(Element, Path);
+        if (node.isNull())
+            return;
+        if (TvkNodeHandler *handler = FDocument.GetHandler(node))
+            handler->SetXMLNodeText(Value);
+    }
+
+    void Address(const vk::xml::Node &TagoltCím, int Number)
+    {
+        if (TagoltCím.isNull())
+            return;
+        const auto &town = CTowns[static_cast<size_t>(Number) % std::size(CTowns)];
+        Put(TagoltCím, QStringLiteral("Irsz"), QString::fromUtf16(town[0]));
+        Put(TagoltCím, QStringLiteral("Hely"), QString::fromUtf16(town[1]));
+        Put(TagoltCím, QStringLiteral("Terület"), Pick(CStreets, Number / 3));
+        Put(TagoltCím, QStringLiteral("Jelleg"), QStringLiteral("utca"));
+        Put(TagoltCím, QStringLiteral("Hsz"), QString::number(1 + Number % 120));
+    }
+
+    // A resident natural person with a Hungarian tax identifier.
+    void Person(const vk::xml::Node &Személymutató, int Number)
+    {
+        if (Személymutató.isNull())
+            return;
+        const QDate born = BirthDate(Number);
+        Put(Személymutató, QStringLiteral("Név"), PersonName(Number));
+        Put(Személymutató, QStringLiteral("SzületésiIdő"), born.toString(Qt::ISODate));
+        Put(Személymutató, QStringLiteral("AnyjaNeve"), PersonName(Number + 5));
+        Put(Személymutató, QStringLiteral("AdóazonosítóJel"), TaxIdentifier(born, Number));
+        Address(At(Személymutató, QStringLiteral("Lakóhely/TagoltCím")), Number);
+    }
+
+    void NaturalPerson(const vk::xml::Node &Entry, int Number)
+    {
+        Person(At(Entry, QStringLiteral("TermészetesSzemély/Személymutató")), Number);
+    }
+
+    // A member under age, with the parent who represents them.
+    void Minor(const vk::xml::Node &Entry, int Number)
+    {
+        const vk::xml::Node person = At(Entry, QStringLiteral("TermészetesSzemély"));
+        const vk::xml::Node minor = At(person, QStringLiteral("Személymutató"));
+        const QDate born = QDate(2012, 1, 1).addDays(Number % 2000);
+        Put(minor, QStringLiteral("SzületésiIdő"), born.toString(Qt::ISODate));
+        Put(minor, QStringLiteral("AdóazonosítóJel"), TaxIdentifier(born, Number));
+        // Both parents represent the minor.
+        int parentNumber = Number + 3;
+        for (vk::xml::Node parent = At(person, QStringLiteral("KiskorúKépviselője")).firstChild(); !parent.isNull();
+             parent = parent.nextSibling(), parentNumber += 2) {
+            if (!parent.isElementNamed(u"KépviselőAdatai"))
+                continue;
+            const QDate parentBorn = BirthDate(parentNumber);
+            Put(parent, QStringLiteral("Név"), PersonName(parentNumber));
+            Put(parent, QStringLiteral("SzületésiIdő"), parentBorn.toString(Qt::ISODate));
+            Put(parent, QStringLiteral("AnyjaNeve"), PersonName(parentNumber + 5));
+            Put(parent, QStringLiteral("AdóazonosítóJel"), TaxIdentifier(parentBorn, parentNumber));
+            Address(At(parent, QStringLiteral("Lakóhely/TagoltCím")), Number);
+        }
+    }
+
+    void ServiceAgent(const vk::xml::Node &Entry, int Number)
+    {
+        Person(At(Entry, QStringLiteral("TermészetesSzemély/KézbesítésiMegbízott/Személymutató")), Number + 11);
+    }
+
+    void Pledge(const vk::xml::Node &Entry, int Number)
+    {
+        Person(At(Entry, QStringLiteral("Zálogkötelezett/TermészetesSzemély/Személymutató")), Number);
+        Put(Entry, QStringLiteral("Zálogjogosult/ZálogjogosultVagyBizományos"), QStringLiteral("zálogjogosult"));
+        Person(At(Entry, QStringLiteral("Zálogjogosult/TermészetesSzemély/Személymutató")), Number + 17);
+        Put(Entry, QStringLiteral("Összeg"), QStringLiteral("500000"));
+        Put(Entry, QStringLiteral("Pénznem"), QStringLiteral("HUF"));
+    }
+
+    void Activity(const vk::xml::Node &Entry, int Number)
+    {
+        const QStringList &codes = ActivityCodes();
+        if (codes.isEmpty())
+            return;
+        const QString code = codes.at(Number % codes.size());
+        Put(Entry, QStringLiteral("TEÁOR25"), code);
+        Put(Entry, QStringLiteral("TevékenységiKörMegnevezés"), TTEAORList::TextFromTEAOR(code));
+    }
+
+private:
+    TvkDocument &FDocument;
+};
+
+void GenerateRealistic(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
+{
+    TRealisticFiller fill(Document);
+    const vk::xml::Node request = Request->GetXMLNode();
+    const vk::xml::Node sheet = TRealisticFiller::At(request, QStringLiteral("Adatlap"));
+    fill.Put(sheet, QStringLiteral("KérelmezőAdatai/Név"), QStringLiteral("Példa Kereskedelmi Kft."));
+    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("KérelmezőAdatai/TagoltCím")), 1);
+    fill.Put(sheet, QStringLiteral("JogiKépviselőAdatai/Név"), QStringLiteral("dr. Kovács Péter ügyvéd"));
+    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("JogiKépviselőAdatai/TagoltCím")), 2);
+    fill.Put(sheet, QStringLiteral("JogiKépviselőAdatai/E-mail"), QStringLiteral("iroda@kovacs-ugyved.hu"));
+    fill.Put(sheet, QStringLiteral("Mellékletek/Melléklet/Megnevezés"), QStringLiteral("Társasági szerződés"));
+    fill.Put(sheet, QStringLiteral("ÁfaNyilatkozat/b-pont-1"), QStringLiteral("1"));
+
+    const vk::xml::Node general = TRealisticFiller::At(request, QStringLiteral("ÁltalánosAdatok"));
+    fill.Put(general, QStringLiteral("Cégnév/Alrovat/Név"), QStringLiteral("Példa Kereskedelmi Korlátolt Felelősségű Társaság"));
+    fill.Address(TRealisticFiller::At(general, QStringLiteral("CégSzékhelye/Alrovat/TagoltCím")), 3);
+    fill.Put(general, QStringLiteral("AlapítóOkiratKelte/Alrovat/OkiratDátuma"), QStringLiteral("2024-03-15"));
+    fill.Activity(TRealisticFiller::At(general, QStringLiteral("CégTevékenységiKöre/Alrovat1")), 0);
+    fill.Put(general, QStringLiteral("JegyzettTőke/Alrovat/Összeg"), QStringLiteral("3000000"));
+    fill.Put(general, QStringLiteral("JegyzettTőke/Alrovat/Pénznem"), QStringLiteral("HUF"));
+    fill.Put(general, QStringLiteral("ElektronikusElérhetőség/Alrovat/ElektronikusKézbesítésiCím"),
+             QStringLiteral("peldakft@cegkapu.hu"));
+
+    // The lists a large company has: members first, then activities, representatives and sites.
+    TRovat *members = Request->CégformátólFüggőAdatok->GetRovatok().value(0);
+    TRovat *activities = Request->ÁltalánosAdatok->Rovat_09;
+    TRovat *representatives = Request->ÁltalánosAdatok->Rovat_13;
+    TRovat *sites = Request->ÁltalánosAdatok->Rovat_06;
+    struct TBulk
+    {
+        TRovat *Rovat;
+        int Share; // of every ten entries
+        bool Started = false;
+    };
+    TRovat *pledges = nullptr;
+    for (TRovat *rovat : Request->CégformátólFüggőAdatok->GetRovatok())
+        if (rovat->GetXMLNode().localName().endsWith(QStringLiteral("Jelzálog")))
+            pledges = rovat;
+    TBulk bulk[] = {{members, 5}, {activities, 2}, {representatives, 2}, {sites, 1}, {pledges, 0}};
+    for (int made = 0; made < Count;) {
+        for (TBulk &b : bulk) {
+            // A pledge on about one entry in two hundred.
+            const int share = b.Rovat == pledges ? (made % 200 < 10 && made >= 100 ? 1 : 0) : b.Share;
+            for (int i = 0; i < share && made < Count; ++i, ++made) {
+                if (!b.Rovat)
+                    continue;
+                // The mandatory rovats start with an entry; the others get theirs here.
+                if (b.Started || b.Rovat->GetAlrovatok().isEmpty())
+                    b.Rovat->ContinueLastAlrovat();
+                b.Started = true;
+                const vk::xml::Node entry = b.Rovat->GetAlrovatok().last()->GetXMLNode();
+                if (b.Rovat == activities) {
+                    fill.Activity(entry, made + 1);
+                } else if (b.Rovat == sites) {
+                    fill.Address(TRealisticFiller::At(entry, QStringLiteral("TagoltCím")), made);
+                } else if (b.Rovat == representatives) {
+                    fill.Put(entry, QStringLiteral("KépviseletMódja"), QStringLiteral("önálló"));
+                    fill.Put(entry, QStringLiteral("Tisztség/VezetőTisztségviselő"), QStringLiteral("ügyvezető"));
+                    fill.NaturalPerson(entry, made);
+                    if (made % 97 == 7)
+                        fill.ServiceAgent(entry, made);
+                } else if (b.Rovat == pledges) {
+                    fill.Pledge(entry, made);
+                } else {
+                    fill.Put(entry, QStringLiteral("SzavazatiJogMértéke"), QStringLiteral("1"));
+                    fill.NaturalPerson(entry, made);
+                    if (made % 89 == 11)
+                        fill.Minor(entry, made);
+                }
+            }
+        }
+    }
+}
+
+int CmdGenerate(const QStringList &Arguments)
+{
+    QStringList Args = Arguments;
+    const bool allFields = Args.removeAll(QStringLiteral("--all-fields")) > 0;
     const auto form = ParseForm(Args.value(0));
     bool ok = false;
     const int count = Args.value(1).toInt(&ok);
@@ -230,14 +491,10 @@ int CmdGenerate(const QStringList &Args)
     std::unique_ptr<TvkDocument> document(NewCourtFormRequest(dtRegistration, *form));
     auto *request = dynamic_cast<TCégbejegyzésiKérelem *>(
         document->GetHandler(document->GetXMLDocument()->documentElement().firstChild()));
-    const QList<TRovat *> rovats = RepeatableRovats(request);
-    for (int made = 0; made < count && !rovats.isEmpty(); ++made) {
-        TRovat *rovat = rovats.at(made % rovats.size());
-        // The first round fills the entry every rovat starts with.
-        if (made >= rovats.size())
-            rovat->ContinueLastAlrovat();
-        FillLeaves(*document, rovat->GetAlrovatok().last()->GetXMLNode(), made);
-    }
+    if (allFields)
+        GenerateAllFields(*document, request, count);
+    else
+        GenerateRealistic(*document, request, count);
     const QString error = WriteClean(*document, Args.at(2));
     return error.isEmpty() ? 0 : Fail(error);
 }
@@ -248,4 +505,5 @@ VKBENCH_VERB("new", "new FORM KIND OUT  an empty request's clean copy (FORM 0..2
 VKBENCH_VERB("open", "open FILE  load, bind and validate a request", CmdOpen);
 VKBENCH_VERB("clean", "clean FILE OUT  a request's clean copy", CmdClean);
 VKBENCH_VERB("problems", "problems FILE  every element in a warning or error state", CmdProblems);
-VKBENCH_VERB("generate", "generate FORM N OUT  a registration with about N filled entries", CmdGenerate);
+VKBENCH_VERB("generate", "generate [--all-fields] FORM N OUT  a registration with about N entries, realistic or every field filled",
+             CmdGenerate);

@@ -202,6 +202,13 @@ TEST(Requests, DamagedFileIsRefusedWhole)
                             "</ÁltalánosAdatok>")
              .toUtf8()},
         {"empty file", ""},
+        {"100,000 attributes on one element",
+         [] {
+             QByteArray text = "<?xml version=\"1.0\"?><Nyomtatvány";
+             for (int i = 0; i < 100000; ++i)
+                 text += " a" + QByteArray::number(i) + "=\"1\"";
+             return text + "/>";
+         }()},
     };
     const int documentsBefore = vkDocumentList().Count();
     for (const Case &c : cases) {

@@ -191,6 +191,64 @@ TEST(Document, SecondHandlerForANodeFailsWithNothingChanged)
     EXPECT_EQ(document->HandlerCount(), 1);
 }
 
+TEST(Document, EveryDocumentFindsItsOwnHandlerOfANode)
+{
+    auto document = LoadDocument(QStringLiteral("<Root a=\"1\"><A>1</A><B><C>x</C></B>text<!--c--></Root>"));
+    const Node root = document->GetXMLDocument()->documentElement();
+    const Node nodes[] = {root, root.attributeNode(QStringLiteral("a")), root.child(0), root.child(1).child(0),
+                          root.child(2), root.child(3)};
+    // A second and a third document bind handlers to the same nodes.
+    auto other = std::make_unique<TvkDocument>();
+    TvkDocument third;
+    const auto bind = [](TvkDocument &Document, const Node &XMLNode) {
+        return Document.RegisterNode(XMLNode, new TvkNodeHandler());
+    };
+    for (const Node &node : nodes) {
+        SCOPED_TRACE(node.nodeName().toStdString());
+        TvkNodeHandler *mine = bind(*document, node);
+        TvkNodeHandler *theirs = bind(*other, node);
+        EXPECT_EQ(document->GetHandler(node), mine);
+        EXPECT_EQ(other->GetHandler(node), theirs);
+        EXPECT_EQ(third.GetHandler(node), nullptr);
+
+        // The handler that came first leaves: the other stays, and the node takes a new one.
+        document->UnregisterNode(node);
+        EXPECT_EQ(document->GetHandler(node), nullptr);
+        EXPECT_EQ(other->GetHandler(node), theirs);
+        TvkNodeHandler *again = bind(third, node);
+        EXPECT_EQ(third.GetHandler(node), again);
+        mine = bind(*document, node);
+        EXPECT_EQ(document->GetHandler(node), mine);
+        EXPECT_EQ(other->GetHandler(node), theirs);
+        auto *refused = new TvkNodeHandler();
+        EXPECT_EQ(RaisedMessage([&] { other->RegisterNode(node, refused); }), SNodeAlreadyHasHandler);
+        delete refused;
+    }
+    const int count = static_cast<int>(std::size(nodes));
+    EXPECT_EQ(document->HandlerCount(), count);
+    EXPECT_EQ(other->HandlerCount(), count);
+    // A freed document's handlers are gone for good; the others are untouched.
+    other.reset();
+    for (const Node &node : nodes) {
+        EXPECT_NE(document->GetHandler(node), nullptr);
+        EXPECT_NE(third.GetHandler(node), nullptr);
+    }
+
+    // A handler that leaves frees its place for the next one, and its old node
+    // does not lead to the newcomer.
+    const Node a = nodes[2], c = nodes[3];
+    delete document->GetHandler(a);
+    EXPECT_EQ(document->GetHandler(a), nullptr);
+    EXPECT_EQ(document->HandlerCount(), count - 1);
+    document->UnregisterNode(c);
+    const Node fresh = Node(root).appendChild(document->GetXMLDocument()->createElement(QStringLiteral("D")));
+    TvkNodeHandler *newcomer = bind(*document, fresh);
+    EXPECT_EQ(document->GetHandler(fresh), newcomer);
+    EXPECT_EQ(document->GetHandler(a), nullptr);
+    EXPECT_EQ(document->GetHandler(c), nullptr);
+    EXPECT_EQ(document->HandlerCount(), count - 1);
+}
+
 TEST(Document, RegisteringTakesTheHandlerFromItsOwner)
 {
     auto document = LoadDocument(kSample);

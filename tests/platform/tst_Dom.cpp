@@ -139,6 +139,42 @@ TEST(Dom, FileLargerThanAnyDocumentIsRefusedByItsSize)
     const ParseResult r = Document::load(path);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.error, path + QStringLiteral(": The document is too large."));
+TEST(Dom, AttributeFloodsAreRefusedBeforeTheParser)
+{
+    const auto attributes = [](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += " a" + QByteArray::number(i) + "=\"v\"";
+        return text;
+    };
+    const QByteArray quotedEquals(2000, '=');
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        bool refused;
+        int line;
+    };
+    const Case cases[] = {
+        {"100,000 on the root", "<r" + attributes(100000) + "/>", true, 1},
+        {"just over the limit, deep down", "<r>\n<s>\n<t" + attributes(257) + "></t></s></r>", true, 3},
+        {"at the limit", "<r" + attributes(256) + "/>", false, 0},
+        {"many elements with a few each", "<r>" + QByteArray("<e" + attributes(20) + "/>").repeated(200) + "</r>",
+         false, 0},
+        {"look-alikes in values, comments, CDATA and PIs",
+         "<?xml version=\"1.0\"?><?pi" + attributes(300) + "?><!--" + attributes(300) + "--><r a='" + quotedEquals
+             + "' b=\"" + quotedEquals + "\"><![CDATA[<x" + attributes(300) + ">]]></r>",
+         false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool asString : {false, true}) {
+            const ParseResult r = asString ? Document::parseString(QString::fromUtf8(c.text)) : Document::parse(c.text);
+            EXPECT_EQ(!r, c.refused) << str(r.error);
+            if (c.refused)
+                EXPECT_TRUE(r.error.startsWith(QStringLiteral("Line %1: ").arg(c.line))) << str(r.error);
+        }
+    }
 }
 
 TEST(Dom, TextRulesOfElements)

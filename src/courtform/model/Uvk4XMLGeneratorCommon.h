@@ -25,9 +25,11 @@
 
 namespace Uvk4XMLGenerator {
 
+// Text is one of the static texts of this model: the string refers to it
+// instead of copying it (handlers keep their messages and names for life).
 inline QString Str(const char16_t *Text)
 {
-    return Text ? QString::fromUtf16(Text) : QString();
+    return ChildTableText(Text);
 }
 
 // The text of a handler's node, read without side effects.

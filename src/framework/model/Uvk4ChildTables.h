@@ -31,11 +31,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
+// A table's texts are static: the strings refer to them instead of copying
+// them, as a large document makes hundreds of thousands of handlers from them.
 inline QString ChildTableText(const char16_t *Text)
 {
-    return Text ? QString::fromUtf16(Text) : QString();
+    if (!Text)
+        return QString();
+    const size_t length = std::char_traits<char16_t>::length(Text);
+    return length ? QString::fromRawData(reinterpret_cast<const QChar *>(Text), qsizetype(length))
+                  : QString::fromUtf16(Text);
 }
 
 template <class>

@@ -43,17 +43,44 @@ void NewQuietEpoch()
     ++QuietEpochs().Epoch;
 }
 
+// The documents alive, by serial: a node's tag names the document it belongs to.
+QHash<quint32, TvkDocument *> &LiveDocuments()
+{
+    static QHash<quint32, TvkDocument *> documents;
+    return documents;
+}
+
+quint32 NextDocumentSerial()
+{
+    static quint32 serial = 0;
+    // 0 is no document; a serial is not reused while its document lives.
+    do
+        ++serial;
+    while (serial == 0 || LiveDocuments().contains(serial));
+    return serial;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
 // TvkDocument
 
-TvkDocument::TvkDocument() = default;
+TvkDocument::TvkDocument()
+{
+    JoinLiveDocuments();
+}
 
 TvkDocument::TvkDocument(vk::xml::DocumentPtr XMLDocument)
     : FXMLDocument(std::move(XMLDocument))
 {
+    JoinLiveDocuments();
     vkDocumentList().Add(this);
+}
+
+void TvkDocument::JoinLiveDocuments()
+{
+    FSerial = NextDocumentSerial();
+    LiveDocuments().insert(FSerial, this);
 }
 
 TvkDocument::~TvkDocument()
@@ -63,12 +90,16 @@ TvkDocument::~TvkDocument()
     FNodeHandlerUnregisteredEventsList.clear();
     FLifeToken.reset();
     vkDocumentList().Extract(this);
+    LiveDocuments().remove(FSerial);
     FLookup.clear();
     // Later handlers were mostly built under earlier ones: free them first.
+    // The nodes keep their tags: no live document has this serial any more.
     auto handlers = std::move(FRegisteredNodes);
     FRegisteredNodes.clear();
+    FFreeSlots.clear();
+    FHandlerCount = 0;
     while (!handlers.empty()) {
-        std::unique_ptr<TvkNodeHandler> handler = std::move(handlers.back());
+        std::unique_ptr<TvkNodeHandler> handler = std::move(handlers.back().Handler);
         handlers.pop_back();
         handler.reset();
     }
@@ -108,7 +139,8 @@ void TvkDocument::SetInPrintingMode(bool Value)
         return;
     FInPrintingMode = Value;
     for (size_t i = 0; i < FRegisteredNodes.size(); ++i)
-        FRegisteredNodes[i]->SetInPrintingMode(Value);
+        if (TvkNodeHandler *handler = FRegisteredNodes[i].Handler.get())
+            handler->SetInPrintingMode(Value);
 }
 
 TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode, TvkNodeHandler *NodeHandler)
@@ -116,7 +148,7 @@ TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode, TvkNodeHandler *N
     if (!NodeHandler)
         return nullptr;
     // Checked first: a rejected handler stays with its caller, untouched.
-    if (FLookup.contains(XMLNode))
+    if (GetHandler(XMLNode))
         throw vk::Exception(SNodeAlreadyHasHandler);
     if (TvkDocument *known = NodeHandler->GetOwnerDocument()) {
         if (known != this)
@@ -126,11 +158,26 @@ TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode, TvkNodeHandler *N
             throw vk::Exception(SNodeAlreadyHasHandler);
     }
 
-    FRegisteredNodes.emplace_back(NodeHandler);
+    // The node's tag leads to the handler unless another document's handler of
+    // the node holds it; a node that carries no tag is looked up instead.
+    const quintptr tag = XMLNode.modelTag();
+    const bool tagTaken = tag != 0 && TagIsLive(tag, XMLNode);
+    qsizetype slot;
+    if (FFreeSlots.empty()) {
+        slot = static_cast<qsizetype>(FRegisteredNodes.size());
+        FRegisteredNodes.push_back({std::unique_ptr<TvkNodeHandler>(NodeHandler), XMLNode});
+    } else {
+        slot = FFreeSlots.back();
+        FFreeSlots.pop_back();
+        FRegisteredNodes[static_cast<size_t>(slot)] = {std::unique_ptr<TvkNodeHandler>(NodeHandler), XMLNode};
+    }
+    NodeHandler->FDocumentSlot = slot;
+    ++FHandlerCount;
     // The document is now the handler's only owner.
     if (vk::Component *owner = NodeHandler->owner())
         owner->removeComponent(NodeHandler);
-    FLookup.insert(XMLNode, NodeHandler);
+    if (tagTaken || !vk::xml::Node(XMLNode).setModelTag(TagOf(slot)))
+        FLookup.insert(XMLNode, NodeHandler);
     NewQuietEpoch();
     if (!NodeHandler->GetOwnerDocument())
         NodeHandler->SetOwnerDocument(this);
@@ -147,22 +194,48 @@ TvkNodeHandler *TvkDocument::RegisterNode(const Node &XMLNode)
 
 std::unique_ptr<TvkNodeHandler> TvkDocument::TakeFromList(TvkNodeHandler *NodeHandler)
 {
-    // Recently registered handlers are the ones usually removed: search from the end.
-    for (auto it = FRegisteredNodes.rbegin(); it != FRegisteredNodes.rend(); ++it) {
-        if (it->get() == NodeHandler) {
-            std::unique_ptr<TvkNodeHandler> taken = std::move(*it);
-            FRegisteredNodes.erase(std::next(it).base());
-            return taken;
-        }
-    }
-    return nullptr;
+    const qsizetype slot = NodeHandler->FDocumentSlot;
+    if (slot < 0 || size_t(slot) >= FRegisteredNodes.size()
+        || FRegisteredNodes[size_t(slot)].Handler.get() != NodeHandler)
+        return nullptr;
+    TRegistration &registration = FRegisteredNodes[size_t(slot)];
+    // The node keeps its tag (it may be gone already): the empty slot no longer matches it.
+    std::unique_ptr<TvkNodeHandler> taken = std::move(registration.Handler);
+    registration.Node = Node();
+    NodeHandler->FDocumentSlot = -1;
+    --FHandlerCount;
+    if (size_t(slot) + 1 == FRegisteredNodes.size())
+        FRegisteredNodes.pop_back();
+    else
+        FFreeSlots.push_back(slot);
+    return taken;
+}
+
+qsizetype TvkDocument::TaggedSlot(const Node &XMLNode) const
+{
+    const quintptr tag = XMLNode.modelTag();
+    if (quint32(tag >> 32) != FSerial)
+        return -1;
+    const qsizetype slot = qsizetype(tag & 0xffffffffu) - 1;
+    if (slot < 0 || size_t(slot) >= FRegisteredNodes.size())
+        return -1;
+    const TRegistration &registration = FRegisteredNodes[size_t(slot)];
+    return registration.Handler && registration.Node == XMLNode ? slot : -1;
+}
+
+bool TvkDocument::TagIsLive(quintptr Tag, const Node &XMLNode)
+{
+    const TvkDocument *document = LiveDocuments().value(quint32(Tag >> 32), nullptr);
+    return document && document->TaggedSlot(XMLNode) >= 0;
 }
 
 void TvkDocument::UnregisterNode(const Node &XMLNode)
 {
-    TvkNodeHandler *handler = FLookup.take(XMLNode);
+    TvkNodeHandler *handler = GetHandler(XMLNode);
     if (!handler)
         return;
+    if (!FLookup.isEmpty())
+        FLookup.remove(XMLNode);
     NewQuietEpoch();
     std::unique_ptr<TvkNodeHandler> owned = TakeFromList(handler);
     if (!owned)
@@ -198,10 +271,14 @@ void TvkDocument::ExtractNodeHandler(TvkNodeHandler *NodeHandler)
         return;
     // Only this handler's own entry: a handler whose registration was refused
     // must not take its node away from the registered one.
-    const Node node = NodeHandler->GetXMLNode();
-    auto found = FLookup.find(node);
-    if (found != FLookup.end() && found.value() == NodeHandler) {
-        FLookup.erase(found);
+    const qsizetype slot = NodeHandler->FDocumentSlot;
+    if (slot >= 0 && size_t(slot) < FRegisteredNodes.size()
+        && FRegisteredNodes[size_t(slot)].Handler.get() == NodeHandler) {
+        if (!FLookup.isEmpty()) {
+            auto found = FLookup.find(FRegisteredNodes[size_t(slot)].Node);
+            if (found != FLookup.end() && found.value() == NodeHandler)
+                FLookup.erase(found);
+        }
         NewQuietEpoch();
     }
     std::unique_ptr<TvkNodeHandler> owned = TakeFromList(NodeHandler);
@@ -213,7 +290,10 @@ void TvkDocument::ExtractNodeHandler(TvkNodeHandler *NodeHandler)
 
 TvkNodeHandler *TvkDocument::GetHandler(const Node &XMLNode) const
 {
-    return FLookup.value(XMLNode, nullptr);
+    const qsizetype slot = TaggedSlot(XMLNode);
+    if (slot >= 0)
+        return FRegisteredNodes[size_t(slot)].Handler.get();
+    return FLookup.isEmpty() ? nullptr : FLookup.value(XMLNode, nullptr);
 }
 
 void TvkDocument::HandlerLeft(TvkNodeHandler *NodeHandler)
@@ -390,7 +470,7 @@ void TvkNodeHandler::SetOnCheckWarning(const TQueryState &Value)
 
 TvkNodeHandler *TvkNodeHandler::AsNodeHandler(IvkXMLHandlerComponent *Handler)
 {
-    return dynamic_cast<TvkNodeHandler *>(Handler);
+    return Handler ? Handler->NodeHandlerBehind() : nullptr;
 }
 
 TvkDocument *TvkNodeHandler::GetOwnerDocument()

@@ -92,7 +92,7 @@ public:
     // Takes the handler out of the list and lookup without freeing it (its destructor calls this).
     void ExtractNodeHandler(TvkNodeHandler *NodeHandler);
     TvkNodeHandler *GetHandler(const vk::xml::Node &XMLNode) const;
-    int HandlerCount() const { return static_cast<int>(FRegisteredNodes.size()); }
+    int HandlerCount() const { return FHandlerCount; }
 
     // Fires OnNodeTextChanged: a change has reached the top of the handler tree.
     void NodeTextChanged();
@@ -116,8 +116,22 @@ protected:
     virtual std::optional<QString> GetNormalizedXML() const;
 
 private:
+    // A registered handler and the node it was registered for; a slot whose
+    // handler left is empty until a new registration takes it.
+    struct TRegistration
+    {
+        std::unique_ptr<TvkNodeHandler> Handler;
+        vk::xml::Node Node;
+    };
+
     void HandlerLeft(TvkNodeHandler *NodeHandler);
     std::unique_ptr<TvkNodeHandler> TakeFromList(TvkNodeHandler *NodeHandler);
+    // The slot registered for XMLNode through the node's tag, or -1.
+    qsizetype TaggedSlot(const vk::xml::Node &XMLNode) const;
+    quintptr TagOf(qsizetype Slot) const { return (quintptr(FSerial) << 32) | quintptr(Slot + 1); }
+    // True when Tag on XMLNode belongs to a live registration of any document.
+    static bool TagIsLive(quintptr Tag, const vk::xml::Node &XMLNode);
+    void JoinLiveDocuments();
 
     vk::xml::DocumentPtr FXMLDocument;
     QString FTitle;
@@ -129,7 +143,13 @@ private:
     bool FXMLInputErrorsDisplayed = false;
     bool FDestroying = false;
 
-    std::vector<std::unique_ptr<TvkNodeHandler>> FRegisteredNodes;
+    // A node reaches its handler through its tag (see vk::xml::Node::modelTag):
+    // this document's serial and the handler's slot here. The lookup holds the
+    // few nodes whose tag another document's handler already has.
+    std::vector<TRegistration> FRegisteredNodes;
+    std::vector<qsizetype> FFreeSlots;
+    int FHandlerCount = 0;
+    quint32 FSerial = 0;
     QHash<vk::xml::Node, TvkNodeHandler *> FLookup;
     // Empty (not missing) at construction: a never stored document is modified as
     // soon as it has content. Missing after a failed store.
@@ -182,6 +202,7 @@ public:
     virtual void AfterConstruction() {}
 
     vk::Component *GetComponent() override { return this; }
+    TvkNodeHandler *NodeHandlerBehind() override { return this; }
 
     // --- tree building
     TCreationMethod AddOrMoveXMLChildNode(vk::xml::Node &NewXMLNode, const QString &Name, int Position) override;
@@ -333,4 +354,9 @@ private:
 protected:
     // Declared last, beside the flags, where it needs no padding.
     TCreationMethod FCreationMethod = xcmUnknown;
+
+private:
+    friend class TvkDocument;
+    // The handler's slot in its document's registrations.
+    qsizetype FDocumentSlot = -1;
 };

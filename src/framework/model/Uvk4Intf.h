@@ -63,6 +63,9 @@ protected:
 class IvkXMLHandlerComponent : public IInterfaceComponentReference
 {
 public:
+    // The node handler that implements the interface; nil for any other class.
+    // Asked once for every handler made, where a cast across the hierarchy costs.
+    virtual TvkNodeHandler *NodeHandlerBehind() { return nullptr; }
     virtual bool Changed() = 0;
     virtual void XMLInputChanged() = 0;
     virtual TCreationMethod AddOrMoveXMLChildNode(vk::xml::Node &NewXMLNode, const QString &Name, int Position) = 0;

@@ -766,12 +766,79 @@ QString parseErrorText(xmlParserCtxt *ctxt)
     return message;
 }
 
+// The most attributes (namespace declarations included) one start tag may
+// carry. Our files have at most about fifteen on an element; the parser checks
+// every attribute against all before it on the same element, so a tag with
+// 100,000 of them keeps it busy for minutes. 256 leaves room for any real file
+// and bounds that check to a fraction of a second even on a large file.
+constexpr int MaxAttributesPerElement = 256;
+
+const char *skipPast(const char *p, const char *end, std::string_view terminator)
+{
+    const std::string_view rest(p, size_t(end - p));
+    const size_t at = rest.find(terminator);
+    return at == std::string_view::npos ? end : p + at + terminator.size();
+}
+
+// The 1-based line of the first start tag in `bytes` that carries more than
+// MaxAttributesPerElement attributes, or 0. A quick scan, not a parse: it
+// counts the '=' outside quotes in start tags and skips comments, CDATA
+// sections, processing instructions, declarations and end tags; malformed
+// markup is left for the parser to report.
+qsizetype attributeFloodLine(const QByteArray &bytes)
+{
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const char *p = begin;
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            return 0;
+        const char *const tag = p++;
+        if (p == end)
+            return 0;
+        if (*p == '!') {
+            const std::string_view rest(p, size_t(end - p));
+            if (rest.starts_with("!--"))
+                p = skipPast(p + 3, end, "-->");
+            else if (rest.starts_with("![CDATA["))
+                p = skipPast(p + 8, end, "]]>");
+            else
+                p = skipPast(p, end, ">");
+            continue;
+        }
+        if (*p == '?') {
+            p = skipPast(p, end, "?>");
+            continue;
+        }
+        if (*p == '/')
+            continue;
+        int attributes = 0;
+        while (p < end && *p != '>' && *p != '<') {
+            const char c = *p++;
+            if (c == '"' || c == '\'') {
+                const void *close = std::memchr(p, c, size_t(end - p));
+                p = close ? static_cast<const char *>(close) + 1 : end;
+            } else if (c == '=' && ++attributes > MaxAttributesPerElement) {
+                return 1 + std::count(begin, tag, '\n');
+            }
+        }
+    }
+    return 0;
+}
+
 // The parsed document, or null with the parser's message in `error`.
 xmlDoc *readDoc(const QByteArray &bytes, const ParseOptions &options, const char *forcedEncoding, QString *error)
 {
     initLibxml();
     if (bytes.size() > INT_MAX) {
         *error = QStringLiteral("The document is too large.");
+        return nullptr;
+    }
+    if (const qsizetype line = attributeFloodLine(bytes)) {
+        *error = QStringLiteral("Line %1: an element carries more than %2 attributes.")
+                     .arg(line)
+                     .arg(MaxAttributesPerElement);
         return nullptr;
     }
     xmlParserCtxt *ctxt = xmlNewParserCtxt();
@@ -1795,6 +1862,45 @@ Node Node::previousSibling() const
     if (!m_node || m_node->type == XML_ATTRIBUTE_NODE)
         return {};
     return Node(m_node->prev);
+}
+
+namespace {
+
+// The slot libxml2 leaves to schema validation, which nothing here runs.
+void **modelTagSlot(xmlNode *node)
+{
+    if (!node)
+        return nullptr;
+    switch (node->type) {
+    case XML_ATTRIBUTE_NODE:
+        return &reinterpret_cast<xmlAttr *>(node)->psvi;
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE:
+        return &node->psvi;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+quintptr Node::modelTag() const
+{
+    void **slot = modelTagSlot(m_node);
+    return slot ? reinterpret_cast<quintptr>(*slot) : 0;
+}
+
+bool Node::setModelTag(quintptr tag)
+{
+    void **slot = modelTagSlot(m_node);
+    if (!slot)
+        return false;
+    *slot = reinterpret_cast<void *>(tag);
+    return true;
 }
 
 quint64 Node::childListStamp() const

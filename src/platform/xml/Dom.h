@@ -137,6 +137,13 @@ public:
     // The URI bound to `prefix` at this element (declarations here or above); empty when unbound.
     QString lookupNamespaceURI(const QString &prefix) const;
 
+    // One word a model may keep on the node (the document model keeps the key
+    // of the node's handler there); 0 until set, kept while the node moves.
+    // Elements, attributes, text, comments and processing instructions carry
+    // one: setModelTag returns false for anything else.
+    quintptr modelTag() const;
+    bool setModelTag(quintptr tag);
+
     // The node's markup (for messages and tests).
     QString toXml() const;
 
