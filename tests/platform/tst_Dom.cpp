@@ -139,6 +139,8 @@ TEST(Dom, FileLargerThanAnyDocumentIsRefusedByItsSize)
     const ParseResult r = Document::load(path);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.error, path + QStringLiteral(": The document is too large."));
+}
+
 TEST(Dom, AttributeFloodsAreRefusedBeforeTheParser)
 {
     const auto attributes = [](int count) {
