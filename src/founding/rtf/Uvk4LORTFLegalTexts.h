@@ -1,0 +1,25 @@
+#pragma once
+
+// Legal passages of the deed that we word ourselves, kept together for the
+// lawyers' review, and the list of slips in the court's model texts that the
+// deed prints corrected.
+
+#include <QString>
+#include <QStringList>
+
+namespace Uvk4LORTF {
+
+// The pre-emption paragraph of the share-transfer chapter, up to the words the
+// two alternatives complete. Office: the executor's-office wording.
+QString LegalTextPreEmption(bool Office);
+
+struct TLegalErratum
+{
+    const char16_t *Printed; // as the model text had it
+    const char16_t *Corrected;
+};
+
+// Every slip corrected in the printed legal text.
+const QList<TLegalErratum> &LegalErrata();
+
+} // namespace Uvk4LORTF
