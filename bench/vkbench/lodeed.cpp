@@ -71,6 +71,10 @@ const QMap<QString, TWriter> &Writers()
         {"AddRtfDuration",
          [](const TChapterArgs &A, QStringList &L) { AddRtfDuration(A.At<TMűködésIdőtartama>(0), A.Form, L); }},
         {"AddRtfDurationOffice", [](const TChapterArgs &, QStringList &L) { AddRtfDurationOffice(L); }},
+        {"AddRtfContributionsKft", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsKft(A.At<TKFTTagok>(0), L); }},
+        {"AddRtfContributionsVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsVhi(A.At<TVHITagok>(0), L); }},
+        {"AddRtfContributionsEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsEKft(A.At<TEKFTTag>(0), L); }},
+        {"AddRtfContributionsEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsEVhi(A.At<TEVHITag>(0), L); }},
         {"AddRtfBusinessShare",
          [](const TChapterArgs &A, QStringList &L) {
              if (auto *office = A.At<TVHITagok>(0))

@@ -44,6 +44,16 @@ void AddRtfFounderEVhi(Uvk4LOXML::TEVHITag *Handler, QStringList &Lines);
 void AddRtfDuration(Uvk4LOXML::TMűködésIdőtartama *Handler, TLOType Form, QStringList &Lines);
 void AddRtfDurationOffice(QStringList &Lines);
 
+// --- contributions
+void AddRtfContributionsKft(Uvk4LOXML::TKFTTagok *Handler, QStringList &Lines);
+void AddRtfContributionsVhi(Uvk4LOXML::TVHITagok *Handler, QStringList &Lines);
+void AddRtfContributionsEKft(Uvk4LOXML::TEKFTTag *Handler, QStringList &Lines);
+void AddRtfContributionsEVhi(Uvk4LOXML::TEVHITag *Handler, QStringList &Lines);
+// The contributions in kind of the one-member Zrt's and the sole-trader
+// company's capital; an empty sequence writes nothing.
+void AddRtfNonCashListEZrt(Uvk4LOXML::TLOSequence *Entries, QStringList &Lines);
+void AddRtfNonCashListEc(Uvk4LOXML::TLOSequence *Entries, QStringList &Lines);
+
 // --- business share (Kft and executor's office)
 void AddRtfBusinessShare(Uvk4LOXML::TKFTTagok *Members, Uvk4LOXML::TKözösÜzletrész *Joint, QStringList &Lines);
 void AddRtfBusinessShare(Uvk4LOXML::TVHITagok *Members, Uvk4LOXML::TKözösÜzletrész *Joint, QStringList &Lines);

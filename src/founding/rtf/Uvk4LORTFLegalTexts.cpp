@@ -13,8 +13,14 @@ constexpr char16_t SPreEmption[] =
     u"pénzszolgáltatás ellenében kívánja megszerezni, a tagot, %2 vagy a taggyűlés által kijelölt személyt "
     u"a pénzszolgáltatás ellenében átruházni kívánt üzletrész megszerzésére";
 
+// Opening words the court's; the rest ours.
+constexpr char16_t SNonCashByFiling[] =
+    u"A bejegyzési kérelem cégbírósághoz történő benyújtásáig a nem pénzbeli vagyoni hozzájárulást az alapító "
+    u"teljes egészében a végrehajtói iroda rendelkezésére bocsátja.";
+
 const QList<TLegalErratum> SErrata = {
     {u"A üzletrészek megoszlása:", u"Az üzletrészek megoszlása:"},
+    {u"pénzfogalmi számlájára", u"pénzforgalmi számlájára"},
 };
 
 } // namespace
@@ -24,6 +30,11 @@ QString LegalTextPreEmption(bool Office)
     return QString::fromUtf16(SPreEmption)
         .arg(Office ? QStringLiteral(u"végrehajtóra") : QStringLiteral(u"személyre"),
              Office ? QStringLiteral(u"a végrehajtói irodát") : QStringLiteral(u"a társaságot"));
+}
+
+QString LegalTextNonCashByFiling()
+{
+    return QString::fromUtf16(SNonCashByFiling);
 }
 
 const QList<TLegalErratum> &LegalErrata()

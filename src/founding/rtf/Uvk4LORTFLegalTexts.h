@@ -13,6 +13,10 @@ namespace Uvk4LORTF {
 // two alternatives complete. Office: the executor's-office wording.
 QString LegalTextPreEmption(bool Office);
 
+// The closing paragraph of the one-member executor's office's contributions:
+// every contribution in kind is handed over before the filing.
+QString LegalTextNonCashByFiling();
+
 struct TLegalErratum
 {
     const char16_t *Printed; // as the model text had it
