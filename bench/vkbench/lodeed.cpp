@@ -75,6 +75,14 @@ const QMap<QString, TWriter> &Writers()
         {"AddRtfContributionsVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsVhi(A.At<TVHITagok>(0), L); }},
         {"AddRtfContributionsEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsEKft(A.At<TEKFTTag>(0), L); }},
         {"AddRtfContributionsEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsEVhi(A.At<TEVHITag>(0), L); }},
+        {"AddRtfAssetsBtKkt", [](const TChapterArgs &A, QStringList &L) { AddRtfAssetsBtKkt(A.At<TVagyon>(0), L); }},
+        {"AddRtfCapitalKft", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalKft(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEKft(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalVhi(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEVhi(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalEc", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEc(A.At<TECTőke>(0), L); }},
+        {"AddRtfSharesZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfSharesZrt(A.At<TRészvény>(0), L); }},
+        {"AddRtfSharesEZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfSharesEZrt(A.At<TEZRTRészvény>(0), L); }},
         {"AddRtfBusinessShare",
          [](const TChapterArgs &A, QStringList &L) {
              if (auto *office = A.At<TVHITagok>(0))

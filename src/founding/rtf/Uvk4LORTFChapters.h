@@ -54,6 +54,16 @@ void AddRtfContributionsEVhi(Uvk4LOXML::TEVHITag *Handler, QStringList &Lines);
 void AddRtfNonCashListEZrt(Uvk4LOXML::TLOSequence *Entries, QStringList &Lines);
 void AddRtfNonCashListEc(Uvk4LOXML::TLOSequence *Entries, QStringList &Lines);
 
+// --- capital and shares
+void AddRtfAssetsBtKkt(Uvk4LOXML::TVagyon *Handler, QStringList &Lines);
+void AddRtfCapitalKft(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
+void AddRtfCapitalEKft(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
+void AddRtfCapitalVhi(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
+void AddRtfCapitalEVhi(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
+void AddRtfCapitalEc(Uvk4LOXML::TECTőke *Handler, QStringList &Lines);
+void AddRtfSharesZrt(Uvk4LOXML::TRészvény *Handler, QStringList &Lines);
+void AddRtfSharesEZrt(Uvk4LOXML::TEZRTRészvény *Handler, QStringList &Lines);
+
 // --- business share (Kft and executor's office)
 void AddRtfBusinessShare(Uvk4LOXML::TKFTTagok *Members, Uvk4LOXML::TKözösÜzletrész *Joint, QStringList &Lines);
 void AddRtfBusinessShare(Uvk4LOXML::TVHITagok *Members, Uvk4LOXML::TKözösÜzletrész *Joint, QStringList &Lines);

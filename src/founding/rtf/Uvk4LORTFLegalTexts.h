@@ -4,6 +4,8 @@
 // lawyers' review, and the list of slips in the court's model texts that the
 // deed prints corrected.
 
+#include "framework/model/UDocumentInformation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,20 @@ QString LegalTextPreEmption(bool Office);
 // The closing paragraph of the one-member executor's office's contributions:
 // every contribution in kind is handed over before the filing.
 QString LegalTextNonCashByFiling();
+
+// The capital rules of the limited-liability forms. Form: the Kft, one-member
+// Kft, executor's office or one-member executor's office.
+struct TCapitalRules
+{
+    QString Rule3First;
+    QString Rule3Second;
+    QString Rule4;
+    QString Rule5;
+};
+TCapitalRules LegalTextCapitalRules(int Form);
+
+// The sole-trader company's rule on handing over its capital.
+QString LegalTextCapitalEc();
 
 struct TLegalErratum
 {
