@@ -1,0 +1,176 @@
+// The founding-document deed verbs of vkbench: runs one chapter writer on the
+// named children of a founding document's company-form element and prints its
+// RTF lines, or writes them as a document between the header and the closing.
+// See README.md.
+
+#include "VkBench.h"
+
+#include "founding/rtf/Uvk4LORTFChapters.h"
+
+#include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
+
+#include "rtf/RtfNeighbours.h"
+#include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFCommon.h"
+
+#include "framework/model/Uvk4Document.h"
+
+#include <QMap>
+
+#include <functional>
+#include <memory>
+
+using namespace Uvk4LOXML;
+using namespace Uvk4LORTF;
+using namespace vkbench;
+
+namespace {
+
+// What a writer is run on: the document's form and the handlers of the named
+// children of its company-form element (null where a name is missing).
+struct TChapterArgs
+{
+    TLOType Form = tlotUnknown;
+    QList<TvkNodeHandler *> Handlers;
+    QStringList Names;
+
+    template <class T>
+    T *At(int Index) const
+    {
+        return Index < Handlers.size() ? dynamic_cast<T *>(Handlers.at(Index)) : nullptr;
+    }
+};
+
+using TWriter = std::function<void(const TChapterArgs &, QStringList &)>;
+
+const QMap<QString, TWriter> &Writers()
+{
+    static const QMap<QString, TWriter> writers = {
+        {"AddRtfGeneralData", [](const TChapterArgs &A, QStringList &L) { AddRtfGeneralData(A.At<TÁltalánosAdatok>(0), L); }},
+        {"AddRtfGeneralDataEc", [](const TChapterArgs &A, QStringList &L) { AddRtfGeneralDataEc(A.At<TÁltalánosAdatok>(0), L); }},
+        {"AddRtfGeneralDataOffice",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfGeneralDataOffice(A.At<TVHIÁltalánosAdatok>(0), L); }},
+        {"AddRtfActivities", [](const TChapterArgs &A, QStringList &L) { AddRtfActivities(A.At<TTevékenységiKörök>(0), L); }},
+        {"AddRtfMainActivity", [](const TChapterArgs &A, QStringList &L) { AddRtfMainActivity(A.At<TTevékenység>(0), L); }},
+        {"AddRtfMembersBt",
+         [](const TChapterArgs &A, QStringList &L) {
+             // The member word follows from the list's name unless given after it.
+             QString word = A.Names.value(1);
+             if (word.isEmpty())
+                 word = A.Names.value(0) == QStringLiteral(u"Kültagok") ? QStringLiteral(u"kül") : QStringLiteral(u"bel");
+             AddRtfMembersBt(A.At<TBTTagok>(0), L, word);
+         }},
+        {"AddRtfMembersKft", [](const TChapterArgs &A, QStringList &L) { AddRtfMembersKft(A.At<TKFTTagok>(0), L); }},
+        {"AddRtfFounderEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfFounderEKft(A.At<TEKFTTag>(0), L); }},
+        {"AddRtfShareholdersZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfShareholdersZrt(A.At<TZRTTagok>(0), L); }},
+        {"AddRtfShareholderEZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfShareholderEZrt(A.At<TEZRTTag>(0), L); }},
+        {"AddRtfMembersKkt", [](const TChapterArgs &A, QStringList &L) { AddRtfMembersKkt(A.At<TKKTTagok>(0), L); }},
+        {"AddRtfMemberEc", [](const TChapterArgs &A, QStringList &L) { AddRtfMemberEc(A.At<TECTag>(0), L); }},
+        {"AddRtfMembersVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfMembersVhi(A.At<TVHITagok>(0), L); }},
+        {"AddRtfFounderEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfFounderEVhi(A.At<TEVHITag>(0), L); }},
+        {"AddRtfDuration",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfDuration(A.At<TMűködésIdőtartama>(0), A.Form, L); }},
+        {"AddRtfDurationOffice", [](const TChapterArgs &, QStringList &L) { AddRtfDurationOffice(L); }},
+        {"AddRtfContributionsKft", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsKft(A.At<TKFTTagok>(0), L); }},
+        {"AddRtfContributionsVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsVhi(A.At<TVHITagok>(0), L); }},
+        {"AddRtfContributionsEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsEKft(A.At<TEKFTTag>(0), L); }},
+        {"AddRtfContributionsEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsEVhi(A.At<TEVHITag>(0), L); }},
+        {"AddRtfAssetsBtKkt", [](const TChapterArgs &A, QStringList &L) { AddRtfAssetsBtKkt(A.At<TVagyon>(0), L); }},
+        {"AddRtfCapitalKft", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalKft(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEKft(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalVhi(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEVhi(A.At<TTörzsTőke>(0), L); }},
+        {"AddRtfCapitalEc", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEc(A.At<TECTőke>(0), L); }},
+        {"AddRtfSharesZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfSharesZrt(A.At<TRészvény>(0), L); }},
+        {"AddRtfSharesEZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfSharesEZrt(A.At<TEZRTRészvény>(0), L); }},
+        {"AddRtfBusinessShare",
+         [](const TChapterArgs &A, QStringList &L) {
+             if (auto *office = A.At<TVHITagok>(0))
+                 AddRtfBusinessShare(office, A.At<TKözösÜzletrész>(1), L);
+             else
+                 AddRtfBusinessShare(A.At<TKFTTagok>(0), A.At<TKözösÜzletrész>(1), L);
+         }},
+        {"AddRtfBusinessShareOneMember", [](const TChapterArgs &A, QStringList &L) { AddRtfBusinessShareOneMember(A.Form, L); }},
+        {"AddRtfShareTransfer",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfShareTransfer(A.At<TÜzletrészÁtruházás>(0), A.Form, L); }},
+        {"AddRtfStockTransfer", [](const TChapterArgs &A, QStringList &L) { AddRtfStockTransfer(A.At<TRészvényÁtruházás>(0), L); }},
+        {"AddRtfOfficeOperationOneMember", [](const TChapterArgs &, QStringList &L) { AddRtfOfficeOperationOneMember(L); }},
+        {"AddRtfSupplementaryPaymentBt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupplementaryPaymentBt(A.At<TPótbefizetés>(0), L); }},
+        {"AddRtfSupplementaryPaymentKkt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupplementaryPaymentKkt(A.At<TPótbefizetés>(0), L); }},
+        {"AddRtfSupplementaryPaymentKft",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupplementaryPaymentKft(A.At<TPótbefizetés>(0), L); }},
+        {"AddRtfSupplementaryPaymentVhi",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupplementaryPaymentVhi(A.At<TPótbefizetés>(0), L); }},
+        {"AddRtfSupplementaryPaymentZrt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupplementaryPaymentZrt(A.At<TPótbefizetés>(0), L); }},
+        {"AddRtfSupplementaryPaymentEKft", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEKft(L); }},
+        {"AddRtfSupplementaryPaymentEZrt", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEZrt(L); }},
+        {"AddRtfSupplementaryPaymentEc", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEc(L); }},
+        {"AddRtfSupplementaryPaymentEVhi", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEVhi(L); }},
+    };
+    return writers;
+}
+
+int CmdChapter(const QStringList &Args)
+{
+    QStringList args = Args;
+    QString rtfOut;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--rtf")); at >= 0) {
+        if (at + 1 >= args.size())
+            return Usage();
+        rtfOut = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.size() < 2)
+        return Usage();
+    const auto writer = Writers().find(args.at(0));
+    if (writer == Writers().end())
+        return Fail(QStringLiteral("unknown writer: %1").arg(args.at(0)));
+
+    std::unique_ptr<TvkDocument> document;
+    try {
+        document = LoadLODocument(args.at(1));
+    } catch (const std::exception &e) {
+        return Refused(vk::exceptionText(e));
+    }
+    TLétesítőOkirat *root = LODocumentRoot(*document);
+    if (!root || !root->CompanyForm())
+        return Refused(QStringLiteral("no company form"));
+
+    TChapterArgs chapter;
+    chapter.Form = root->GetLOType();
+    chapter.Names = args.mid(2);
+    const vk::xml::Node form = root->CompanyForm()->GetXMLNode();
+    for (const QString &name : chapter.Names) {
+        const vk::xml::Node node = form.findChild(name);
+        chapter.Handlers.append(node.isNull() ? nullptr : document->GetHandler(node));
+    }
+
+    SetRtfFrameworkServices(&FrameworkRtfServices());
+    QStringList lines;
+    (*writer)(chapter, lines);
+    for (const QString &line : lines)
+        Out(line);
+    if (rtfOut.isEmpty())
+        return 0;
+
+    QStringList file;
+    AddRtfHeader(file);
+    file += lines;
+    AddRtfClosing(file);
+    try {
+        WriteRtfFile(rtfOut, file.join(QStringLiteral("\r\n")));
+    } catch (const std::exception &e) {
+        return Fail(vk::exceptionText(e));
+    }
+    return 0;
+}
+
+} // namespace
+
+VKBENCH_VERB("lo-chapter",
+             "lo-chapter WRITER FILE [ELEMENT...] [--rtf OUT]  a deed chapter writer's RTF lines on the named children "
+             "of the form element",
+             CmdChapter);

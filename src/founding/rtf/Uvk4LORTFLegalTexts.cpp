@@ -1,0 +1,122 @@
+#include "founding/rtf/Uvk4LORTFLegalTexts.h"
+
+namespace Uvk4LORTF {
+
+namespace {
+
+// The pre-emption paragraph: its opening and closing words are the court's;
+// the middle is ours. %1 the acquirer, %2 the company.
+constexpr char16_t SPreEmption[] =
+    u"Az üzletrészt kívülálló %1 csak akkor lehet átruházni, ha a tag a törzsbetétét teljes mértékben "
+    u"befizette, és az átruházási szándékát a vevő személyének, a vételárnak és a fizetési feltételeknek a "
+    u"megjelölésével a többi taggal és a taggyűléssel írásban közölte. Ha az üzletrészt kívülálló személy "
+    u"pénzszolgáltatás ellenében kívánja megszerezni, a tagot, %2 vagy a taggyűlés által kijelölt személyt "
+    u"a pénzszolgáltatás ellenében átruházni kívánt üzletrész megszerzésére";
+
+// Opening words the court's; the rest ours.
+constexpr char16_t SNonCashByFiling[] =
+    u"A bejegyzési kérelem cégbírósághoz történő benyújtásáig a nem pénzbeli vagyoni hozzájárulást az alapító "
+    u"teljes egészében a végrehajtói iroda rendelkezésére bocsátja.";
+
+// Rule 3, first paragraph: the court's own words.
+constexpr char16_t SRule3First[] =
+    u"Ha a pénzbeli vagyoni hozzájárulás szolgáltatása körében a VI. pont szerint a tag a nyilvántartásba vételig a "
+    u"teljes pénzbeli vagyoni hozzájárulását nem kell, hogy befizesse, a tag a pénzbeli vagyoni hozzájárulását egészben "
+    u"vagy részben az osztalékfizetés szabályai szerint felosztható nyereségből fizetheti meg. Ebben az esetben a "
+    u"társaság mindaddig nem fizetheti ki a tagnak az őt megillető osztalékot, hanem azt a tag még meg nem fizetett "
+    u"törzsbetétére kell elszámolnia, amíg a be nem fizetett és a tag törzsbetétére elszámolt nyereség a tag által "
+    u"teljesített pénzbeli vagyoni hozzájárulással együtt el nem éri a tag által vállalt teljes pénzbeli hozzájárulás "
+    u"mértékét.";
+// Rule 3, second paragraph: opening words the court's, the middle ours, then
+// the closing sentence of the form.
+constexpr char16_t SRule3Second[] =
+    u"Ha a társaság a nyilvántartásba vételétől számított második teljes üzleti év lezárását követően a számviteli "
+    u"törvény szerinti beszámolója alapján a saját tőkéje nem éri el a törzstőke összegét, a még nem teljesített "
+    u"pénzbeli vagyoni hozzájárulást a beszámoló elfogadását követő három hónapon belül a társaság rendelkezésére kell "
+    u"bocsátani, vagy a törzstőkét le kell szállítani. ";
+constexpr char16_t SRule3EndSeveral[] =
+    u"A tagok a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig kötelesek helytállni a társaság "
+    u"tartozásaiért.";
+// Corrected from the model text's "A tag ... kötelesek" (see LegalErrata).
+constexpr char16_t SRule3EndOne[] =
+    u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles helytállni a társaság "
+    u"tartozásaiért.";
+// The one-member executor's office's closing sentence as the court words it.
+constexpr char16_t SRule3EndOneOffice[] =
+    u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig köteles helytállni a társaság "
+    u"tartozásaiért.";
+// Rule 4: opening and closing words the court's, the middle ours.
+constexpr char16_t SRule4Several[] =
+    u"Ha alapításkor a nem pénzbeli vagyoni hozzájárulás értéke eléri vagy meghaladja a törzstőke felét, a nem pénzbeli "
+    u"vagyoni hozzájárulást a tagok a cégbejegyzési kérelem benyújtásáig teljes egészében a társaság rendelkezésére "
+    u"bocsátják.";
+// Closing words of the one-member executor's office corrected from "végrehajtó
+// iroda" (see LegalErrata).
+constexpr char16_t SRule4One[] =
+    u"Az alapító köteles a nem pénzbeli vagyoni hozzájárulást a cégbejegyzési kérelem benyújtásáig teljes egészében a "
+    u"társaság rendelkezésére bocsátani.";
+constexpr char16_t SRule5Several[] =
+    u"A törzsbetétek rendelkezésre bocsátásának megtörténtét az ügyvezető köteles a cégbíróságnak bejelenteni.";
+constexpr char16_t SRule5One[] =
+    u"A törzsbetét rendelkezésre bocsátásának megtörténtét az ügyvezető köteles a cégbíróságnak bejelenteni.";
+constexpr char16_t SRule5SeveralOffice[] =
+    u"A törzsbetétek rendelkezésre bocsátásának megtörténtét az irodavezető köteles a cégbíróságnak bejelenteni.";
+constexpr char16_t SRule5OneOffice[] =
+    u"A törzsbetét rendelkezésre bocsátásának megtörténtét az irodavezető köteles a cégbíróságnak bejelenteni.";
+
+// Opening and closing words the court's, the middle ours.
+constexpr char16_t SCapitalEc[] =
+    u"A tag köteles a pénzbeli vagyoni hozzájárulást és a nem pénzbeli vagyoni hozzájárulást a cégbejegyzési kérelem "
+    u"benyújtásáig teljes egészében az egyéni cég rendelkezésére bocsátani.";
+
+const QList<TLegalErratum> SErrata = {
+    {u"A üzletrészek megoszlása:", u"Az üzletrészek megoszlása:"},
+    {u"pénzfogalmi számlájára", u"pénzforgalmi számlájára"},
+    {u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig kötelesek",
+     u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles"},
+    {u"a végrehajtó iroda rendelkezésére bocsátani.", u"a végrehajtói iroda rendelkezésére bocsátani."},
+};
+
+} // namespace
+
+QString LegalTextPreEmption(bool Office)
+{
+    return QString::fromUtf16(SPreEmption)
+        .arg(Office ? QStringLiteral(u"végrehajtóra") : QStringLiteral(u"személyre"),
+             Office ? QStringLiteral(u"a végrehajtói irodát") : QStringLiteral(u"a társaságot"));
+}
+
+QString LegalTextNonCashByFiling()
+{
+    return QString::fromUtf16(SNonCashByFiling);
+}
+
+TCapitalRules LegalTextCapitalRules(int Form)
+{
+    const bool office = Form == tlotVégrehajtóiIrodaAlapítóOkirat || Form == tlotEszVégrehajtóiIrodaAlapítóOkirat;
+    const bool one = Form == tlotEgyszemélyesKftAlapítóOkirat || Form == tlotEszVégrehajtóiIrodaAlapítóOkirat;
+    const char16_t *end = !one ? SRule3EndSeveral : office ? SRule3EndOneOffice : SRule3EndOne;
+    TCapitalRules rules{QString::fromUtf16(SRule3First), QString::fromUtf16(SRule3Second) + QString::fromUtf16(end),
+                        QString::fromUtf16(one ? SRule4One : SRule4Several),
+                        QString::fromUtf16(office ? (one ? SRule5OneOffice : SRule5SeveralOffice) : (one ? SRule5One : SRule5Several))};
+    if (office) {
+        const QString company = QStringLiteral(u"a társaság");
+        const QString officeName = QStringLiteral(u"a végrehajtói iroda");
+        rules.Rule3First.replace(company, officeName);
+        rules.Rule3Second.replace(company, officeName);
+        rules.Rule4.replace(company, officeName);
+    }
+    return rules;
+}
+
+QString LegalTextCapitalEc()
+{
+    return QString::fromUtf16(SCapitalEc);
+}
+
+const QList<TLegalErratum> &LegalErrata()
+{
+    return SErrata;
+}
+
+} // namespace Uvk4LORTF

@@ -1,0 +1,45 @@
+#pragma once
+
+// Legal passages of the deed that we word ourselves, kept together for the
+// lawyers' review, and the list of slips in the court's model texts that the
+// deed prints corrected.
+
+#include "framework/model/UDocumentInformation.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Uvk4LORTF {
+
+// The pre-emption paragraph of the share-transfer chapter, up to the words the
+// two alternatives complete. Office: the executor's-office wording.
+QString LegalTextPreEmption(bool Office);
+
+// The closing paragraph of the one-member executor's office's contributions:
+// every contribution in kind is handed over before the filing.
+QString LegalTextNonCashByFiling();
+
+// The capital rules of the limited-liability forms. Form: the Kft, one-member
+// Kft, executor's office or one-member executor's office.
+struct TCapitalRules
+{
+    QString Rule3First;
+    QString Rule3Second;
+    QString Rule4;
+    QString Rule5;
+};
+TCapitalRules LegalTextCapitalRules(int Form);
+
+// The sole-trader company's rule on handing over its capital.
+QString LegalTextCapitalEc();
+
+struct TLegalErratum
+{
+    const char16_t *Printed; // as the model text had it
+    const char16_t *Corrected;
+};
+
+// Every slip corrected in the printed legal text.
+const QList<TLegalErratum> &LegalErrata();
+
+} // namespace Uvk4LORTF
