@@ -7,6 +7,7 @@
 #include "rtf/URTFUtils.h"
 
 #include "framework/model/UTextUtils.h"
+#include "framework/model/UsrMessages.h"
 
 #include <QDate>
 
@@ -406,4 +407,69 @@ QList<TSZMPersonChoice> SZMWarrantPersons(const vk::xml::Document &doc)
     default:
         return {};
     }
+}
+
+QString SZMCheckName(TSZMCheck check)
+{
+    switch (check) {
+    case TSZMCheck::DuplicateMemberNames:
+        return QStringLiteral("AskDuplicateMemberNames");
+    case TSZMCheck::DepositMembersMismatch:
+        return QStringLiteral("AskDepositMembersMismatch");
+    case TSZMCheck::VoteShareMembersMismatch:
+        return QStringLiteral("AskVoteShareMembersMismatch");
+    }
+    return {};
+}
+
+bool AskSZMCheck(TSZMCheck check)
+{
+    switch (check) {
+    case TSZMCheck::DuplicateMemberNames:
+        return AskDuplicateMemberNames();
+    case TSZMCheck::DepositMembersMismatch:
+        return AskDepositMembersMismatch();
+    case TSZMCheck::VoteShareMembersMismatch:
+        return AskVoteShareMembersMismatch();
+    }
+    return false;
+}
+
+namespace {
+
+template <typename T, typename Read, typename Contributions, typename Votes>
+bool checkedMembers(const vk::xml::Document &doc, TTagLista<T> &members, const TSZMAsk &ask, Read read,
+                    Contributions contributions, Votes votes)
+{
+    bool duplicate = false;
+    read(doc, members, duplicate);
+    if (duplicate && !ask(TSZMCheck::DuplicateMemberNames))
+        return false;
+    bool deposit = false;
+    contributions(doc, members, deposit);
+    if (deposit && !ask(TSZMCheck::DepositMembersMismatch))
+        return false;
+    bool vote = false;
+    votes(doc, members, vote);
+    return !vote || ask(TSZMCheck::VoteShareMembersMismatch);
+}
+
+} // namespace
+
+std::optional<QString> GenerateCheckedKktFoundingMinutes(const vk::xml::Document &doc, const Node &managingDirector,
+                                                         const Node &chairman, const TSZMAsk &ask)
+{
+    TTagLista<TKktTag> members;
+    if (!checkedMembers(doc, members, ask, ReadKktMembers, MatchKktContributions, MatchKktVotes))
+        return std::nullopt;
+    return GenerateKktFoundingMinutes(doc, managingDirector, chairman, members);
+}
+
+std::optional<QString> GenerateCheckedBtFoundingMinutes(const vk::xml::Document &doc, const Node &managingDirector,
+                                                        const Node &chairman, const TSZMAsk &ask)
+{
+    TTagLista<TBtTag> members;
+    if (!checkedMembers(doc, members, ask, ReadBtMembers, MatchBtContributions, MatchBtVotes))
+        return std::nullopt;
+    return GenerateBtFoundingMinutes(doc, managingDirector, chairman, members);
 }

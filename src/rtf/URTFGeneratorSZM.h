@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 struct TTagData
@@ -123,3 +125,19 @@ QList<TSZMPersonChoice> SZMWarrantPersons(const vk::xml::Document &doc);
 inline const QString SSZM_KözkeresetiTársaságTagjai = QStringLiteral("KözkeresetiTársaságTagjai");
 inline const QString SSZM_BetétiTársaságBeltagja = QStringLiteral("BetétiTársaságBeltagja");
 inline const QString SSZM_BetétiTársaságKültagja = QStringLiteral("BetétiTársaságKültagja");
+
+// The three checks made before the minutes, in this order.
+enum class TSZMCheck { DuplicateMemberNames, DepositMembersMismatch, VoteShareMembersMismatch };
+// The question's function name ("AskDuplicateMemberNames").
+QString SZMCheckName(TSZMCheck check);
+// Asks the user the check's question (the warning boxes); true for Yes.
+bool AskSZMCheck(TSZMCheck check);
+// Asked for each check whose flag is set; false ends the operation.
+using TSZMAsk = std::function<bool(TSZMCheck)>;
+
+// The minutes after reading the members and matching their contributions and
+// votes; nullopt when a question is answered No.
+std::optional<QString> GenerateCheckedKktFoundingMinutes(const vk::xml::Document &doc, const vk::xml::Node &managingDirector,
+                                                         const vk::xml::Node &chairman, const TSZMAsk &ask);
+std::optional<QString> GenerateCheckedBtFoundingMinutes(const vk::xml::Document &doc, const vk::xml::Node &managingDirector,
+                                                        const vk::xml::Node &chairman, const TSZMAsk &ask);

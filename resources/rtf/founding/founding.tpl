@@ -56,7 +56,7 @@ ${P} A levezető elnök ismerteti a napirendet, amelyet a tagok egyhangúlag elf
 2. A társaság ügyvezetőjének megválasztása.\par
 3. A társasági szerződés elfogadása.\par
 ${P}\b 1/<AlapítóOkiratKelte>. számú határozat\b0\par
-${P} A tagok egyhangúlag elhatározzák, hogy <CégTeljesNeve> cégnéven, <CégRövidNeve> rövidített cégnéven ${FORM} alapítanak. A társaság székhelye: <CégSzékhelye>. A társaság főtevékenysége: <CégFőTevékenységiKöre>. A társaság további tevékenységi körei:\par
+${P} A tagok egyhangúlag elhatározzák, hogy <CégTeljesNeve> cégnéven, <CégRövidNeve> rövidített cégnéven ${FORM}ot alapítanak. A társaság székhelye: <CégSzékhelye>; főtevékenysége: <CégFőTevékenységiKöre>. A társaság további tevékenységi körei:\par
 \pard\widctlpar\li1416\sa120\qj <<CégTevékenységiKöreinekListája>>
 ${P} ${STAKES}\par
 \pard\widctlpar\li1416\sa120\qj <<TagokTörzsbetétjeinekListája>>
@@ -71,7 +71,7 @@ ${KELT}
 ${H} ALAPÍTÓI HATÁROZAT\b0\fs24\par
 ${P} Alulírott <1TagNeve> mint a(z) <CégTeljesNeve> (a továbbiakban: Társaság) egyedüli alapítója a Társaság alapításával összefüggésben a következő határozatokat hozom:\par
 ${P}\b 1. A Társaság megalapítása\b0\par
-${P} Elhatározom, hogy <CégTeljesNeve> cégnéven, <CégRövidNeve> rövidített cégnéven egyszemélyes korlátolt felelősségű társaságot alapítok. A Társaság székhelye: <CégSzékhelye>. A Társaság főtevékenysége: <CégFőTevékenységiKöre>. A Társaság további tevékenységi körei:\par
+${P} Elhatározom, hogy <CégTeljesNeve> cégnéven, <CégRövidNeve> rövidített cégnéven egyszemélyes korlátolt felelősségű társaságot alapítok. A Társaság székhelye: <CégSzékhelye>; főtevékenysége: <CégFőTevékenységiKöre>. A Társaság további tevékenységi körei:\par
 \pard\widctlpar\li1416\sa120\qj <<CégTevékenységiKöreinekListája>>
 ${P} A Társaság törzstőkéje <TársaságVagyona> <TársaságVagyonaPénznem>, amelyet egyedüli tagként teljes egészében én bocsátok a Társaság rendelkezésére.\par
 ${P}\b 2. Az ügyvezető megválasztása\b0\par
