@@ -4,12 +4,15 @@
 #include "VkBench.h"
 
 #include "rtf/RtfNeighbours.h"
+#include "rtf/URTFGeneratorLO.h"
+#include "rtf/URTFGeneratorSZM.h"
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFUtils.h"
 #include "rtf/widgets/UvkPropertyUsage.h"
 
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/Uvk4Document.h"
+#include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
 
 #include <QString>
 #include <QStringList>
@@ -111,6 +114,97 @@ int Property(const QString &File, const QString &Out)
                                                      choices.Properties.first().Node, SampleLawyer()));
 }
 
+const QString SNoPaper = QStringLiteral("Ebből a dokumentumból ez a papír nem készíthető.");
+
+// Each question the dialog would ask is printed and answered Yes.
+bool AskedYes(TSZMCheck Check)
+{
+    vkbench::Out(QStringLiteral("asked: %1").arg(SZMCheckName(Check)));
+    return true;
+}
+
+// Founding minutes and warrant from a contract template: the first person of
+// each list, as the dialog selects.
+int ContractTemplatePaper(const QString &Kind, const vk::xml::Document &XML, const QString &Out)
+{
+    const TvkSZMType type = GetSZMType(XML);
+    if (Kind == QLatin1String("warrant")) {
+        const QList<TSZMPersonChoice> signatories = SZMWarrantPersons(XML);
+        if (signatories.isEmpty())
+            return Fail(SNobody);
+        return Write(Out, GenerateSZMWarrant(XML, signatories.first().Person, SampleLawyer()));
+    }
+    if (Kind != QLatin1String("minutes") || (type != vkSZMKkt && type != vkSZMBt))
+        return Fail(SNoPaper);
+    const bool kkt = type == vkSZMKkt;
+    const QString group = kkt ? SSZM_KözkeresetiTársaságTagjai : SSZM_BetétiTársaságBeltagja;
+    const QList<TSZMPersonChoice> chairmen = SZMMemberPersons(XML, group, false);
+    const QList<TSZMPersonChoice> directors = SZMMemberPersons(XML, group, kkt);
+    if (chairmen.isEmpty() || directors.isEmpty())
+        return Fail(SNobody);
+    const std::optional<QString> rtf =
+        kkt ? GenerateCheckedKktFoundingMinutes(XML, directors.first().Person, chairmen.first().Person, AskedYes)
+            : GenerateCheckedBtFoundingMinutes(XML, directors.first().Person, chairmen.first().Person, AskedYes);
+    return Write(Out, *rtf);
+}
+
+// The papers of a founding document, for a Kft or a one-member Kft.
+int FoundingDocumentPaper(const QString &Kind, const QString &File, const QString &Out)
+{
+    using namespace Uvk4LOXML;
+    std::unique_ptr<TvkDocument> document;
+    try {
+        document = LoadLODocument(File);
+    } catch (const std::exception &e) {
+        return Refused(vk::exceptionText(e));
+    }
+    TLétesítőOkirat *root = LODocumentRoot(*document);
+    const TLOType type = root ? root->GetLOType() : tlotUnknown;
+    const bool kft = type == tlotKftTársaságiSzerződés;
+    const bool ekft = type == tlotEgyszemélyesKftAlapítóOkirat;
+    const TLawyer lawyer = SampleLawyer();
+    if (Kind == QLatin1String("warrant")) {
+        const auto signatories = LOWarrantPersons(root);
+        if (signatories.isEmpty())
+            return Fail(SNobody);
+        return Write(Out, GenerateLOWarrant(root, signatories.first().Handler, lawyer));
+    }
+    const bool known = (Kind == QLatin1String("minutes") && kft) || (Kind == QLatin1String("decision") && ekft)
+                       || ((Kind == QLatin1String("members-list") || Kind == QLatin1String("apport")
+                            || Kind == QLatin1String("deposit"))
+                           && (kft || ekft));
+    if (!known)
+        return Fail(SNoPaper);
+    const auto directors = LOManagingDirectors(root);
+    if (directors.isEmpty())
+        return Fail(SNobody);
+    TKFTÜgyvezető *director = directors.first().Handler;
+    if (Kind == QLatin1String("minutes")) {
+        const auto chairmen = LOKftChairmen(root->KftTársaságiSzerződés);
+        if (chairmen.isEmpty())
+            return Fail(SNobody);
+        return Write(Out, GenerateKftFoundingMinutes(root->KftTársaságiSzerződés, director, chairmen.first().Handler));
+    }
+    if (Kind == QLatin1String("decision"))
+        return Write(Out, GenerateEKftFoundingDecision(root->ESzKftAlapítóOkirat, director));
+    if (Kind == QLatin1String("members-list"))
+        return Write(Out, kft ? GenerateKftMembersList(root->KftTársaságiSzerződés, director)
+                              : GenerateEKftMembersList(root->ESzKftAlapítóOkirat, director));
+    if (Kind == QLatin1String("apport"))
+        return Write(Out, kft ? GenerateKftApport(root->KftTársaságiSzerződés, director, lawyer)
+                              : GenerateEKftApport(root->ESzKftAlapítóOkirat, director, lawyer));
+    return Write(Out, kft ? GenerateKftDeposit(root->KftTársaságiSzerződés, director, lawyer)
+                          : GenerateEKftDeposit(root->ESzKftAlapítóOkirat, director, lawyer));
+}
+
+bool IsFoundingPaper(const QString &Kind)
+{
+    static const QStringList kinds = {QStringLiteral("minutes"),      QStringLiteral("warrant"),
+                                      QStringLiteral("decision"),     QStringLiteral("members-list"),
+                                      QStringLiteral("apport"),       QStringLiteral("deposit")};
+    return kinds.contains(Kind);
+}
+
 int CmdDeclare(const QStringList &Args)
 {
     if (Args.size() != 3)
@@ -120,6 +214,19 @@ int CmdDeclare(const QStringList &Args)
     try {
         if (kind == QLatin1String("property"))
             return Property(Args.at(1), Args.at(2));
+        if (IsFoundingPaper(kind)) {
+            auto loaded = vk::xml::Document::load(Args.at(1));
+            if (!loaded)
+                return Refused(loaded.error);
+            switch (GetDocumentKind(*loaded.document)) {
+            case dkSzerződésminta:
+                return ContractTemplatePaper(kind, *loaded.document, Args.at(2));
+            case dkLétesítőOkirat:
+                return FoundingDocumentPaper(kind, Args.at(1), Args.at(2));
+            default:
+                return Fail(SNoPaper);
+            }
+        }
         const auto persons = ParseKind(kind);
         if (!persons && kind != QLatin1String("signature"))
             return Usage();
@@ -136,5 +243,5 @@ int CmdDeclare(const QStringList &Args)
 
 } // namespace
 
-VKBENCH_VERB("declare", "declare KIND FILE OUT  the declaration paper (KIND gt23, acceptance, supervisor, signature, property) made with the dialog's defaults",
+VKBENCH_VERB("declare", "declare KIND FILE OUT  the declaration paper (KIND gt23, acceptance, supervisor, signature, property; minutes, warrant, decision, members-list, apport, deposit) made with the dialog's defaults",
              CmdDeclare);
