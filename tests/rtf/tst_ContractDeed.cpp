@@ -1,0 +1,191 @@
+// The editable deed of a contract template: the fill kit, the filled deeds of
+// the hand-written full templates, and the embedded templates themselves.
+
+#include "ContractDeedSupport.h"
+#include "RtfTestSupport.h"
+
+#include "rtf/UContractDeed.h"
+#include "rtf/URTFUtils.h"
+
+#include "contract/model/Uvk4SZM_XMLGenerator.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Uvk4SZM;
+
+namespace {
+
+QString U(const QString &alternative)
+{
+    return u"\\ul "_qs + DeedRtf(alternative) + u"\\ulnone "_qs;
+}
+
+class TeaorSetting
+{
+public:
+    explicit TeaorSetting(bool on) { SetTeaorPrintingHook([on] { return on; }); }
+    ~TeaorSetting() { SetTeaorPrintingHook({}); }
+};
+
+QString Deed(const QString &fixture, bool teaor = false, const QString &replace = QString(), const QString &with = QString())
+{
+    const TeaorSetting setting(teaor);
+    const TOpenedTemplate opened = OpenDeedFixture(fixture, replace, with);
+    const auto deed = BuildContractDeed(*opened.Root, opened.Form);
+    return deed ? *deed : QString();
+}
+
+} // namespace
+
+// The kit on handlers of a bound template: trimming, defaults, addresses.
+TEST(ContractDeedKit, FillKindsReadTheBoundTemplate)
+{
+    const TOpenedTemplate t = OpenDeedFixture(u"kft-full.xml"_qs, u"<RövidNév>Alfa</RövidNév>"_qs,
+                                              u"<RövidNév>  Alfa\t </RövidNév>"_qs);
+    const TÁltalánosAdatok &áa = *t.Root->ÁltalánosAdatok;
+    EXPECT_EQ(SzmNodeText(áa.CégNeveÉsRövidNeve->RövidNév), u"Alfa"_qs);
+    EXPECT_EQ(SzmNodeText(nullptr), QString());
+    // An element with element children is no single value.
+    EXPECT_EQ(SzmNodeText(áa.CégNeveÉsRövidNeve), QString());
+    EXPECT_EQ(SzmNodeRtfOrTab(áa.CégNeveÉsRövidNeve->CégNév), u"Alfa Minta"_qs);
+    EXPECT_EQ(SzmNodeRtfOr(áa.TársaságVagyona->Készpénz->TörzstőkeSzázalék, u"...."_qs), u"...."_qs);
+    EXPECT_EQ(SzmNodeRtfOrTab(áa.TársaságVagyona->Készpénz->TörzstőkeSzázalék), u"\\tab"_qs);
+    EXPECT_EQ(SzmNodeRtf(áa.TársaságVagyona->Készpénz->TörzstőkeSzázalék), QString());
+    const auto *site = static_cast<const TAlrovat_Cím *>(áa.CégTelephelye->GetAlrovatok().at(0));
+    EXPECT_EQ(SzmAddressRtfOrTab(site->Cím), u"HU-1011 P\\'e9cs Kir\\'e1ly utca 9"_qs);
+    EXPECT_EQ(SzmAddressRtfOrTab(nullptr), u"\\tab"_qs);
+}
+
+TEST(ContractDeedKit, MarkUnderlinesTheFirstEqualValueOnly)
+{
+    const TOpenedTemplate t = OpenDeedFixture(u"kft-full.xml"_qs);
+    const auto *handler = t.Root->ÁltalánosAdatok->Cégvezető->Érték; // "sor kerülhet."
+    const QString plain = u"x a) \\i0 sor ker\\'fclhet. y b) \\i0 nem ker\\'fclhet sor."_qs;
+    QString rtf = plain;
+    MarkDeedChoice(rtf, handler,
+                   {{u"nem kerülhet sor.", u"b) \\i0 nem kerülhet sor."}, {u"sor kerülhet.", u"a) \\i0 sor kerülhet."}});
+    EXPECT_EQ(rtf, u"x \\ul a) \\i0 sor ker\\'fclhet.\\ulnone  y b) \\i0 nem ker\\'fclhet sor."_qs);
+    rtf = plain;
+    MarkDeedChoice(rtf, handler, {{u"sor kerülhet", u"a) \\i0 sor kerülhet."}, {u"más", u"b) \\i0 nem kerülhet sor."}});
+    EXPECT_EQ(rtf, plain);
+}
+
+TEST(ContractDeedKit, CountersignatureIsDecodedLineByLine)
+{
+    const struct
+    {
+        QString stored, expected;
+    } cases[] = {
+        // "Dr. Ügyvéd\r\nKASZ 1" in code page 1250
+        {QString::fromLatin1(QByteArray("Dr. \xdcgyv\xe9" "d\r\nKASZ 1").toBase64()),
+         u"Dr. \\'dcgyv\\'e9d\\par\r\n\\tab KASZ 1"_qs},
+        {u"Dr. Minta Ügyvéd"_qs, u"Dr. Minta \\'dcgyv\\'e9d"_qs},
+        {u"A{b}"_qs, u"A\\{b\\}"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CountersignatureRtf(c.stored), c.expected) << c.stored.toStdString();
+}
+
+TEST(ContractDeed, FormsWithoutDeedBuildNothing)
+{
+    const TOpenedTemplate kkt = OpenDeedFixture(u"kkt.xml"_qs);
+    EXPECT_EQ(kkt.Form, vkSZMKkt);
+    for (TvkSZMType form : {vkSZMUndefined, vkSZMKkt, vkSZMEc, vkSZM1szZrt}) {
+        EXPECT_FALSE(ContractDeedTemplateName(form)) << int(form);
+        EXPECT_FALSE(BuildContractDeed(*kkt.Root, form)) << int(form);
+    }
+}
+
+// Every full fixture: no tag left, 7-bit, stamped, one balanced document.
+TEST(ContractDeed, FullFixturesLeaveNoTag)
+{
+    static const QRegularExpression tag(u"<[A-Za-z\\\\]"_qs);
+    for (const QString fixture : {u"kft-full.xml"_qs, u"ekft-full.xml"_qs}) {
+        SCOPED_TRACE(fixture.toStdString());
+        const QString rtf = Deed(fixture);
+        ASSERT_FALSE(rtf.isEmpty());
+        EXPECT_FALSE(tag.match(rtf).hasMatch()) << tag.match(rtf).captured().toStdString();
+        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](QChar c) { return c.unicode() < 0x80; }));
+        EXPECT_TRUE(rtf.contains(QStringLiteral("{\\*\\generator Vendrik %1}").arg(RtfFileVersion())));
+        EXPECT_TRUE(isOneBalancedRtfDocument(rtf));
+    }
+}
+
+TEST(ContractDeed, KftChosenAlternativesAreUnderlinedOnce)
+{
+    const QString rtf = Deed(u"kft-full.xml"_qs);
+    const QString once[] = {
+        U(u"b) \\i0 nem azonos a központi ügyintézés helyével:"_qs),
+        U(u"b) \\i0 határozott, 2040-12-31-ig"_qs),
+        U(u"a) \\i0 pótbefizetést előírhat."_qs),
+        U(u"b) \\i0üzleti évenként két alkalommal írható elő (pótbefizetés gyakorisága)."_qs),
+        U(u"b) \\i0 a tagok törzsbetétjétől eltér."_qs),
+        U(u"a)\\~ \\i0 jogosultság a fenti sorrendben illeti meg."_qs),
+        U(u"b)\\~ \\i0 a taggyűlés (a társaság) beleegyezése nem szükséges."_qs),
+        U(u"a)\\~ \\i0 az üzletrész átruházható."_qs),
+        U(u"b) \\i0 az alábbi arányban oszlik meg:"_qs),
+        U(u"b) \\i0 a tárgyév május hónap 31 napjáig a társasággal szemben a tagsági jogai gyakorlására jogosult volt."_qs),
+        DeedRtf(u"jogosult / \\ul nem jogosult\\ulnone  osztalékelőleg"_qs),
+        U(u"b) \\i0írásbeli döntéshozatallal is"_qs),
+        U(u"b) \\i0 3  hónapi gyakorisággal"_qs),
+        U(u"b) \\i0 HU-1011 Budapest Fő utca 1 címre."_qs),
+        U(u"b) \\i0 az eredeti időpontot legfeljebb tizenöt nappal követő időpontra hívható össze."_qs),
+        U(u"a) \\i0 határozott időre"_qs),
+        DeedRtf(u"jogviszonyban  / \\ul munkaviszonyban\\ulnone   látja el."_qs),
+        U(u"a) \\i0 sor kerülhet."_qs),
+        U(u"a) \\i0 biztosíthat."_qs),
+        U(u"a) \\i0 sor kerül."_qs),
+        U(u"b) \\i0 határozatlan időre"_qs),
+        U(u"b)\\~ \\i0 a társaság honlapján\\super"_qs),
+    };
+    for (const QString &text : once)
+        EXPECT_EQ(rtf.count(text), 1) << text.toStdString();
+    EXPECT_EQ(rtf.count(u"\\ul "_qs), std::size(once) + 6) << "two deposits: both payment places and the non-cash mode each";
+    EXPECT_EQ(rtf.count(DeedRtf(u"befizetés \\ul a társaság pénzforgalmi számlájára\\ulnone /"_qs)), 2);
+    EXPECT_EQ(rtf.count(DeedRtf(u"\\ul a társaság házipénztárába\\ulnone ."_qs)), 2);
+    EXPECT_EQ(rtf.count(DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően 2025-06-30-ig"_qs)), 1);
+    EXPECT_EQ(rtf.count(DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025-06-30-ig\\ulnone "_qs)), 1);
+}
+
+TEST(ContractDeed, KftRowsAndValues)
+{
+    const QString rtf = Deed(u"kft-full.xml"_qs);
+    const QString expected[] = {
+        // the seat is user text: escaped like every value
+        u"A t\\'e1rsas\\'e1g sz\\'e9khelye: HU-1011 A\\{b\\}\\'5cc F\\'f5 utca 1\\par"_qs,
+        u"2.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
+        u"2.2.\\tab N\\'e9v: \\tab\\par"_qs,
+        u"\\i a)\\i0  Nagy B\\'e9la \\'e9s Vezet\\'f5 Vera"_qs,
+        u"\\i b)\\i0  Kiss Anna \\'e9s Nagy B\\'e9la"_qs,
+        u"N\\'e9v: B\\'e9ta Zrt.\\par"_qs,
+        u"Dr. Minta \\'dcgyv\\'e9d\\par\r\n\\tab \\'fcgyv\\'e9d, Budapesti \\'dcgyv\\'e9di Kamara\\par"_qs,
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+}
+
+TEST(ContractDeed, ActivityCodeOnlyWithTheSetting)
+{
+    EXPECT_TRUE(Deed(u"kft-full.xml"_qs, true).contains(u"\\tab 6201'08 Sz\\'e1m\\'edt\\'f3g\\'e9pes programoz\\'e1s"_qs));
+    const QString off = Deed(u"kft-full.xml"_qs, false);
+    EXPECT_TRUE(off.contains(u"\\tab Sz\\'e1m\\'edt\\'f3g\\'e9pes programoz\\'e1s"_qs));
+    EXPECT_FALSE(off.contains(u"6201"_qs));
+}
+
+TEST(ContractDeed, OneMemberKftReadsTheFirstEntries)
+{
+    const QString rtf = Deed(u"ekft-full.xml"_qs);
+    const QString expected[] = {
+        u"N\\'e9v: Kiss Anna\\par"_qs,
+        DeedRtf(u"befizetés \\ul a társaság pénzforgalmi számlájára\\ulnone / \\ul a társaság házipénztárába\\ulnone ."_qs),
+        DeedRtf(u"megnevezése: Laptop értéke: 600000 Ft\\par"_qs),
+        DeedRtf(u"megnevezése: Nyomtató értéke: 400000 Ft\\par"_qs),
+        DeedRtf(u"\\ul jogosult \\ulnone  / nem jogosult"_qs),
+        DeedRtf(u"\\ul megbízási jogviszonyban\\ulnone  / munkaviszonyban"_qs),
+        DeedRtf(u"Név: Kiss Anna\\par"_qs),
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+}
