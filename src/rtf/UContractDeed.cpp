@@ -358,6 +358,8 @@ std::optional<QString> ContractDeedTemplateName(TvkSZMType Form)
         return u"09_KFT_SZM_RTFEXPORT"_s;
     case vkSZM1szKft:
         return u"09_EGYSZ_KFT_SZM_RTFEXPORT"_s;
+    case vkSZMBt:
+        return u"06_BT_SZM_RTFEXPORT"_s;
     default:
         return std::nullopt;
     }
@@ -375,6 +377,8 @@ std::optional<QString> BuildContractDeed(const TSzerződésminta &Root, TvkSZMTy
         return BuildKftContractDeed(Root);
     case vkSZM1szKft:
         return BuildOneMemberKftContractDeed(Root);
+    case vkSZMBt:
+        return BuildBtContractDeed(Root);
     default:
         return std::nullopt;
     }

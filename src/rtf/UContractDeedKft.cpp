@@ -260,8 +260,7 @@ void FillDeedSupplementaryPayment(QString &Rtf, const TSzerződésminta &Root, c
                    {{u"pótbefizetést előírhat.", L.MayOrder}, {u"pótbefizetést nem írhat elő.", L.MayNotOrder}});
     FillDeedTag(Rtf, u"<PótbefizetésLegmagasabbÖsszege>"_s, SzmNodeRtfOrTab(p.Összeg));
     MarkDeedChoice(Rtf, p.Gyakoriság->Érték,
-                   {{u"üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó taggyűlésen",
-                     L.OncePerYear},
+                   {{L.OncePerYearValue, L.OncePerYear},
                     {u"üzleti évenként", L.Frequency}});
     FillDeedTag(Rtf, u"<PótbefizetésGyakorisága>"_s, SzmNodeRtfOrTab(p.Gyakoriság->Alkalom));
 }
@@ -332,6 +331,8 @@ TSupplementaryLiterals KftSupplementaryLiterals()
     return {
         .MayOrder = u"a) \\i0 pótbefizetést előírhat.",
         .MayNotOrder = u"b) \\i0 pótbefizetést nem írhat elő.",
+        .OncePerYearValue = u"üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó "
+                            u"taggyűlésen",
         .OncePerYear = u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót "
                        u"jóváhagyó taggyűlésen",
         .Frequency = u"b) \\i0üzleti évenként <PótbefizetésGyakorisága> alkalommal írható elő (pótbefizetés "

@@ -12,6 +12,8 @@ struct TSupplementaryLiterals
 {
     const char16_t *MayOrder;
     const char16_t *MayNotOrder;
+    // The stored value of the once-a-year choice; its alternative text.
+    const char16_t *OncePerYearValue;
     const char16_t *OncePerYear;
     const char16_t *Frequency;
 };

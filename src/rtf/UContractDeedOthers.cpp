@@ -130,3 +130,229 @@ QString BuildOneMemberKftContractDeed(const TSzerződésminta &Root)
     FillOneMemberClosing(rtf, Root);
     return rtf;
 }
+
+// ---------------------------------------------------------------------------
+// Bt
+
+namespace {
+
+const QString BtEmployment = u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_s;
+
+// The employment sentence for the stored mode: underlined for a known mode, plain otherwise.
+QString BtEmploymentFor(const TvkNodeHandler *Mode)
+{
+    const QString value = SzmNodeText(Mode);
+    if (value == u"megbízási jogviszonyban"_s)
+        return DeedRtf(u"A vezető tisztségviselő a társaság ügyvezetését \\ul megbízási jogviszonyban\\ulnone  / "
+                       u"munkaviszonyban látja el."_s);
+    if (value == u"munkaviszonyban"_s)
+        return DeedRtf(u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / \\ul "
+                       u"munkaviszonyban\\ulnone  látja el."_s);
+    return DeedRtf(BtEmployment);
+}
+
+QString BtPartnerRows(const TRovat *Partners, const QString &Fragment)
+{
+    int position = 0;
+    return DeedRows<TAlrovat_TagBase>(Partners, [&](const TAlrovat_TagBase &e) {
+        QString row = LoadRtfTemplate(Fragment);
+        FillDeedTag(row, u"<S>"_s, TextToRtf(QString::number(++position)));
+        FillPersonBlock(row, e.TermészetesSzemély->Személymutató, e.Cégmutató->CégAzonosító);
+        return row;
+    });
+}
+
+void FillBtAssets(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TTársaságVagyona &v = *Root.ÁltalánosAdatok->TársaságVagyona;
+    FillDeedTag(Rtf, u"<Vagyon>"_s, SzmNodeRtfOr(v.Összeg, DeedDots(18)));
+    FillDeedTag(Rtf, u"<VagyonSzövegesen>"_s, SzmNodeRtfOr(v.Szövegesen, DeedDots(22)));
+    FillDeedTag(Rtf, u"<VagyonKészpénz>"_s, SzmNodeRtfOr(v.Készpénz->Összeg, DeedEllipses(10)));
+    FillDeedTag(Rtf, u"<VagyonKészpénzSzövegesen>"_s, SzmNodeRtfOrTab(v.Készpénz->Szövegesen));
+    FillDeedTag(Rtf, u"<VagyonNempénzbeli>"_s, SzmNodeRtfOr(v.NemPénzbeliHozzájárulás->Összeg, DeedEllipses(9) + u"."_s));
+    FillDeedTag(Rtf, u"<VagyonNempénzbeliSzövegesen>"_s, SzmNodeRtfOrTab(v.NemPénzbeliHozzájárulás->Szövegesen));
+    ReplaceDeedList(Rtf, u"\\tab <<VagyonNempénzbeliHozzájárulások>>\\par"_s,
+                    DeedRows(v.NemPénzbeliHozzájárulás->Felsorolás, [](const TAlrovat_Hozzájárulás &e) {
+                        QString row = DeedRtf(u"\\tab <NemPénzbeliHozzájárulás>\\~\\~értéke: "
+                                              u"<NemPénzbeliHozzájárulásÉrtéke>\\par "_s);
+                        FillDeedTag(row, u"<NemPénzbeliHozzájárulás>"_s, SzmNodeRtfOr(e.Megnevezés, DeedDots(71)));
+                        FillDeedTag(row, u"<NemPénzbeliHozzájárulásÉrtéke>"_s, SzmNodeRtfOrTab(e.Érték));
+                        return row;
+                    }));
+}
+
+// One contribution row. Every non-cash item of the partner gets its own item
+// line: the fragment's item line is repeated per item.
+QString BtContributionRow(const TAlrovat_TagokTörzsbetétje &e, int Position)
+{
+    QString row = LoadRtfTemplate(u"06_BT_TAGOK_VAGYONI_HOZZAJARULASA_SZM_RTFEXPORT"_s);
+    FillDeedTag(row, u"<S>"_s, TextToRtf(QString::number(Position)));
+    FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(e.Név));
+    FillDeedTag(row, u"<Összeg>"_s, SzmNodeRtfOrTab(e.Összeg));
+    FillDeedTag(row, u"<Összetétel>"_s, SzmNodeRtfOrTab(e.Készpénz->Összeg));
+    FillDeedTag(row, u"<RendelkezésreBocsátásIdeje>"_s, SzmNodeRtfOrTab(e.Készpénz->RendelkezésreBocsátásIdeje));
+    const QString mode = SzmNodeText(e.Készpénz->SzolgáltatásMódja1);
+    const QString places = u"a társaság pénzforgalmi számlájára / a társaság házipénztárába"_s;
+    if (mode == u"számla"_s)
+        row = ReplaceRtfTag(row, DeedRtf(places),
+                            DeedRtf(u"\\ul a társaság pénzforgalmi számlájára\\ulnone  / a társaság házipénztárába"_s));
+    else if (mode == u"házipénztár"_s)
+        row = ReplaceRtfTag(row, DeedRtf(places),
+                            DeedRtf(u"a társaság pénzforgalmi számlájára / \\ul a társaság házipénztárába\\ulnone "_s));
+    QStringList lines = row.split(DeedCrLf);
+    const QString itemTag = DeedRtf(u"<NemPénzbeliNév>"_s);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).contains(itemTag))
+            continue;
+        const QString itemLine = lines.at(i);
+        QStringList items;
+        if (e.NemPénzbeliHozzájárulás)
+            for (const TAlrovat *entry : e.NemPénzbeliHozzájárulás->Alrovatok()) {
+                const auto &item = *static_cast<const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás *>(entry);
+                QString line = itemLine;
+                FillDeedTag(line, u"<NemPénzbeliNév>"_s, SzmNodeRtfOr(item.Megnevezés, DeedEllipses(8) + u".."_s));
+                FillDeedTag(line, u"<NemPénzbeliÉrték>"_s, SzmNodeRtfOr(item.Érték, DeedDots(28)));
+                FillDeedTag(line, u"<NPRendelkezésreBocsátásIdeje>"_s, SzmNodeRtfOrTab(item.RendelkezésreBocsátásIdeje));
+                items << line;
+            }
+        lines[i] = items.join(DeedCrLf);
+        break;
+    }
+    return lines.join(DeedCrLf);
+}
+
+void FillBtProfitAndLoss(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TNyereségFelosztása &p = *Root.ÁltalánosAdatok->NyereségFelosztása;
+    MarkDeedChoice(Rtf, p.Érték,
+                   {{u"a vagyoni hozzájárulásuk arányában oszlik meg,", u"a)\\~ \\i0 a vagyoni hozzájárulásuk arányában oszlik meg."},
+                    {u"az alábbi arányban oszlik meg azzal, hogy a nyereségből vagy a veszteség viseléséből egyik tagot sem lehet kizárni:",
+                     u"b)\\~ az \\i0 alábbi arányban oszlik meg azzal, hogy a nyereségből vagy a veszteség viseléséből egyik tagot sem lehet kizárni:"}});
+    ReplaceDeedList(Rtf, u"\\tab <<TagokNyereségeVesztesége>>\\par"_s,
+                    DeedRows(p.Felsorolás, [](const TAlrovat_NyereségFelosztása &e) {
+                        QString row = LoadRtfTemplate(u"06_BT_TAGOK_NYERESEGE_VESZTESEGE_SZM_RTFEXPORT"_s);
+                        FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(e.Név));
+                        FillDeedTag(row, u"<NyereségMegosztásánakAránya>"_s, SzmNodeRtfOr(e.Arány, DeedDots(35)));
+                        FillDeedTag(row, u"<VeszteségViselésénekAránya>"_s, SzmNodeRtfOr(e.VeszteségArány, DeedDots(40)));
+                        return row;
+                    }));
+}
+
+void FillBtMeeting(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TTagokGyűlése &m = *Root.CégformátólFüggőAdatok->TagokGyűlése;
+    MarkDeedChoice(Rtf, m.Gyakoriság,
+                   {{u"legalább egyszer", u"a) \\i0 legalább egyszer"},
+                    {u"hónapi gyakorisággal", u"b) \\i0 <TaggyűlésGyakoriságHónap>  hónapi gyakorisággal"}});
+    FillDeedTag(Rtf, u"<TaggyűlésGyakoriságHónap>"_s, SzmNodeRtfOr(m.Hónap, DeedEllipses(9) + u"."_s));
+    MarkDeedChoice(Rtf, m.Helyszín,
+                   {{u"székhelyére vagy telephelyére.", u"a) \\i0 székhelyére vagy telephelyére."},
+                    {u"címre.", u"b) \\i0 <TaggyűlésCím> címre."}});
+    FillDeedTag(Rtf, u"<TaggyűlésCím>"_s, SzmAddressRtfOr(m.TagoltCím, DeedEllipses(38)));
+    MarkDeedChoice(Rtf, m.Határozatképesség,
+                   {{u"több mint felét képviselő szavazásra jogosult tag", u"a) több mint felét képviselő szavazásra jogosult tag"},
+                    {u"%-át képviselő szavazásra jogosult tag",
+                     u"b) <SzavazásraJogosultSzázalék> %-át képviselő szavazásra jogosult tag"}});
+    FillDeedTag(Rtf, u"<SzavazásraJogosultSzázalék>"_s, SzmNodeRtfOr(m.HatározatképességSzázalék, DeedEllipses(1)));
+    MarkDeedChoice(Rtf, m.SzavazatMegosztása->Érték,
+                   {{u"minden tagnak azonos mértékű szavazata van.", u"a) \\i0 minden tagnak azonos mértékű szavazata van."},
+                    {u"a tagok az alábbi szavazati joggal rendelkeznek azzal, hogy minden tagnak legalább egy szavazata van:",
+                     u"b) \\i0 a tagok az alábbi szavazati joggal rendelkeznek azzal, hogy minden tagnak legalább egy szavazata van:"}});
+    ReplaceDeedList(Rtf, u"\\tab <<TagokSzavazatszáma>>\\par"_s,
+                    DeedRows(m.SzavazatMegosztása->Felsorolás, [](const TAlrovat_SzavazatMegosztása &e) {
+                        QString row = DeedRtf(u"\\tab Név (Cégnév): <Név>\\par\r\n\\tab szavazat száma: <SzavazatSzáma>\\par\r\n\\par\r\n"_s);
+                        FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(e.Név));
+                        FillDeedTag(row, u"<SzavazatSzáma>"_s, SzmNodeRtfOrTab(e.SzavazatSzám));
+                        return row;
+                    }));
+}
+
+template <class E>
+QString BtAuthorisedRow(const E &e, const QString &Fragment)
+{
+    QString row = LoadRtfTemplate(Fragment);
+    FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(e.Név));
+    FillDeedTag(row, u"<TermészetesSzemélyNeve>"_s, SzmNodeRtfOrTab(e.KijelöltTermészetesSzemély->Név));
+    FillDeedTag(row, u"<Lakcím>"_s, SzmAddressRtfOrTab(e.KijelöltTermészetesSzemély->Lakóhely->TagoltCím));
+    FillDeedTag(row, u"<JogviszonyKezdete>"_s, SzmNodeRtfOrTab(e.JogviszonyKezdete));
+    if constexpr (requires { e.JogviszonyVége; })
+        FillDeedTag(row, u"<JogviszonyVége>"_s, SzmNodeRtfOrTab(e.JogviszonyVége));
+    return ReplaceRtfTag(row, DeedRtf(BtEmployment), BtEmploymentFor(e.MegbízásMódja));
+}
+
+void FillBtManagement(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TBetétiTársaságÜzletvezetésKépviselet &m = *Root.CégformátólFüggőAdatok->BetétiTársaságÜzletvezetésKépviselet;
+    MarkDeedChoice(
+        Rtf, m.Érték,
+        {{u"minden beltag időbeli korlátozás nélkül jogosult,", u"a) \\tab\\i0 minden beltag időbeli korlátozás nélkül jogosult."},
+         {u"az alábbi beltag(ok) és/vagy kültag(ok) időbeli korlátozás nélkül jogosult(ak):",
+          u"b) \\tab az \\i0 alábbi beltag(ok) és/vagy kültag(ok) időbeli korlátozás nélkül jogosult(ak):"},
+         {u"minden beltag határozott ideig jogosult,", u"c) \\tab\\i0 minden beltag határozott ideig jogosult,"},
+         {u"az alábbi beltag(ok) és/vagy kültag(ok) határozott ideig jogosult(ak):",
+          u"d) \\tab\\i0 az alábbi beltag(ok) és/vagy kültag(ok) határozott ideig jogosult(ak):"},
+         {u"az alábbi, egyetlen üzletvezetésre és képviseletre jogosult tag időbeli korlátozás nélkül jogosult:",
+          u"e) \\tab\\i0 az alábbi, egyetlen ügyvezetésre és képviseletre jogosult tag, időbeli korlátozás nélkül jogosult:"}});
+    const auto employment = [&Rtf](const QString &digit, const TvkNodeHandler *mode) {
+        Rtf = ReplaceRtfTag(Rtf, DeedRtf(digit + BtEmployment), BtEmploymentFor(mode));
+    };
+    FillDeedTag(Rtf, u"<ÜzletvezetésJogviszonyKezdete>"_s,
+                SzmNodeRtfOrTab(m.MindenTagKorlátozásNélkülJogosult->JogviszonyKezdete));
+    employment(u"1"_s, m.MindenTagKorlátozásNélkülJogosult->MegbízásMódja);
+    ReplaceDeedList(Rtf, u"\\super\\tab\\nosupersub <<KorlátozásNélküliTagok>>\\par"_s,
+                    DeedRows(m.IdőbeliKorlátozásNélkülJogosultak, [](const TAlrovat_IdőbeliKorlátozásNélkülJogosultak &e) {
+                        return BtAuthorisedRow(e, u"06_BT_KORLATOZAS_NELKULI_TAGOK_SZM_RTFEXPORT"_s);
+                    }));
+    FillDeedTag(Rtf, u"<BeltagHatározottIdejűJogosultságKezdete>"_s,
+                SzmNodeRtfOrTab(m.MindenBeltagHatározottIdeigJogosult->JogviszonyKezdete));
+    FillDeedTag(Rtf, u"<BeltagHatározottIdejűJogosultságVége>"_s,
+                SzmNodeRtfOrTab(m.MindenBeltagHatározottIdeigJogosult->JogviszonyVége));
+    employment(u"3"_s, m.MindenBeltagHatározottIdeigJogosult->MegbízásMódja);
+    ReplaceDeedList(Rtf, u"\\super\\tab\\nosupersub <<HatározottIdejűTagok>>\\par"_s,
+                    DeedRows(m.HatározottIdeigJogosultak, [](const TAlrovat_HatározottIdeigJogosultak &e) {
+                        return BtAuthorisedRow(e, u"06_BT_HATAROZOTT_IDEJU_TAGOK_SZM_RTFEXPORT"_s);
+                    }));
+    const TIdőbeliKorlátozásNélkülJogosultSzemély &single = *m.IdőbeliKorlátozásNélkülJogosultSzemély;
+    FillDeedTag(Rtf, u"<KorlátozásNélküliTagNeve>"_s, SzmNodeRtfOrTab(single.Név));
+    FillDeedTag(Rtf, u"<JogiSzemélyTagÁltalKijelöltNeve>"_s, SzmNodeRtfOrTab(single.KijelöltTermészetesSzemély->Név));
+    FillDeedTag(Rtf, u"<JogiSzemélyTagÁltalKijelöltLakcíme>"_s,
+                SzmAddressRtfOrTab(single.KijelöltTermészetesSzemély->Lakóhely->TagoltCím));
+    FillDeedTag(Rtf, u"<JogiSzemélyTagÁltalKijelöltJogviszonyKezdete>"_s, SzmNodeRtfOrTab(single.JogviszonyKezdete));
+    employment(u"5"_s, single.MegbízásMódja);
+}
+
+} // namespace
+
+QString BuildBtContractDeed(const TSzerződésminta &Root)
+{
+    QString rtf = LoadStampedDeed(u"06_BT_SZM_RTFEXPORT"_s);
+    FillCommonDeedChapters(rtf, Root);
+    const TCégformátólFüggőAdatok &cfa = *Root.CégformátólFüggőAdatok;
+    ReplaceDeedList(rtf, u"<<TársaságBeltagjai>>\\par"_s,
+                    BtPartnerRows(cfa.BetétiTársaságBeltagja, u"06_BT_BELTAG_SZM_RTFEXPORT"_s));
+    ReplaceDeedList(rtf, u"<<TársaságKültagjai>>\\par"_s,
+                    BtPartnerRows(cfa.BetétiTársaságKültagja, u"06_BT_KULTAG_SZM_RTFEXPORT"_s));
+    FillBtAssets(rtf, Root);
+    int position = 0;
+    ReplaceDeedList(rtf, u"<<TagokVagyonihozzájárulása>>\\par"_s,
+                    DeedRows<TAlrovat_TagokTörzsbetétje>(Root.ÁltalánosAdatok->TagokTörzsbetétje, [&position](const auto &e) {
+                        return BtContributionRow(e, ++position);
+                    }));
+    FillDeedSupplementaryPayment(
+        rtf, Root,
+        {.MayOrder = u"a) \\i0 pótbefizetést előírhat.",
+         .MayNotOrder = u"b) \\i0 pótbefizetést nem írhat elő.",
+         .OncePerYearValue = u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót jóváhagyó tagok gyűlésén",
+         .OncePerYear = u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó tagok gyűlésén",
+         .Frequency = u"b) \\i0üzleti évenként <PótbefizetésGyakorisága> alkalommal írható elő (pótbefizetés gyakorisága)."});
+    FillBtProfitAndLoss(rtf, Root);
+    FillBtMeeting(rtf, Root);
+    FillBtManagement(rtf, Root);
+    FillDeedCompanyManagers(rtf, Root);
+    FillDeedClosing(rtf, Root,
+                    {.Gazette = u"a)\\~ \\i0 a Cégközlönyben ",
+                     .Website = u"b)\\~ \\i0 a társaság honlapján\\super ",
+                     .SignaturePattern = u"\\tab <<TagokAláírása>>\\par"_s},
+                    DeedSignatories(cfa.BetétiTársaságBeltagja) + DeedSignatories(cfa.BetétiTársaságKültagja));
+    return rtf;
+}

@@ -102,7 +102,7 @@ TEST(ContractDeed, FormsWithoutDeedBuildNothing)
 TEST(ContractDeed, FullFixturesLeaveNoTag)
 {
     static const QRegularExpression tag(u"<[A-Za-z\\\\]"_qs);
-    for (const QString fixture : {u"kft-full.xml"_qs, u"ekft-full.xml"_qs}) {
+    for (const QString fixture : {u"kft-full.xml"_qs, u"ekft-full.xml"_qs, u"bt-full.xml"_qs}) {
         SCOPED_TRACE(fixture.toStdString());
         const QString rtf = Deed(fixture);
         ASSERT_FALSE(rtf.isEmpty());
@@ -188,4 +188,33 @@ TEST(ContractDeed, OneMemberKftReadsTheFirstEntries)
     };
     for (const QString &text : expected)
         EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+}
+
+TEST(ContractDeed, BtContributionRowShowsEveryNonCashItem)
+{
+    const QString rtf = Deed(u"bt-full.xml"_qs);
+    const QString expected[] = {
+        u"2.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
+        u"3.1.\\tab N\\'e9v: Nagy B\\'e9la\\par"_qs,
+        u"8.1.\\tab N\\'e9v (C\\'e9gn\\'e9v): Kiss Anna\\par"_qs,
+        DeedRtf(u"megnevezése: Laptop, értéke: 600000 Ft"_qs),
+        DeedRtf(u"megnevezése: Nyomtató, értéke: 400000 Ft"_qs),
+        DeedRtf(u"megnevezése: Szerszámgép, értéke: 0 Ft"_qs),
+        DeedRtf(u"a társaság pénzforgalmi számlájára / \\ul a társaság házipénztárába\\ulnone "_qs),
+        U(u"c) \\tab\\i0 minden beltag határozott ideig jogosult,"_qs),
+        U(u"b) <SzavazásraJogosultSzázalék> %-át képviselő szavazásra jogosult tag"_qs)
+            .replace(DeedRtf(u"<SzavazásraJogosultSzázalék>"_qs), u"\\'85"_qs),
+        U(u"b) \\i0 pótbefizetést nem írhat elő."_qs),
+        U(u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó tagok gyűlésén"_qs),
+        U(u"a)\\~ \\i0 a Cégközlönyben "_qs),
+        DeedRtf(u"jogviszonyban / \\ul munkaviszonyban\\ulnone  látja el."_qs),
+        DeedRtf(u"ügyvezetését \\ul megbízási jogviszonyban\\ulnone  / munkaviszonyban látja el."_qs),
+        u"N\\'e9v: Kiss Anna\\par\r\n\\par\\tab\\tab\\par\\tab N\\'e9v: Nagy B\\'e9la\\par"_qs,
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+    // The digit-marked sentences never reach the deed.
+    for (const char *digit : {"1", "3", "5"})
+        EXPECT_FALSE(rtf.contains(QString::fromLatin1(digit) + u"A vezet"_qs)) << digit;
+    EXPECT_EQ(rtf.count(DeedRtf(u"megbízási jogviszonyban"_qs)), 5);
 }

@@ -35,11 +35,14 @@ const QStringList CommonOnce = {
     u"a) \\i0 sor kerülhet."_qs,
     u"b) \\i0 nem kerülhet sor."_qs,
     u"\\tab <<Cégvezetők>>\\par"_qs,
+    u"a)\\~ \\i0 a Cégközlönyben"_qs,
+};
+// The limited companies: supervisory board and dividend advance.
+const QStringList KftOnce = {
     u"a) \\i0 sor kerül."_qs,
     u"b) \\i0 nem kerül sor."_qs,
     u"\\tab <<FelügyelőBizottságTagjai>>\\par"_qs,
     u"jogosult / nem jogosult osztalékelőleg fizetéséről határozni."_qs,
-    u"a)\\~ \\i0 a Cégközlönyben"_qs,
 };
 const QStringList CommonPresent = {
     u"<TársaságCégneve>"_qs, u"<TársaságRövidCégneve>"_qs, u"<TársaságSzékhelye>"_qs,
@@ -61,7 +64,7 @@ const QStringList MandateTags = {u"<JogviszonyKezdete>"_qs, u"<JogviszonyVége>"
 
 const TTemplateCase Cases[] = {
     {"09_KFT_SZM_RTFEXPORT",
-     CommonOnce + QStringList{
+     CommonOnce + KftOnce + QStringList{
          u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA"_qs, u"Társasági szerződés"_qs,
          u"Alulírott tagok, szerződésminta alkalmazásával"_qs,
          u"<<TársaságTagjai>>\\par"_qs, u"<<TagokTörzsbetétje>>\\par"_qs,
@@ -96,7 +99,7 @@ const TTemplateCase Cases[] = {
          u"<TörzsTőkeKészpénzSzövegesen>"_qs, u"<TörzsTőkeNempénzbeli>"_qs, u"<TörzsTőkeNempénzbeliSzövegesen>"_qs,
          u"<TörzsTőkeNempénzbeliSzázalék>"_qs, u"<PótbefizetésLegmagasabbÖsszege>"_qs}},
     {"09_EGYSZ_KFT_SZM_RTFEXPORT",
-     CommonOnce + QStringList{
+     CommonOnce + KftOnce + QStringList{
          u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_qs, u"Alapító okirat"_qs,
          u"Alulírott alapító, szerződésminta alkalmazásával"_qs,
          u"befizetés a társaság pénzforgalmi számlájára / a társaság házipénztárába."_qs,
@@ -128,6 +131,60 @@ const TTemplateCase Cases[] = {
     {"09_EGYSZ_KFT_UGYVEZETO_SZM_RTFEXPORT",
      Mandate + QStringList{u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban  látja el."_qs},
      PersonBlock + MandateTags},
+    {"06_BT_SZM_RTFEXPORT",
+     CommonOnce + QStringList{
+         u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA"_qs, u"Társasági szerződés"_qs,
+         u"Alulírott tagok, szerződésminta alkalmazásával"_qs,
+         u"<<TársaságBeltagjai>>\\par"_qs, u"<<TársaságKültagjai>>\\par"_qs,
+         u"\\tab <<VagyonNempénzbeliHozzájárulások>>\\par"_qs, u"<<TagokVagyonihozzájárulása>>\\par"_qs,
+         u"a) \\i0 pótbefizetést előírhat."_qs, u"b) \\i0 pótbefizetést nem írhat elő."_qs,
+         u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó tagok gyűlésén"_qs,
+         u"b) \\i0üzleti évenként <PótbefizetésGyakorisága> alkalommal írható elő (pótbefizetés gyakorisága)."_qs,
+         u"a)\\~ \\i0 a vagyoni hozzájárulásuk arányában oszlik meg."_qs,
+         u"b)\\~ az \\i0 alábbi arányban oszlik meg azzal, hogy a nyereségből vagy a veszteség viseléséből egyik tagot sem lehet kizárni:"_qs,
+         u"\\tab <<TagokNyereségeVesztesége>>\\par"_qs,
+         u"a) \\i0 legalább egyszer"_qs, u"b) \\i0 <TaggyűlésGyakoriságHónap>  hónapi gyakorisággal"_qs,
+         u"a) \\i0 székhelyére vagy telephelyére."_qs, u"b) \\i0 <TaggyűlésCím> címre."_qs,
+         u"a) több mint felét képviselő szavazásra jogosult tag"_qs,
+         u"b) <SzavazásraJogosultSzázalék> %-át képviselő szavazásra jogosult tag"_qs,
+         u"a) \\i0 minden tagnak azonos mértékű szavazata van."_qs,
+         u"b) \\i0 a tagok az alábbi szavazati joggal rendelkeznek azzal, hogy minden tagnak legalább egy szavazata van:"_qs,
+         u"\\tab <<TagokSzavazatszáma>>\\par"_qs,
+         u"a) \\tab\\i0 minden beltag időbeli korlátozás nélkül jogosult."_qs,
+         u"b) \\tab az \\i0 alábbi beltag(ok) és/vagy kültag(ok) időbeli korlátozás nélkül jogosult(ak):"_qs,
+         u"c) \\tab\\i0 minden beltag határozott ideig jogosult,"_qs,
+         u"d) \\tab\\i0 az alábbi beltag(ok) és/vagy kültag(ok) határozott ideig jogosult(ak):"_qs,
+         u"e) \\tab\\i0 az alábbi, egyetlen ügyvezetésre és képviseletre jogosult tag, időbeli korlátozás nélkül jogosult:"_qs,
+         u"1A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_qs,
+         u"3A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_qs,
+         u"5A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_qs,
+         u"\\super\\tab\\nosupersub <<KorlátozásNélküliTagok>>\\par"_qs,
+         u"\\super\\tab\\nosupersub <<HatározottIdejűTagok>>\\par"_qs,
+         u"a)\\~ \\i0 a Cégközlönyben "_qs, u"b)\\~ \\i0 a társaság honlapján\\super "_qs,
+         u"\\tab <<TagokAláírása>>\\par"_qs, u"Kelt: \\tab <Kelt> "_qs,
+         u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_qs,
+         u"18. Vegyes és záró rendelkezések, nyilatkozatok"_qs},
+     CommonPresent + QStringList{
+         u"<Vagyon>"_qs, u"<VagyonSzövegesen>"_qs, u"<VagyonKészpénz>"_qs, u"<VagyonKészpénzSzövegesen>"_qs,
+         u"<VagyonNempénzbeli>"_qs, u"<VagyonNempénzbeliSzövegesen>"_qs, u"<PótbefizetésLegmagasabbÖsszege>"_qs,
+         u"<SzavazásraJogosultSzázalék>"_qs, u"<ÜzletvezetésJogviszonyKezdete>"_qs,
+         u"<BeltagHatározottIdejűJogosultságKezdete>"_qs, u"<BeltagHatározottIdejűJogosultságVége>"_qs,
+         u"<KorlátozásNélküliTagNeve>"_qs, u"<JogiSzemélyTagÁltalKijelöltNeve>"_qs,
+         u"<JogiSzemélyTagÁltalKijelöltLakcíme>"_qs, u"<JogiSzemélyTagÁltalKijelöltJogviszonyKezdete>"_qs}},
+    {"06_BT_BELTAG_SZM_RTFEXPORT", {u"2.<S>.\\tab Név: <Név>\\par"_qs}, PersonBlock},
+    {"06_BT_KULTAG_SZM_RTFEXPORT", {u"3.<S>.\\tab Név: <Név>\\par"_qs}, PersonBlock},
+    {"06_BT_TAGOK_VAGYONI_HOZZAJARULASA_SZM_RTFEXPORT",
+     {u"8.<S>."_qs, u"a társaság pénzforgalmi számlájára / a társaság házipénztárába"_qs, u"<NemPénzbeliNév>"_qs},
+     {u"<Név>"_qs, u"<Összeg>"_qs, u"<Összetétel>"_qs, u"<RendelkezésreBocsátásIdeje>"_qs, u"<NemPénzbeliÉrték>"_qs,
+      u"<NPRendelkezésreBocsátásIdeje>"_qs}},
+    {"06_BT_TAGOK_NYERESEGE_VESZTESEGE_SZM_RTFEXPORT", {},
+     {u"<Név>"_qs, u"<NyereségMegosztásánakAránya>"_qs, u"<VeszteségViselésénekAránya>"_qs}},
+    {"06_BT_KORLATOZAS_NELKULI_TAGOK_SZM_RTFEXPORT",
+     {u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_qs},
+     {u"<Név>"_qs, u"<TermészetesSzemélyNeve>"_qs, u"<Lakcím>"_qs, u"<JogviszonyKezdete>"_qs}},
+    {"06_BT_HATAROZOTT_IDEJU_TAGOK_SZM_RTFEXPORT",
+     {u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_qs},
+     {u"<Név>"_qs, u"<TermészetesSzemélyNeve>"_qs, u"<Lakcím>"_qs, u"<JogviszonyKezdete>"_qs, u"<JogviszonyVége>"_qs}},
 };
 
 } // namespace
@@ -147,7 +204,7 @@ TEST(ContractDeedTemplates, CarryEveryTagPatternAndAlternative)
 
 TEST(ContractDeedTemplates, FullTemplatesAreStampableDocuments)
 {
-    for (TvkSZMType form : {vkSZMKft, vkSZM1szKft}) {
+    for (TvkSZMType form : {vkSZMKft, vkSZM1szKft, vkSZMBt}) {
         const QString name = *ContractDeedTemplateName(form);
         SCOPED_TRACE(name.toStdString());
         const QString rtf = LoadRtfTemplate(name);

@@ -75,3 +75,47 @@ ${P}\i a) \i0 határozott időre,\par
 ${P}\i b) \i0 határozatlan időre szól.\par
 ${P}\tab A megbízatás kezdete: <JogviszonyKezdete>, vége: <JogviszonyVége>.\par
 ${P}\tab A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban  látja el.\par
+
+[06_BT_BELTAG_SZM_RTFEXPORT]
+BODY = =BT_BELTAG
+[=BT_BELTAG]
+\pard\qj\fi-708\li708\sb120 2.<S>.\tab Név: <Név>\par
+${PERSON}
+
+[06_BT_KULTAG_SZM_RTFEXPORT]
+BODY = =BT_KULTAG
+[=BT_KULTAG]
+\pard\qj\fi-708\li708\sb120 3.<S>.\tab Név: <Név>\par
+${PERSON}
+
+[06_BT_TAGOK_VAGYONI_HOZZAJARULASA_SZM_RTFEXPORT]
+BODY = =BT_HOZZAJARULAS
+[=BT_HOZZAJARULAS]
+\pard\qj\fi-708\li708\sb120 8.<S>.\tab Név (Cégnév): <Név>\par
+${P}\tab A vagyoni hozzájárulás összege: <Összeg> Ft, amelyből\par
+${P}\i a)\i0  készpénz: <Összetétel> Ft, amelyet a tag <RendelkezésreBocsátásIdeje> napjáig bocsát a társaság rendelkezésére; a befizetés helye: a társaság pénzforgalmi számlájára / a társaság házipénztárába.\par
+${P}\i b)\i0  nem pénzbeli hozzájárulás:\par
+${P}\tab\tab megnevezése: <NemPénzbeliNév>, értéke: <NemPénzbeliÉrték> Ft, rendelkezésre bocsátásának ideje: <NPRendelkezésreBocsátásIdeje>\par
+
+[06_BT_TAGOK_NYERESEGE_VESZTESEGE_SZM_RTFEXPORT]
+BODY = =BT_NYERESEG
+[=BT_NYERESEG]
+${P}\tab Név (Cégnév): <Név>\par
+${P}\tab A nyereség megosztásának aránya: <NyereségMegosztásánakAránya> %\par
+${P}\tab A veszteség viselésének aránya: <VeszteségViselésénekAránya> %\par
+
+[06_BT_KORLATOZAS_NELKULI_TAGOK_SZM_RTFEXPORT]
+BODY = =BT_KORLATLAN
+[=BT_KORLATLAN]
+${P}\tab Név: <Név>\par
+${P}\tab A jogi személy tag által kijelölt természetes személy neve: <TermészetesSzemélyNeve>, lakcíme: <Lakcím>\par
+${P}\tab A jogviszony kezdete: <JogviszonyKezdete>\par
+${P}\tab A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el.\par
+
+[06_BT_HATAROZOTT_IDEJU_TAGOK_SZM_RTFEXPORT]
+BODY = =BT_HATAROZOTT
+[=BT_HATAROZOTT]
+${P}\tab Név: <Név>\par
+${P}\tab A jogi személy tag által kijelölt természetes személy neve: <TermészetesSzemélyNeve>, lakcíme: <Lakcím>\par
+${P}\tab A jogviszony kezdete: <JogviszonyKezdete>, vége: <JogviszonyVége>\par
+${P}\tab A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el.\par
