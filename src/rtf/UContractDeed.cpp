@@ -360,6 +360,8 @@ std::optional<QString> ContractDeedTemplateName(TvkSZMType Form)
         return u"09_EGYSZ_KFT_SZM_RTFEXPORT"_s;
     case vkSZMBt:
         return u"06_BT_SZM_RTFEXPORT"_s;
+    case vkSZMZrt:
+        return u"10_ZRT_SZM_RTFEXPORT"_s;
     default:
         return std::nullopt;
     }
@@ -379,6 +381,8 @@ std::optional<QString> BuildContractDeed(const TSzerződésminta &Root, TvkSZMTy
         return BuildOneMemberKftContractDeed(Root);
     case vkSZMBt:
         return BuildBtContractDeed(Root);
+    case vkSZMZrt:
+        return BuildZrtContractDeed(Root);
     default:
         return std::nullopt;
     }

@@ -80,6 +80,7 @@ void FillDeedCompanyManagers(QString &Rtf, const Uvk4SZM::TSzerződésminta &Roo
 QString BuildKftContractDeed(const Uvk4SZM::TSzerződésminta &Root);
 QString BuildOneMemberKftContractDeed(const Uvk4SZM::TSzerződésminta &Root);
 QString BuildBtContractDeed(const Uvk4SZM::TSzerződésminta &Root);
+QString BuildZrtContractDeed(const Uvk4SZM::TSzerződésminta &Root);
 
 // The deed of the form, or none when the form has no deed.
 std::optional<QString> BuildContractDeed(const Uvk4SZM::TSzerződésminta &Root, TvkSZMType Form);

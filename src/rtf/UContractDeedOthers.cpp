@@ -356,3 +356,218 @@ QString BuildBtContractDeed(const TSzerződésminta &Root)
                     DeedSignatories(cfa.BetétiTársaságBeltagja) + DeedSignatories(cfa.BetétiTársaságKültagja));
     return rtf;
 }
+
+// ---------------------------------------------------------------------------
+// Zrt
+
+namespace {
+
+// The share-value lines of the capital chapter: the digit in the bracket tells
+// the cash lines from the non-cash ones and never reaches the deed.
+void FillZrtValueLines(QString &Rtf, const QString &Digit, const TvkNodeHandler *Type)
+{
+    const QString value = SzmNodeText(Type);
+    const QString nominal = u"(i) \\i0 névértékének."_s;
+    const QString issue = u"(ii) \\i0 kibocsátási értékének."_s;
+    Rtf = ReplaceRtfTag(Rtf, DeedRtf(u"("_s + Digit + u"i) \\i0 névértékének."_s),
+                        value == u"névértékének"_s ? UnderlineRtfText(DeedRtf(nominal)) : DeedRtf(nominal));
+    Rtf = ReplaceRtfTag(Rtf, DeedRtf(u"("_s + Digit + u"ii) \\i0 kibocsátási értékének."_s),
+                        value == u"kibocsátási értékének."_s ? UnderlineRtfText(DeedRtf(issue)) : DeedRtf(issue));
+}
+
+void FillZrtCapital(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TTársaságVagyona &v = *Root.ÁltalánosAdatok->TársaságVagyona;
+    const TTársaságVagyonaHozzájárulás &k = *v.Készpénz;
+    const TTársaságVagyonaHozzájárulás &n = *v.NemPénzbeliHozzájárulás;
+    FillDeedTag(Rtf, u"<AlapTőke>"_s, SzmNodeRtfOrTab(v.Összeg));
+    FillDeedTag(Rtf, u"<AlapTőkeSzöveges>"_s, SzmNodeRtfOrTab(v.Szövegesen));
+    FillDeedTag(Rtf, u"<AlapTőkeKészpénz>"_s, SzmNodeRtfOr(k.Összeg, DeedDots(23)));
+    FillDeedTag(Rtf, u"<AlapTőkeKészpénzSzöveges>"_s, SzmNodeRtfOrTab(k.Szövegesen));
+    FillDeedTag(Rtf, u"<AlapTőkeKészpénzSzázalék>"_s, SzmNodeRtfOr(k.TörzstőkeSzázalék, DeedDots(9)));
+    FillDeedTag(Rtf, u"<AlapTőkeKészpénzBefizetett>"_s, SzmNodeRtfOr(k.AlapításkorBefizetettÖsszeg, DeedDots(23)));
+    FillDeedTag(Rtf, u"<AlapTőkeKészpénzBefizetettSzázalék>"_s, SzmNodeRtfOr(k.AlapításkorBefizetettSzázalék, DeedDots(12)));
+    FillZrtValueLines(Rtf, u"1"_s, k.RészvényÉrtékTípus);
+    FillDeedTag(Rtf, u"<AlapTőkeNemPénzbeli>"_s, SzmNodeRtfOrTab(n.Összeg));
+    FillDeedTag(Rtf, u"<AlapTőkeNemPénzbeliSzöveges>"_s, SzmNodeRtfOrTab(n.Szövegesen));
+    FillDeedTag(Rtf, u"<AlapTőkeNemPénzbeliSzázalék>"_s, SzmNodeRtfOr(n.TörzstőkeSzázalék, DeedDots(9)));
+    FillDeedTag(Rtf, u"<RendelkezésreBocsátottÖsszeg>"_s, SzmNodeRtfOr(n.AlapításkorBefizetettÖsszeg, DeedDots(6)));
+    FillDeedTag(Rtf, u"<RendelkezésreBocsátottÖsszegSzázalék>"_s, SzmNodeRtfOr(n.AlapításkorBefizetettSzázalék, DeedDots(5)));
+    FillZrtValueLines(Rtf, u"2"_s, n.RészvényÉrtékTípus);
+
+    MarkDeedChoice(Rtf, v.KönyvvizsgálóIgénybevétel,
+                   {{u"jelen alapszabály melléklete,",
+                     u"a) \\i0 jelen alapszabály melléklete, és a nem pénzbeli vagyoni hozzájárulás előzetes felülvizsgálatát"},
+                    {u"készítésére nem kerül sor.", u"b) \\i0 készítésére nem kerül sor."}});
+    const TKönyvvizsgáló &valuer = *v.Könyvvizsgáló;
+    FillDeedTag(Rtf, u"<NemPénzbeliHozzájárulástÉrtékelőNeve>"_s, SzmNodeRtfOrTab(valuer.Személymutató->Név));
+    FillDeedTag(Rtf, u"<NemPénzbeliHozzájárulástÉrtékelőCíme>"_s,
+                SzmAddressRtfOrTab(valuer.Személymutató->Lakóhely->TagoltCím));
+    FillDeedTag(Rtf, u"<NemPénzbeliHozzájárulástÉrtékelőCég>"_s, SzmNodeRtfOrTab(valuer.Cégmutató->CégAzonosító->Név));
+    FillDeedTag(Rtf, u"<NemPénzbeliHozzájárulástÉrtékelőCégjegyzékszáma>"_s,
+                SzmNodeRtfOrTab(valuer.Cégmutató->CégAzonosító->Cégjegyzékszám));
+    FillDeedTag(Rtf, u"<NemPénzbeliHozzájárulástÉrtékelőSzékhelye>"_s,
+                SzmAddressRtfOrTab(valuer.Cégmutató->CégAzonosító->TagoltCím));
+    const TRészvények &shares = *v.Részvények;
+    FillDeedTag(Rtf, u"<TörzsRészvényDarab>"_s, SzmNodeRtfOrTab(shares.TörzsrészvényekSzáma));
+    FillDeedTag(Rtf, u"<TörzsRészvényNévérték>"_s, SzmNodeRtfOr(shares.TörzsrészvényekNévértéke, DeedDots(12)));
+    MarkDeedChoice(Rtf, shares.ElőállításánakMódja,
+                   {{u"nyomdai úton történik.", u"a) \\i0 nyomdai úton történik."},
+                    {u"dematerializált módon történik.", u"b) \\i0 dematerializált módon történik."}});
+    MarkDeedChoice(Rtf, shares.KibocsátásiÉrtéke,
+                   {{u"megegyezik a részvények névértékével.", u"a) \\i0 megegyezik a részvények névértékével."},
+                    {u"b", u"b) \\i0 <RészvényKibocsátásiÉrtéke> Ft, azaz <RészvényKibocsátásiÉrtékeSzöveges> \\~forint."}});
+    FillDeedTag(Rtf, u"<RészvényKibocsátásiÉrtéke>"_s, SzmNodeRtfOr(shares.KibocsátásiÉrtékeÖsszeg, DeedDots(23)));
+    FillDeedTag(Rtf, u"<RészvényKibocsátásiÉrtékeSzöveges>"_s, SzmNodeRtfOrTab(shares.KibocsátásiÉrtékeSzövegesen));
+}
+
+QString ZrtContributionRow(const TAlrovat_TagokTörzsbetétje &e)
+{
+    QString row = LoadRtfTemplate(u"10_ZRT_TAGOK_TORZSBETETJE_SZM_RTFEXPORT"_s);
+    FillDeedTag(row, u"<S>"_s, SzmNodeRtf(e.Sorszám));
+    FillPersonBlock(row, e.TermészetesSzemély->Személymutató, e.Cégmutató->CégAzonosító);
+    FillDeedTag(row, u"<VagyoniHozzájárulásÖsszeg>"_s, SzmNodeRtfOrTab(e.Összeg));
+    FillDeedTag(row, u"<VagyoniHozzájárulásKészpénz>"_s, SzmNodeRtfOrTab(e.Készpénz->Összeg));
+    FillDeedTag(row, u"<CégbejegyzésigSzolgáltatandóÖsszeg>"_s,
+                SzmNodeRtfOr(e.Készpénz->CégbejegyzésigSzolgáltatandóÖsszeg, DeedEllipses(5)));
+    ReplaceDeedList(row, u"\\tab <<NemPénzbeliHozzájárulások>>\\par"_s,
+                    DeedRows(e.NemPénzbeliHozzájárulás, [](const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás &item) {
+                        QString line = DeedRtf(
+                            u"\\tab     megnevezése: <NemPénzbeliNév> értéke: <NemPénzbeliÉrték> Ft,\\par"_s);
+                        FillDeedTag(line, u"<NemPénzbeliNév>"_s, SzmNodeRtfOrTab(item.Megnevezés));
+                        FillDeedTag(line, u"<NemPénzbeliÉrték>"_s, SzmNodeRtfOr(item.Érték, DeedDots(24)));
+                        return line;
+                    }));
+    const QString sentence = u"alapításkor/cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig"_s;
+    const QString mode = SzmNodeText(e.RendelkezésreBocsátásMódja);
+    if (mode == u"alapításkor"_s)
+        row = ReplaceRtfTag(row, DeedRtf(sentence),
+                            DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig"_s));
+    else if (mode == u"cégbejegyzést követően"_s)
+        row = ReplaceRtfTag(row, DeedRtf(sentence),
+                            DeedRtf(u"alapításkor/\\ul cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig\\ulnone "_s));
+    FillDeedTag(row, u"<NemPénzbeliRendelkezésreBocsátásIdeje>"_s,
+                SzmNodeRtfOr(e.RendelkezésreBocsátásIdeje, DeedEllipses(9) + u"."_s));
+    FillDeedTag(row, u"<RészvényekSzámaPénzbeliHozzájárulásUtán>"_s, SzmNodeRtfOrTab(e.RészvényekSzáma->PénzbeliHozzájárulásUtán));
+    FillDeedTag(row, u"<RészvényekSzámaNemPénzbeliHozzájárulásUtán>"_s,
+                SzmNodeRtfOrTab(e.RészvényekSzáma->NemPénzbeliHozzájárulásUtán));
+    FillDeedTag(row, u"<RészvényekSzámaÖsszesen>"_s, SzmNodeRtfOrTab(e.RészvényekSzáma->Összesen));
+    return row;
+}
+
+void FillZrtMeeting(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TKözgyűlés &m = *Root.CégformátólFüggőAdatok->Közgyűlés;
+    MarkDeedChoice(Rtf, m.KözgyűlésPeriódus->Érték,
+                   {{u"legalább egyszer", u"a) \\i0 legalább egyszer"},
+                    {u"hónapi gyakorisággal", u"b) \\i0 <KözgyűlésGyakoriságHónap> \\~hónapi gyakorisággal"}});
+    FillDeedTag(Rtf, u"<KözgyűlésGyakoriságHónap>"_s, SzmNodeRtfOrTab(m.KözgyűlésPeriódus->Hónapok));
+    MarkDeedChoice(Rtf, m.KözgyűlésHelyszíne->Érték,
+                   {{u"székhelyére vagy telephelyére", u"a) \\i0 székhelyére vagy telephelyére."},
+                    {u"címre.", u"b) \\i0 <KözgyűlésCím>\\~címre."}});
+    FillDeedTag(Rtf, u"<KözgyűlésCím>"_s, SzmAddressRtfOrTab(m.KözgyűlésHelyszíne->TagoltCím));
+    const QString convening = u"A közgyűlést a vezérigazgató/igazgatóság hívja össze."_s;
+    const QString who = SzmNodeText(m.KözgyűléstÖsszehívja->Érték);
+    if (who == u"a vezérigazgató"_s)
+        Rtf = ReplaceRtfTag(Rtf, DeedRtf(convening),
+                            DeedRtf(u"A közgyűlést \\ul a vezérigazgató\\ulnone /igazgatóság hívja össze."_s));
+    else if (who == u"az igazgatóság"_s)
+        Rtf = ReplaceRtfTag(Rtf, DeedRtf(convening),
+                            DeedRtf(u"A közgyűlést a vezérigazgató/\\ul igazgatóság\\ulnone  hívja össze."_s));
+    MarkDeedChoice(Rtf, m.MeghívásMódja->Érték,
+                   {{u"postai úton", u"a)\\~ \\i0 postai úton"}, {u"elektronikus úton", u"b)\\~ \\i0 elektronikus úton"}});
+    MarkDeedChoice(Rtf, m.HatározatMódja->Érték,
+                   {{u"ülés tartásával", u"a)\\~ \\i0 ülés tartásával"},
+                    {u"írásbeli döntéshozatallal", u"b)\\~ \\i0írásbeli döntéshozatallal is"}});
+    MarkDeedChoice(
+        Rtf, m.Megismételt,
+        {{u"a közgyűlés napjára is összehívható.", u"a) \\i0 a közgyűlés napjára is összehívható."},
+         {u"az eredeti időpontot legfeljebb huszonegy nappal követő időpontra hívható össze.",
+          u"b) \\i0 az eredeti időpontot legfeljebb huszonegy nappal követő időpontra hívható össze."},
+         {u"az eredeti időpontot legalább három és legfeljebb huszonegy nappal követő időpontra hívható össze.",
+          u"c) \\i0 az eredeti időpontot legalább három és legfeljebb huszonegy nappal követő időpontra hívható össze."}});
+}
+
+QString ZrtBoardRow(const TSzemélymutató *Person, const TMegbízásIdeje *Mandate, const TvkNodeHandler *Mode)
+{
+    QString row = LoadRtfTemplate(u"10_ZRT_IGAZGATOSAG_TAGJAI_SZM_RTFEXPORT"_s);
+    FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(Person->Név));
+    FillDeedTag(row, u"<Lakcím>"_s, SzmAddressRtfOrTab(Person->Lakóhely->TagoltCím));
+    MarkDeedChoice(row, Mandate->Érték,
+                   {{u"határozott időre,", u"a) \\i0 határozott időre,"}, {u"határozatlan időre", u"b) \\i0 határozatlan időre"}});
+    FillDeedTag(row, u"<JogviszonyKezdete>"_s, SzmNodeRtfOrTab(Mandate->Kezdete));
+    FillDeedTag(row, u"<JogviszonyVége>"_s, SzmNodeRtfOrTab(Mandate->Vége));
+    FillDeedEmployment(row, Mode);
+    return row;
+}
+
+void FillZrtBoard(QString &Rtf, const TSzerződésminta &Root)
+{
+    const TIgazgatóságVezérigazgató &b = *Root.CégformátólFüggőAdatok->IgazgatóságVezérigazgató;
+    MarkDeedChoice(Rtf, b.Érték,
+                   {{u"igazgatóság", u"a)\\~ \\i0 igazgatóság működik és a társaságot az igazgatóság tagjai képviselik."},
+                    {u"igazgatóság kinevezésére nem kerül sor",
+                     u"b)\\~ \\i0 igazgatóság kinevezésére nem kerül sor, az igazgatóság jogait vezérigazgató gyakorolja, és a "
+                     u"vezérigazgató képviseli a társaságot."}});
+    ReplaceDeedList(Rtf, u"<<IgazgatóságTagjai>>\\par"_s,
+                    DeedRows(b.Igazgatóság->Tagok, [](const TAlrovat_IgazgatóságTagok &e) {
+                        return ZrtBoardRow(e.Személymutató, e.MegbízásIdeje, e.MegbízásMódja);
+                    }));
+    ReplaceDeedList(Rtf, u"<Vezérigazgató>\\par"_s,
+                    ZrtBoardRow(b.Vezérigazgató->Személymutató, b.Vezérigazgató->MegbízásIdeje,
+                                b.Vezérigazgató->MegbízásMódja));
+}
+
+} // namespace
+
+QString BuildZrtContractDeed(const TSzerződésminta &Root)
+{
+    QString rtf = LoadStampedDeed(u"10_ZRT_SZM_RTFEXPORT"_s);
+    FillCommonDeedChapters(rtf, Root);
+    const TCégformátólFüggőAdatok &cfa = *Root.CégformátólFüggőAdatok;
+    ReplaceDeedList(rtf, u"<<TársaságTagjai>>\\par"_s,
+                    DeedRows<TAlrovat_RészvényesekAdatai>(cfa.RészvényesekAdatai, [](const auto &e) {
+                        QString row = LoadRtfTemplate(u"10_ZRT_RESZVENYES_SZM_RTFEXPORT"_s);
+                        FillDeedTag(row, u"<S>"_s, SzmNodeRtf(e.Sorszám));
+                        FillPersonBlock(row, e.TermészetesSzemély->Személymutató, e.Cégmutató->CégAzonosító);
+                        return row;
+                    }));
+    FillZrtCapital(rtf, Root);
+    const TRovat *contributions = Root.ÁltalánosAdatok->TagokTörzsbetétje;
+    ReplaceDeedList(rtf, u"<<TagokTörzsbetétje>>\\par"_s,
+                    DeedRows<TAlrovat_TagokTörzsbetétje>(contributions, ZrtContributionRow));
+    rtf = ReplaceRtfTag(rtf, u"6.<S>"_s, u"6."_s + QString::number(contributions->GetAlrovatok().size() + 1));
+    FillDeedTag(rtf, u"<AlapTőkeKészpénzBefizetésiHatáridő>"_s,
+                SzmNodeRtfOr(cfa.TörzsbetétekHatárideje->PénzbeliHozzájárulás, DeedDots(12)));
+    FillDeedSupplementaryPayment(
+        rtf, Root,
+        {.MayOrder = u"a) \\i0 pótbefizetést előírhat.",
+         .MayNotOrder = u"b) \\i0 pótbefizetést nem írhat elő.",
+         .OncePerYearValue = u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót jóváhagyó közgyűlésen",
+         .OncePerYear = u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó közgyűlésen",
+         .Frequency = u"b) \\i0üzleti évenként <PótbefizetésGyakorisága> alkalommal írható elő (pótbefizetés gyakorisága)."});
+    MarkDeedChoice(rtf, cfa.RészvényÁtruházás->Korlátozás,
+                   {{u"nem", u"a)\\~ \\i0 a részvénytársaság beleegyezésére nincs szükség."},
+                    {u"igen", u"b)\\~ \\i0 a részvénytársaság beleegyezésére van szükség a Polgári Törvénykönyvről szóló "
+                              u"2013. évi V. törvény (Ptk.) 3:220 §-ában meghatározott módon."}});
+    FillDeedTag(rtf, u"<TársaságiBeleegyezésMegtagadásánakOkai>"_s,
+                SzmNodeRtfOr(cfa.RészvényÁtruházás->MegtagadásOka, DeedDots(51)));
+    const QString advance = u"jogosult / nem jogosult osztalékelőleg fizetéséről határozni."_s;
+    const QString decision = SzmNodeText(Root.ÁltalánosAdatok->NyereségFelosztása->OsztalékelőlegHatározat);
+    if (decision == u"jogosult"_s)
+        rtf = ReplaceRtfTag(rtf, DeedRtf(advance),
+                            DeedRtf(u"\\ul jogosult\\ulnone  / nem jogosult osztalékelőleg fizetéséről határozni."_s));
+    else if (decision == u"nem jogosult"_s)
+        rtf = ReplaceRtfTag(rtf, DeedRtf(advance),
+                            DeedRtf(u"jogosult / \\ul nem jogosult\\ulnone  osztalékelőleg fizetéséről határozni."_s));
+    FillZrtMeeting(rtf, Root);
+    FillZrtBoard(rtf, Root);
+    FillDeedCompanyManagers(rtf, Root);
+    FillDeedSupervisoryBoard(rtf, Root, u"10_ZRT_FELUGYELOBIZOTTSAG_SZM_RTFEXPORT"_s);
+    FillDeedClosing(rtf, Root,
+                    {.Gazette = u"a)\\~ \\i0 a Cégközlönyben",
+                     .Website = u"b)\\~ \\i0 társaság honlapján",
+                     .SignaturePattern = u"<<RészvényesekAláírása>>\\par"_s},
+                    DeedVotingSignatories(cfa.RészvényesekAdatai));
+    return rtf;
+}

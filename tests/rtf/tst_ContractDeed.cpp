@@ -102,7 +102,7 @@ TEST(ContractDeed, FormsWithoutDeedBuildNothing)
 TEST(ContractDeed, FullFixturesLeaveNoTag)
 {
     static const QRegularExpression tag(u"<[A-Za-z\\\\]"_qs);
-    for (const QString fixture : {u"kft-full.xml"_qs, u"ekft-full.xml"_qs, u"bt-full.xml"_qs}) {
+    for (const QString fixture : {u"kft-full.xml"_qs, u"ekft-full.xml"_qs, u"bt-full.xml"_qs, u"zrt-full.xml"_qs}) {
         SCOPED_TRACE(fixture.toStdString());
         const QString rtf = Deed(fixture);
         ASSERT_FALSE(rtf.isEmpty());
@@ -217,4 +217,31 @@ TEST(ContractDeed, BtContributionRowShowsEveryNonCashItem)
     for (const char *digit : {"1", "3", "5"})
         EXPECT_FALSE(rtf.contains(QString::fromLatin1(digit) + u"A vezet"_qs)) << digit;
     EXPECT_EQ(rtf.count(DeedRtf(u"megbízási jogviszonyban"_qs)), 5);
+}
+
+TEST(ContractDeed, ZrtCapitalLinesContributionsAndBoard)
+{
+    const QString rtf = Deed(u"zrt-full.xml"_qs);
+    const QString expected[] = {
+        // cash "névértékének", non-cash "kibocsátási értékének.": the digits are gone
+        U(u"(i) \\i0 névértékének."_qs) + u"\\par\r\n"_qs,
+        DeedRtf(u"\\i (ii) \\i0 kibocsátási értékének.\\par"_qs),
+        U(u"(ii) \\i0 kibocsátási értékének."_qs),
+        U(u"b) \\i0 ....................... Ft, azaz \\tab \\~forint."_qs),
+        u"6.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
+        u"6.3.\\tab Amennyiben"_qs,
+        DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025-09-30-ig\\ulnone "_qs),
+        DeedRtf(u"a vezérigazgató/\\ul igazgatóság\\ulnone  hívja össze."_qs),
+        DeedRtf(u"\\ul jogosult\\ulnone  / nem jogosult"_qs),
+        U(u"b)\\~ \\i0 a részvénytársaság beleegyezésére van szükség a Polgári Törvénykönyvről szóló 2013. évi V. "
+          u"törvény (Ptk.) 3:220 §-ában meghatározott módon."_qs),
+        U(u"a)\\~ \\i0 igazgatóság működik és a társaságot az igazgatóság tagjai képviselik."_qs),
+        U(u"a) \\i0 működik."_qs),
+        u"N\\'e9v: Vez\\'e9r Viktor\\par"_qs,
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+    EXPECT_EQ(rtf.count(U(u"(i) \\i0 névértékének."_qs)), 1);
+    for (const char *digit : {"(1i)", "(1ii)", "(2i)", "(2ii)", "6.<S>"})
+        EXPECT_FALSE(rtf.contains(QString::fromLatin1(digit))) << digit;
 }

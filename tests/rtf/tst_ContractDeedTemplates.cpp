@@ -185,6 +185,59 @@ const TTemplateCase Cases[] = {
     {"06_BT_HATAROZOTT_IDEJU_TAGOK_SZM_RTFEXPORT",
      {u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el."_qs},
      {u"<Név>"_qs, u"<TermészetesSzemélyNeve>"_qs, u"<Lakcím>"_qs, u"<JogviszonyKezdete>"_qs, u"<JogviszonyVége>"_qs}},
+    {"10_ZRT_SZM_RTFEXPORT",
+     CommonOnce + KftOnce + QStringList{
+         u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_qs, u"Alapszabály"_qs,
+         u"Alulírott részvényesek, szerződésminta alkalmazásával,"_qs,
+         u"<<TársaságTagjai>>\\par"_qs, u"<<TagokTörzsbetétje>>\\par"_qs, u"6.<S>.\\tab Amennyiben a részvényesek"_qs,
+         u"(1i) \\i0 névértékének."_qs, u"(1ii) \\i0 kibocsátási értékének."_qs,
+         u"(2i) \\i0 névértékének."_qs, u"(2ii) \\i0 kibocsátási értékének."_qs,
+         u"a) \\i0 jelen alapszabály melléklete, és a nem pénzbeli vagyoni hozzájárulás előzetes felülvizsgálatát"_qs,
+         u"b) \\i0 készítésére nem kerül sor."_qs,
+         u"a) \\i0 nyomdai úton történik."_qs, u"b) \\i0 dematerializált módon történik."_qs,
+         u"a) \\i0 megegyezik a részvények névértékével."_qs,
+         u"b) \\i0 <RészvényKibocsátásiÉrtéke> Ft, azaz <RészvényKibocsátásiÉrtékeSzöveges> \\~forint."_qs,
+         u"a) \\i0 pótbefizetést előírhat."_qs, u"b) \\i0 pótbefizetést nem írhat elő."_qs,
+         u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó közgyűlésen"_qs,
+         u"b) \\i0üzleti évenként <PótbefizetésGyakorisága> alkalommal írható elő (pótbefizetés gyakorisága)."_qs,
+         u"a)\\~ \\i0 a részvénytársaság beleegyezésére nincs szükség."_qs,
+         u"b)\\~ \\i0 a részvénytársaság beleegyezésére van szükség a Polgári Törvénykönyvről szóló 2013. évi V. törvény (Ptk.) 3:220 §-ában meghatározott módon."_qs,
+         u"a) \\i0 legalább egyszer"_qs, u"b) \\i0 <KözgyűlésGyakoriságHónap> \\~hónapi gyakorisággal"_qs,
+         u"a) \\i0 székhelyére vagy telephelyére."_qs, u"b) \\i0 <KözgyűlésCím>\\~címre."_qs,
+         u"A közgyűlést a vezérigazgató/igazgatóság hívja össze."_qs,
+         u"a)\\~ \\i0 postai úton"_qs, u"b)\\~ \\i0 elektronikus úton"_qs,
+         u"a)\\~ \\i0 ülés tartásával"_qs, u"b)\\~ \\i0írásbeli döntéshozatallal is"_qs,
+         u"a) \\i0 a közgyűlés napjára is összehívható."_qs,
+         u"b) \\i0 az eredeti időpontot legfeljebb huszonegy nappal követő időpontra hívható össze."_qs,
+         u"c) \\i0 az eredeti időpontot legalább három és legfeljebb huszonegy nappal követő időpontra hívható össze."_qs,
+         u"a)\\~ \\i0 igazgatóság működik és a társaságot az igazgatóság tagjai képviselik."_qs,
+         u"b)\\~ \\i0 igazgatóság kinevezésére nem kerül sor, az igazgatóság jogait vezérigazgató gyakorolja, és a vezérigazgató képviseli a társaságot."_qs,
+         u"<<IgazgatóságTagjai>>\\par"_qs, u"<Vezérigazgató>\\par"_qs,
+         u"a) \\i0 működik."_qs, u"b) \\i0 nem működik."_qs,
+         u"b)\\~ \\i0 társaság honlapján"_qs, u"<<RészvényesekAláírása>>\\par"_qs,
+         u"1. A társaság neve, székhelye, telephelye(i), fióktelepe(i)"_qs, u"17. Egyéb rendelkezések"_qs},
+     CommonPresent + QStringList{
+         u"<AlapTőke>"_qs, u"<AlapTőkeSzöveges>"_qs, u"<AlapTőkeKészpénz>"_qs, u"<AlapTőkeKészpénzSzöveges>"_qs,
+         u"<AlapTőkeKészpénzSzázalék>"_qs, u"<AlapTőkeKészpénzBefizetett>"_qs, u"<AlapTőkeKészpénzBefizetettSzázalék>"_qs,
+         u"<AlapTőkeNemPénzbeli>"_qs, u"<AlapTőkeNemPénzbeliSzöveges>"_qs, u"<AlapTőkeNemPénzbeliSzázalék>"_qs,
+         u"<RendelkezésreBocsátottÖsszeg>"_qs, u"<RendelkezésreBocsátottÖsszegSzázalék>"_qs,
+         u"<NemPénzbeliHozzájárulástÉrtékelőNeve>"_qs, u"<NemPénzbeliHozzájárulástÉrtékelőCíme>"_qs,
+         u"<NemPénzbeliHozzájárulástÉrtékelőCég>"_qs, u"<NemPénzbeliHozzájárulástÉrtékelőCégjegyzékszáma>"_qs,
+         u"<NemPénzbeliHozzájárulástÉrtékelőSzékhelye>"_qs, u"<TörzsRészvényDarab>"_qs, u"<TörzsRészvényNévérték>"_qs,
+         u"<AlapTőkeKészpénzBefizetésiHatáridő>"_qs, u"<PótbefizetésLegmagasabbÖsszege>"_qs,
+         u"<TársaságiBeleegyezésMegtagadásánakOkai>"_qs}},
+    {"10_ZRT_RESZVENYES_SZM_RTFEXPORT", {u"2.<S>.\\tab Név: <Név>\\par"_qs}, PersonBlock},
+    {"10_ZRT_TAGOK_TORZSBETETJE_SZM_RTFEXPORT",
+     {u"6.<S>."_qs, u"\\tab <<NemPénzbeliHozzájárulások>>\\par"_qs,
+      u"alapításkor/cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig"_qs},
+     PersonBlock + QStringList{u"<VagyoniHozzájárulásÖsszeg>"_qs, u"<VagyoniHozzájárulásKészpénz>"_qs,
+                               u"<CégbejegyzésigSzolgáltatandóÖsszeg>"_qs, u"<RészvényekSzámaPénzbeliHozzájárulásUtán>"_qs,
+                               u"<RészvényekSzámaNemPénzbeliHozzájárulásUtán>"_qs, u"<RészvényekSzámaÖsszesen>"_qs}},
+    {"10_ZRT_IGAZGATOSAG_TAGJAI_SZM_RTFEXPORT",
+     {u"a) \\i0 határozott időre,"_qs, u"b) \\i0 határozatlan időre"_qs,
+      u"A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban  / munkaviszonyban  látja el."_qs},
+     QStringList{u"<Név>"_qs, u"<Lakcím>"_qs} + MandateTags},
+    {"10_ZRT_FELUGYELOBIZOTTSAG_SZM_RTFEXPORT", Mandate, PersonBlock + MandateTags},
 };
 
 } // namespace
@@ -204,7 +257,7 @@ TEST(ContractDeedTemplates, CarryEveryTagPatternAndAlternative)
 
 TEST(ContractDeedTemplates, FullTemplatesAreStampableDocuments)
 {
-    for (TvkSZMType form : {vkSZMKft, vkSZM1szKft, vkSZMBt}) {
+    for (TvkSZMType form : {vkSZMKft, vkSZM1szKft, vkSZMBt, vkSZMZrt}) {
         const QString name = *ContractDeedTemplateName(form);
         SCOPED_TRACE(name.toStdString());
         const QString rtf = LoadRtfTemplate(name);

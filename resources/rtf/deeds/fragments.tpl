@@ -119,3 +119,42 @@ ${P}\tab Név: <Név>\par
 ${P}\tab A jogi személy tag által kijelölt természetes személy neve: <TermészetesSzemélyNeve>, lakcíme: <Lakcím>\par
 ${P}\tab A jogviszony kezdete: <JogviszonyKezdete>, vége: <JogviszonyVége>\par
 ${P}\tab A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban / munkaviszonyban látja el.\par
+
+[10_ZRT_RESZVENYES_SZM_RTFEXPORT]
+BODY = =ZRT_RESZVENYES
+[=ZRT_RESZVENYES]
+\pard\qj\fi-426\li426\sb120 2.<S>.\tab Név: <Név>\par
+${PERSON}
+
+[10_ZRT_TAGOK_TORZSBETETJE_SZM_RTFEXPORT]
+BODY = =ZRT_TORZSBETET
+[=ZRT_TORZSBETET]
+\pard\qj\fi-426\li426\sb120 6.<S>.\tab Név: <Név>\par
+${PERSON}
+${P}\tab A vagyoni hozzájárulás összege: <VagyoniHozzájárulásÖsszeg> Ft, amelyből\par
+${P}\i a)\i0  készpénz: <VagyoniHozzájárulásKészpénz> Ft, amelyből a cégbejegyzési kérelem benyújtásáig szolgáltatandó összeg: <CégbejegyzésigSzolgáltatandóÖsszeg> Ft;\par
+${P}\i b)\i0  nem pénzbeli hozzájárulás:\par
+\tab <<NemPénzbeliHozzájárulások>>\par
+${P}\tab A nem pénzbeli hozzájárulást a részvényes alapításkor/cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig bocsátja a társaság rendelkezésére.\par
+${P}\tab A részvényest megillető részvények száma: a pénzbeli hozzájárulás után <RészvényekSzámaPénzbeliHozzájárulásUtán> darab, a nem pénzbeli hozzájárulás után <RészvényekSzámaNemPénzbeliHozzájárulásUtán> darab, összesen <RészvényekSzámaÖsszesen> darab.\par
+
+[10_ZRT_IGAZGATOSAG_TAGJAI_SZM_RTFEXPORT]
+BODY = =ZRT_IGAZGATOSAG
+[=ZRT_IGAZGATOSAG]
+\pard\qj\fi-426\li426\sb120\tab Név: <Név>\par
+${P}\tab Lakcím: <Lakcím>\par
+${P}\tab A megbízatás\par
+${P}\i a) \i0 határozott időre,\par
+${P}\i b) \i0 határozatlan időre\par
+${P}\tab szól. A megbízatás kezdete: <JogviszonyKezdete>, vége: <JogviszonyVége>.\par
+${P}\tab A vezető tisztségviselő a társaság ügyvezetését megbízási jogviszonyban  / munkaviszonyban  látja el.\par
+
+[10_ZRT_FELUGYELOBIZOTTSAG_SZM_RTFEXPORT]
+BODY = =ZRT_FB
+[=ZRT_FB]
+\pard\qj\fi-426\li426\sb120\tab Név: <Név>\par
+${PERSON}
+${P}\tab A felügyelőbizottsági tagság\par
+${P}\i a) \i0 határozott időre\par
+${P}\i b) \i0 határozatlan időre\par
+${P}\tab szól. A megbízatás kezdete: <JogviszonyKezdete>, vége: <JogviszonyVége>.\par
