@@ -245,3 +245,44 @@ TEST(ContractDeed, ZrtCapitalLinesContributionsAndBoard)
     for (const char *digit : {"(1i)", "(1ii)", "(2i)", "(2ii)", "6.<S>"})
         EXPECT_FALSE(rtf.contains(QString::fromLatin1(digit))) << digit;
 }
+
+// What a reader makes of the four deeds: the title, the chapter headings in
+// order, user text as typed, every non-cash item, the countersignature's lines.
+TEST(ContractDeed, ReadBackWithLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice/libreoffice) is not installed: the read-back check needs it";
+    QHash<QString, QString> rtfByName;
+    for (const char *name : {"kft-full", "ekft-full", "bt-full", "zrt-full"})
+        rtfByName.insert(QString::fromLatin1(name), Deed(QString::fromLatin1(name) + u".xml"_qs, true));
+    QString error;
+    const QHash<QString, QString> texts = LibreOfficeText(rtfByName, &error);
+    ASSERT_EQ(texts.size(), 4) << error.toStdString();
+
+    const QString kft = texts.value(u"kft-full"_qs);
+    QStringList inOrder = {u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA"_qs, u"Társasági szerződés"_qs,
+                           u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_qs,
+                           u"2. A társaság tagjai"_qs, u"3. A társaság tevékenységi köre(i)"_qs,
+                           u"4. A társaság működésének időtartama"_qs, u"5. A társaság törzstőkéje"_qs,
+                           u"6. Az egyes tagok törzsbetétje"_qs, u"7. Pótbefizetés"_qs, u"8. Üzletrész"_qs,
+                           u"9. Az üzletrészek átruházása, felosztása"_qs, u"10. A nyereség felosztása"_qs,
+                           u"11. A társaság taggyűlése"_qs, u"12. Az ügyvezetés és képviselet"_qs,
+                           u"13. Cégvezető"_qs, u"14. Cégjegyzés"_qs, u"15. Felügyelőbizottság"_qs,
+                           u"16. Könyvvizsgáló"_qs, u"17. A társaság megszűnése"_qs, u"18. Egyéb rendelkezések"_qs};
+    qsizetype at = 0;
+    for (const QString &line : inOrder) {
+        const qsizetype found = kft.indexOf(line, at);
+        EXPECT_GE(found, 0) << line.toStdString();
+        if (found >= 0)
+            at = found + line.size();
+    }
+    EXPECT_TRUE(kft.contains(u"A társaság székhelye: HU-1011 A{b}\\c Fő utca 1"_qs));
+    EXPECT_TRUE(kft.contains(u"6201'08 Számítógépes programozás"_qs));
+    EXPECT_TRUE(kft.contains(u"\tDr. Minta Ügyvéd\n\tügyvéd, Budapesti Ügyvédi Kamara\n\t1055 Budapest, Kossuth Lajos tér 1.\n"_qs))
+        << kft.toStdString();
+    const QString bt = texts.value(u"bt-full"_qs);
+    EXPECT_TRUE(bt.contains(u"megnevezése: Laptop, értéke: 600000 Ft"_qs));
+    EXPECT_TRUE(bt.contains(u"megnevezése: Nyomtató, értéke: 400000 Ft"_qs));
+    EXPECT_TRUE(texts.value(u"ekft-full"_qs).contains(u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_qs));
+    EXPECT_TRUE(texts.value(u"zrt-full"_qs).contains(u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_qs));
+}
