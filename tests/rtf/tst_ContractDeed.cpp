@@ -1,0 +1,288 @@
+// The editable deed of a contract template: the fill kit, the filled deeds of
+// the hand-written full templates, and the embedded templates themselves.
+
+#include "ContractDeedSupport.h"
+#include "RtfTestSupport.h"
+
+#include "rtf/UContractDeed.h"
+#include "rtf/URTFUtils.h"
+
+#include "contract/model/Uvk4SZM_XMLGenerator.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Uvk4SZM;
+
+namespace {
+
+QString U(const QString &alternative)
+{
+    return u"\\ul "_qs + DeedRtf(alternative) + u"\\ulnone "_qs;
+}
+
+class TeaorSetting
+{
+public:
+    explicit TeaorSetting(bool on) { SetTeaorPrintingHook([on] { return on; }); }
+    ~TeaorSetting() { SetTeaorPrintingHook({}); }
+};
+
+QString Deed(const QString &fixture, bool teaor = false, const QString &replace = QString(), const QString &with = QString())
+{
+    const TeaorSetting setting(teaor);
+    const TOpenedTemplate opened = OpenDeedFixture(fixture, replace, with);
+    const auto deed = BuildContractDeed(*opened.Root, opened.Form);
+    return deed ? *deed : QString();
+}
+
+} // namespace
+
+// The kit on handlers of a bound template: trimming, defaults, addresses.
+TEST(ContractDeedKit, FillKindsReadTheBoundTemplate)
+{
+    const TOpenedTemplate t = OpenDeedFixture(u"kft-full.xml"_qs, u"<RövidNév>Alfa</RövidNév>"_qs,
+                                              u"<RövidNév>  Alfa\t </RövidNév>"_qs);
+    const TÁltalánosAdatok &áa = *t.Root->ÁltalánosAdatok;
+    EXPECT_EQ(SzmNodeText(áa.CégNeveÉsRövidNeve->RövidNév), u"Alfa"_qs);
+    EXPECT_EQ(SzmNodeText(nullptr), QString());
+    // An element with element children is no single value.
+    EXPECT_EQ(SzmNodeText(áa.CégNeveÉsRövidNeve), QString());
+    EXPECT_EQ(SzmNodeRtfOrTab(áa.CégNeveÉsRövidNeve->CégNév), u"Alfa Minta"_qs);
+    EXPECT_EQ(SzmNodeRtfOr(áa.TársaságVagyona->Készpénz->TörzstőkeSzázalék, u"...."_qs), u"...."_qs);
+    EXPECT_EQ(SzmNodeRtfOrTab(áa.TársaságVagyona->Készpénz->TörzstőkeSzázalék), u"\\tab"_qs);
+    EXPECT_EQ(SzmNodeRtf(áa.TársaságVagyona->Készpénz->TörzstőkeSzázalék), QString());
+    const auto *site = static_cast<const TAlrovat_Cím *>(áa.CégTelephelye->GetAlrovatok().at(0));
+    EXPECT_EQ(SzmAddressRtfOrTab(site->Cím), u"HU-1011 P\\'e9cs Kir\\'e1ly utca 9"_qs);
+    EXPECT_EQ(SzmAddressRtfOrTab(nullptr), u"\\tab"_qs);
+}
+
+TEST(ContractDeedKit, MarkUnderlinesTheFirstEqualValueOnly)
+{
+    const TOpenedTemplate t = OpenDeedFixture(u"kft-full.xml"_qs);
+    const auto *handler = t.Root->ÁltalánosAdatok->Cégvezető->Érték; // "sor kerülhet."
+    const QString plain = u"x a) \\i0 sor ker\\'fclhet. y b) \\i0 nem ker\\'fclhet sor."_qs;
+    QString rtf = plain;
+    MarkDeedChoice(rtf, handler,
+                   {{u"nem kerülhet sor.", u"b) \\i0 nem kerülhet sor."}, {u"sor kerülhet.", u"a) \\i0 sor kerülhet."}});
+    EXPECT_EQ(rtf, u"x \\ul a) \\i0 sor ker\\'fclhet.\\ulnone  y b) \\i0 nem ker\\'fclhet sor."_qs);
+    rtf = plain;
+    MarkDeedChoice(rtf, handler, {{u"sor kerülhet", u"a) \\i0 sor kerülhet."}, {u"más", u"b) \\i0 nem kerülhet sor."}});
+    EXPECT_EQ(rtf, plain);
+}
+
+TEST(ContractDeedKit, CountersignatureIsDecodedLineByLine)
+{
+    const struct
+    {
+        QString stored, expected;
+    } cases[] = {
+        // "Dr. Ügyvéd\r\nKASZ 1" in code page 1250
+        {QString::fromLatin1(QByteArray("Dr. \xdcgyv\xe9" "d\r\nKASZ 1").toBase64()),
+         u"Dr. \\'dcgyv\\'e9d\\par\r\n\\tab KASZ 1"_qs},
+        {u"Dr. Minta Ügyvéd"_qs, u"Dr. Minta \\'dcgyv\\'e9d"_qs},
+        {u"A{b}"_qs, u"A\\{b\\}"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CountersignatureRtf(c.stored), c.expected) << c.stored.toStdString();
+}
+
+TEST(ContractDeed, FormsWithoutDeedBuildNothing)
+{
+    const TOpenedTemplate kkt = OpenDeedFixture(u"kkt.xml"_qs);
+    EXPECT_EQ(kkt.Form, vkSZMKkt);
+    for (TvkSZMType form : {vkSZMUndefined, vkSZMKkt, vkSZMEc, vkSZM1szZrt}) {
+        EXPECT_FALSE(ContractDeedTemplateName(form)) << int(form);
+        EXPECT_FALSE(BuildContractDeed(*kkt.Root, form)) << int(form);
+    }
+}
+
+// Every full fixture: no tag left, 7-bit, stamped, one balanced document.
+TEST(ContractDeed, FullFixturesLeaveNoTag)
+{
+    static const QRegularExpression tag(u"<[A-Za-z\\\\]"_qs);
+    for (const QString fixture : {u"kft-full.xml"_qs, u"ekft-full.xml"_qs, u"bt-full.xml"_qs, u"zrt-full.xml"_qs}) {
+        SCOPED_TRACE(fixture.toStdString());
+        const QString rtf = Deed(fixture);
+        ASSERT_FALSE(rtf.isEmpty());
+        EXPECT_FALSE(tag.match(rtf).hasMatch()) << tag.match(rtf).captured().toStdString();
+        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](QChar c) { return c.unicode() < 0x80; }));
+        EXPECT_TRUE(rtf.contains(QStringLiteral("{\\*\\generator Vendrik %1}").arg(RtfFileVersion())));
+        EXPECT_TRUE(isOneBalancedRtfDocument(rtf));
+    }
+}
+
+TEST(ContractDeed, KftChosenAlternativesAreUnderlinedOnce)
+{
+    const QString rtf = Deed(u"kft-full.xml"_qs);
+    const QString once[] = {
+        U(u"b) \\i0 nem azonos a központi ügyintézés helyével:"_qs),
+        U(u"b) \\i0 határozott, 2040-12-31-ig"_qs),
+        U(u"a) \\i0 pótbefizetést előírhat."_qs),
+        U(u"b) \\i0üzleti évenként két alkalommal írható elő (pótbefizetés gyakorisága)."_qs),
+        U(u"b) \\i0 a tagok törzsbetétjétől eltér."_qs),
+        U(u"a)\\~ \\i0 jogosultság a fenti sorrendben illeti meg."_qs),
+        U(u"b)\\~ \\i0 a taggyűlés (a társaság) beleegyezése nem szükséges."_qs),
+        U(u"a)\\~ \\i0 az üzletrész átruházható."_qs),
+        U(u"b) \\i0 az alábbi arányban oszlik meg:"_qs),
+        U(u"b) \\i0 a tárgyév május hónap 31 napjáig a társasággal szemben a tagsági jogai gyakorlására jogosult volt."_qs),
+        DeedRtf(u"jogosult / \\ul nem jogosult\\ulnone  osztalékelőleg"_qs),
+        U(u"b) \\i0írásbeli döntéshozatallal is"_qs),
+        U(u"b) \\i0 3  hónapi gyakorisággal"_qs),
+        U(u"b) \\i0 HU-1011 Budapest Fő utca 1 címre."_qs),
+        U(u"b) \\i0 az eredeti időpontot legfeljebb tizenöt nappal követő időpontra hívható össze."_qs),
+        U(u"a) \\i0 határozott időre"_qs),
+        DeedRtf(u"jogviszonyban  / \\ul munkaviszonyban\\ulnone   látja el."_qs),
+        U(u"a) \\i0 sor kerülhet."_qs),
+        U(u"a) \\i0 biztosíthat."_qs),
+        U(u"a) \\i0 sor kerül."_qs),
+        U(u"b) \\i0 határozatlan időre"_qs),
+        U(u"b)\\~ \\i0 a társaság honlapján\\super"_qs),
+    };
+    for (const QString &text : once)
+        EXPECT_EQ(rtf.count(text), 1) << text.toStdString();
+    EXPECT_EQ(rtf.count(u"\\ul "_qs), std::size(once) + 6) << "two deposits: both payment places and the non-cash mode each";
+    EXPECT_EQ(rtf.count(DeedRtf(u"befizetés \\ul a társaság pénzforgalmi számlájára\\ulnone /"_qs)), 2);
+    EXPECT_EQ(rtf.count(DeedRtf(u"\\ul a társaság házipénztárába\\ulnone ."_qs)), 2);
+    EXPECT_EQ(rtf.count(DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően 2025-06-30-ig"_qs)), 1);
+    EXPECT_EQ(rtf.count(DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025-06-30-ig\\ulnone "_qs)), 1);
+}
+
+TEST(ContractDeed, KftRowsAndValues)
+{
+    const QString rtf = Deed(u"kft-full.xml"_qs);
+    const QString expected[] = {
+        // the seat is user text: escaped like every value
+        u"A t\\'e1rsas\\'e1g sz\\'e9khelye: HU-1011 A\\{b\\}\\'5cc F\\'f5 utca 1\\par"_qs,
+        u"2.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
+        u"2.2.\\tab N\\'e9v: \\tab\\par"_qs,
+        u"\\i a)\\i0  Nagy B\\'e9la \\'e9s Vezet\\'f5 Vera"_qs,
+        u"\\i b)\\i0  Kiss Anna \\'e9s Nagy B\\'e9la"_qs,
+        u"N\\'e9v: B\\'e9ta Zrt.\\par"_qs,
+        u"Dr. Minta \\'dcgyv\\'e9d\\par\r\n\\tab \\'fcgyv\\'e9d, Budapesti \\'dcgyv\\'e9di Kamara\\par"_qs,
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+}
+
+TEST(ContractDeed, ActivityCodeOnlyWithTheSetting)
+{
+    EXPECT_TRUE(Deed(u"kft-full.xml"_qs, true).contains(u"\\tab 6201'08 Sz\\'e1m\\'edt\\'f3g\\'e9pes programoz\\'e1s"_qs));
+    const QString off = Deed(u"kft-full.xml"_qs, false);
+    EXPECT_TRUE(off.contains(u"\\tab Sz\\'e1m\\'edt\\'f3g\\'e9pes programoz\\'e1s"_qs));
+    EXPECT_FALSE(off.contains(u"6201"_qs));
+}
+
+TEST(ContractDeed, OneMemberKftReadsTheFirstEntries)
+{
+    const QString rtf = Deed(u"ekft-full.xml"_qs);
+    const QString expected[] = {
+        u"N\\'e9v: Kiss Anna\\par"_qs,
+        DeedRtf(u"befizetés \\ul a társaság pénzforgalmi számlájára\\ulnone / \\ul a társaság házipénztárába\\ulnone ."_qs),
+        DeedRtf(u"megnevezése: Laptop értéke: 600000 Ft\\par"_qs),
+        DeedRtf(u"megnevezése: Nyomtató értéke: 400000 Ft\\par"_qs),
+        DeedRtf(u"\\ul jogosult \\ulnone  / nem jogosult"_qs),
+        DeedRtf(u"\\ul megbízási jogviszonyban\\ulnone  / munkaviszonyban"_qs),
+        DeedRtf(u"Név: Kiss Anna\\par"_qs),
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+}
+
+TEST(ContractDeed, BtContributionRowShowsEveryNonCashItem)
+{
+    const QString rtf = Deed(u"bt-full.xml"_qs);
+    const QString expected[] = {
+        u"2.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
+        u"3.1.\\tab N\\'e9v: Nagy B\\'e9la\\par"_qs,
+        u"8.1.\\tab N\\'e9v (C\\'e9gn\\'e9v): Kiss Anna\\par"_qs,
+        DeedRtf(u"megnevezése: Laptop, értéke: 600000 Ft"_qs),
+        DeedRtf(u"megnevezése: Nyomtató, értéke: 400000 Ft"_qs),
+        DeedRtf(u"megnevezése: Szerszámgép, értéke: 0 Ft"_qs),
+        DeedRtf(u"a társaság pénzforgalmi számlájára / \\ul a társaság házipénztárába\\ulnone "_qs),
+        U(u"c) \\tab\\i0 minden beltag határozott ideig jogosult,"_qs),
+        U(u"b) <SzavazásraJogosultSzázalék> %-át képviselő szavazásra jogosult tag"_qs)
+            .replace(DeedRtf(u"<SzavazásraJogosultSzázalék>"_qs), u"\\'85"_qs),
+        U(u"b) \\i0 pótbefizetést nem írhat elő."_qs),
+        U(u"a) \\i0üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó tagok gyűlésén"_qs),
+        U(u"a)\\~ \\i0 a Cégközlönyben "_qs),
+        DeedRtf(u"jogviszonyban / \\ul munkaviszonyban\\ulnone  látja el."_qs),
+        DeedRtf(u"ügyvezetését \\ul megbízási jogviszonyban\\ulnone  / munkaviszonyban látja el."_qs),
+        u"N\\'e9v: Kiss Anna\\par\r\n\\par\\tab\\tab\\par\\tab N\\'e9v: Nagy B\\'e9la\\par"_qs,
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+    // The digit-marked sentences never reach the deed.
+    for (const char *digit : {"1", "3", "5"})
+        EXPECT_FALSE(rtf.contains(QString::fromLatin1(digit) + u"A vezet"_qs)) << digit;
+    EXPECT_EQ(rtf.count(DeedRtf(u"megbízási jogviszonyban"_qs)), 5);
+}
+
+TEST(ContractDeed, ZrtCapitalLinesContributionsAndBoard)
+{
+    const QString rtf = Deed(u"zrt-full.xml"_qs);
+    const QString expected[] = {
+        // cash "névértékének", non-cash "kibocsátási értékének.": the digits are gone
+        U(u"(i) \\i0 névértékének."_qs) + u"\\par\r\n"_qs,
+        DeedRtf(u"\\i (ii) \\i0 kibocsátási értékének.\\par"_qs),
+        U(u"(ii) \\i0 kibocsátási értékének."_qs),
+        U(u"b) \\i0 ....................... Ft, azaz \\tab \\~forint."_qs),
+        u"6.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
+        u"6.3.\\tab Amennyiben"_qs,
+        DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025-09-30-ig\\ulnone "_qs),
+        DeedRtf(u"a vezérigazgató/\\ul igazgatóság\\ulnone  hívja össze."_qs),
+        DeedRtf(u"\\ul jogosult\\ulnone  / nem jogosult"_qs),
+        U(u"b)\\~ \\i0 a részvénytársaság beleegyezésére van szükség a Polgári Törvénykönyvről szóló 2013. évi V. "
+          u"törvény (Ptk.) 3:220 §-ában meghatározott módon."_qs),
+        U(u"a)\\~ \\i0 igazgatóság működik és a társaságot az igazgatóság tagjai képviselik."_qs),
+        U(u"a) \\i0 működik."_qs),
+        u"N\\'e9v: Vez\\'e9r Viktor\\par"_qs,
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
+    EXPECT_EQ(rtf.count(U(u"(i) \\i0 névértékének."_qs)), 1);
+    for (const char *digit : {"(1i)", "(1ii)", "(2i)", "(2ii)", "6.<S>"})
+        EXPECT_FALSE(rtf.contains(QString::fromLatin1(digit))) << digit;
+}
+
+// What a reader makes of the four deeds: the title, the chapter headings in
+// order, user text as typed, every non-cash item, the countersignature's lines.
+TEST(ContractDeed, ReadBackWithLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice/libreoffice) is not installed: the read-back check needs it";
+    QHash<QString, QString> rtfByName;
+    for (const char *name : {"kft-full", "ekft-full", "bt-full", "zrt-full"})
+        rtfByName.insert(QString::fromLatin1(name), Deed(QString::fromLatin1(name) + u".xml"_qs, true));
+    QString error;
+    const QHash<QString, QString> texts = LibreOfficeText(rtfByName, &error);
+    ASSERT_EQ(texts.size(), 4) << error.toStdString();
+
+    const QString kft = texts.value(u"kft-full"_qs);
+    QStringList inOrder = {u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA"_qs, u"Társasági szerződés"_qs,
+                           u"1. A társaság cégneve, székhelye, telephelye(i), fióktelepe(i)"_qs,
+                           u"2. A társaság tagjai"_qs, u"3. A társaság tevékenységi köre(i)"_qs,
+                           u"4. A társaság működésének időtartama"_qs, u"5. A társaság törzstőkéje"_qs,
+                           u"6. Az egyes tagok törzsbetétje"_qs, u"7. Pótbefizetés"_qs, u"8. Üzletrész"_qs,
+                           u"9. Az üzletrészek átruházása, felosztása"_qs, u"10. A nyereség felosztása"_qs,
+                           u"11. A társaság taggyűlése"_qs, u"12. Az ügyvezetés és képviselet"_qs,
+                           u"13. Cégvezető"_qs, u"14. Cégjegyzés"_qs, u"15. Felügyelőbizottság"_qs,
+                           u"16. Könyvvizsgáló"_qs, u"17. A társaság megszűnése"_qs, u"18. Egyéb rendelkezések"_qs};
+    qsizetype at = 0;
+    for (const QString &line : inOrder) {
+        const qsizetype found = kft.indexOf(line, at);
+        EXPECT_GE(found, 0) << line.toStdString();
+        if (found >= 0)
+            at = found + line.size();
+    }
+    EXPECT_TRUE(kft.contains(u"A társaság székhelye: HU-1011 A{b}\\c Fő utca 1"_qs));
+    EXPECT_TRUE(kft.contains(u"6201'08 Számítógépes programozás"_qs));
+    EXPECT_TRUE(kft.contains(u"\tDr. Minta Ügyvéd\n\tügyvéd, Budapesti Ügyvédi Kamara\n\t1055 Budapest, Kossuth Lajos tér 1.\n"_qs))
+        << kft.toStdString();
+    const QString bt = texts.value(u"bt-full"_qs);
+    EXPECT_TRUE(bt.contains(u"megnevezése: Laptop, értéke: 600000 Ft"_qs));
+    EXPECT_TRUE(bt.contains(u"megnevezése: Nyomtató, értéke: 400000 Ft"_qs));
+    EXPECT_TRUE(texts.value(u"ekft-full"_qs).contains(u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_qs));
+    EXPECT_TRUE(texts.value(u"zrt-full"_qs).contains(u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_qs));
+}
