@@ -111,6 +111,11 @@ vk::xml::Document *ClientDatabase()
     return Store().Document.get();
 }
 
+vk::xml::DocumentPtr SharedClientDatabase()
+{
+    return Store().Document;
+}
+
 vk::xml::Node ClientDatabaseRoot()
 {
     return Store().Document ? Store().Document->documentElement() : vk::xml::Node();

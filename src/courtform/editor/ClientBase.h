@@ -55,6 +55,9 @@ void ReloadClientDatabase();
 
 // The database document and its root; null when the store is closed.
 vk::xml::Document *ClientDatabase();
+// The same document shared: a picker keeps it while it lists its entries, so a
+// reload in between leaves no entry pointing into a freed document.
+vk::xml::DocumentPtr SharedClientDatabase();
 vk::xml::Node ClientDatabaseRoot();
 QString ClientDatabasePath();
 
