@@ -304,6 +304,21 @@ void SaveEntryToClientDatabase(const vk::xml::Node &Entry)
     SaveClientDatabase();
 }
 
+void SaveFirmIdentityToClientDatabase(const vk::xml::Node &CégAzonosító)
+{
+    const vk::xml::DocumentPtr holder = NewDatabaseDocument();
+    vk::xml::Node entry = holder->createElement(Name(SFirmEntry));
+    holder->setDocumentElement(entry);
+    vk::xml::Node id = entry.childOrCreate(u"CégAzonosító"_s);
+    for (const QString &name : FirmChildren()) {
+        if (name == u"TagoltCím"_s)
+            CopyChildTexts(CégAzonosító.findChild(name), id.childOrCreate(name));
+        else
+            id.childOrCreate(name).setText(ChildText(CégAzonosító, name));
+    }
+    SaveEntryToClientDatabase(entry);
+}
+
 void ImportClientDatabaseFile(const QString &Path)
 {
     try {

@@ -83,6 +83,10 @@ bool CanSaveFirmToClientDatabase(const QString &Name, const QString &City, const
 // added when new; a duplicate with the same tax identifier is reported, one with
 // another identifier is replaced in place when the user agrees.
 void SaveEntryToClientDatabase(const vk::xml::Node &Entry);
+// Saves an organisation known only by its "CégAzonosító" element (the agent
+// sheets hold no "Cégmutató"): stored as a "Cégmutató" around a copy of it, so
+// that the pickers offer it like any other.
+void SaveFirmIdentityToClientDatabase(const vk::xml::Node &CégAzonosító);
 // Merges another database file; entries already present are skipped. Any failure
 // reloads the store from its file and reports the file as damaged.
 void ImportClientDatabaseFile(const QString &Path);

@@ -177,6 +177,27 @@ TEST_F(PartyPickerTest, AFirmWithoutAFilledSeatIsNotOffered)
     EXPECT_TRUE(dual.SecondEntries()[0].Text.endsWith(u"Pécs"_s));
 }
 
+// An agent sheet's organisation is saved from its "CégAzonosító" and offered
+// like any organisation of the database.
+TEST_F(PartyPickerTest, AnAgentsOrganisationSavedToTheDatabaseIsOffered)
+{
+    const vk::xml::DocumentPtr sheet = Parse(
+        u"<KézbesítésiMegbízott><CégAzonosító><Cégjegyzékszám>01-09-777777</Cégjegyzékszám><Név>Posta Kft.</Név>"_s
+        + Address(u"HU"_s, u"Szeged"_s) + u"</CégAzonosító></KézbesítésiMegbízott>"_s);
+    {
+        vktest::ScriptedPresenter presenter;
+        presenter.expect(QString::fromUtf16(SShowPersonSaved));
+        SaveFirmIdentityToClientDatabase(sheet->documentElement().firstChild());
+    }
+    ReloadClientDatabase();
+    TvkFirmPicker picker;
+    picker.SetXML(m_Request);
+    picker.FillLists();
+    ASSERT_EQ(picker.DatabaseEntries().size(), 1);
+    EXPECT_TRUE(picker.DatabaseEntries()[0].Text.startsWith(u"Posta Kft.; cj: 01-09-777777"_s));
+    EXPECT_EQ(ClientDatabaseRoot().findChild(u"KézbesítésiMegbízott"_s), vk::xml::Node());
+}
+
 TEST(PartyPickerSources, AnUnknownSecondDocumentOffersNothing)
 {
     const vk::xml::DocumentPtr other = Parse(u"<Valami>"_s + Person(u"Nagy Péter"_s, Address(u"HU"_s, u"Pécs"_s), EmptyAddress) + u"</Valami>"_s);
