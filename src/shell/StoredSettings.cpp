@@ -30,14 +30,6 @@ TSettingsStore &Store()
     return store;
 }
 
-QString SubFolder(const QString &Sub, const char16_t *FailureMessage)
-{
-    const QString path = CommonAppDataFolder() + Sub;
-    if (!QDir().mkpath(path))
-        throw EStoredSettingsFolder(QString::fromUtf16(FailureMessage));
-    return vk::withTrailingSlash(path);
-}
-
 bool FileIsThere(const QString &Path)
 {
     const QFileInfo info(Path);
@@ -64,18 +56,6 @@ vk::xml::DocumentPtr ReadSettingsFile(const QString &Path)
     }
 }
 
-// Moves an unreadable file out of the way under a time-stamped name, so the new
-// document written in its place never destroys the lawyers and options it may
-// still hold. Returns the new name, empty when it could not be moved.
-QString SetAside(const QString &Path)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = Path + QLatin1Char('.') + stamp + QString::fromUtf16(SSetAsideSuffix);
-    for (int n = 2; FileIsThere(target); ++n)
-        target = Path + QLatin1Char('.') + stamp + QLatin1Char('-') + QString::number(n) + QString::fromUtf16(SSetAsideSuffix);
-    return vk::fileOperations()->rename(Path, target) ? target : QString();
-}
-
 } // namespace
 
 vk::xml::Document *SettingsDocument()
@@ -98,24 +78,6 @@ vk::xml::Node SettingsElement(const QString &Name)
 QString SettingsFilePath()
 {
     return Store().FilePath;
-}
-
-QString CommonAppDataFolder()
-{
-    const QString folder = vk::commonAppDataFolder();
-    if (folder.isEmpty())
-        throw EStoredSettingsFolder(QString::fromUtf16(SCommonAppDataUnavailable));
-    return folder;
-}
-
-QString ConfigurationFolder()
-{
-    return SubFolder(QString::fromUtf16(SConfigurationSubfolder), SConfigurationFolderNotCreated);
-}
-
-QString UpdateFolder()
-{
-    return SubFolder(QString::fromUtf16(SUpdateSubfolder), SUpdateFolderNotCreated);
 }
 
 QString MRUFilePath()
@@ -141,7 +103,7 @@ void LoadStoredSettings()
     if (FileIsThere(newPath)) {
         store.Document = ReadSettingsFile(newPath);
         if (!store.Document) {
-            const QString keptAs = SetAside(newPath);
+            const QString keptAs = SetAsideDataFile(newPath);
             store.SavingBlocked = keptAs.isEmpty();
             ShowErrorMessage(store.SavingBlocked ? QString::fromUtf16(SSettingsFileNotSetAside).arg(newPath)
                                                  : QString::fromUtf16(SSettingsFileSetAside).arg(keptAs));

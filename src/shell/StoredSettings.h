@@ -4,22 +4,11 @@
 // held in memory for the run and written enciphered to "Vendrik.dat" in the
 // configuration folder, only when its text changed. Also the program's folders.
 
-#include "platform/AppPaths.h"
-#include "platform/Exception.h"
+#include "platform/DataFolders.h"
 #include "platform/xml/Dom.h"
 
 #include <QString>
 
-// A folder of the program that cannot be had or made.
-class EStoredSettingsFolder : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
-inline constexpr char16_t SCommonAppDataUnavailable[] = u"Az alkalmazások közös adatkönyvtára elérhetetlen.";
-inline constexpr char16_t SConfigurationFolderNotCreated[] = u"Az alkalmazás konfigurációs könyvtárát nem lehet létrehozni.";
-inline constexpr char16_t SUpdateFolderNotCreated[] = u"Az alkalmazás frissítési könyvtárát nem lehet létrehozni.";
 // An unreadable settings file is kept under another name, never overwritten.
 inline constexpr char16_t SSettingsFileSetAside[] =
     u"A beállításokat tartalmazó fájl nem olvasható vagy sérült, ezért a Vendrik "
@@ -31,13 +20,9 @@ inline constexpr char16_t SSettingsFileNotSetAside[] =
 
 inline constexpr char16_t SSettingsFileName[] = u"Vendrik.dat";
 inline constexpr char16_t SMRUFileName[] = u"VendrikMRU.ini";
-inline constexpr const char16_t *SConfigurationSubfolder = vk::kConfigurationSubfolder;
-inline constexpr char16_t SUpdateSubfolder[] = u"Morvell/Vendrik/Update";
 inline constexpr char16_t SSettingsEncoding[] = u"ISO-8859-2";
 inline constexpr char16_t SSettingsRoot[] = u"Vendrik";
 inline constexpr char16_t SSettingsVersionAttribute[] = u"Verzió";
-// Suffix of a set-aside settings file, after a time stamp.
-inline constexpr char16_t SSetAsideSuffix[] = u".hibas";
 
 // The settings document of the run; null before loading and after closing.
 // Readers look a child up by name with Node::childOrCreate, which creates a
@@ -64,10 +49,8 @@ void OpenUnsavedDefaultSettings();
 // The settings file's path (empty before loading).
 QString SettingsFilePath();
 
-// Folders, each ending with "/"; the last three are created when missing.
-QString CommonAppDataFolder();
-QString ConfigurationFolder();
-QString UpdateFolder();
+// The MRU list's path in the configuration folder (the folders themselves are
+// in platform/DataFolders.h).
 QString MRUFilePath();
 
 // Internals, exposed for the tests.

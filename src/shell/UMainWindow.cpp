@@ -1,5 +1,7 @@
 #include "UMainWindow.h"
 
+#include "courtform/editor/ClientBase.h"
+
 #include "ClickableLabel.h"
 #include "ClientBaseWarning.h"
 #include "FirstRunAbout.h"
@@ -905,6 +907,12 @@ void TForm1::FormCreate()
     } catch (const std::exception &e) {
         vk::reportUnhandled(vk::exceptionText(e));
         OpenUnsavedDefaultSettings(); // run on the defaults, without a file
+    }
+    try {
+        OpenClientDatabase();
+    } catch (const std::exception &e) {
+        // The requests open without the client database; its pickers list the request only.
+        vk::reportUnhandled(vk::exceptionText(e));
     }
     vk::guarded([this] {
         FDelayedPoster = std::make_unique<TDelayedPoster>();

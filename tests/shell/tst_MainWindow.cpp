@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "courtform/editor/ClientBase.h"
+
 #include "framework/model/VerString.h"
 #include "framework/widgets/Uvk4Flasher.h"
 #include "shell/MorvellAbout.h"
@@ -10,6 +12,7 @@
 #include "shell/ClickableLabel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -246,6 +249,24 @@ TEST_F(MainWindowTest, ClosingReleasesTheSettingsWithoutWritingThem)
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(SettingsDocument());
     EXPECT_EQ(FileBytes(SettingsPath()), before);
+}
+
+TEST_F(MainWindowTest, AnUnreadableClientDatabaseIsKeptAsideAtStart)
+{
+    const QByteArray garbage = QByteArrayLiteral("garbage in place of the client database\x00\xff");
+    WriteFile(ConfigDir() + QStringLiteral("Cb.dat"), garbage);
+    RecordingPresenter shown;
+    {
+        TForm1 window;
+        window.show();
+        EXPECT_EQ(ClientDatabaseRoot().childCount(), 0);
+    }
+    CloseClientDatabase();
+    const QStringList kept = QDir(ConfigDir()).entryList({QStringLiteral("Cb.dat.*.hibas")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(FileBytes(ConfigDir() + kept[0]), garbage);
+    EXPECT_TRUE(shown.texts.contains(QString::fromUtf16(SClientBaseFileSetAside).arg(ConfigDir() + kept[0])));
+    EXPECT_FALSE(Decipher(ConfigDir() + QStringLiteral("Cb.dat")).isEmpty()) << "an empty database took its place";
 }
 
 TEST_F(MainWindowTest, ExitActionClosesTheWindow)

@@ -1,0 +1,671 @@
+#include "Uvk4PartyPickers.h"
+
+#include "courtform/editor/ClientBase.h"
+
+#include "framework/model/UDocUtils.h"
+#include "framework/model/UTextUtils.h"
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CMargin = 8;
+constexpr int CRow = 26;
+constexpr int CCaptionWidth = 260;
+constexpr int CWidth = 680;
+
+vk::xml::DocumentPtr &PersonSecondDocument()
+{
+    static vk::xml::DocumentPtr Document;
+    return Document;
+}
+
+vk::xml::DocumentPtr &FirmSecondDocument()
+{
+    static vk::xml::DocumentPtr Document;
+    return Document;
+}
+
+// The text of a child; empty when missing or when it is no text (a damaged entry).
+QString SafeChildText(const vk::xml::Node &Parent, const QString &Name)
+{
+    try {
+        return ChildLeafText(Parent, Name);
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+bool HasFilledTextChild(const vk::xml::Node &Node)
+{
+    if (Node.isNull())
+        return false;
+    for (vk::xml::Node child = Node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement() && child.isTextElement() && !TrimSpacesAndControls(child.peekText()).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString AddressTextOf(const vk::xml::Node &Parent, const QString &Holder)
+{
+    const vk::xml::Node holder = Parent.findChild(Holder);
+    if (holder.isNull())
+        return QString();
+    const vk::xml::Node address = holder.findChild(u"TagoltCím"_s);
+    return address.isNull() ? QString() : AddressToText(address);
+}
+
+using TLineOf = std::function<QString(const vk::xml::Node &)>; // empty: not offered
+
+void Walk(const vk::xml::Node &Parent, const QStringList &EntryNames, const TLineOf &LineOf,
+          std::map<QString, vk::xml::Node> &Found)
+{
+    for (vk::xml::Node child = Parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (EntryNames.contains(child.localName())) {
+            const QString line = LineOf(child);
+            if (!line.isEmpty())
+                Found.emplace(line, child); // a text already present is not added again
+        } else {
+            Walk(child, EntryNames, LineOf, Found);
+        }
+    }
+}
+
+QList<TPickableEntry> Collect(const vk::xml::Document *XML, const QStringList &EntryNames, const TLineOf &LineOf)
+{
+    QList<TPickableEntry> result;
+    if (!XML || XML->documentElement().isNull())
+        return result;
+    std::map<QString, vk::xml::Node> found;
+    Walk(XML->documentElement(), EntryNames, LineOf, found);
+    for (const auto &[text, node] : found)
+        result.append({text, node});
+    // Sorted as the user reads them, not by code points.
+    std::sort(result.begin(), result.end(), [](const TPickableEntry &A, const TPickableEntry &B) {
+        return QString::localeAwareCompare(A.Text, B.Text) < 0;
+    });
+    return result;
+}
+
+QString RootName(const vk::xml::Document *XML)
+{
+    return XML && !XML->documentElement().isNull() ? XML->documentElement().localName() : QString();
+}
+
+void ShowLines(TvkEditWithList *List, const QList<TPickableEntry> &Entries)
+{
+    QStringList lines;
+    for (const TPickableEntry &entry : Entries)
+        lines << entry.Text;
+    List->SetText(QString());
+    List->SetLines(lines);
+    List->SetButtonVisible(true);
+}
+
+TvkEdit *NewField(QWidget *Parent, const QString &Caption, int &Y, TvkLabel **Label = nullptr)
+{
+    auto *label = new TvkLabel(Caption, Parent);
+    label->setGeometry(0, Y + 3, CCaptionWidth, 20);
+    label->setWordWrap(true);
+    auto *edit = new TvkEdit(Parent);
+    edit->setGeometry(CCaptionWidth + 4, Y, CWidth - CCaptionWidth - 4 - 2 * CMargin, CRow - 2);
+    Y += CRow;
+    if (Label)
+        *Label = label;
+    return edit;
+}
+
+// What a shown residence holds, in the order a Hungarian form shows it.
+QStringList AddressTexts(const TvkAddress *Address)
+{
+    QStringList texts{Address->vkOrszág->GetText(), Address->vkIrszBoxes->GetXMLValue(),
+                      Address->vkIrszEdit->GetText(), Address->vkHely->GetText()};
+    for (TvkEdit *edit : {Address->vkKerület, Address->vkTerület, Address->vkJelleg, Address->vkHsz,
+                          Address->vkÉpület, Address->vkLépcsőház, Address->vkSzint, Address->vkAjtó})
+        texts << edit->GetText();
+    return texts;
+}
+
+} // namespace
+
+QList<TPickableEntry> CollectPickablePersons(const vk::xml::Document *XML)
+{
+    return Collect(XML, {QString::fromUtf16(SPersonEntry)}, [](const vk::xml::Node &Entry) {
+        try {
+            if (TrimSpacesAndControls(ChildLeafText(Entry, u"Név"_s)).isEmpty())
+                return QString();
+            return PersonDescription(Entry);
+        } catch (const std::exception &) {
+            return QString();
+        }
+    });
+}
+
+QList<TPickableEntry> CollectPickableFirms(const vk::xml::Document *XML)
+{
+    return Collect(XML, {QString::fromUtf16(SFirmEntry)}, [](const vk::xml::Node &Entry) {
+        try {
+            const vk::xml::Node id = Entry.findChild(u"CégAzonosító"_s);
+            if (id.isNull() || TrimSpacesAndControls(ChildLeafText(id, u"Név"_s)).isEmpty()
+                || !HasFilledTextChild(id.findChild(u"TagoltCím"_s)))
+                return QString();
+            return FirmDescription(Entry);
+        } catch (const std::exception &) {
+            return QString();
+        }
+    });
+}
+
+QList<TPickableEntry> CollectFoundingPersons(const vk::xml::Document *XML)
+{
+    return Collect(XML, {u"TermészetesSzemély"_s, u"Cégvezető"_s, u"KépviseletreJogosult"_s},
+                   [](const vk::xml::Node &Entry) {
+                       QString line = SafeChildText(Entry, u"Név"_s);
+                       if (line.isEmpty())
+                           return QString();
+                       const QString address = AddressTextOf(Entry, u"Lakcím"_s);
+                       if (!address.isEmpty())
+                           line += u"; "_s + address;
+                       return line;
+                   });
+}
+
+QList<TPickableEntry> CollectFoundingFirms(const vk::xml::Document *XML)
+{
+    return Collect(XML, {QString::fromUtf16(SFirmEntry)}, [](const vk::xml::Node &Entry) {
+        QString line = TrimSpacesAndControls(SafeChildText(Entry, u"Elnevezés"_s));
+        const QString seat = AddressTextOf(Entry, u"Székhely"_s);
+        if (line.isEmpty() || seat.isEmpty())
+            return QString();
+        const QString register_ = TrimSpacesAndControls(SafeChildText(Entry, u"NyilvántartásiSzám"_s));
+        if (!register_.isEmpty())
+            line += u"; ny. sz.: "_s + register_;
+        const QString number = TrimSpacesAndControls(SafeChildText(Entry, u"Cégjegyzékszám"_s));
+        if (!number.isEmpty())
+            line += u"; cjsz.: "_s + number;
+        return line + u"; "_s + seat;
+    });
+}
+
+QList<TPickableEntry> CollectSecondDocumentPersons(const vk::xml::Document *XML)
+{
+    const QString root = RootName(XML);
+    if (root == QString::fromUtf16(SContractTemplateRoot))
+        return CollectPickablePersons(XML);
+    if (root == QString::fromUtf16(SFoundingDocumentRoot))
+        return CollectFoundingPersons(XML);
+    return {};
+}
+
+QList<TPickableEntry> CollectSecondDocumentFirms(const vk::xml::Document *XML)
+{
+    const QString root = RootName(XML);
+    if (root == QString::fromUtf16(SContractTemplateRoot))
+        return CollectPickableFirms(XML);
+    if (root == QString::fromUtf16(SFoundingDocumentRoot))
+        return CollectFoundingFirms(XML);
+    return {};
+}
+
+void SetPersonDualPickerDocument(const vk::xml::DocumentPtr &Document)
+{
+    PersonSecondDocument() = Document;
+}
+
+vk::xml::DocumentPtr PersonDualPickerDocument()
+{
+    return PersonSecondDocument();
+}
+
+void SetFirmDualPickerDocument(const vk::xml::DocumentPtr &Document)
+{
+    FirmSecondDocument() = Document;
+}
+
+vk::xml::DocumentPtr FirmDualPickerDocument()
+{
+    return FirmSecondDocument();
+}
+
+// --- TvkPersonPickerBase
+
+TvkPersonPickerBase::TvkPersonPickerBase(QWidget *Parent) : QDialog(Parent, Qt::Tool)
+{
+    setWindowTitle(QString::fromUtf16(STermészetesSzemélyKiválasztása));
+    setStyleSheet(u"QDialog { background: white; }"_s);
+    FNextY = CMargin;
+    vkEditWithList1 = NewList(SKérelemSzemélyek, lblDocument);
+    vkEDBPersons = NewList(SAdatbázisSzemélyek, lblDatabase);
+    FLists = {{vkEditWithList1, &FDocumentEntries, TSourceList::Request},
+              {vkEDBPersons, &FDatabaseEntries, TSourceList::Request}};
+
+    pnlPerson = new QWidget(this);
+    pnlPerson->setEnabled(false);
+    int y = 0;
+    vkNév = NewField(pnlPerson, u"Név:"_s, y);
+    vkAnyjaNeve = NewField(pnlPerson, u"Anyja neve:"_s, y);
+    vkSzületésiIdő = NewField(pnlPerson, u"Születési ideje:"_s, y);
+    // The birth place is filled but not shown, as in the block it stands for.
+    int hidden = y;
+    TvkLabel *birthPlaceLabel = nullptr;
+    vkSzületésiHely = NewField(pnlPerson, u"Születési helye:"_s, hidden, &birthPlaceLabel);
+    vkSzületésiHely->hide();
+    birthPlaceLabel->hide();
+    vkAdóazonosítóJel = NewField(pnlPerson, u"Adóazonosító jele:"_s, y);
+    vkKülföldiAdóazonosítóJel = NewField(pnlPerson, u"Külföldi közteherviselési azonosító:"_s, y);
+    vkOrszág = NewField(pnlPerson, u"Ország:"_s, y);
+    vkLakóhely = new TvkAddress(pnlPerson);
+    vkLakóhely->SetHungarian();
+    vkLakóhely->SetTitle(u"Lakóhely:"_s);
+    vkLakóhely->SetPickerButtonVisible(false);
+    vkLakóhely->move(0, y);
+    y += vkLakóhely->height();
+    vkKülföldiLakóhely = new TvkAddress(pnlPerson);
+    vkKülföldiLakóhely->SetForeign();
+    vkKülföldiLakóhely->SetTitle(QString::fromUtf16(SKülföldiLakóhely));
+    vkKülföldiLakóhely->SetPickerButtonVisible(false);
+    vkKülföldiLakóhely->move(0, y);
+    y += vkKülföldiLakóhely->height();
+    pnlPerson->setGeometry(CMargin, FNextY + 4, CWidth - 2 * CMargin, y);
+    FNextY = pnlPerson->y() + y + 8;
+
+    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnCancel = new QPushButton(u"Mégse"_s, this);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    PlaceButtons();
+}
+
+TvkPersonPickerBase::~TvkPersonPickerBase() = default;
+
+TvkEditWithList *TvkPersonPickerBase::NewList(const char16_t *Caption, TvkLabel *&Label)
+{
+    Label = new TvkLabel(QString::fromUtf16(Caption), this);
+    Label->setGeometry(CMargin, FNextY, 300, 20);
+    auto *list = new TvkEditWithList(this);
+    list->SetReadOnly(true);
+    list->SetButtonVisible(true);
+    list->setGeometry(CMargin, FNextY + 22, CWidth - 2 * CMargin, CRow);
+    list->SetOnChange(TNotifyEvent(this, [this, list](vk::Object *) { ListChanged(list); }));
+    FNextY += 22 + CRow + 6;
+    return list;
+}
+
+void TvkPersonPickerBase::PlaceButtons()
+{
+    btnOK->setGeometry(CWidth - 2 * CMargin - 170, FNextY, 80, 26);
+    btnCancel->setGeometry(CWidth - 2 * CMargin - 82, FNextY, 80, 26);
+    resize(CWidth, FNextY + 38);
+}
+
+void TvkPersonPickerBase::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        vk::guarded([this] { FillLists(); });
+}
+
+void TvkPersonPickerBase::FillLists()
+{
+    FFilling = true;
+    FillDocumentPersons();
+    FillDatabasePersons();
+    FFilling = false;
+}
+
+void TvkPersonPickerBase::FillDocumentPersons()
+{
+    FDocumentEntries = CollectPickablePersons(FXML.get());
+    ShowLines(vkEditWithList1, FDocumentEntries);
+}
+
+void TvkPersonPickerBase::FillDatabasePersons()
+{
+    FDatabase = SharedClientDatabase();
+    FDatabaseEntries = CollectPickablePersons(FDatabase.get());
+    ShowLines(vkEDBPersons, FDatabaseEntries);
+}
+
+void TvkPersonPickerBase::ChooseFrom(TvkEditWithList *List, const QString &Text)
+{
+    List->SetText(Text); // the list's change handler does the rest
+}
+
+void TvkPersonPickerBase::ListChanged(TvkEditWithList *List)
+{
+    if (FFilling)
+        return;
+    for (const TSourceList &source : FLists) {
+        if (source.List != List)
+            continue;
+        const QString text = List->GetText();
+        for (const TPickableEntry &entry : *source.Entries) {
+            if (entry.Text != text)
+                continue;
+            btnOK->setEnabled(true);
+            FFilling = true;
+            for (const TSourceList &other : FLists) {
+                if (other.List != List)
+                    other.List->SetText(QString());
+            }
+            FFilling = false;
+            switch (source.Kind) {
+            case TSourceList::Request:
+                FillFieldsFromXMLNode(entry.Node);
+                break;
+            case TSourceList::ContractTemplate:
+                FillFieldsFromXMLNode2(entry.Node);
+                break;
+            case TSourceList::Founding:
+                FillFieldsFromFoundingNode(entry.Node);
+                break;
+            }
+            return;
+        }
+    }
+}
+
+void TvkPersonPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
+{
+    vkNév->SetText(SafeChildText(Node, u"Név"_s));
+    vkSzületésiIdő->SetText(SafeChildText(Node, u"SzületésiIdő"_s));
+    vkSzületésiHely->SetText(SafeChildText(Node, u"SzületésiHely"_s));
+    vkAnyjaNeve->SetText(SafeChildText(Node, u"AnyjaNeve"_s));
+    vkAdóazonosítóJel->SetText(SafeChildText(Node, u"AdóazonosítóJel"_s));
+    vkKülföldiAdóazonosítóJel->SetText(SafeChildText(Node, u"KülföldiAdóazonosítóJel"_s));
+    vkOrszág->SetText(SafeChildText(Node, u"Ország"_s));
+    const vk::xml::Node home = Node.findChild(u"Lakóhely"_s);
+    const vk::xml::Node foreign = Node.findChild(u"KülföldiLakóhely"_s);
+    vkLakóhely->FillFromXMLNode(home.isNull() ? vk::xml::Node() : home.findChild(u"TagoltCím"_s));
+    const vk::xml::Node foreignAddress = foreign.isNull() ? vk::xml::Node() : foreign.findChild(u"TagoltCím"_s);
+    vkKülföldiLakóhely->FillFromXMLNode(foreignAddress);
+    if (HasFilledTextChild(foreignAddress))
+        FOneAddressType = atForeign;
+}
+
+void TvkPersonPickerBase::FillFieldsFromXMLNode2(const vk::xml::Node &Node)
+{
+    vkNév->SetText(SafeChildText(Node, u"Név"_s));
+    vkSzületésiIdő->SetText(SafeChildText(Node, u"SzületésiIdő"_s));
+    vkSzületésiHely->SetText(SafeChildText(Node, u"SzületésiHely"_s));
+    vkAnyjaNeve->SetText(SafeChildText(Node, u"AnyjaNeve"_s));
+    vkAdóazonosítóJel->SetText(SafeChildText(Node, u"AdóazonosítóJel"_s));
+    vkKülföldiAdóazonosítóJel->SetText(SafeChildText(Node, u"KülföldiAdóazonosítóJel"_s));
+    vkOrszág->SetText(SafeChildText(Node, u"Ország"_s));
+    auto addressOf = [&](const QString &Holder) {
+        const vk::xml::Node holder = Node.findChild(Holder);
+        return holder.isNull() ? vk::xml::Node() : holder.findChild(u"TagoltCím"_s);
+    };
+    const vk::xml::Node home = addressOf(u"Lakóhely"_s);
+    const vk::xml::Node foreign = addressOf(u"KülföldiLakóhely"_s);
+    if (!home.isNull() && AddressTypeOfNode(home) == atForeign) {
+        vkLakóhely->FillFromXMLNode(foreign);
+        vkKülföldiLakóhely->FillFromXMLNode(home);
+        FOneAddressType = atForeign;
+    } else {
+        vkLakóhely->FillFromXMLNode(home);
+        vkKülföldiLakóhely->FillFromXMLNode(foreign);
+        FOneAddressType = atHungarian;
+    }
+}
+
+void TvkPersonPickerBase::FillFieldsFromFoundingNode(const vk::xml::Node &Node)
+{
+    vkNév->SetText(SafeChildText(Node, u"Név"_s));
+    for (TvkEdit *edit : {vkSzületésiIdő, vkSzületésiHely, vkAnyjaNeve, vkAdóazonosítóJel,
+                          vkKülföldiAdóazonosítóJel, vkOrszág})
+        edit->SetText(QString());
+    vkLakóhely->Clear();
+    vkKülföldiLakóhely->Clear();
+    const vk::xml::Node holder = Node.findChild(u"Lakcím"_s);
+    const vk::xml::Node address = holder.isNull() ? vk::xml::Node() : holder.findChild(u"TagoltCím"_s);
+    if (address.isNull())
+        return;
+    if (AddressTypeOfNode(address) == atForeign)
+        vkKülföldiLakóhely->FillFromXMLNode(address);
+    else
+        vkLakóhely->FillFromXMLNode(address);
+}
+
+bool TvkPersonPickerBase::HasLocalAddress() const
+{
+    const QStringList texts = AddressTexts(vkLakóhely);
+    return std::any_of(texts.begin(), texts.end(),
+                       [](const QString &Text) { return !TrimSpacesAndControls(Text).isEmpty(); });
+}
+
+// --- TvkPersonDualPicker
+
+TvkPersonDualPicker::TvkPersonDualPicker(QWidget *Parent) : TvkPersonPicker(Parent)
+{
+    // The third list goes below the shown person, above the buttons.
+    FNextY = pnlPerson->y() + pnlPerson->height() + 8;
+    vkEditWithList2 = NewList(SSzerződésmintaSzemélyek, lblSecond);
+    PlaceButtons();
+}
+
+void TvkPersonDualPicker::FillLists()
+{
+    TvkPersonPicker::FillLists();
+    FFilling = true;
+    FSecondDocument = PersonDualPickerDocument();
+    const vk::xml::DocumentPtr &second = FSecondDocument;
+    FSecondEntries = CollectSecondDocumentPersons(second.get());
+    ShowLines(vkEditWithList2, FSecondEntries);
+    const bool founding = RootName(second.get()) == QString::fromUtf16(SFoundingDocumentRoot);
+    FLists.removeIf([this](const TSourceList &S) { return S.List == vkEditWithList2; });
+    FLists.append({vkEditWithList2, &FSecondEntries, founding ? TSourceList::Founding : TSourceList::ContractTemplate});
+    FFilling = false;
+}
+
+// --- TvkFirmPickerBase
+
+TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent) : QDialog(Parent, Qt::Tool)
+{
+    setWindowTitle(QString::fromUtf16(SNemTermészetesSzemélyKiválasztása));
+    setStyleSheet(u"QDialog { background: white; }"_s);
+    FNextY = CMargin;
+    vkEditWithList1 = NewList(SKérelemSzemélyek, lblDocument);
+    vkEDBFirms = NewList(SAdatbázisSzemélyek, lblDatabase);
+    FLists = {{vkEditWithList1, &FDocumentEntries, false}, {vkEDBFirms, &FDatabaseEntries, false}};
+
+    pnlFirm = new QWidget(this);
+    pnlFirm->setEnabled(false);
+    int y = 0;
+    vkCégjegyzékszám = NewField(pnlFirm, u"Cég esetén cégjegyzékszám:"_s, y);
+    vkNyilvántartásiSzám = NewField(pnlFirm, u"Cégnek nem minősülő egyéb szervezet esetén a nyilvántartási szám:"_s, y);
+    vkKülföldiNyilvántartásiSzám = NewField(pnlFirm, u"Külföldi cég, szervezet esetén a nyilvántartási szám :"_s, y);
+    vkKülföldiNyilvántartóHatóságNeve =
+        NewField(pnlFirm, u"Külföldi cég, szervezet esetén a nyilvántartási hatóság:"_s, y);
+    vkNév = NewField(pnlFirm, u"Elnevezése:"_s, y);
+    vkSzékhely = new TvkAddress(pnlFirm);
+    vkSzékhely->SetHungarian();
+    vkSzékhely->SetTitle(u"Székhelye:"_s);
+    vkSzékhely->SetPickerButtonVisible(false);
+    vkSzékhely->move(0, y);
+    y += vkSzékhely->height();
+    vkEUID = NewField(pnlFirm, u"EUID:"_s, y);
+    vkNincsEUID = new TvkCheckBox(pnlFirm);
+    vkNincsEUID->SetCaption(u"A szervezet EUID-val nem rendelkezik:"_s);
+    vkNincsEUID->setGeometry(0, y, 400, CRow - 2);
+    y += CRow;
+    vkAdószám = NewField(pnlFirm, u"Adószáma:"_s, y);
+    vkKülföldiAdószám = NewField(pnlFirm, u"Külföldi közteherviselési azonosító:"_s, y);
+    vkOrszág = NewField(pnlFirm, u"Ország:"_s, y);
+    pnlFirm->setGeometry(CMargin, FNextY + 4, CWidth - 2 * CMargin, y);
+    FNextY = pnlFirm->y() + y + 8;
+
+    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnCancel = new QPushButton(u"Mégse"_s, this);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    PlaceButtons();
+}
+
+TvkFirmPickerBase::~TvkFirmPickerBase() = default;
+
+TvkEditWithList *TvkFirmPickerBase::NewList(const char16_t *Caption, TvkLabel *&Label)
+{
+    Label = new TvkLabel(QString::fromUtf16(Caption), this);
+    Label->setGeometry(CMargin, FNextY, 300, 20);
+    auto *list = new TvkEditWithList(this);
+    list->SetReadOnly(true);
+    list->SetButtonVisible(true);
+    list->setGeometry(CMargin, FNextY + 22, CWidth - 2 * CMargin, CRow);
+    list->SetOnChange(TNotifyEvent(this, [this, list](vk::Object *) { ListChanged(list); }));
+    FNextY += 22 + CRow + 6;
+    return list;
+}
+
+void TvkFirmPickerBase::PlaceButtons()
+{
+    btnOK->setGeometry(CWidth - 2 * CMargin - 170, FNextY, 80, 26);
+    btnCancel->setGeometry(CWidth - 2 * CMargin - 82, FNextY, 80, 26);
+    resize(CWidth, FNextY + 38);
+}
+
+void TvkFirmPickerBase::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        vk::guarded([this] { FillLists(); });
+}
+
+void TvkFirmPickerBase::FillLists()
+{
+    FFilling = true;
+    FillDocumentFirms();
+    FillDatabaseFirms();
+    FFilling = false;
+}
+
+void TvkFirmPickerBase::FillDocumentFirms()
+{
+    FDocumentEntries = CollectPickableFirms(FXML.get());
+    ShowLines(vkEditWithList1, FDocumentEntries);
+}
+
+void TvkFirmPickerBase::FillDatabaseFirms()
+{
+    FDatabase = SharedClientDatabase();
+    FDatabaseEntries = CollectPickableFirms(FDatabase.get());
+    ShowLines(vkEDBFirms, FDatabaseEntries);
+}
+
+void TvkFirmPickerBase::ChooseFrom(TvkEditWithList *List, const QString &Text)
+{
+    List->SetText(Text);
+}
+
+void TvkFirmPickerBase::ListChanged(TvkEditWithList *List)
+{
+    if (FFilling)
+        return;
+    for (const TSourceList &source : FLists) {
+        if (source.List != List)
+            continue;
+        const QString text = List->GetText();
+        for (const TPickableEntry &entry : *source.Entries) {
+            if (entry.Text != text)
+                continue;
+            btnOK->setEnabled(true);
+            FFilling = true;
+            for (const TSourceList &other : FLists) {
+                if (other.List != List)
+                    other.List->SetText(QString());
+            }
+            FFilling = false;
+            if (source.Founding)
+                FillFieldsFromFoundingNode(entry.Node);
+            else
+                FillFieldsFromXMLNode(entry.Node);
+            return;
+        }
+    }
+}
+
+void TvkFirmPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
+{
+    const vk::xml::Node id = Node.findChild(u"CégAzonosító"_s);
+    vkCégjegyzékszám->SetText(SafeChildText(id, u"Cégjegyzékszám"_s));
+    vkNyilvántartásiSzám->SetText(SafeChildText(id, u"NyilvántartásiSzám"_s));
+    vkKülföldiNyilvántartásiSzám->SetText(SafeChildText(id, u"KülföldiNyilvántartásiSzám"_s));
+    vkKülföldiNyilvántartóHatóságNeve->SetText(SafeChildText(id, u"KülföldiNyilvántartóHatóságNeve"_s));
+    vkEUID->SetText(SafeChildText(id, u"EUID"_s));
+    vkNincsEUID->SetXMLValue(SafeChildText(id, u"NincsEUID"_s));
+    vkNév->SetText(SafeChildText(id, u"Név"_s));
+    vkSzékhely->FillFromXMLNode(id.isNull() ? vk::xml::Node() : id.findChild(u"TagoltCím"_s));
+    vkAdószám->SetText(SafeChildText(id, u"Adószám"_s));
+    vkKülföldiAdószám->SetText(SafeChildText(id, u"KülföldiAdószám"_s));
+    vkOrszág->SetText(SafeChildText(id, u"Ország"_s));
+}
+
+void TvkFirmPickerBase::FillFieldsFromFoundingNode(const vk::xml::Node &Node)
+{
+    vkCégjegyzékszám->SetText(TrimSpacesAndControls(SafeChildText(Node, u"Cégjegyzékszám"_s)));
+    vkNyilvántartásiSzám->SetText(TrimSpacesAndControls(SafeChildText(Node, u"NyilvántartásiSzám"_s)));
+    vkNév->SetText(TrimSpacesAndControls(SafeChildText(Node, u"Elnevezés"_s)));
+    const vk::xml::Node seat = Node.findChild(u"Székhely"_s);
+    const vk::xml::Node address = seat.isNull() ? vk::xml::Node() : seat.findChild(u"TagoltCím"_s);
+    if (address.isNull())
+        vkSzékhely->Clear();
+    else
+        vkSzékhely->FillFromXMLNode(address);
+    for (TvkEdit *edit : {vkKülföldiNyilvántartásiSzám, vkKülföldiNyilvántartóHatóságNeve, vkEUID, vkAdószám,
+                          vkKülföldiAdószám, vkOrszág})
+        edit->SetText(QString());
+    vkNincsEUID->SetXMLValue(QString());
+}
+
+QString TvkFirmPickerBase::GetCjszOrNysz() const
+{
+    for (const TvkEdit *edit : {vkCégjegyzékszám, vkNyilvántartásiSzám, vkKülföldiNyilvántartásiSzám}) {
+        const QString text = TrimSpacesAndControls(edit->GetText());
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
+// --- TvkFirmDualPicker
+
+TvkFirmDualPicker::TvkFirmDualPicker(QWidget *Parent) : TvkFirmPicker(Parent)
+{
+    FNextY = pnlFirm->y() + pnlFirm->height() + 8;
+    vkEditWithList2 = NewList(SSzerződésmintaSzemélyek, lblSecond);
+    PlaceButtons();
+}
+
+void TvkFirmDualPicker::FillLists()
+{
+    TvkFirmPicker::FillLists();
+    FFilling = true;
+    FSecondDocument = FirmDualPickerDocument();
+    const vk::xml::DocumentPtr &second = FSecondDocument;
+    FSecondEntries = CollectSecondDocumentFirms(second.get());
+    ShowLines(vkEditWithList2, FSecondEntries);
+    const bool founding = RootName(second.get()) == QString::fromUtf16(SFoundingDocumentRoot);
+    FLists.removeIf([this](const TSourceList &S) { return S.List == vkEditWithList2; });
+    FLists.append({vkEditWithList2, &FSecondEntries, founding});
+    FFilling = false;
+}

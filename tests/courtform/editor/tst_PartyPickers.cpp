@@ -1,0 +1,210 @@
+#include "courtform/editor/ClientBase.h"
+#include "courtform/editor/Uvk4PartyPickers.h"
+#include "support/ScriptedPresenter.h"
+
+#include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "platform/AppPaths.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Address(const QString &Country, const QString &City)
+{
+    return u"<TagoltCím><Ország>%1</Ország><Irsz>1011</Irsz><Hely>%2</Hely><Terület>Fő</Terület>"
+           u"<Jelleg>utca</Jelleg><Hsz>1.</Hsz></TagoltCím>"_s.arg(Country, City);
+}
+
+QString Person(const QString &Name, const QString &Home, const QString &ForeignHome)
+{
+    return u"<Személymutató><Név>%1</Név><SzületésiIdő>1970.01.02</SzületésiIdő><AnyjaNeve>Kiss Mária</AnyjaNeve>"
+           u"<AdóazonosítóJel>8123456789</AdóazonosítóJel><KülföldiAdóazonosítóJel/><Ország/>"
+           u"<Lakóhely>%2</Lakóhely><KülföldiLakóhely>%3</KülföldiLakóhely></Személymutató>"_s.arg(Name, Home, ForeignHome);
+}
+
+const QString EmptyAddress = u"<TagoltCím><Ország/><Irsz/><Hely/></TagoltCím>"_s;
+
+// A request with two persons in different rovats (one typed twice) and two
+// organisations, one without a filled seat.
+QString Request()
+{
+    return u"<Cégbejegyzés><Rovat1>"_s + Person(u"Nagy Péter"_s, Address(u"HU"_s, u"Budapest"_s), EmptyAddress)
+        + u"</Rovat1><Rovat2><Tag>"_s + Person(u"Nagy Péter"_s, Address(u"HU"_s, u"Budapest"_s), EmptyAddress)
+        + Person(u"Müller Hans"_s, EmptyAddress, Address(u"DE"_s, u"München"_s))
+        + u"</Tag><Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-123456</Cégjegyzékszám><Név>Alfa Kft.</Név>"_s
+        + Address(u"HU"_s, u"Budapest"_s)
+        + u"</CégAzonosító></Cégmutató><Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-000002</Cégjegyzékszám>"_s
+          u"<Név>Üres Székhely Kft.</Név><TagoltCím><Ország> </Ország><Hely/></TagoltCím></CégAzonosító></Cégmutató>"_s
+          u"</Rovat2></Cégbejegyzés>"_s;
+}
+
+const QString FoundingDocument =
+    u"<LétesítőOkirat><Tagok><TermészetesSzemély><Név>Tóth Ödön</Név><Lakcím><TagoltCím><Ország>AT</Ország>"
+    u"<Hely>Wien</Hely><Terület>Ring</Terület></TagoltCím></Lakcím></TermészetesSzemély>"
+    u"<TermészetesSzemély><Név></Név></TermészetesSzemély></Tagok>"
+    u"<Vezetés><Cégvezető><Név>Fehér Anna</Név></Cégvezető></Vezetés>"
+    u"<Cégmutató><Elnevezés>Béta Zrt.</Elnevezés><Cégjegyzékszám>01-10-000001</Cégjegyzékszám>"
+    u"<Székhely><TagoltCím><Ország>HU</Ország><Hely>Pécs</Hely></TagoltCím></Székhely></Cégmutató>"
+    u"</LétesítőOkirat>"_s;
+
+QStringList Texts(const QList<TPickableEntry> &Entries)
+{
+    QStringList texts;
+    for (const TPickableEntry &entry : Entries)
+        texts << entry.Text;
+    return texts;
+}
+
+vk::xml::DocumentPtr Parse(const QString &Text)
+{
+    vk::xml::ParseResult parsed = vk::xml::Document::parseString(Text);
+    EXPECT_TRUE(parsed) << parsed.error.toStdString();
+    return parsed.document;
+}
+
+class PartyPickerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_SavedRoot = qgetenv(vk::kDataRootVariable);
+        qputenv(vk::kDataRootVariable, QFile::encodeName(m_Root.path()));
+        OpenClientDatabase();
+        m_Request = Parse(Request());
+        // The request's first person is in the client database too.
+        vktest::ScriptedPresenter presenter;
+        presenter.expect(QString::fromUtf16(SShowPersonSaved));
+        SaveEntryToClientDatabase(m_Request->documentElement().firstChild().firstChild());
+    }
+    void TearDown() override
+    {
+        CloseClientDatabase();
+        SetPersonDualPickerDocument(nullptr);
+        SetFirmDualPickerDocument(nullptr);
+        if (m_SavedRoot.isNull())
+            qunsetenv(vk::kDataRootVariable);
+        else
+            qputenv(vk::kDataRootVariable, m_SavedRoot);
+    }
+
+    QTemporaryDir m_Root;
+    QByteArray m_SavedRoot;
+    vk::xml::DocumentPtr m_Request;
+};
+
+TEST_F(PartyPickerTest, APersonInTheDatabaseAndTheRequestIsListedOnceInEach)
+{
+    TvkPersonPicker picker;
+    picker.SetXML(m_Request);
+    picker.FillLists();
+    const QStringList request = Texts(picker.DocumentEntries());
+    const QStringList database = Texts(picker.DatabaseEntries());
+    ASSERT_EQ(request.size(), 2);
+    EXPECT_TRUE(request[0].startsWith(u"Müller Hans"_s));
+    EXPECT_TRUE(request[1].startsWith(u"Nagy Péter"_s));
+    EXPECT_EQ(database, QStringList{request[1]});
+    EXPECT_EQ(picker.vkEditWithList1->GetLines(), request);
+}
+
+TEST_F(PartyPickerTest, ChoosingALineShowsThePersonAndEmptiesTheOtherList)
+{
+    TvkPersonPicker picker;
+    picker.SetXML(m_Request);
+    picker.FillLists();
+    EXPECT_FALSE(picker.btnOK->isEnabled());
+    picker.ChooseFrom(picker.vkEditWithList1, picker.DocumentEntries()[0].Text);
+    EXPECT_TRUE(picker.btnOK->isEnabled());
+    // A foreign-only person: the foreign residence holds the address and says so.
+    EXPECT_EQ(picker.vkNév->GetText(), u"Müller Hans"_s);
+    EXPECT_EQ(picker.vkKülföldiLakóhely->vkHely->GetText(), u"München"_s);
+    EXPECT_EQ(picker.GetOneAddressType(), atForeign);
+    EXPECT_FALSE(picker.HasLocalAddress());
+
+    picker.ChooseFrom(picker.vkEDBPersons, picker.DatabaseEntries()[0].Text);
+    EXPECT_EQ(picker.vkEditWithList1->GetText(), QString());
+    EXPECT_EQ(picker.vkNév->GetText(), u"Nagy Péter"_s);
+    EXPECT_EQ(picker.vkAnyjaNeve->GetText(), u"Kiss Mária"_s);
+    EXPECT_EQ(picker.vkAdóazonosítóJel->GetText(), u"8123456789"_s);
+    EXPECT_TRUE(picker.HasLocalAddress());
+}
+
+TEST_F(PartyPickerTest, TheDualPickerListsTheFoundingDocumentsPersons)
+{
+    SetPersonDualPickerDocument(Parse(FoundingDocument));
+    TvkPersonDualPicker picker;
+    picker.SetXML(m_Request);
+    picker.FillLists();
+    EXPECT_EQ(Texts(picker.SecondEntries()), (QStringList{u"Fehér Anna"_s, u"Tóth Ödön; AT- Wien Ring"_s}));
+    picker.ChooseFrom(picker.vkEditWithList2, u"Tóth Ödön; AT- Wien Ring"_s);
+    EXPECT_EQ(picker.vkNév->GetText(), u"Tóth Ödön"_s);
+    EXPECT_EQ(picker.vkKülföldiLakóhely->vkHely->GetText(), u"Wien"_s);
+    EXPECT_EQ(picker.vkAnyjaNeve->GetText(), QString());
+    EXPECT_EQ(picker.vkLakóhely->vkHely->GetText(), QString());
+
+    // The shell closes the founding document while the picker lives: the picker
+    // keeps what it listed, and nothing dangles.
+    SetPersonDualPickerDocument(nullptr);
+    ReloadClientDatabase();
+    picker.ChooseFrom(picker.vkEditWithList2, u"Fehér Anna"_s);
+    EXPECT_EQ(picker.vkNév->GetText(), u"Fehér Anna"_s);
+}
+
+TEST_F(PartyPickerTest, AFirmWithoutAFilledSeatIsNotOffered)
+{
+    TvkFirmPicker picker;
+    picker.SetXML(m_Request);
+    picker.FillLists();
+    ASSERT_EQ(picker.DocumentEntries().size(), 1);
+    EXPECT_TRUE(picker.DocumentEntries()[0].Text.startsWith(u"Alfa Kft."_s));
+    picker.ChooseFrom(picker.vkEditWithList1, picker.DocumentEntries()[0].Text);
+    EXPECT_EQ(picker.GetCjszOrNysz(), u"01-09-123456"_s);
+    EXPECT_EQ(picker.vkSzékhely->vkHely->GetText(), u"Budapest"_s);
+
+    SetFirmDualPickerDocument(Parse(FoundingDocument));
+    TvkFirmDualPicker dual;
+    dual.SetXML(m_Request);
+    dual.FillLists();
+    ASSERT_EQ(dual.SecondEntries().size(), 1);
+    EXPECT_TRUE(dual.SecondEntries()[0].Text.startsWith(u"Béta Zrt.; cjsz.: 01-10-000001; "_s));
+    EXPECT_TRUE(dual.SecondEntries()[0].Text.endsWith(u"Pécs"_s));
+}
+
+// An agent sheet's organisation is saved from its "CégAzonosító" and offered
+// like any organisation of the database.
+TEST_F(PartyPickerTest, AnAgentsOrganisationSavedToTheDatabaseIsOffered)
+{
+    const vk::xml::DocumentPtr sheet = Parse(
+        u"<KézbesítésiMegbízott><CégAzonosító><Cégjegyzékszám>01-09-777777</Cégjegyzékszám><Név>Posta Kft.</Név>"_s
+        + Address(u"HU"_s, u"Szeged"_s) + u"</CégAzonosító></KézbesítésiMegbízott>"_s);
+    {
+        vktest::ScriptedPresenter presenter;
+        presenter.expect(QString::fromUtf16(SShowPersonSaved));
+        SaveFirmIdentityToClientDatabase(sheet->documentElement().firstChild());
+    }
+    ReloadClientDatabase();
+    TvkFirmPicker picker;
+    picker.SetXML(m_Request);
+    picker.FillLists();
+    ASSERT_EQ(picker.DatabaseEntries().size(), 1);
+    EXPECT_TRUE(picker.DatabaseEntries()[0].Text.startsWith(u"Posta Kft.; cj: 01-09-777777"_s));
+    EXPECT_EQ(ClientDatabaseRoot().findChild(u"KézbesítésiMegbízott"_s), vk::xml::Node());
+}
+
+TEST(PartyPickerSources, AnUnknownSecondDocumentOffersNothing)
+{
+    const vk::xml::DocumentPtr other = Parse(u"<Valami>"_s + Person(u"Nagy Péter"_s, Address(u"HU"_s, u"Pécs"_s), EmptyAddress) + u"</Valami>"_s);
+    EXPECT_TRUE(CollectSecondDocumentPersons(other.get()).isEmpty());
+    const vk::xml::DocumentPtr contract = Parse(u"<SzerződésMinta>"_s + Person(u"Nagy Péter"_s, Address(u"HU"_s, u"Pécs"_s), EmptyAddress) + u"</SzerződésMinta>"_s);
+    EXPECT_EQ(CollectSecondDocumentPersons(contract.get()).size(), 1);
+    EXPECT_TRUE(CollectSecondDocumentPersons(nullptr).isEmpty());
+}
+
+} // namespace
