@@ -40,6 +40,40 @@ void TCourtFormDocumentWindow::SetOnSaveTimer(std::function<void()> Handler)
         TNotifyEvent(this, std::function<void(vk::Object *)>([Handler](vk::Object *) { Handler(); })));
 }
 
+namespace {
+
+void WriteField(TvkParentedNodeHandler *Handler, const QString &Value)
+{
+    if (!Handler)
+        return;
+    vk::xml::Node node = Handler->GetXMLNode();
+    if (node.isNull())
+        return;
+    node.setText(Value);
+    Handler->SetControlValueFromXML();
+    Handler->ChildNodeChanged();
+}
+
+} // namespace
+
+void TCourtFormDocumentWindow::WriteLawyer(const TLawyerData &Lawyer)
+{
+    Uvk4XMLGenerator::TJogiKépviselőAdatai *block = JogiKépviselőAdatai();
+    if (!block)
+        return;
+    WriteField(block->Név, Lawyer.Name);
+    WriteField(block->MunkáltatóNeve, Lawyer.Employer);
+    if (block->TagoltCím) {
+        WriteField(block->TagoltCím->Irsz, Lawyer.Zip);
+        WriteField(block->TagoltCím->Hely, Lawyer.Town);
+        WriteField(block->TagoltCím->Terület, Lawyer.Street);
+        WriteField(block->TagoltCím->Hsz, Lawyer.HouseNo);
+    }
+    WriteField(block->E_mail, Lawyer.Email);
+    WriteField(block->Telefon, Lawyer.Phone);
+    WriteField(block->KamaraiAzonosítóSzám, Lawyer.KASZ);
+}
+
 void RegisterCourtFormDocumentWindow()
 {
     RegisterDocumentWindow(dkKérelem, [](QWidget *Parent) -> std::unique_ptr<IvkDocumentWindow> {

@@ -33,6 +33,7 @@ public:
     void StepSaveWarningState() override { TvkVisualFirmDoc::StepSaveWarningState(); }
     void SaveWarningClicked() override { TvkVisualFirmDoc::SaveWarningClicked(nullptr); }
     void SetOnSaveTimer(std::function<void()> Handler) override;
+    void WriteLawyer(const TLawyerData &Lawyer) override;
 };
 
 // Registers the court-form request window with the shell.

@@ -19,6 +19,23 @@
 class QWidget;
 class TvkDocument;
 
+// The lawyer's data as the documents take them, each trimmed.
+struct TLawyerData
+{
+    QString Name;
+    QString Employer;
+    QString Zip;
+    QString Town;
+    QString Street;
+    QString HouseNo;
+    QString Building;
+    QString Floor;
+    QString Door;
+    QString Email;
+    QString Phone;
+    QString KASZ;
+};
+
 class IvkDocumentWindow
 {
 public:
@@ -71,6 +88,9 @@ public:
     virtual void StepSaveWarningState() {}
     virtual void SaveWarningClicked() {}
     virtual void SetOnSaveTimer(std::function<void()> Handler) { (void)Handler; }
+    // Writes the lawyer into the request's legal-representative block; the
+    // other parts of its address stay as they were.
+    virtual void WriteLawyer(const TLawyerData &Lawyer) { (void)Lawyer; }
 };
 
 using TDocumentWindowFactory = std::function<std::unique_ptr<IvkDocumentWindow>(QWidget *Parent)>;

@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "ClientBaseWarning.h"
 #include "FirstRunAbout.h"
+#include "LawyerHandling.h"
 #include "MRUfiles.h"
 #include "MorvellAbout.h"
 #include "ProgramSettings.h"
@@ -15,6 +16,7 @@
 #include "Uvk4TransPanel.h"
 
 #include "framework/model/Cipher.h"
+#include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/EventGuard.h"
@@ -40,6 +42,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -113,11 +118,11 @@ const TActionDef CActionDefs[] = {
     {ActFileWebPreview, "ActFileWebPreview", "FileOperations", u"&Webes előnézet", u"", "Ctrl+W", true, nullptr},
     {ActFileClose, "ActFileClose", "FileOperations", u"Be&zárás", u"A dokumentum bezárása", "Ctrl+F4", false, &TForm1::ActFileCloseExecute},
     {ActFileExit, "ActFileExit", "FileOperations", u"&Kilépés", u"Kilépés a Vendrikből", "", false, &TForm1::ActFileExitExecute},
-    {ActLawyerSelect, "ActLawyerSelect", "LawyerOperations", u"Kiválasztás", u"A jogi képviselő kiválasztása", "", false, nullptr},
-    {ActLawyerLoad, "ActLawyerLoad", "LawyerOperations", u"Adatok dokumentumba írása", u"A kiválasztott jogi képviselő adatainak dokumentumba írása", "", true, nullptr},
-    {ActLawyerNew, "ActLawyerNew", "LawyerOperations", u"Új jogi képviselő felvétele", u"Új jogi képviselő felvétele", "", false, nullptr},
-    {ActLawyerEdit, "ActLawyerEdit", "LawyerOperations", u"Adatok szerkesztése", u"A jogi képviselő adatainak szerkesztése", "", false, nullptr},
-    {ActLawyerDelete, "ActLawyerDelete", "LawyerOperations", u"Törlés", u"A jogi képviselő adatainak törlése", "", false, nullptr},
+    {ActLawyerSelect, "ActLawyerSelect", "LawyerOperations", u"Kiválasztás", u"A jogi képviselő kiválasztása", "", false, &TForm1::ActLawyerSelectExecute},
+    {ActLawyerLoad, "ActLawyerLoad", "LawyerOperations", u"Adatok dokumentumba írása", u"A kiválasztott jogi képviselő adatainak dokumentumba írása", "", true, &TForm1::ActLawyerLoadExecute},
+    {ActLawyerNew, "ActLawyerNew", "LawyerOperations", u"Új jogi képviselő felvétele", u"Új jogi képviselő felvétele", "", false, &TForm1::ActLawyerNewExecute},
+    {ActLawyerEdit, "ActLawyerEdit", "LawyerOperations", u"Adatok szerkesztése", u"A jogi képviselő adatainak szerkesztése", "", false, &TForm1::ActLawyerEditExecute},
+    {ActLawyerDelete, "ActLawyerDelete", "LawyerOperations", u"Törlés", u"A jogi képviselő adatainak törlése", "", false, &TForm1::ActLawyerDeleteExecute},
     {ActOnlineDownload, "ActOnlineDownload", "OnlineOperations", u"&Cégkivonat letöltése", u"Cégkivonat letöltése és mentése", "", true, nullptr},
     {ActOnlineNew, "ActOnlineNew", "OnlineOperations", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", "", true, nullptr},
     {ActOnlineSaveAs, "ActOnlineSaveAs", "OnlineOperations", u"ActOnlineSaveAs", u"", "", false, nullptr},
@@ -156,6 +161,7 @@ constexpr TActionKindNeed CActionKindNeeds[] = {
     {ActFileNewSzerződésminta, dkLétesítőOkirat},
     {ActFileImport, dkKérelem},
     {ActFileDoImport, dkKérelem},
+    {ActLawyerLoad, dkKérelem},
     {ActFilePrintAPEH, dkKérelem},
     {ActFileSave, dkUnknown},
     {ActFileSaveAs, dkUnknown},
@@ -852,6 +858,14 @@ void TForm1::BuildToolBar()
             CbLawyers->setToolTip(S(SLawyerComboHint));
             CbLawyers->setStatusTip(S(SLawyerComboHint));
             CbLawyers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            QObject::connect(CbLawyers, &QComboBox::activated, this, [this](int Index) {
+                vk::guarded([this, Index] {
+                    if (FLawyerHandling)
+                        FLawyerHandling->ApplyIndex(Index);
+                    RefreshLawyerCombo();
+                    RefreshWindowState();
+                });
+            });
             auto *layout = new QHBoxLayout(PnlLawyer);
             layout->setContentsMargins(6, 0, 6, 0);
             layout->addWidget(label);
@@ -965,6 +979,8 @@ void TForm1::FormCreate()
     }
     vk::guarded([this] {
         FDelayedPoster = std::make_unique<TDelayedPoster>();
+        FLawyerHandling = std::make_unique<TFrmLawyerHandling>(this);
+        RefreshLawyerCombo();
         RefreshWindowState();
         ApplyAutoUpdateSetting();
         ApplyTeaorPrintSetting();
@@ -1034,6 +1050,7 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormDestroy()
 {
     FDelayedPoster.reset(); // queued messages are dropped
+    FLawyerHandling.reset();
 }
 
 // --- state refresh
@@ -1396,13 +1413,75 @@ bool TForm1::EnsureFoundingDocumentSlot()
 
 bool TForm1::LawyerSelected() const
 {
-    return false;
+    return FLawyerHandling && !FLawyerHandling->XMLNode().isNull();
 }
 
 TCounterSigner TForm1::CounterSigner(bool WithTime) const
 {
-    (void)WithTime;
-    return {};
+    TCounterSigner signer;
+    if (!LawyerSelected())
+        return signer;
+    signer.LawyerName = FLawyerHandling->LawyerName();
+    signer.LawyerLocation = FLawyerHandling->Address();
+    signer.CountersignLocation = TrimSpacesAndControls(FLawyerHandling->EdtWLVaros->text());
+    signer.LawyerID = FLawyerHandling->KASZ();
+    if (!signer.CountersignLocation.isEmpty()) {
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        signer.CountersignDate = WithTime ? locale.toString(now, QLocale::ShortFormat)
+                                          : locale.toString(now.date(), QLocale::ShortFormat);
+    }
+    return signer;
+}
+
+void TForm1::RefreshLawyerCombo()
+{
+    if (!FLawyerHandling || !CbLawyers)
+        return;
+    FLawyerHandling->RefreshCbLawyers();
+    const QSignalBlocker quiet(CbLawyers);
+    CbLawyers->clear();
+    for (int i = 0; i < FLawyerHandling->CbLawyers->count(); ++i)
+        CbLawyers->addItem(FLawyerHandling->CbLawyers->itemText(i));
+    CbLawyers->setCurrentIndex(FLawyerHandling->CbLawyers->currentIndex());
+}
+
+void TForm1::ActLawyerSelectExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmApply);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerNewExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmAdd);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerEditExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmEdit);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerDeleteExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmDelete);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerLoadExecute()
+{
+    if (!LawyerSelected())
+        ActLawyerSelectExecute();
+    if (!LawyerSelected() || !FvkVisualDocument || !FvkVisualDocument->vkVisualFirmDoc())
+        return;
+    FvkVisualDocument->vkVisualFirmDoc()->WriteLawyer(FLawyerHandling->Data());
+    RefreshWindowState();
 }
 
 void TForm1::HookSaveTimer()

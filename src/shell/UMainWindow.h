@@ -21,6 +21,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class TDelayedPoster;
+class TFrmLawyerHandling;
 class TfmeWizard;
 class TMRUFiles;
 class TvkTransPanel;
@@ -245,6 +246,15 @@ public:
     // The execute handler of an action that only carries a submenu.
     void SubmenuCarrierExecute() {}
     void DoImportAction();
+    // --- the lawyer commands
+    TFrmLawyerHandling *LawyerHandling() const { return FLawyerHandling.get(); }
+    void RefreshLawyerCombo();
+    void ActLawyerSelectExecute();
+    void ActLawyerNewExecute();
+    void ActLawyerEditExecute();
+    void ActLawyerDeleteExecute();
+    void ActLawyerLoadExecute();
+    QComboBox *LawyerCombo() const { return CbLawyers; }
 
 protected:
     bool event(QEvent *Event) override;
@@ -282,6 +292,7 @@ private:
     QString FImportFileName; // the import dialog's file
     std::unique_ptr<TDelayedPoster> FDelayedPoster;
     std::unique_ptr<TMRUFiles> MRUFiles1;
+    std::unique_ptr<TFrmLawyerHandling> FLawyerHandling;
     std::function<bool()> FActiveFormProbe;
 
     QAction *FActions[ActCount] = {};

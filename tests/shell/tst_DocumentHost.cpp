@@ -3,6 +3,7 @@
 #include "framework/model/UsrMessages.h"
 #include "platform/WindowMessage.h"
 #include "platform/widgets/FileDialogs.h"
+#include "shell/LawyerHandling.h"
 #include "shell/MRUfiles.h"
 #include "shell/StoredSettings.h"
 #include "shell/UDocumentWindow.h"
@@ -10,6 +11,11 @@
 #include "shell/UVisualDocument.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +117,12 @@ public:
     void StepSaveWarningState() override { FShowingWarning = !FShowingWarning; }
     void SaveWarningClicked() override { FShowingWarning = false; }
     void SetOnSaveTimer(std::function<void()> Handler) override { OnSaveTimer = std::move(Handler); }
+    void WriteLawyer(const TLawyerData &Lawyer) override
+    {
+        WrittenLawyer = Lawyer.Name;
+        FModified = true; // writing changes the document
+    }
+    QString WrittenLawyer;
 
     bool FModified = false;
     bool FShowingWarning = false;
@@ -163,6 +175,22 @@ public:
     vk::xml::DocumentPtr SecondDocument;
     ModalScript Modal{[](QDialog &) { return 0; }};
 };
+
+// A lawyer record in the settings document, as the dialog writes one; an
+// empty value leaves its element out.
+void AddLawyer(const QString &Name, const QString &KASZ = QStringLiteral("123"))
+{
+    vk::xml::Node registry = SettingsElement(QStringLiteral("Ügyvédek"));
+    vk::xml::Node record = registry.appendChild(registry.createChildElement(QStringLiteral("Ügyvéd")));
+    record.childOrCreate(QStringLiteral("Neve")).setText(Name);
+    vk::xml::Node office = record.childOrCreate(QStringLiteral("IrodaCíme"));
+    office.childOrCreate(QStringLiteral("Irányítószám")).setText(QStringLiteral("1011"));
+    office.childOrCreate(QStringLiteral("Város")).setText(QStringLiteral("Budapest"));
+    office.childOrCreate(QStringLiteral("Utca")).setText(QStringLiteral("Fő utca"));
+    office.childOrCreate(QStringLiteral("Házszám")).setText(QStringLiteral("1"));
+    if (!KASZ.isEmpty())
+        record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(KASZ);
+}
 
 QString AskSave(const QString &Title)
 {
@@ -397,4 +425,83 @@ TEST_F(DocumentHostTest, SaveReminderShowsForAModifiedRequestAndHidesOnClick)
     EXPECT_TRUE(window.SaveReminderBanner()->isHidden());
     Messages.expect(AskSave(Request7()), vk::No);
     window.close();
+}
+
+TEST_F(DocumentHostTest, NewRegistrationWithALawyerHoldsTheLawyerUnmodified)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Dr. Kovács Anna"));
+    SaveStoredSettingsIfChanged(); // the window loads the settings file itself
+    CloseStoredSettings();
+    TForm1 window;
+    ASSERT_TRUE(window.LawyerSelected()); // the only lawyer is chosen at start
+    window.FirmMenuItem(TFirmMenu::Registration, 7)->trigger();
+    FakeWindow *request = Fake(window.VisualDocument()->vkVisualFirmDoc());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->WrittenLawyer, QStringLiteral("Dr. Kovács Anna"));
+    EXPECT_FALSE(request->FModified);
+    window.close();
+}
+
+TEST(LawyerRegistry, EqualNamesAreNumberedInRegistryOrder)
+{
+    const QStringList names{QStringLiteral("Dr. Kiss"), QStringLiteral("dr. kiss"), QStringLiteral("Dr. Kiss"),
+                            QStringLiteral("Nagy")};
+    EXPECT_EQ(LawyerComboTexts(names),
+              (QStringList{QStringLiteral("Dr. Kiss (1)"), QStringLiteral("dr. kiss"), QStringLiteral("Dr. Kiss (2)"),
+                           QStringLiteral("Nagy")}));
+    EXPECT_EQ(FixHungarianLookAlikes(QStringLiteral("õ Õ û Û ö ü")), QStringLiteral("ő Ő ű Ű ö ü"));
+}
+
+TEST_F(DocumentHostTest, OneLawyerIsSelectedAtStartOfTwoNone)
+{
+    struct Case { QStringList names; bool selected; };
+    const Case cases[] = {{{QStringLiteral("Egy")}, true}, {{QStringLiteral("Egy"), QStringLiteral("Kettő")}, false}};
+    for (const Case &c : cases) {
+        ResetFolders();
+        LoadStoredSettings();
+        for (const QString &name : c.names)
+            AddLawyer(name);
+        SaveStoredSettingsIfChanged();
+        CloseStoredSettings();
+        TForm1 window;
+        EXPECT_EQ(window.LawyerSelected(), c.selected) << c.names.size();
+        EXPECT_EQ(window.LawyerCombo()->count(), c.names.size());
+        EXPECT_EQ(window.Action(ActOnlineNew)->isEnabled(), false); // its command is not part of this window yet
+        window.close();
+    }
+}
+
+TEST_F(DocumentHostTest, PastingFixesTheLookAlikeLetters)
+{
+    LoadStoredSettings();
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmAdd);
+    QApplication::clipboard()->setText(QStringLiteral("Dr. Kõrösi Ûrsula"));
+    dialog.spbName->click();
+    EXPECT_EQ(dialog.EdtName->text(), QStringLiteral("Dr. Kőrösi Űrsula"));
+    dialog.EdtKASZ->setText(QStringLiteral("õ")); // typed text stays as it is
+    EXPECT_EQ(dialog.EdtKASZ->text(), QStringLiteral("õ"));
+}
+
+TEST_F(DocumentHostTest, DeletingARecordWithAMissingFieldIsRefused)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Hiányos"), QString());
+    AddLawyer(QStringLiteral("Teljes"));
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmDelete);
+    dialog.RefreshCbLawyers();
+    dialog.CbLawyers->setCurrentIndex(dialog.CbLawyers->findText(QStringLiteral("Hiányos")));
+    dialog.CbLawyersChange();
+    Messages.expect(QStringLiteral("Az adatok mentéséhez töltse ki a hiányzó adatokat!"));
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(dialog.CbLawyers->count(), 2);
+
+    // A complete record is deleted after the question.
+    dialog.CbLawyers->setCurrentIndex(dialog.CbLawyers->findText(QStringLiteral("Teljes")));
+    dialog.CbLawyersChange();
+    Messages.expect(QStringLiteral("Biztos benne, hogy törli a jogi képviselőt az adatbázisból?"), vk::Yes);
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(dialog.CbLawyers->count(), 1);
 }
