@@ -1,3 +1,5 @@
+#include "CourtFormDocumentWindow.h"
+
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/MessageBoxPresenter.h"
 #include "rtf/RtfNeighbours.h"
@@ -13,5 +15,6 @@ int main(int argc, char *argv[])
     vk::setMessagePresenter(&presenter);
     SetRtfFrameworkServices(&FrameworkRtfServices());
     InstallCourtFormExtractImport();
+    RegisterCourtFormDocumentWindow();
     return RunVendrik(app, QApplication::arguments());
 }

@@ -5,16 +5,20 @@
 #include "ClickableLabel.h"
 #include "ClientBaseWarning.h"
 #include "FirstRunAbout.h"
+#include "LawyerHandling.h"
 #include "MRUfiles.h"
 #include "MorvellAbout.h"
 #include "ProgramSettings.h"
 #include "StoredSettings.h"
 #include "UDelayedPoster.h"
+#include "UDocumentWindow.h"
+#include "UVisualDocument.h"
 #include "UVKHost.h"
 #include "UWizard.h"
 #include "Uvk4TransPanel.h"
 
 #include "framework/model/Cipher.h"
+#include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/EventGuard.h"
@@ -24,6 +28,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/Resources.h"
 #include "platform/WindowMessage.h"
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/ShellOpen.h"
 
@@ -39,6 +44,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -98,25 +106,25 @@ struct TActionDef
 const TActionDef CActionDefs[] = {
     {ActClientsNewTSz, "ActClientsNewTSz", "ClientsOperations", u"Új ügyfél felvétele", u"Új ügyfél felvétele", "", false, nullptr},
     {ActClientsNewNTSz, "ActClientsNewNTSz", "ClientsOperations", u"Új ügyfél felvétele", u"Új ügyfél felvétele", "", false, nullptr},
-    {ActFileNewCégbejegyzés, "ActFileNewCégbejegyzés", "FileOperations", u"&Cégbejegyzési kérelem", u"", "", false, nullptr},
-    {ActFileNewVáltozásbejegyzés, "ActFileNewVáltozásbejegyzés", "FileOperations", u"&Változásbejegyzési kérelem", u"", "", false, nullptr},
-    {ActFileNewCégnévfoglalás, "ActFileNewCégnévfoglalás", "FileOperations", u"Cégnév&foglalási kérelem", u"", "", false, nullptr},
-    {ActFileNewSzerződésminta, "ActFileNewSzerződésminta", "FileOperations", u"&Szerződésminta (alapítás)", u"", "", false, nullptr},
-    {ActFileSave, "ActFileSave", "FileOperations", u"&Mentés", u"Mentés", "Ctrl+S", false, nullptr},
-    {ActFileSaveAs, "ActFileSaveAs", "FileOperations", u"Mentés má&sként", u"Mentés más néven", "", false, nullptr},
-    {ActFileOpen, "ActFileOpen", "FileOperations", u"Meg&nyitás", u"Megnyitás", "Ctrl+O", false, nullptr},
-    {ActFileImport, "ActFileImport", "FileOperations", u"&Importálás", u"Letöltött cégadatok importálása", "", false, nullptr},
-    {ActFileDoImport, "ActFileDoImport", "FileOperations", u"&Importálás", u"Letöltött cégadatok importálása", "", false, nullptr},
-    {ActFileBeforePrint, "ActFileBeforePrint", "FileOperations", u"Nyomt&atás", u"Nyomtatás", "Ctrl+P", true, nullptr},
-    {ActFilePrintAPEH, "ActFilePrintAPEH", "FileOperations", u"NAV Nyilatkozat nyomtatása", u"Csak a NAV nyilatkozat nyomtatása", "", true, nullptr},
+    {ActFileNewCégbejegyzés, "ActFileNewCégbejegyzés", "FileOperations", u"&Cégbejegyzési kérelem", u"", "", false, &TForm1::SubmenuCarrierExecute},
+    {ActFileNewVáltozásbejegyzés, "ActFileNewVáltozásbejegyzés", "FileOperations", u"&Változásbejegyzési kérelem", u"", "", false, &TForm1::SubmenuCarrierExecute},
+    {ActFileNewCégnévfoglalás, "ActFileNewCégnévfoglalás", "FileOperations", u"Cégnév&foglalási kérelem", u"", "", false, &TForm1::miCégnévfoglalásikérelemClick},
+    {ActFileNewSzerződésminta, "ActFileNewSzerződésminta", "FileOperations", u"&Szerződésminta (alapítás)", u"", "", false, &TForm1::SubmenuCarrierExecute},
+    {ActFileSave, "ActFileSave", "FileOperations", u"&Mentés", u"Mentés", "Ctrl+S", false, &TForm1::ActFileSaveExecute},
+    {ActFileSaveAs, "ActFileSaveAs", "FileOperations", u"Mentés má&sként", u"Mentés más néven", "", false, &TForm1::ActFileSaveAsExecute},
+    {ActFileOpen, "ActFileOpen", "FileOperations", u"Meg&nyitás", u"Megnyitás", "Ctrl+O", false, &TForm1::ActFileOpenExecute},
+    {ActFileImport, "ActFileImport", "FileOperations", u"&Importálás", u"Letöltött cégadatok importálása", "", false, &TForm1::ActFileImportExecute},
+    {ActFileDoImport, "ActFileDoImport", "FileOperations", u"&Importálás", u"Letöltött cégadatok importálása", "", false, &TForm1::DoImportAction},
+    {ActFileBeforePrint, "ActFileBeforePrint", "FileOperations", u"Nyomt&atás", u"Nyomtatás", "Ctrl+P", true, &TForm1::ActFileBeforePrintExecute},
+    {ActFilePrintAPEH, "ActFilePrintAPEH", "FileOperations", u"NAV Nyilatkozat nyomtatása", u"Csak a NAV nyilatkozat nyomtatása", "", true, &TForm1::ActFilePrintAPEHExecute},
     {ActFileWebPreview, "ActFileWebPreview", "FileOperations", u"&Webes előnézet", u"", "Ctrl+W", true, nullptr},
-    {ActFileClose, "ActFileClose", "FileOperations", u"Be&zárás", u"A dokumentum bezárása", "Ctrl+F4", false, nullptr},
+    {ActFileClose, "ActFileClose", "FileOperations", u"Be&zárás", u"A dokumentum bezárása", "Ctrl+F4", false, &TForm1::ActFileCloseExecute},
     {ActFileExit, "ActFileExit", "FileOperations", u"&Kilépés", u"Kilépés a Vendrikből", "", false, &TForm1::ActFileExitExecute},
-    {ActLawyerSelect, "ActLawyerSelect", "LawyerOperations", u"Kiválasztás", u"A jogi képviselő kiválasztása", "", false, nullptr},
-    {ActLawyerLoad, "ActLawyerLoad", "LawyerOperations", u"Adatok dokumentumba írása", u"A kiválasztott jogi képviselő adatainak dokumentumba írása", "", true, nullptr},
-    {ActLawyerNew, "ActLawyerNew", "LawyerOperations", u"Új jogi képviselő felvétele", u"Új jogi képviselő felvétele", "", false, nullptr},
-    {ActLawyerEdit, "ActLawyerEdit", "LawyerOperations", u"Adatok szerkesztése", u"A jogi képviselő adatainak szerkesztése", "", false, nullptr},
-    {ActLawyerDelete, "ActLawyerDelete", "LawyerOperations", u"Törlés", u"A jogi képviselő adatainak törlése", "", false, nullptr},
+    {ActLawyerSelect, "ActLawyerSelect", "LawyerOperations", u"Kiválasztás", u"A jogi képviselő kiválasztása", "", false, &TForm1::ActLawyerSelectExecute},
+    {ActLawyerLoad, "ActLawyerLoad", "LawyerOperations", u"Adatok dokumentumba írása", u"A kiválasztott jogi képviselő adatainak dokumentumba írása", "", true, &TForm1::ActLawyerLoadExecute},
+    {ActLawyerNew, "ActLawyerNew", "LawyerOperations", u"Új jogi képviselő felvétele", u"Új jogi képviselő felvétele", "", false, &TForm1::ActLawyerNewExecute},
+    {ActLawyerEdit, "ActLawyerEdit", "LawyerOperations", u"Adatok szerkesztése", u"A jogi képviselő adatainak szerkesztése", "", false, &TForm1::ActLawyerEditExecute},
+    {ActLawyerDelete, "ActLawyerDelete", "LawyerOperations", u"Törlés", u"A jogi képviselő adatainak törlése", "", false, &TForm1::ActLawyerDeleteExecute},
     {ActOnlineDownload, "ActOnlineDownload", "OnlineOperations", u"&Cégkivonat letöltése", u"Cégkivonat letöltése és mentése", "", true, nullptr},
     {ActOnlineNew, "ActOnlineNew", "OnlineOperations", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", "", true, nullptr},
     {ActOnlineSaveAs, "ActOnlineSaveAs", "OnlineOperations", u"ActOnlineSaveAs", u"", "", false, nullptr},
@@ -140,6 +148,35 @@ const TActionDef CActionDefs[] = {
     {ActExportGeneratePDF, "ActExportGeneratePDF", "ExportOperations", u"&PDF dokumentum generálása", u"", "", false, nullptr},
 };
 static_assert(std::size(CActionDefs) == miÚjranyitás, "one definition per action, in TActionId order");
+
+// The document window a command needs; dkUnknown: any of them.
+struct TActionKindNeed
+{
+    TActionId Id;
+    TDocumentKind Kind;
+};
+
+constexpr TActionKindNeed CActionKindNeeds[] = {
+    {ActFileNewCégbejegyzés, dkKérelem},
+    {ActFileNewVáltozásbejegyzés, dkKérelem},
+    {ActFileNewCégnévfoglalás, dkKérelem},
+    {ActFileNewSzerződésminta, dkLétesítőOkirat},
+    {ActFileImport, dkKérelem},
+    {ActFileDoImport, dkKérelem},
+    {ActLawyerLoad, dkKérelem},
+    {ActFilePrintAPEH, dkKérelem},
+    {ActFileSave, dkUnknown},
+    {ActFileSaveAs, dkUnknown},
+    {ActFileOpen, dkUnknown},
+    {ActFileBeforePrint, dkUnknown},
+    {ActFileClose, dkUnknown},
+};
+
+bool AnyDocumentWindowRegistered()
+{
+    return IsDocumentWindowRegistered(dkKérelem) || IsDocumentWindowRegistered(dkSzerződésminta)
+        || IsDocumentWindowRegistered(dkLétesítőOkirat);
+}
 
 // --- the enabling table
 
@@ -432,9 +469,10 @@ struct TMessageHandler
     void (TForm1::*Handler)(vk::WindowMessage &);
 };
 
-// The update check (0x835D) and the command-line file (0x835F) are answered by
-// the update cycle and the document commands when the program carries them.
+// The update check (0x835D) is answered by the update cycle when the program
+// carries it.
 constexpr TMessageHandler CMessageHandlers[] = {
+    {WM_OPEN_COMMAND_LINE_FILE, &TForm1::OpenCommandLineFile},
     {WM_SHOW_WELCOME, &TForm1::ShowWelcome},
     {WM_UPDATE_READY, &TForm1::UpdateReady},
     {WM_SHOW_DATA_PROTECTION_NOTICE, &TForm1::ShowDataProtectionNotice},
@@ -611,7 +649,13 @@ bool TForm1::CommandBuilt(TActionId Id)
 {
     if (Id == miÚjranyitás)
         return CommandBuilt(ActFileOpen); // the recent files open through File > Open
-    return Id >= 0 && Id < miÚjranyitás && CActionDefs[Id].Execute != nullptr;
+    if (Id < 0 || Id >= miÚjranyitás || CActionDefs[Id].Execute == nullptr)
+        return false;
+    for (const TActionKindNeed &need : CActionKindNeeds) {
+        if (need.Id == Id)
+            return need.Kind == dkUnknown ? AnyDocumentWindowRegistered() : IsDocumentWindowRegistered(need.Kind);
+    }
+    return true;
 }
 
 bool TForm1::ActionWanted(TActionId Id, const TWindowTerms &Terms)
@@ -639,6 +683,7 @@ TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
     QObject::connect(UpdateTimer, &QTimer::timeout, this, [this] { vk::postWindowMessage(this, WM_START_UPDATE_CHECK); });
     MRUFiles1 = std::make_unique<TMRUFiles>();
     MRUFiles1->SetMenuItem(FMenuItems[N7]);
+    MRUFiles1->OnClick = TMRUClickEvent(this, &TForm1::MRUFiles1Click);
     FormCreate();
 }
 
@@ -752,6 +797,21 @@ void TForm1::FillFirmSubmenu(QMenu *Submenu, TFirmMenu Which)
         QAction *item = Submenu->addAction(QString::fromUtf16(caption));
         item->setData(tag);
         items.append(item);
+        QObject::connect(item, &QAction::triggered, this, [this, Which, tag] {
+            vk::guarded([&] {
+                switch (Which) {
+                case TFirmMenu::Registration:
+                    ÚjBejegyzés(tag);
+                    break;
+                case TFirmMenu::Change:
+                    ÚjVáltozás(tag);
+                    break;
+                case TFirmMenu::FoundingDocument:
+                    ÚjLétesítőOkirat(tag);
+                    break;
+                }
+            });
+        });
     };
     if (Which == TFirmMenu::FoundingDocument) {
         for (const TFoundingFormDef &form : CFoundingForms)
@@ -800,6 +860,14 @@ void TForm1::BuildToolBar()
             CbLawyers->setToolTip(S(SLawyerComboHint));
             CbLawyers->setStatusTip(S(SLawyerComboHint));
             CbLawyers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            QObject::connect(CbLawyers, &QComboBox::activated, this, [this](int Index) {
+                vk::guarded([this, Index] {
+                    if (FLawyerHandling)
+                        FLawyerHandling->ApplyIndex(Index);
+                    RefreshLawyerCombo();
+                    RefreshWindowState();
+                });
+            });
             auto *layout = new QHBoxLayout(PnlLawyer);
             layout->setContentsMargins(6, 0, 6, 0);
             layout->addWidget(label);
@@ -851,6 +919,7 @@ void TForm1::BuildClientArea()
     pnlTopInfoPanel->setFont(bannerFont);
     pnlTopInfoPanel->setStyleSheet(QStringLiteral("QLabel { color: black; background: rgb(255, 251, 211); }"));
     pnlTopInfoPanel->hide();
+    pnlTopInfoPanel->installEventFilter(this);
     column->addWidget(pnlTopInfoPanel);
 
     auto *panel = new QFrame(central);
@@ -895,6 +964,8 @@ bool TForm1::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == statusBar() && Event->type() == QEvent::Resize)
         StatusBar1Resize();
+    if (Watched == pnlTopInfoPanel && Event->type() == QEvent::MouseButtonRelease)
+        vk::guarded([this] { SaveReminderClick(); });
     return QMainWindow::eventFilter(Watched, Event);
 }
 
@@ -916,6 +987,8 @@ void TForm1::FormCreate()
     }
     vk::guarded([this] {
         FDelayedPoster = std::make_unique<TDelayedPoster>();
+        FLawyerHandling = std::make_unique<TFrmLawyerHandling>(this);
+        RefreshLawyerCombo();
         RefreshWindowState();
         ApplyAutoUpdateSetting();
         ApplyTeaorPrintSetting();
@@ -967,6 +1040,16 @@ void TForm1::closeEvent(QCloseEvent *Event)
 bool TForm1::FormCloseQuery()
 {
     FExiting = true;
+    if (FvkVisualDocument) {
+        FvkVisualDocument->CloseAllDocuments();
+        if (FvkVisualDocument->IsDocumentOpen()) {
+            FExiting = false;
+            RefreshWindowState();
+            return false;
+        }
+        delete FvkVisualDocument;
+        FvkVisualDocument = nullptr;
+    }
     // Settings were saved at each change; nothing is written at exit.
     CloseStoredSettings();
     return true;
@@ -975,6 +1058,7 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormDestroy()
 {
     FDelayedPoster.reset(); // queued messages are dropped
+    FLawyerHandling.reset();
 }
 
 // --- state refresh
@@ -991,15 +1075,44 @@ void TForm1::UpdateSaveReminder()
 {
     if (FExiting)
         return;
-    // The reminder belongs to an open court-form request; without one it is hidden.
-    pnlTopInfoPanel->setText(S(SSaveReminder));
-    pnlTopInfoPanel->hide();
+    IvkDocumentWindow *request = FvkVisualDocument ? FvkVisualDocument->vkVisualFirmDoc() : nullptr;
+    if (request && request->ShouldShowSaveWarning()) {
+        pnlTopInfoPanel->setText(S(SSaveReminder));
+        pnlTopInfoPanel->setCursor(Qt::ArrowCursor);
+        pnlTopInfoPanel->show();
+    } else {
+        pnlTopInfoPanel->hide();
+    }
 }
 
 TWindowTerms TForm1::CollectTerms() const
 {
     TWindowTerms terms;
     terms.H = FvkVisualDocument != nullptr;
+    terms.L = LawyerSelected();
+    if (!FvkVisualDocument)
+        return terms;
+    const TvkVisualDocument &host = *FvkVisualDocument;
+    terms.R = host.IsVKDocumentOpen();
+    terms.C = host.IsSZMDocumentOpen();
+    terms.F = host.IsLODocumentOpen();
+    terms.T = terms.C || terms.F;
+    terms.P = terms.R && host.ActivePage() == host.TabSheet1;
+    if (terms.R) {
+        terms.Reg = host.vkVisualFirmDoc()->IsRegRequest();
+        terms.Chg = host.vkVisualFirmDoc()->IsChangeRequest();
+    }
+    if (terms.C) {
+        const vk::xml::DocumentPtr xml = host.vkVisualSZMDoc()->XMLDocument();
+        const TvkSZMType type = xml ? GetSZMType(*xml) : vkSZMUndefined;
+        terms.CBtOrKkt = type == vkSZMBt || type == vkSZMKkt;
+    }
+    if (terms.F) {
+        const vk::xml::DocumentPtr xml = host.vkVisualLODoc()->XMLDocument();
+        const TLOType type = xml ? GetLOType(*xml) : tlotUnknown;
+        terms.FKft = type == tlotKftTársaságiSzerződés || type == tlotEgyszemélyesKftAlapítóOkirat;
+        terms.FKnown = type != tlotUnknown;
+    }
     return terms;
 }
 
@@ -1132,6 +1245,11 @@ void TForm1::BitBtn1Click()
     PopupMenu1->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height())));
 }
 
+void TForm1::DoImportAction()
+{
+    ActFileDoImportExecute();
+}
+
 void TForm1::ActFileExitExecute()
 {
     close();
@@ -1237,4 +1355,476 @@ void TForm1::UpdateReady(vk::WindowMessage &Message)
     }
     // The new-version notice itself comes with the update cycle.
     Message.result = 0;
+}
+
+// ============================================================================
+// The document area and the document commands
+// ============================================================================
+
+bool TForm1::CreateDocumentHost()
+{
+    if (FvkVisualDocument)
+        return false;
+    FvkVisualDocument = new TvkVisualDocument(Panel1);
+    static_cast<QGridLayout *>(Panel1->layout())->addWidget(FvkVisualDocument, 0, 0);
+    FvkVisualDocument->OnChange = [this] { TabChanged(); };
+    return true;
+}
+
+void TForm1::DropEmptyDocumentHost()
+{
+    if (FvkVisualDocument && !FvkVisualDocument->IsDocumentOpen()) {
+        delete FvkVisualDocument;
+        FvkVisualDocument = nullptr;
+    }
+}
+
+void TForm1::ShowDocumentHost()
+{
+    FvkVisualDocument->show();
+    FvkVisualDocument->raise();
+}
+
+void TForm1::TabChanged()
+{
+    RefreshWindowState();
+}
+
+bool TForm1::EnsureRequestSlot()
+{
+    if (CreateDocumentHost())
+        return true;
+    if (FvkVisualDocument->IsVKDocumentOpen())
+        return FvkVisualDocument->CloseVKDocument();
+    return true;
+}
+
+bool TForm1::EnsureTemplateSlot()
+{
+    if (CreateDocumentHost())
+        return true;
+    bool result = FvkVisualDocument->CloseLODocument();
+    if (result)
+        result = FvkVisualDocument->CloseSZMDocument();
+    return result;
+}
+
+bool TForm1::EnsureFoundingDocumentSlot()
+{
+    if (CreateDocumentHost())
+        return true;
+    bool result = FvkVisualDocument->CloseSZMDocument();
+    if (result)
+        result = FvkVisualDocument->CloseLODocument();
+    return result;
+}
+
+bool TForm1::LawyerSelected() const
+{
+    return FLawyerHandling && !FLawyerHandling->XMLNode().isNull();
+}
+
+TCounterSigner TForm1::CounterSigner(bool WithTime) const
+{
+    TCounterSigner signer;
+    if (!LawyerSelected())
+        return signer;
+    signer.LawyerName = FLawyerHandling->LawyerName();
+    signer.LawyerLocation = FLawyerHandling->Address();
+    signer.CountersignLocation = TrimSpacesAndControls(FLawyerHandling->EdtWLVaros->text());
+    signer.LawyerID = FLawyerHandling->KASZ();
+    if (!signer.CountersignLocation.isEmpty()) {
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        signer.CountersignDate = WithTime ? locale.toString(now, QLocale::ShortFormat)
+                                          : locale.toString(now.date(), QLocale::ShortFormat);
+    }
+    return signer;
+}
+
+void TForm1::RefreshLawyerCombo()
+{
+    if (!FLawyerHandling || !CbLawyers)
+        return;
+    FLawyerHandling->RefreshCbLawyers();
+    const QSignalBlocker quiet(CbLawyers);
+    CbLawyers->clear();
+    for (int i = 0; i < FLawyerHandling->CbLawyers->count(); ++i)
+        CbLawyers->addItem(FLawyerHandling->CbLawyers->itemText(i));
+    CbLawyers->setCurrentIndex(FLawyerHandling->CbLawyers->currentIndex());
+}
+
+void TForm1::ActLawyerSelectExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmApply);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerNewExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmAdd);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerEditExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmEdit);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerDeleteExecute()
+{
+    FLawyerHandling->ShowModalInMode(fmDelete);
+    RefreshLawyerCombo();
+    RefreshWindowState();
+}
+
+void TForm1::ActLawyerLoadExecute()
+{
+    if (!LawyerSelected())
+        ActLawyerSelectExecute();
+    if (!LawyerSelected() || !FvkVisualDocument || !FvkVisualDocument->vkVisualFirmDoc())
+        return;
+    FvkVisualDocument->vkVisualFirmDoc()->WriteLawyer(FLawyerHandling->Data());
+    RefreshWindowState();
+}
+
+void TForm1::HookSaveTimer()
+{
+    if (FvkVisualDocument && FvkVisualDocument->vkVisualFirmDoc())
+        FvkVisualDocument->vkVisualFirmDoc()->SetOnSaveTimer([this] { SaveTimerTick(); });
+}
+
+void TForm1::NewRequest(TDocumentType Type, TFirmTypeID FirmTypeID)
+{
+    if (!IsDocumentWindowRegistered(dkKérelem))
+        return;
+    bool created = false;
+    bool lawyer = false;
+    const auto dropEmpty = qScopeGuard([this] { DropEmptyDocumentHost(); });
+    RunSuspended([&] {
+        if (!EnsureRequestSlot())
+            return;
+        FvkVisualDocument->OpenEmptyVKDocument(Type, FirmTypeID);
+        ShowDocumentHost();
+        created = true;
+        lawyer = LawyerSelected();
+    });
+    if (lawyer)
+        RunAction(ActLawyerLoad);
+    if (created && FvkVisualDocument && FvkVisualDocument->vkVisualFirmDoc()) {
+        FvkVisualDocument->vkVisualFirmDoc()->StoreCurrentXML();
+        HookSaveTimer();
+    }
+}
+
+void TForm1::ÚjBejegyzés(int Tag)
+{
+    NewRequest(dtRegistration, TFirmTypeID(Tag));
+}
+
+void TForm1::ÚjVáltozás(int Tag)
+{
+    NewRequest(dtChange, TFirmTypeID(Tag));
+}
+
+void TForm1::miCégnévfoglalásikérelemClick()
+{
+    NewRequest(dtReservation, 0);
+}
+
+void TForm1::ÚjLétesítőOkirat(int Tag)
+{
+    if (!IsDocumentWindowRegistered(dkLétesítőOkirat))
+        return;
+    const auto refresh = qScopeGuard([this] {
+        DropEmptyDocumentHost();
+        RefreshWindowState();
+    });
+    RunSuspended([&] {
+        if (!EnsureFoundingDocumentSlot())
+            return;
+        FvkVisualDocument->OpenEmptyLODocument(TLOType(Tag));
+        ShowDocumentHost();
+        FvkVisualDocument->vkVisualLODoc()->StoreCurrentXML();
+        FvkVisualDocument->SetActivePage(FvkVisualDocument->TabSheet3);
+        FvkVisualDocument->vkPageControl1Change();
+    });
+}
+
+void TForm1::ÚjSzerződésminta(int Tag)
+{
+    if (!IsDocumentWindowRegistered(dkSzerződésminta))
+        return;
+    const auto refresh = qScopeGuard([this] {
+        DropEmptyDocumentHost();
+        RefreshWindowState();
+    });
+    RunSuspended([&] {
+        if (!EnsureTemplateSlot())
+            return;
+        FvkVisualDocument->OpenEmptySZMDocument(TvkSZMType(Tag));
+        IvkDocumentWindow *window = FvkVisualDocument->vkVisualSZMDoc();
+        if (LawyerSelected())
+            window->FillCounterSigner(CounterSigner(false));
+        ShowDocumentHost();
+        window->StoreCurrentXML();
+        FvkVisualDocument->SetActivePage(FvkVisualDocument->TabSheet2);
+        FvkVisualDocument->vkPageControl1Change();
+        FvkVisualDocument->SZMSetPrintTEAOR(FMenuItems[miTEÁORnyomtatásaszerőzdésmintára]->isChecked());
+    });
+}
+
+void TForm1::ActFileOpenExecute()
+{
+    vk::OpenFileRequest request;
+    request.title = FActions[ActFileOpen]->statusTip();
+    request.filter = S(SXMLFileFilter);
+    const QString fileName = vk::getOpenFileName(this, request);
+    if (!fileName.isEmpty())
+        ActFileOpenAccept(fileName);
+}
+
+bool TForm1::OpenRequestFile(const QString &FileName)
+{
+    if (!IsDocumentWindowRegistered(dkKérelem)) {
+        ShowFileOpenFailed(FileName);
+        return false;
+    }
+    try {
+        if (!EnsureRequestSlot())
+            return false;
+        if (!FvkVisualDocument->OpenKérelem(FileName))
+            return false;
+        ShowDocumentHost();
+        return true;
+    } catch (const std::exception &) {
+        ShowFileCorrupt();
+    }
+    return false;
+}
+
+bool TForm1::OpenFoundingDocumentFile(const QString &FileName)
+{
+    if (!IsDocumentWindowRegistered(dkLétesítőOkirat)) {
+        ShowFileOpenFailed(FileName);
+        return false;
+    }
+    try {
+        if (!EnsureFoundingDocumentSlot())
+            return false;
+        if (!FvkVisualDocument->OpenLO(FileName))
+            return false;
+        ShowDocumentHost();
+        return true;
+    } catch (const std::exception &) {
+        ShowFileCorrupt();
+    }
+    return false;
+}
+
+bool TForm1::OpenContractTemplateFile(const QString &FileName)
+{
+    if (!IsDocumentWindowRegistered(dkSzerződésminta)) {
+        ShowFileOpenFailed(FileName);
+        return false;
+    }
+    try {
+        if (!EnsureTemplateSlot())
+            return false;
+        if (!FvkVisualDocument->OpenSZM(FileName))
+            return false;
+        if (LawyerSelected())
+            FvkVisualDocument->vkVisualSZMDoc()->FillCounterSigner(CounterSigner(true));
+        ShowDocumentHost();
+        FvkVisualDocument->SZMSetPrintTEAOR(FMenuItems[miTEÁORnyomtatásaszerőzdésmintára]->isChecked());
+        return true;
+    } catch (const std::exception &) {
+        ShowFileCorrupt();
+    }
+    return false;
+}
+
+void TForm1::ActFileOpenAccept(const QString &FileName)
+{
+    TDocumentInformation info;
+    GetFileInformation(FileName, info);
+    bool opened = false;
+    RunSuspended([&] {
+        switch (info.DocumentKind) {
+        case dkUnknown:
+            ShowFileCorrupt();
+            break;
+        case dkKérelem:
+            opened = OpenRequestFile(FileName);
+            break;
+        case dkSzerződésminta:
+            opened = OpenContractTemplateFile(FileName);
+            break;
+        case dkKiadmány:
+            break;
+        case dkLétesítőOkirat:
+            opened = OpenFoundingDocumentFile(FileName);
+            break;
+        }
+    });
+    if (info.DocumentKind == dkKiadmány) {
+        ShowExtractWillBeImported();
+        FImportFileName = FileName;
+        opened = ActFileDoImportExecute();
+    }
+    DropEmptyDocumentHost();
+    // Only a file that opened goes to the recent files: a damaged one, or one
+    // left unopened by a cancelled save question, does not.
+    if (opened && FvkVisualDocument) {
+        AddRecentFile(FileName);
+        HookSaveTimer();
+    }
+    RefreshWindowState();
+}
+
+void TForm1::MRUFiles1Click(vk::Object *, const QString &FileName)
+{
+    vk::guarded([&] { ActFileOpenAccept(FileName); });
+}
+
+void TForm1::OpenCommandLineFile(vk::WindowMessage &)
+{
+    if (!FCommandLineFile.isEmpty())
+        ActFileOpenAccept(FCommandLineFile);
+}
+
+void TForm1::ActFileImportExecute()
+{
+    vk::OpenFileRequest request;
+    request.title = FActions[ActFileImport]->statusTip();
+    request.filter = S(SXMLFileFilter);
+    request.defaultSuffix = QStringLiteral("xml");
+    const QString fileName = vk::getOpenFileName(this, request);
+    if (!fileName.isEmpty())
+        ActFileImportAccept(fileName);
+}
+
+void TForm1::ActFileImportAccept(const QString &FileName)
+{
+    FImportFileName = FileName;
+    if (QFileInfo::exists(FileName))
+        RunAction(ActFileDoImport);
+}
+
+bool TForm1::ActFileDoImportExecute()
+{
+    if (!IsDocumentWindowRegistered(dkKérelem)) {
+        ShowFileOpenFailed(FImportFileName);
+        return false;
+    }
+    FStatusPanel0->setText(S(SConvertingDocument));
+    bool imported = false;
+    bool lawyer = false;
+    {
+        const auto clearStatus = qScopeGuard([this] {
+            FStatusPanel0->clear();
+            DropEmptyDocumentHost();
+        });
+        if (EnsureRequestSlot()) {
+            RunSuspended([&] {
+                try {
+                    imported = FvkVisualDocument->ImportFile(FImportFileName);
+                } catch (const std::exception &) {
+                    ShowFileCorrupt();
+                }
+                if (imported) {
+                    ShowDocumentHost();
+                    lawyer = LawyerSelected();
+                    HookSaveTimer();
+                }
+            });
+        }
+    }
+    RefreshWindowState();
+    if (lawyer)
+        RunAction(ActLawyerLoad);
+    return imported;
+}
+
+void TForm1::ActFileSaveExecute()
+{
+    RefreshWindowState();
+    if (!FvkVisualDocument || !FvkVisualDocument->SaveFile())
+        return;
+    const TvkVisualDocument &host = *FvkVisualDocument;
+    QWidget *front = host.ActivePage();
+    if (host.vkVisualFirmDoc() && front == host.TabSheet1) {
+        AddRecentFile(host.vkVisualFirmDoc()->Filename());
+        UpdateSaveReminder();
+    } else if (host.vkVisualSZMDoc() && front == host.TabSheet2) {
+        AddRecentFile(host.vkVisualSZMDoc()->Filename());
+    } else if (host.vkVisualLODoc() && front == host.TabSheet3) {
+        AddRecentFile(host.vkVisualLODoc()->Filename());
+    }
+}
+
+void TForm1::ActFileSaveAsExecute()
+{
+    UpdateSaveReminder();
+    RefreshWindowState();
+    if (!FvkVisualDocument || !FvkVisualDocument->SaveFileAs())
+        return;
+    const TvkVisualDocument &host = *FvkVisualDocument;
+    QWidget *front = host.ActivePage();
+    if (host.vkVisualFirmDoc() && front == host.TabSheet1) {
+        AddRecentFile(host.vkVisualFirmDoc()->Filename());
+        UpdateSaveReminder();
+    } else if (host.vkVisualSZMDoc() && front == host.TabSheet2) {
+        AddRecentFile(host.vkVisualSZMDoc()->Filename());
+    } else if (host.vkVisualLODoc() && front == host.TabSheet3) {
+        AddRecentFile(host.vkVisualLODoc()->Filename());
+    }
+}
+
+void TForm1::ActFileBeforePrintExecute()
+{
+    RefreshWindowState();
+    if (!FvkVisualDocument)
+        return;
+    FvkVisualDocument->SZMSetPrintTEAOR(FMenuItems[miTEÁORnyomtatásaszerőzdésmintára]->isChecked());
+    FvkVisualDocument->PrintActiveDocument();
+}
+
+void TForm1::ActFilePrintAPEHExecute()
+{
+    RefreshWindowState();
+    if (FvkVisualDocument && FvkVisualDocument->vkVisualFirmDoc())
+        FvkVisualDocument->vkVisualFirmDoc()->PrintApeh();
+}
+
+void TForm1::ActFileCloseExecute()
+{
+    if (FvkVisualDocument) {
+        RunSuspended([&] {
+            if (FvkVisualDocument->CloseActiveDocument() && !FvkVisualDocument->IsDocumentOpen()) {
+                delete FvkVisualDocument;
+                FvkVisualDocument = nullptr;
+            }
+        });
+    }
+    RefreshWindowState();
+    FStatusPanel0->clear();
+}
+
+void TForm1::SaveTimerTick()
+{
+    if (FvkVisualDocument && FvkVisualDocument->vkVisualFirmDoc())
+        FvkVisualDocument->vkVisualFirmDoc()->StepSaveWarningState();
+    UpdateSaveReminder();
+}
+
+void TForm1::SaveReminderClick()
+{
+    if (FvkVisualDocument && FvkVisualDocument->vkVisualFirmDoc())
+        FvkVisualDocument->vkVisualFirmDoc()->SaveWarningClicked();
+    UpdateSaveReminder();
 }

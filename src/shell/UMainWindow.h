@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "framework/model/UCounterSigner.h"
+#include "framework/model/UDocumentInformation.h"
+
 #include <functional>
 #include <memory>
 
@@ -18,12 +21,14 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class TDelayedPoster;
+class TFrmLawyerHandling;
 class TfmeWizard;
 class TMRUFiles;
 class TvkTransPanel;
 class TvkVisualDocument;
 
 namespace vk {
+class Object;
 class WindowMessage;
 }
 
@@ -61,6 +66,8 @@ inline constexpr char16_t SLawyerComboHint[] = u"Jogi képviselő választása a
 inline constexpr char16_t SIconLegendButton[] = u"Ikonok jelentése";
 inline constexpr char16_t SSelectLawyerForDownload[] = u"A letöltéshez kérjük válasszon jogi képviselőt!";
 inline constexpr char16_t SStartPagePath[] = u"/abacus";
+inline constexpr char16_t SConvertingDocument[] = u"Dokumentum konvertálása...";
+inline constexpr char16_t SXMLFileFilter[] = u"XML dokumentum|*.xml";
 
 // The actions of ActionList1, in the order of their table.
 enum TActionId : int {
@@ -203,6 +210,52 @@ public:
     void ShowDataProtectionNotice(vk::WindowMessage &Message);
     void UpdateReady(vk::WindowMessage &Message);
 
+    // --- the document area and the document commands
+    TvkVisualDocument *VisualDocument() const { return FvkVisualDocument; }
+    // True when the area was created now.
+    bool CreateDocumentHost();
+    void DropEmptyDocumentHost();
+    // Each false when the user cancelled a save question.
+    bool EnsureRequestSlot();
+    bool EnsureTemplateSlot();
+    bool EnsureFoundingDocumentSlot();
+    // Whether a lawyer of the registry is selected.
+    bool LawyerSelected() const;
+    void ÚjBejegyzés(int Tag);
+    void ÚjVáltozás(int Tag);
+    void miCégnévfoglalásikérelemClick();
+    void ÚjLétesítőOkirat(int Tag);
+    void ÚjSzerződésminta(int Tag);
+    void ActFileOpenExecute();
+    // Opens the file as File > Open does after its dialog.
+    void ActFileOpenAccept(const QString &FileName);
+    void MRUFiles1Click(vk::Object *Sender, const QString &FileName);
+    void ActFileSaveExecute();
+    void ActFileSaveAsExecute();
+    void ActFileBeforePrintExecute();
+    void ActFilePrintAPEHExecute();
+    void ActFileCloseExecute();
+    void ActFileImportExecute();
+    void ActFileImportAccept(const QString &FileName);
+    // True when the extract became a request.
+    bool ActFileDoImportExecute();
+    void OpenCommandLineFile(vk::WindowMessage &Message);
+    void SaveTimerTick();
+    void SaveReminderClick();
+    void TabChanged();
+    // The execute handler of an action that only carries a submenu.
+    void SubmenuCarrierExecute() {}
+    void DoImportAction();
+    // --- the lawyer commands
+    TFrmLawyerHandling *LawyerHandling() const { return FLawyerHandling.get(); }
+    void RefreshLawyerCombo();
+    void ActLawyerSelectExecute();
+    void ActLawyerNewExecute();
+    void ActLawyerEditExecute();
+    void ActLawyerDeleteExecute();
+    void ActLawyerLoadExecute();
+    QComboBox *LawyerCombo() const { return CbLawyers; }
+
 protected:
     bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
@@ -223,14 +276,23 @@ private:
     void ProvideHelpFile();
     void RunAction(TActionId Id);
     void StatusBar1Resize();
+    void ShowDocumentHost();
+    void HookSaveTimer();
+    bool OpenRequestFile(const QString &FileName);
+    bool OpenFoundingDocumentFile(const QString &FileName);
+    bool OpenContractTemplateFile(const QString &FileName);
+    void NewRequest(TDocumentType Type, TFirmTypeID FirmTypeID);
+    TCounterSigner CounterSigner(bool WithTime) const;
 
     QString FCommandLineFile;
     bool FExiting = false;
     bool FShown = false;
     bool FActionsSuspended = false; // the suspended state of ActionList1
     TvkVisualDocument *FvkVisualDocument = nullptr;
+    QString FImportFileName; // the import dialog's file
     std::unique_ptr<TDelayedPoster> FDelayedPoster;
     std::unique_ptr<TMRUFiles> MRUFiles1;
+    std::unique_ptr<TFrmLawyerHandling> FLawyerHandling;
     std::function<bool()> FActiveFormProbe;
 
     QAction *FActions[ActCount] = {};

@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "framework/model/UsrMessages.h"
+
 #include "framework/model/VerString.h"
 #include "platform/WindowMessage.h"
 #include "shell/ClickableLabel.h"
@@ -135,6 +137,8 @@ TEST_F(NoticesTest, UntickedBoxesHideTheirWindowFromTheNextStartOn)
 TEST_F(NoticesTest, StartWithAFileShowsNeitherWindow)
 {
     TForm1 window(QStringLiteral("/docs/kérelem.xml"));
+    // The file is opened as File > Open does; a missing one counts as damaged.
+    Messages.expect(QString::fromUtf16(SShowFileCorrupt));
     Start(window);
     Tick();
     Tick();

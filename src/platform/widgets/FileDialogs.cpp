@@ -15,6 +15,12 @@ SaveFileHook &hook()
     return installed;
 }
 
+OpenFileHook &openHook()
+{
+    static OpenFileHook installed;
+    return installed;
+}
+
 } // namespace
 
 QString dialogNameFilters(const QString &filter)
@@ -48,6 +54,29 @@ QString getSaveFileName(QWidget *parent, const SaveFileRequest &request)
 void setSaveFileHook(SaveFileHook installed)
 {
     hook() = std::move(installed);
+}
+
+QString getOpenFileName(QWidget *parent, const OpenFileRequest &request)
+{
+    if (openHook())
+        return openHook()(request);
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(dialogNameFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setSizeGripEnabled(true);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (runModal(dialog) != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void setOpenFileHook(OpenFileHook installed)
+{
+    openHook() = std::move(installed);
 }
 
 } // namespace vk

@@ -30,6 +30,22 @@ QString getSaveFileName(QWidget *parent, const SaveFileRequest &request);
 // Installs a hook; an empty one restores the real dialog.
 void setSaveFileHook(SaveFileHook hook);
 
+// What an open dialog asks: its title, its filter (as above), the extension
+// added to a bare name and a proposed name. The chosen file must exist.
+struct OpenFileRequest
+{
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString fileName;
+};
+
+// Answers in place of the open dialog (an empty name: cancelled).
+using OpenFileHook = std::function<QString(const OpenFileRequest &)>;
+
+QString getOpenFileName(QWidget *parent, const OpenFileRequest &request);
+void setOpenFileHook(OpenFileHook hook);
+
 // "Rich Text formátum|*.rtf" in the dialog's own form: "Rich Text formátum (*.rtf)".
 QString dialogNameFilters(const QString &filter);
 

@@ -1,0 +1,410 @@
+#include "LawyerHandling.h"
+
+#include "StoredSettings.h"
+
+#include "framework/model/UTextUtils.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/widgets/EventGuard.h"
+#include "platform/widgets/ModalRunner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString S(const char16_t *Text)
+{
+    return QString::fromUtf16(Text);
+}
+
+// The record's elements, in the order a new record is made.
+const char16_t *const CAddressElements[] = {u"Irányítószám", u"Város", u"Utca", u"Házszám", u"Épület", u"Emelet", u"Ajtó"};
+
+QLineEdit *NewEdit(QWidget *Parent, const char *Name, const char16_t *Hint = nullptr)
+{
+    auto *edit = new QLineEdit(Parent);
+    edit->setObjectName(QString::fromUtf8(Name));
+    if (Hint)
+        edit->setToolTip(S(Hint));
+    return edit;
+}
+
+QString Trimmed(const QLineEdit *Edit)
+{
+    return TrimSpacesAndControls(Edit->text());
+}
+
+} // namespace
+
+QStringList LawyerComboTexts(const QStringList &Names)
+{
+    QHash<QString, int> total;
+    for (const QString &name : Names)
+        ++total[name];
+    QHash<QString, int> seen;
+    QStringList texts;
+    for (const QString &name : Names) {
+        if (total.value(name) > 1)
+            texts << name + QStringLiteral(" (%1)").arg(++seen[name]);
+        else
+            texts << name;
+    }
+    return texts;
+}
+
+QString FixHungarianLookAlikes(QString Text)
+{
+    Text.replace(u'õ', u'ő').replace(u'Õ', u'Ő').replace(u'û', u'ű').replace(u'Û', u'Ű');
+    return Text;
+}
+
+TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("FrmLawyerHandling"));
+    auto *column = new QVBoxLayout(this);
+    auto *top = new QFormLayout;
+    CbLawyers = new QComboBox(this);
+    CbLawyers->setObjectName(QStringLiteral("CbLawyers"));
+    top->addRow(QStringLiteral("Jogi képviselő:"), CbLawyers);
+    column->addLayout(top);
+
+    GbData = new QGroupBox(QStringLiteral("Nyomtatványra kerülő adatok"), this);
+    GbData->setObjectName(QStringLiteral("GbData"));
+    auto *data = new QFormLayout(GbData);
+    EdtName = NewEdit(GbData, "EdtName", u"A jogi képviselő neve");
+    spbName = new QToolButton(GbData);
+    spbName->setObjectName(QStringLiteral("spbName"));
+    spbName->setToolTip(QStringLiteral("Név beillesztése"));
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(EdtName);
+    nameRow->addWidget(spbName);
+    data->addRow(QStringLiteral("Neve:"), nameRow);
+    EdtMunkáltatóNeve = NewEdit(GbData, "EdtMunkáltatóNeve", u"Munkáltató neve (ha van munkáltatója, opcionális)");
+    data->addRow(QStringLiteral("Munkáltató neve:"), EdtMunkáltatóNeve);
+    EdtEmail = NewEdit(GbData, "EdtEmail", u"Elektronikus levélcím");
+    data->addRow(QStringLiteral("E-mail:"), EdtEmail);
+    EdtTelefon = NewEdit(GbData, "EdtTelefon", u"Telefonszám");
+    data->addRow(QStringLiteral("Telefon:"), EdtTelefon);
+    EdtKASZ = NewEdit(GbData, "EdtKASZ", u"Kamarai azonosító szám");
+    EdtKASZ->setMaxLength(20);
+    spbNyilvSzam = new QToolButton(GbData);
+    spbNyilvSzam->setObjectName(QStringLiteral("spbNyilvSzam"));
+    spbNyilvSzam->setToolTip(QStringLiteral("Kamarai azonosító beillesztése"));
+    auto *kaszRow = new QHBoxLayout;
+    kaszRow->addWidget(EdtKASZ);
+    kaszRow->addWidget(spbNyilvSzam);
+    data->addRow(QStringLiteral("Kamarai azonosító szám:"), kaszRow);
+    column->addWidget(GbData);
+
+    GbOfficeAddress = new QGroupBox(QStringLiteral("Irodájának címe:"), this);
+    GbOfficeAddress->setObjectName(QStringLiteral("GbOfficeAddress"));
+    auto *address = new QFormLayout(GbOfficeAddress);
+    vkZipNoHandler1 = NewEdit(GbOfficeAddress, "vkZipNoHandler1");
+    vkZipNoHandler1->setInputMask(QStringLiteral("9999"));
+    address->addRow(QStringLiteral("Irányítószám:"), vkZipNoHandler1);
+    EdtWLVaros = NewEdit(GbOfficeAddress, "EdtWLVaros");
+    address->addRow(QStringLiteral("Helységnév:"), EdtWLVaros);
+    EdtUtca = NewEdit(GbOfficeAddress, "EdtUtca", u"Közterület neve és jellege");
+    address->addRow(QStringLiteral("Közterület neve, jellege:"), EdtUtca);
+    EdtHsz = NewEdit(GbOfficeAddress, "EdtHsz", u"Házszám vagy helyrajzi szám");
+    address->addRow(QStringLiteral("Házszám:"), EdtHsz);
+    address->addRow(new QLabel(QStringLiteral("További adatok aláírás-mintához"), GbOfficeAddress));
+    EdtÉpület = NewEdit(GbOfficeAddress, "EdtÉpület");
+    address->addRow(QStringLiteral("Épület:"), EdtÉpület);
+    EdtEmelet = NewEdit(GbOfficeAddress, "EdtEmelet");
+    address->addRow(QStringLiteral("Emelet:"), EdtEmelet);
+    EdtAjtó = NewEdit(GbOfficeAddress, "EdtAjtó");
+    address->addRow(QStringLiteral("Ajtó:"), EdtAjtó);
+    column->addWidget(GbOfficeAddress);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    BtnOK = new QPushButton(this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnCancel = new QPushButton(QStringLiteral("Mégse"), this);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(BtnCancel);
+    column->addLayout(buttons);
+
+    QObject::connect(CbLawyers, &QComboBox::activated, this, [this](int) { vk::guarded([this] { CbLawyersChange(); }); });
+    QObject::connect(BtnOK, &QPushButton::clicked, this, [this] { vk::guarded([this] { BtnOKClick(); }); });
+    QObject::connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    QObject::connect(spbName, &QToolButton::clicked, this, [this] { PasteIntoName(); });
+    QObject::connect(spbNyilvSzam, &QToolButton::clicked, this, [this] { PasteIntoKASZ(); });
+
+    XMLUgyvedekNode = SettingsElement(S(SÜgyvédek));
+    SetMode(fmEdit);
+}
+
+QList<QLineEdit *> TFrmLawyerHandling::AllEdits() const
+{
+    return {EdtName, EdtMunkáltatóNeve, EdtEmail, EdtTelefon, EdtKASZ, vkZipNoHandler1, EdtWLVaros,
+            EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
+}
+
+int TFrmLawyerHandling::ShowModalInMode(TFrmMode ShowMode)
+{
+    SetMode(ShowMode);
+    return vk::runModal(*this);
+}
+
+void TFrmLawyerHandling::SetMode(TFrmMode Value)
+{
+    FMode = Value;
+    FEditing = false;
+    static const char16_t *const captions[] = {u"Szerkesztés", u"Hozzáadás", u"Törlés", u"Kiválasztás"};
+    static const char16_t *const titles[] = {u"adatainak szerkesztése", u"adatainak hozzáadása",
+                                             u"adatainak törlése", u"kiválasztása"};
+    GbData->setTitle(QStringLiteral("Nyomtatványra kerülő adatok"));
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - ") + QStringLiteral("Jogi képviselő ")
+                   + S(titles[Value]));
+    BtnOK->setText(S(captions[Value]));
+    CbLawyers->setEnabled(Value != fmAdd);
+    CbLawyers->setCurrentIndex(-1);
+    SetFieldsEditable(Value == fmAdd);
+    BtnOK->setEnabled(Value == fmAdd);
+    spbName->setVisible(Value == fmAdd);
+    spbNyilvSzam->setVisible(Value == fmAdd);
+}
+
+void TFrmLawyerHandling::SetFieldsEditable(bool Editable)
+{
+    GbData->setEnabled(Editable);
+    for (QLineEdit *edit : AllEdits())
+        edit->setReadOnly(!Editable);
+    vkZipNoHandler1->setEnabled(Editable);
+}
+
+void TFrmLawyerHandling::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    RefreshCbLawyers();
+    if (FMode == fmAdd) {
+        CbLawyers->setCurrentIndex(-1);
+        CbLawyersChange();
+        EdtName->setFocus();
+    } else {
+        CbLawyers->setFocus();
+    }
+}
+
+void TFrmLawyerHandling::RefreshCbLawyers()
+{
+    CbLawyers->clear();
+    FRecords.clear();
+    QStringList names;
+    for (vk::xml::Node record = XMLUgyvedekNode.firstChild(); !record.isNull(); record = record.nextSibling()) {
+        if (!record.isElementNamed(S(SÜgyvéd)))
+            continue;
+        FRecords.push_back(record);
+        names << record.findChild(QStringLiteral("Neve")).peekText();
+    }
+    const QStringList texts = LawyerComboTexts(names);
+    std::vector<int> order(FRecords.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return QString::localeAwareCompare(texts.at(a), texts.at(b)) < 0;
+    });
+    for (int index : order)
+        CbLawyers->addItem(texts.at(index), index);
+    if (FXMLNode.isNull() && FRecords.size() == 1)
+        FXMLNode = FRecords.front();
+    int selected = -1;
+    for (int i = 0; i < CbLawyers->count(); ++i)
+        if (!FXMLNode.isNull() && FRecords[CbLawyers->itemData(i).toInt()] == FXMLNode)
+            selected = i;
+    CbLawyers->setCurrentIndex(selected);
+    CbLawyersChange();
+}
+
+vk::xml::Node TFrmLawyerHandling::SelectedRecord() const
+{
+    const int index = CbLawyers->currentIndex();
+    if (index < 0)
+        return {};
+    return FRecords[CbLawyers->itemData(index).toInt()];
+}
+
+void TFrmLawyerHandling::CbLawyersChange()
+{
+    vk::xml::Node record = SelectedRecord();
+    if (record.isNull()) {
+        for (QLineEdit *edit : AllEdits())
+            edit->clear();
+        return;
+    }
+    auto text = [&](const QString &name) { return record.findChild(name).peekText(); };
+    vk::xml::Node office = record.findChild(QStringLiteral("IrodaCíme"));
+    vk::xml::Node contact = record.findChild(QStringLiteral("Kapcsolat"));
+    auto officeText = [&](const char16_t *name) { return office.isNull() ? QString() : office.findChild(S(name)).peekText(); };
+    auto contactText = [&](const char *name) {
+        return contact.isNull() ? QString() : contact.findChild(QString::fromUtf8(name)).peekText();
+    };
+    EdtName->setText(text(QStringLiteral("Neve")));
+    EdtMunkáltatóNeve->setText(text(QStringLiteral("MunkáltatóNeve")));
+    EdtKASZ->setText(text(QStringLiteral("KamaraiAzonosítóSzám")));
+    EdtEmail->setText(contactText("Email"));
+    EdtTelefon->setText(contactText("Telefon"));
+    QLineEdit *addressEdits[] = {vkZipNoHandler1, EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
+    for (int i = 0; i < 7; ++i)
+        addressEdits[i]->setText(officeText(CAddressElements[i]));
+    BtnOK->setEnabled(true);
+}
+
+QString TFrmLawyerHandling::LawyerName() const
+{
+    return EdtName->text();
+}
+
+QString TFrmLawyerHandling::KASZ() const
+{
+    return EdtKASZ->text();
+}
+
+QString TFrmLawyerHandling::Address() const
+{
+    QString result;
+    for (const QLineEdit *edit : {vkZipNoHandler1, EdtWLVaros, EdtUtca, EdtHsz})
+        result = TrimSpacesAndControls(result + QLatin1Char(' ') + edit->text());
+    return result;
+}
+
+TLawyerData TFrmLawyerHandling::Data() const
+{
+    return {Trimmed(EdtName), Trimmed(EdtMunkáltatóNeve), Trimmed(vkZipNoHandler1), Trimmed(EdtWLVaros),
+            Trimmed(EdtUtca), Trimmed(EdtHsz), Trimmed(EdtÉpület), Trimmed(EdtEmelet), Trimmed(EdtAjtó),
+            Trimmed(EdtEmail), Trimmed(EdtTelefon), Trimmed(EdtKASZ)};
+}
+
+void TFrmLawyerHandling::ApplyIndex(int Index)
+{
+    SetMode(fmApply);
+    CbLawyers->setCurrentIndex(Index);
+    CbLawyersChange();
+    setResult(QDialog::Accepted);
+    FormClose();
+}
+
+void TFrmLawyerHandling::BtnOKClick()
+{
+    if (FMode == fmEdit && !FEditing) {
+        FEditing = true;
+        CbLawyers->setEnabled(false);
+        SetFieldsEditable(true);
+        BtnOK->setText(QStringLiteral("Mentés"));
+        return;
+    }
+    done(QDialog::Accepted);
+}
+
+void TFrmLawyerHandling::PasteIntoName()
+{
+    EdtName->setText(FixHungarianLookAlikes(EdtName->text() + QApplication::clipboard()->text()));
+    EdtName->selectAll();
+}
+
+void TFrmLawyerHandling::PasteIntoKASZ()
+{
+    EdtKASZ->setText(FixHungarianLookAlikes(EdtKASZ->text() + QApplication::clipboard()->text()));
+    EdtKASZ->selectAll();
+}
+
+bool TFrmLawyerHandling::FormCloseQuery()
+{
+    for (const QLineEdit *edit : {EdtName, vkZipNoHandler1, EdtWLVaros, EdtUtca, EdtHsz, EdtKASZ}) {
+        if (Trimmed(edit).isEmpty()) {
+            ShowErrorMessage(S(SMissingLawyerData));
+            return false;
+        }
+    }
+    const QString email = Trimmed(EdtEmail);
+    if (!email.isEmpty() && !IsValidEmailAddress(email)) {
+        ShowErrorMessage(S(SBadLawyerEmail));
+        return false;
+    }
+    if (FMode == fmAdd) {
+        vk::xml::Node record = XMLUgyvedekNode.appendChild(XMLUgyvedekNode.createChildElement(S(SÜgyvéd)));
+        for (const char *name : {"Neve", "MunkáltatóNeve", "IrodaCíme"})
+            record.childOrCreate(QString::fromUtf8(name));
+        vk::xml::Node office = record.findChild(QStringLiteral("IrodaCíme"));
+        for (const char16_t *name : CAddressElements)
+            office.childOrCreate(S(name));
+        vk::xml::Node contact = record.childOrCreate(QStringLiteral("Kapcsolat"));
+        contact.childOrCreate(QStringLiteral("Email"));
+        contact.childOrCreate(QStringLiteral("Telefon"));
+        record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám"));
+        WriteFields(record);
+    }
+    return true;
+}
+
+void TFrmLawyerHandling::WriteFields(vk::xml::Node Record)
+{
+    const TLawyerData data = Data();
+    Record.childOrCreate(QStringLiteral("Neve")).setText(data.Name);
+    Record.childOrCreate(QStringLiteral("MunkáltatóNeve")).setText(data.Employer);
+    vk::xml::Node office = Record.childOrCreate(QStringLiteral("IrodaCíme"));
+    const QString address[] = {data.Zip, data.Town, data.Street, data.HouseNo, data.Building, data.Floor, data.Door};
+    for (int i = 0; i < 7; ++i)
+        office.childOrCreate(S(CAddressElements[i])).setText(address[i]);
+    vk::xml::Node contact = Record.childOrCreate(QStringLiteral("Kapcsolat"));
+    contact.childOrCreate(QStringLiteral("Email")).setText(data.Email);
+    contact.childOrCreate(QStringLiteral("Telefon")).setText(data.Phone);
+    Record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(data.KASZ);
+}
+
+bool TFrmLawyerHandling::FormClose()
+{
+    vk::xml::Node record = SelectedRecord();
+    switch (FMode) {
+    case fmEdit:
+        if (!record.isNull())
+            WriteFields(record);
+        break;
+    case fmDelete:
+        if (!AskDeleteLawyer())
+            return false;
+        if (!record.isNull()) {
+            if (record == FXMLNode)
+                FXMLNode = {};
+            XMLUgyvedekNode.removeChild(record);
+        }
+        break;
+    case fmApply:
+        if (!record.isNull())
+            FXMLNode = record;
+        break;
+    case fmAdd:
+        break;
+    }
+    if (FMode != fmApply)
+        SaveStoredSettingsIfChanged();
+    return true;
+}
+
+void TFrmLawyerHandling::done(int Result)
+{
+    if (Result != QDialog::Rejected) {
+        if (!FormCloseQuery())
+            return;
+        if (!FormClose())
+            return;
+    }
+    QDialog::done(Result);
+    RefreshCbLawyers();
+}

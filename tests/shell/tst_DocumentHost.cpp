@@ -1,0 +1,507 @@
+#include "ShellTestSupport.h"
+
+#include "framework/model/UsrMessages.h"
+#include "platform/WindowMessage.h"
+#include "platform/widgets/FileDialogs.h"
+#include "shell/LawyerHandling.h"
+#include "shell/MRUfiles.h"
+#include "shell/StoredSettings.h"
+#include "shell/UDocumentWindow.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+using namespace shelltest;
+
+namespace {
+
+QString S(const char16_t *Text)
+{
+    return QString::fromUtf16(Text);
+}
+
+// What the fake windows did, across all of them.
+struct FakeLog
+{
+    bool ThrowOnOpen = false;
+    bool ConvertSucceeds = true;
+    int Imports = 0;
+    QStringList Closed; // titles of the documents closed
+};
+
+FakeLog &Log()
+{
+    static FakeLog log;
+    return log;
+}
+
+// A document window that keeps the file's XML and asks the real save question.
+class FakeWindow final : public QWidget, public IvkDocumentWindow
+{
+public:
+    explicit FakeWindow(QWidget *Parent) : QWidget(Parent) {}
+
+    QWidget *Widget() override { return this; }
+    bool OpenFile(const QString &Filename) override
+    {
+        if (Log().ThrowOnOpen)
+            throw vk::Exception(QStringLiteral("broken"));
+        vk::xml::ParseResult parsed = vk::xml::Document::load(Filename);
+        if (!parsed)
+            return false;
+        FXML = parsed.document;
+        FFile = Filename;
+        FModified = false;
+        return true;
+    }
+    bool NewEmptyDocument(int Form) override
+    {
+        (void)Form;
+        FXML = vk::xml::Document::parseString(QStringLiteral("<LétesítőOkirat><ZrtAlapszabály/></LétesítőOkirat>")).document;
+        FFile = QStringLiteral("Új");
+        FModified = true;
+        return true;
+    }
+    bool CloseDocument() override
+    {
+        if (FModified) {
+            const vk::MessageButton answer = AskSaveChanges(FFile);
+            if (answer != vk::Yes && answer != vk::No)
+                return false;
+        }
+        Log().Closed << FFile;
+        return true;
+    }
+    bool SaveFile() override
+    {
+        FModified = false;
+        return true;
+    }
+    bool SaveFileAs() override { return SaveFile(); }
+    void HandleEvents(bool) override {}
+    vk::xml::DocumentPtr XMLDocument() const override { return FXML; }
+    void StoreCurrentXML() override { FModified = false; }
+    QString Filename() const override { return FFile; }
+    void Print() override {}
+    void NewEmptyRequest(TDocumentType, TFirmTypeID FirmTypeID) override
+    {
+        FXML = vk::xml::Document::parseString(QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"%1\"/></Nyomtatvány>")
+                                                  .arg(GetShortFirmIDString(FirmTypeID)))
+                   .document;
+        FFile = QStringLiteral("Új");
+        FModified = true;
+    }
+    bool OpenAndConvertFile(const QString &Filename) override
+    {
+        ++Log().Imports;
+        if (!Log().ConvertSucceeds)
+            return false;
+        FXML = vk::xml::Document::parseString(QStringLiteral("<Nyomtatvány><VáltozásbejegyzésiKérelem Cégforma=\"09\"/></Nyomtatvány>")).document;
+        FFile = Filename;
+        FModified = true;
+        return true;
+    }
+    bool IsRegRequest() const override { return true; }
+    bool ShouldShowSaveWarning() override { return FShowingWarning && FModified; }
+    void StepSaveWarningState() override { FShowingWarning = !FShowingWarning; }
+    void SaveWarningClicked() override { FShowingWarning = false; }
+    void SetOnSaveTimer(std::function<void()> Handler) override { OnSaveTimer = std::move(Handler); }
+    void WriteLawyer(const TLawyerData &Lawyer) override
+    {
+        WrittenLawyer = Lawyer.Name;
+        FModified = true; // writing changes the document
+    }
+    QString WrittenLawyer;
+
+    bool FModified = false;
+    bool FShowingWarning = false;
+    std::function<void()> OnSaveTimer;
+
+private:
+    vk::xml::DocumentPtr FXML;
+    QString FFile;
+};
+
+FakeWindow *Fake(IvkDocumentWindow *Window)
+{
+    return dynamic_cast<FakeWindow *>(Window);
+}
+
+class DocumentHostTest : public ShellTest
+{
+public:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Log() = FakeLog();
+        for (TDocumentKind kind : {dkKérelem, dkSzerződésminta, dkLétesítőOkirat})
+            RegisterDocumentWindow(kind, [](QWidget *Parent) { return std::make_unique<FakeWindow>(Parent); });
+        SetSecondDocumentSink([this](const vk::xml::DocumentPtr &Document) { SecondDocument = Document; });
+    }
+    void TearDown() override
+    {
+        for (TDocumentKind kind : {dkKérelem, dkSzerződésminta, dkLétesítőOkirat})
+            RegisterDocumentWindow(kind, nullptr);
+        SetSecondDocumentSink(nullptr);
+        vk::setOpenFileHook(nullptr);
+        ShellTest::TearDown();
+    }
+    QString Fixture(const QString &Name, const QByteArray &Content)
+    {
+        const QString path = DataRoot() + Name;
+        WriteFile(path, Content);
+        return path;
+    }
+    QString Request7() { return Fixture(QStringLiteral("kft.xml"), "<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"09\"/></Nyomtatvány>"); }
+    QString Request7b() { return Fixture(QStringLiteral("kft2.xml"), "<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"09\"/></Nyomtatvány>"); }
+    QString ZrtFounding() { return Fixture(QStringLiteral("zrt.xml"), "<LétesítőOkirat><ZrtAlapszabály/></LétesítőOkirat>"); }
+    QString KftFounding() { return Fixture(QStringLiteral("kftlo.xml"), "<LétesítőOkirat><KftTársaságiSzerződés/></LétesítőOkirat>"); }
+    QString Extract() { return Fixture(QStringLiteral("kivonat.xml"), "<Cégjegyzék/>"); }
+    QString Damaged() { return Fixture(QStringLiteral("damaged.xml"), "<Nyomtatvány><unclosed"); }
+    QByteArray MRUBytes() { return FileBytes(MRUFilePath()); }
+    QStringList Recent(TForm1 &Window) { return Window.RecentFiles()->Files(); }
+
+    vk::xml::DocumentPtr SecondDocument;
+    ModalScript Modal{[](QDialog &) { return 0; }};
+};
+
+// A lawyer record in the settings document, as the dialog writes one; an
+// empty value leaves its element out.
+void AddLawyer(const QString &Name, const QString &KASZ = QStringLiteral("123"))
+{
+    vk::xml::Node registry = SettingsElement(QStringLiteral("Ügyvédek"));
+    vk::xml::Node record = registry.appendChild(registry.createChildElement(QStringLiteral("Ügyvéd")));
+    record.childOrCreate(QStringLiteral("Neve")).setText(Name);
+    vk::xml::Node office = record.childOrCreate(QStringLiteral("IrodaCíme"));
+    office.childOrCreate(QStringLiteral("Irányítószám")).setText(QStringLiteral("1011"));
+    office.childOrCreate(QStringLiteral("Város")).setText(QStringLiteral("Budapest"));
+    office.childOrCreate(QStringLiteral("Utca")).setText(QStringLiteral("Fő utca"));
+    office.childOrCreate(QStringLiteral("Házszám")).setText(QStringLiteral("1"));
+    if (!KASZ.isEmpty())
+        record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(KASZ);
+}
+
+QString AskSave(const QString &Title)
+{
+    return S(SAskSaveChanges).replace(QStringLiteral("%s"), Title);
+}
+
+} // namespace
+
+// --- the area itself
+
+TEST_F(DocumentHostTest, MismatchWarnsOnceAndTabsShowOnlyWithTwoDocuments)
+{
+    TvkVisualDocument host;
+    ASSERT_TRUE(host.OpenKérelem(Request7()));
+    EXPECT_FALSE(host.TabShown(host.TabSheet1));
+    Messages.expect(S(SShowRequestTemplateFirmTypeDiffer));
+    ASSERT_TRUE(host.OpenLO(ZrtFounding()));
+    EXPECT_EQ(Messages.shown().size(), 1);
+    EXPECT_TRUE(host.IsVKDocumentOpen());
+    EXPECT_TRUE(host.IsLODocumentOpen());
+    EXPECT_EQ(host.ActivePage(), host.TabSheet3);
+    EXPECT_TRUE(host.TabShown(host.TabSheet1));
+    EXPECT_TRUE(host.TabShown(host.TabSheet3));
+    EXPECT_FALSE(host.TabShown(host.TabSheet2));
+    EXPECT_EQ(SecondDocument, host.vkVisualLODoc()->XMLDocument());
+
+    // The founding document in front closes alone; the request shows without tabs.
+    ASSERT_TRUE(host.CloseActiveDocument());
+    EXPECT_TRUE(host.IsVKDocumentOpen());
+    EXPECT_FALSE(host.IsLODocumentOpen());
+    EXPECT_EQ(host.ActivePage(), host.TabSheet1);
+    EXPECT_FALSE(host.TabShown(host.TabSheet1));
+    EXPECT_EQ(SecondDocument, nullptr);
+}
+
+TEST_F(DocumentHostTest, MatchingFormsGiveNoWarning)
+{
+    TvkVisualDocument host;
+    ASSERT_TRUE(host.OpenKérelem(Request7()));
+    ASSERT_TRUE(host.OpenLO(KftFounding()));
+    EXPECT_TRUE(Messages.shown().isEmpty());
+}
+
+TEST_F(DocumentHostTest, CancelInCloseAllDocumentsClosesNothing)
+{
+    TvkVisualDocument host;
+    ASSERT_TRUE(host.OpenKérelem(Request7()));
+    Messages.expect(S(SShowRequestTemplateFirmTypeDiffer));
+    host.OpenEmptyLODocument(tlotZrtAlapszabály);
+    Messages.expect(AskSave(QStringLiteral("Új")), vk::Cancel);
+    EXPECT_FALSE(host.CloseAllDocuments());
+    EXPECT_TRUE(host.IsVKDocumentOpen());
+    EXPECT_TRUE(host.IsLODocumentOpen());
+    EXPECT_TRUE(Log().Closed.isEmpty());
+}
+
+TEST_F(DocumentHostTest, AWindowThatThrowsWhileOpeningIsFreed)
+{
+    TvkVisualDocument host;
+    Log().ThrowOnOpen = true;
+    EXPECT_THROW(host.OpenKérelem(Request7()), vk::Exception);
+    EXPECT_FALSE(host.IsVKDocumentOpen());
+    EXPECT_TRUE(host.TabSheet1->findChildren<FakeWindow *>().isEmpty());
+}
+
+// --- the commands of the main window
+
+TEST_F(DocumentHostTest, CommandsStayDisabledWithoutAWindowOfTheirKind)
+{
+    for (TDocumentKind kind : {dkKérelem, dkSzerződésminta, dkLétesítőOkirat})
+        RegisterDocumentWindow(kind, nullptr);
+    TForm1 window;
+    for (TActionId id : {ActFileOpen, ActFileNewCégbejegyzés, ActFileImport, ActFileNewSzerződésminta})
+        EXPECT_FALSE(window.Action(id)->isEnabled()) << id;
+    RegisterDocumentWindow(dkKérelem, [](QWidget *Parent) { return std::make_unique<FakeWindow>(Parent); });
+    window.RefreshWindowState();
+    for (TActionId id : {ActFileOpen, ActFileNewCégbejegyzés, ActFileImport})
+        EXPECT_TRUE(window.Action(id)->isEnabled()) << id;
+    EXPECT_FALSE(window.Action(ActFileSave)->isEnabled()); // nothing open yet
+}
+
+TEST_F(DocumentHostTest, OpeningThrowingWindowLeavesNoAreaAndOneMessage)
+{
+    TForm1 window;
+    Log().ThrowOnOpen = true;
+    Messages.expect(S(SShowFileCorrupt));
+    window.ActFileOpenAccept(Request7());
+    EXPECT_EQ(window.VisualDocument(), nullptr);
+    EXPECT_EQ(Messages.shown().size(), 1);
+    EXPECT_TRUE(Recent(window).isEmpty());
+}
+
+TEST_F(DocumentHostTest, NewRequestCountsUnmodifiedAndEnablesTheFileCommands)
+{
+    TForm1 window;
+    window.FirmMenuItem(TFirmMenu::Registration, 7)->trigger();
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    FakeWindow *request = Fake(window.VisualDocument()->vkVisualFirmDoc());
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(request->FModified);
+    EXPECT_TRUE(request->OnSaveTimer != nullptr);
+    EXPECT_TRUE(window.Action(ActFileSave)->isEnabled());
+    EXPECT_TRUE(window.Action(ActFileClose)->isEnabled());
+    EXPECT_FALSE(window.Action(ActFileNewCégbejegyzés)->isEnabled());
+    EXPECT_TRUE(window.Action(ActFilePrintAPEH)->isEnabled());
+    window.Action(ActFileClose)->trigger();
+    EXPECT_EQ(window.VisualDocument(), nullptr);
+    EXPECT_FALSE(window.Action(ActFileSave)->isEnabled());
+}
+
+TEST_F(DocumentHostTest, CancelAtTheSaveQuestionOpensNothing)
+{
+    struct Case { const char *name; std::function<void(TForm1 &, DocumentHostTest &)> command; };
+    const Case cases[] = {
+        {"new registration", [](TForm1 &w, DocumentHostTest &) { w.ÚjBejegyzés(4); }},
+        {"open", [](TForm1 &w, DocumentHostTest &t) { w.ActFileOpenAccept(t.Request7b()); }},
+        {"open through the dialog", [](TForm1 &w, DocumentHostTest &t) {
+             const QString file = t.Request7b();
+             vk::setOpenFileHook([file](const vk::OpenFileRequest &) { return file; });
+             w.Action(ActFileOpen)->trigger();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1 window;
+        window.ActFileOpenAccept(Request7());
+        const QByteArray mruBefore = MRUBytes();
+        FakeWindow *request = Fake(window.VisualDocument()->vkVisualFirmDoc());
+        request->FModified = true;
+        Messages.expect(AskSave(Request7()), vk::Cancel);
+        c.command(window, *this);
+        ASSERT_NE(window.VisualDocument(), nullptr);
+        EXPECT_EQ(Fake(window.VisualDocument()->vkVisualFirmDoc()), request);
+        EXPECT_TRUE(request->FModified);
+        EXPECT_EQ(MRUBytes(), mruBefore);
+        Messages.expect(AskSave(Request7()), vk::No);
+        window.close();
+        EXPECT_EQ(window.VisualDocument(), nullptr);
+    }
+}
+
+TEST_F(DocumentHostTest, DamagedFileBesideAFoundingDocumentIsNotRecent)
+{
+    TForm1 window;
+    window.ActFileOpenAccept(KftFounding());
+    ASSERT_EQ(Recent(window), QStringList{KftFounding()});
+    Messages.expect(S(SShowFileCorrupt));
+    window.ActFileOpenAccept(Damaged());
+    EXPECT_EQ(Recent(window), QStringList{KftFounding()});
+    EXPECT_TRUE(window.VisualDocument()->IsLODocumentOpen());
+}
+
+TEST_F(DocumentHostTest, ExtractIsImportedAndTopsTheRecentFiles)
+{
+    TForm1 window;
+    window.ActFileOpenAccept(Request7());
+    FakeWindow *request = Fake(window.VisualDocument()->vkVisualFirmDoc());
+    request->FModified = true;
+    Messages.expect(S(SShowExtractWillBeImported));
+    Messages.expect(AskSave(Request7()), vk::No);
+    window.ActFileOpenAccept(Extract());
+    EXPECT_EQ(Log().Imports, 1);
+    ASSERT_NE(window.VisualDocument()->vkVisualFirmDoc(), nullptr);
+    EXPECT_TRUE(Fake(window.VisualDocument()->vkVisualFirmDoc())->FModified); // an import asks to be saved
+    EXPECT_EQ(Recent(window).value(0), Extract());
+    EXPECT_EQ(Recent(window).value(1), Request7());
+}
+
+TEST_F(DocumentHostTest, FailedImportLeavesNoAreaAndNoRecentFile)
+{
+    TForm1 window;
+    Log().ConvertSucceeds = false;
+    Messages.expect(S(SShowExtractWillBeImported));
+    window.ActFileOpenAccept(Extract());
+    EXPECT_EQ(window.VisualDocument(), nullptr);
+    EXPECT_TRUE(Recent(window).isEmpty());
+}
+
+TEST_F(DocumentHostTest, CommandLineMessageAndRecentClickOpenAsFileOpen)
+{
+    {
+        TForm1 window(ZrtFounding());
+        vk::sendWindowMessage(&window, WM_OPEN_COMMAND_LINE_FILE);
+        ASSERT_NE(window.VisualDocument(), nullptr);
+        EXPECT_TRUE(window.VisualDocument()->IsLODocumentOpen());
+        EXPECT_EQ(Recent(window).value(0), ZrtFounding());
+        window.close();
+    }
+    TForm1 window;
+    window.RecentFiles()->OnClick(nullptr, Request7());
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    EXPECT_TRUE(window.VisualDocument()->IsVKDocumentOpen());
+    EXPECT_EQ(Recent(window).value(0), Request7());
+    EXPECT_EQ(Recent(window).value(1), ZrtFounding()); // kept in "VendrikMRU.ini"
+}
+
+TEST_F(DocumentHostTest, ClosingTheWindowStopsAtTheSecondCancel)
+{
+    TForm1 window;
+    window.ActFileOpenAccept(Request7());
+    Messages.expect(S(SShowRequestTemplateFirmTypeDiffer));
+    window.ActFileOpenAccept(ZrtFounding());
+    Fake(window.VisualDocument()->vkVisualFirmDoc())->FModified = true;
+    Fake(window.VisualDocument()->vkVisualLODoc())->FModified = true;
+    // The founding document is in front: it is asked first.
+    Messages.expect(AskSave(ZrtFounding()), vk::No);
+    Messages.expect(AskSave(Request7()), vk::Cancel);
+    EXPECT_FALSE(window.close());
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    EXPECT_TRUE(window.VisualDocument()->IsVKDocumentOpen());
+    EXPECT_FALSE(window.VisualDocument()->IsLODocumentOpen());
+    Messages.expect(AskSave(Request7()), vk::No);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(DocumentHostTest, SaveReminderShowsForAModifiedRequestAndHidesOnClick)
+{
+    TForm1 window;
+    window.show();
+    window.ActFileOpenAccept(Request7());
+    FakeWindow *request = Fake(window.VisualDocument()->vkVisualFirmDoc());
+    ASSERT_TRUE(request->OnSaveTimer != nullptr);
+    request->OnSaveTimer(); // the reminder period starts on an unmodified request
+    EXPECT_TRUE(window.SaveReminderBanner()->isHidden());
+    request->OnSaveTimer();
+    request->FModified = true;
+    request->OnSaveTimer();
+    EXPECT_FALSE(window.SaveReminderBanner()->isHidden());
+    EXPECT_EQ(window.SaveReminderBanner()->text(), S(SSaveReminder));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.SaveReminderBanner(), &release);
+    EXPECT_TRUE(window.SaveReminderBanner()->isHidden());
+    Messages.expect(AskSave(Request7()), vk::No);
+    window.close();
+}
+
+TEST_F(DocumentHostTest, NewRegistrationWithALawyerHoldsTheLawyerUnmodified)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Dr. Kovács Anna"));
+    SaveStoredSettingsIfChanged(); // the window loads the settings file itself
+    CloseStoredSettings();
+    TForm1 window;
+    ASSERT_TRUE(window.LawyerSelected()); // the only lawyer is chosen at start
+    window.FirmMenuItem(TFirmMenu::Registration, 7)->trigger();
+    FakeWindow *request = Fake(window.VisualDocument()->vkVisualFirmDoc());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->WrittenLawyer, QStringLiteral("Dr. Kovács Anna"));
+    EXPECT_FALSE(request->FModified);
+    window.close();
+}
+
+TEST(LawyerRegistry, EqualNamesAreNumberedInRegistryOrder)
+{
+    const QStringList names{QStringLiteral("Dr. Kiss"), QStringLiteral("dr. kiss"), QStringLiteral("Dr. Kiss"),
+                            QStringLiteral("Nagy")};
+    EXPECT_EQ(LawyerComboTexts(names),
+              (QStringList{QStringLiteral("Dr. Kiss (1)"), QStringLiteral("dr. kiss"), QStringLiteral("Dr. Kiss (2)"),
+                           QStringLiteral("Nagy")}));
+    EXPECT_EQ(FixHungarianLookAlikes(QStringLiteral("õ Õ û Û ö ü")), QStringLiteral("ő Ő ű Ű ö ü"));
+}
+
+TEST_F(DocumentHostTest, OneLawyerIsSelectedAtStartOfTwoNone)
+{
+    struct Case { QStringList names; bool selected; };
+    const Case cases[] = {{{QStringLiteral("Egy")}, true}, {{QStringLiteral("Egy"), QStringLiteral("Kettő")}, false}};
+    for (const Case &c : cases) {
+        ResetFolders();
+        LoadStoredSettings();
+        for (const QString &name : c.names)
+            AddLawyer(name);
+        SaveStoredSettingsIfChanged();
+        CloseStoredSettings();
+        TForm1 window;
+        EXPECT_EQ(window.LawyerSelected(), c.selected) << c.names.size();
+        EXPECT_EQ(window.LawyerCombo()->count(), c.names.size());
+        EXPECT_EQ(window.Action(ActOnlineNew)->isEnabled(), false); // its command is not part of this window yet
+        window.close();
+    }
+}
+
+TEST_F(DocumentHostTest, PastingFixesTheLookAlikeLetters)
+{
+    LoadStoredSettings();
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmAdd);
+    QApplication::clipboard()->setText(QStringLiteral("Dr. Kõrösi Ûrsula"));
+    dialog.spbName->click();
+    EXPECT_EQ(dialog.EdtName->text(), QStringLiteral("Dr. Kőrösi Űrsula"));
+    dialog.EdtKASZ->setText(QStringLiteral("õ")); // typed text stays as it is
+    EXPECT_EQ(dialog.EdtKASZ->text(), QStringLiteral("õ"));
+}
+
+TEST_F(DocumentHostTest, DeletingARecordWithAMissingFieldIsRefused)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Hiányos"), QString());
+    AddLawyer(QStringLiteral("Teljes"));
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmDelete);
+    dialog.RefreshCbLawyers();
+    dialog.CbLawyers->setCurrentIndex(dialog.CbLawyers->findText(QStringLiteral("Hiányos")));
+    dialog.CbLawyersChange();
+    Messages.expect(QStringLiteral("Az adatok mentéséhez töltse ki a hiányzó adatokat!"));
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(dialog.CbLawyers->count(), 2);
+
+    // A complete record is deleted after the question.
+    dialog.CbLawyers->setCurrentIndex(dialog.CbLawyers->findText(QStringLiteral("Teljes")));
+    dialog.CbLawyersChange();
+    Messages.expect(QStringLiteral("Biztos benne, hogy törli a jogi képviselőt az adatbázisból?"), vk::Yes);
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(dialog.CbLawyers->count(), 1);
+}
