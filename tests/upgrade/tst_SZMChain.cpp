@@ -105,7 +105,7 @@ TEST_P(Countersignature, FoldsTheChamberLine)
 {
     const CountersignatureCase c = GetParam();
     vk::xml::DocumentPtr document = StampedTemplate(
-        QStringLiteral("4.24.1.0"), c.type,
+        QStringLiteral("4.23.5.0"), c.type,
         QStringLiteral("<ZáróRendelkezések>%1</ZáróRendelkezések>").arg(QString::fromUtf8(c.closing)),
         QStringLiteral("<KftÜzletrész><Érték>e</Érték><Üzletrészek/></KftÜzletrész>"));
     vktest::ScriptedPresenter presenter;
