@@ -1,5 +1,7 @@
 #include "CourtFormDocumentWindow.h"
 
+#include "courtform/editor/Uvk4PartyPickers.h"
+
 #include "courtform/editor/Uvk4Address.h"
 #include "framework/model/Uvk4Document.h"
 
@@ -79,6 +81,10 @@ void RegisterCourtFormDocumentWindow()
     RegisterDocumentWindow(dkKérelem, [](QWidget *Parent) -> std::unique_ptr<IvkDocumentWindow> {
         return std::make_unique<TCourtFormDocumentWindow>(Parent);
     });
-    // The court-form address pickers offer the other open document's addresses.
-    SetSecondDocumentSink([](const vk::xml::DocumentPtr &Document) { SetAddressPickerSecondDocument(Document); });
+    // The court-form pickers offer the other open document's addresses, persons and firms.
+    SetSecondDocumentSink([](const vk::xml::DocumentPtr &Document) {
+        SetAddressPickerSecondDocument(Document);
+        SetPersonDualPickerDocument(Document);
+        SetFirmDualPickerDocument(Document);
+    });
 }

@@ -3,6 +3,8 @@
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/MessageBoxPresenter.h"
 #include "rtf/RtfNeighbours.h"
+#include "rtf/UContractDeed.h"
+#include "shell/ProgramSettings.h"
 #include "shell/UMainWindow.h"
 #include "upgrade/widgets/UCourtFormExtractImport.h"
 
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
     vk::setMessagePresenter(&presenter);
     SetRtfFrameworkServices(&FrameworkRtfServices());
     InstallCourtFormExtractImport();
+    // The contract-template deed prints activity codes when the setting is on.
+    SetTeaorPrintingHook([] { return ReadOffByDefaultSwitch(QString::fromUtf16(STeaorPrintKey)); });
     RegisterCourtFormDocumentWindow();
     return RunVendrik(app, QApplication::arguments());
 }
