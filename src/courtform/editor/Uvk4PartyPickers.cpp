@@ -243,15 +243,89 @@ vk::xml::DocumentPtr FirmDualPickerDocument()
     return FirmSecondDocument();
 }
 
-// --- TvkPersonPickerBase
+// --- TvkPartyPickerBase
 
-TvkPersonPickerBase::TvkPersonPickerBase(QWidget *Parent) : QDialog(Parent, Qt::Tool)
+TvkPartyPickerBase::TvkPartyPickerBase(QWidget *Parent, const char16_t *Title) : QDialog(Parent, Qt::Tool)
 {
-    setWindowTitle(QString::fromUtf16(STermészetesSzemélyKiválasztása));
+    setWindowTitle(QString::fromUtf16(Title));
     setStyleSheet(u"QDialog { background: white; }"_s);
     FNextY = CMargin;
     vkEditWithList1 = NewList(SKérelemSzemélyek, lblDocument);
-    vkEDBPersons = NewList(SAdatbázisSzemélyek, lblDatabase);
+    FDatabaseList = NewList(SAdatbázisSzemélyek, lblDatabase);
+}
+
+TvkPartyPickerBase::~TvkPartyPickerBase() = default;
+
+void TvkPartyPickerBase::AddButtons()
+{
+    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnCancel = new QPushButton(u"Mégse"_s, this);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    PlaceButtons();
+}
+
+TvkEditWithList *TvkPartyPickerBase::NewList(const char16_t *Caption, TvkLabel *&Label)
+{
+    Label = new TvkLabel(QString::fromUtf16(Caption), this);
+    Label->setGeometry(CMargin, FNextY, 300, 20);
+    auto *list = new TvkEditWithList(this);
+    list->SetReadOnly(true);
+    list->SetButtonVisible(true);
+    list->setGeometry(CMargin, FNextY + 22, CWidth - 2 * CMargin, CRow);
+    list->SetOnChange(TNotifyEvent(this, [this, list](vk::Object *) { ListChanged(list); }));
+    FNextY += 22 + CRow + 6;
+    return list;
+}
+
+void TvkPartyPickerBase::PlaceButtons()
+{
+    btnOK->setGeometry(CWidth - 2 * CMargin - 170, FNextY, 80, 26);
+    btnCancel->setGeometry(CWidth - 2 * CMargin - 82, FNextY, 80, 26);
+    resize(CWidth, FNextY + 38);
+}
+
+void TvkPartyPickerBase::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        vk::guarded([this] { FillLists(); });
+}
+
+void TvkPartyPickerBase::FillLists()
+{
+    FFilling = true;
+    FillDocumentParties();
+    FillDatabaseParties();
+    FFilling = false;
+}
+
+void TvkPartyPickerBase::FillDocumentParties()
+{
+    FDocumentEntries = CollectPickable(FXML.get());
+    ShowLines(vkEditWithList1, FDocumentEntries);
+}
+
+void TvkPartyPickerBase::FillDatabaseParties()
+{
+    FDatabase = SharedClientDatabase();
+    FDatabaseEntries = CollectPickable(FDatabase.get());
+    ShowLines(FDatabaseList, FDatabaseEntries);
+}
+
+void TvkPartyPickerBase::ChooseFrom(TvkEditWithList *List, const QString &Text)
+{
+    List->SetText(Text); // the list's change handler does the rest
+}
+
+// --- TvkPersonPickerBase
+
+TvkPersonPickerBase::TvkPersonPickerBase(QWidget *Parent)
+    : TvkPartyPickerBase(Parent, STermészetesSzemélyKiválasztása)
+{
+    vkEDBPersons = FDatabaseList;
     FLists = {{vkEditWithList1, &FDocumentEntries, TSourceList::Request},
               {vkEDBPersons, &FDatabaseEntries, TSourceList::Request}};
 
@@ -284,69 +358,12 @@ TvkPersonPickerBase::TvkPersonPickerBase(QWidget *Parent) : QDialog(Parent, Qt::
     y += vkKülföldiLakóhely->height();
     pnlPerson->setGeometry(CMargin, FNextY + 4, CWidth - 2 * CMargin, y);
     FNextY = pnlPerson->y() + y + 8;
-
-    btnOK = new QPushButton(u"OK"_s, this);
-    btnOK->setDefault(true);
-    btnOK->setEnabled(false);
-    btnCancel = new QPushButton(u"Mégse"_s, this);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    PlaceButtons();
+    AddButtons();
 }
 
-TvkPersonPickerBase::~TvkPersonPickerBase() = default;
-
-TvkEditWithList *TvkPersonPickerBase::NewList(const char16_t *Caption, TvkLabel *&Label)
+QList<TPickableEntry> TvkPersonPickerBase::CollectPickable(const vk::xml::Document *XML) const
 {
-    Label = new TvkLabel(QString::fromUtf16(Caption), this);
-    Label->setGeometry(CMargin, FNextY, 300, 20);
-    auto *list = new TvkEditWithList(this);
-    list->SetReadOnly(true);
-    list->SetButtonVisible(true);
-    list->setGeometry(CMargin, FNextY + 22, CWidth - 2 * CMargin, CRow);
-    list->SetOnChange(TNotifyEvent(this, [this, list](vk::Object *) { ListChanged(list); }));
-    FNextY += 22 + CRow + 6;
-    return list;
-}
-
-void TvkPersonPickerBase::PlaceButtons()
-{
-    btnOK->setGeometry(CWidth - 2 * CMargin - 170, FNextY, 80, 26);
-    btnCancel->setGeometry(CWidth - 2 * CMargin - 82, FNextY, 80, 26);
-    resize(CWidth, FNextY + 38);
-}
-
-void TvkPersonPickerBase::showEvent(QShowEvent *Event)
-{
-    QDialog::showEvent(Event);
-    if (!Event->spontaneous())
-        vk::guarded([this] { FillLists(); });
-}
-
-void TvkPersonPickerBase::FillLists()
-{
-    FFilling = true;
-    FillDocumentPersons();
-    FillDatabasePersons();
-    FFilling = false;
-}
-
-void TvkPersonPickerBase::FillDocumentPersons()
-{
-    FDocumentEntries = CollectPickablePersons(FXML.get());
-    ShowLines(vkEditWithList1, FDocumentEntries);
-}
-
-void TvkPersonPickerBase::FillDatabasePersons()
-{
-    FDatabase = SharedClientDatabase();
-    FDatabaseEntries = CollectPickablePersons(FDatabase.get());
-    ShowLines(vkEDBPersons, FDatabaseEntries);
-}
-
-void TvkPersonPickerBase::ChooseFrom(TvkEditWithList *List, const QString &Text)
-{
-    List->SetText(Text); // the list's change handler does the rest
+    return CollectPickablePersons(XML);
 }
 
 void TvkPersonPickerBase::ListChanged(TvkEditWithList *List)
@@ -478,13 +495,10 @@ void TvkPersonDualPicker::FillLists()
 
 // --- TvkFirmPickerBase
 
-TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent) : QDialog(Parent, Qt::Tool)
+TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent)
+    : TvkPartyPickerBase(Parent, SNemTermészetesSzemélyKiválasztása)
 {
-    setWindowTitle(QString::fromUtf16(SNemTermészetesSzemélyKiválasztása));
-    setStyleSheet(u"QDialog { background: white; }"_s);
-    FNextY = CMargin;
-    vkEditWithList1 = NewList(SKérelemSzemélyek, lblDocument);
-    vkEDBFirms = NewList(SAdatbázisSzemélyek, lblDatabase);
+    vkEDBFirms = FDatabaseList;
     FLists = {{vkEditWithList1, &FDocumentEntries, false}, {vkEDBFirms, &FDatabaseEntries, false}};
 
     pnlFirm = new QWidget(this);
@@ -512,69 +526,12 @@ TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent) : QDialog(Parent, Qt::Tool
     vkOrszág = NewField(pnlFirm, u"Ország:"_s, y);
     pnlFirm->setGeometry(CMargin, FNextY + 4, CWidth - 2 * CMargin, y);
     FNextY = pnlFirm->y() + y + 8;
-
-    btnOK = new QPushButton(u"OK"_s, this);
-    btnOK->setDefault(true);
-    btnOK->setEnabled(false);
-    btnCancel = new QPushButton(u"Mégse"_s, this);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    PlaceButtons();
+    AddButtons();
 }
 
-TvkFirmPickerBase::~TvkFirmPickerBase() = default;
-
-TvkEditWithList *TvkFirmPickerBase::NewList(const char16_t *Caption, TvkLabel *&Label)
+QList<TPickableEntry> TvkFirmPickerBase::CollectPickable(const vk::xml::Document *XML) const
 {
-    Label = new TvkLabel(QString::fromUtf16(Caption), this);
-    Label->setGeometry(CMargin, FNextY, 300, 20);
-    auto *list = new TvkEditWithList(this);
-    list->SetReadOnly(true);
-    list->SetButtonVisible(true);
-    list->setGeometry(CMargin, FNextY + 22, CWidth - 2 * CMargin, CRow);
-    list->SetOnChange(TNotifyEvent(this, [this, list](vk::Object *) { ListChanged(list); }));
-    FNextY += 22 + CRow + 6;
-    return list;
-}
-
-void TvkFirmPickerBase::PlaceButtons()
-{
-    btnOK->setGeometry(CWidth - 2 * CMargin - 170, FNextY, 80, 26);
-    btnCancel->setGeometry(CWidth - 2 * CMargin - 82, FNextY, 80, 26);
-    resize(CWidth, FNextY + 38);
-}
-
-void TvkFirmPickerBase::showEvent(QShowEvent *Event)
-{
-    QDialog::showEvent(Event);
-    if (!Event->spontaneous())
-        vk::guarded([this] { FillLists(); });
-}
-
-void TvkFirmPickerBase::FillLists()
-{
-    FFilling = true;
-    FillDocumentFirms();
-    FillDatabaseFirms();
-    FFilling = false;
-}
-
-void TvkFirmPickerBase::FillDocumentFirms()
-{
-    FDocumentEntries = CollectPickableFirms(FXML.get());
-    ShowLines(vkEditWithList1, FDocumentEntries);
-}
-
-void TvkFirmPickerBase::FillDatabaseFirms()
-{
-    FDatabase = SharedClientDatabase();
-    FDatabaseEntries = CollectPickableFirms(FDatabase.get());
-    ShowLines(vkEDBFirms, FDatabaseEntries);
-}
-
-void TvkFirmPickerBase::ChooseFrom(TvkEditWithList *List, const QString &Text)
-{
-    List->SetText(Text);
+    return CollectPickableFirms(XML);
 }
 
 void TvkFirmPickerBase::ListChanged(TvkEditWithList *List)

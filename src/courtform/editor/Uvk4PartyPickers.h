@@ -57,17 +57,65 @@ vk::xml::DocumentPtr PersonDualPickerDocument();
 void SetFirmDualPickerDocument(const vk::xml::DocumentPtr &Document);
 vk::xml::DocumentPtr FirmDualPickerDocument();
 
+// What the person and firm pickers share: the lists of the request and of the
+// client database above the shown entry, the OK and Cancel buttons below it,
+// and the filling of the lists when the picker is shown.
+class TvkPartyPickerBase : public QDialog
+{
+    Q_OBJECT
+public:
+    ~TvkPartyPickerBase() override;
+
+    vk::xml::DocumentPtr GetXML() const { return FXML; }
+    void SetXML(const vk::xml::DocumentPtr &Value) { FXML = Value; }
+
+    // Fills the lists; runs when the picker is shown.
+    virtual void FillLists();
+    // Picks the line of that text from a list, as the user's choice does.
+    void ChooseFrom(TvkEditWithList *List, const QString &Text);
+
+    TvkLabel *lblDocument = nullptr;
+    TvkEditWithList *vkEditWithList1 = nullptr;
+    TvkLabel *lblDatabase = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+
+    const QList<TPickableEntry> &DocumentEntries() const { return FDocumentEntries; }
+    const QList<TPickableEntry> &DatabaseEntries() const { return FDatabaseEntries; }
+
+protected:
+    // Makes the two lists; the caller adds the shown entry, then the buttons.
+    TvkPartyPickerBase(QWidget *Parent, const char16_t *Title);
+    void showEvent(QShowEvent *Event) override;
+    // The lines a source offers: persons or organisations.
+    virtual QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const = 0;
+    // The list's line was chosen: the others are emptied and the entry shown.
+    virtual void ListChanged(TvkEditWithList *List) = 0;
+    virtual void FillDocumentParties();
+    virtual void FillDatabaseParties();
+    TvkEditWithList *NewList(const char16_t *Caption, TvkLabel *&Label);
+    // The OK and Cancel buttons at FNextY.
+    void AddButtons();
+    void PlaceButtons();
+
+    vk::xml::DocumentPtr FXML;
+    TvkEditWithList *FDatabaseList = nullptr;
+    QList<TPickableEntry> FDocumentEntries;
+    QList<TPickableEntry> FDatabaseEntries;
+    // The listed entries' documents, kept while the lines point into them.
+    vk::xml::DocumentPtr FDatabase;
+    vk::xml::DocumentPtr FSecondDocument;
+    bool FFilling = false;
+    int FNextY = 0;
+};
+
 // --- natural persons
 
-class TvkPersonPickerBase : public QDialog
+class TvkPersonPickerBase : public TvkPartyPickerBase
 {
     Q_OBJECT
 public:
     explicit TvkPersonPickerBase(QWidget *Parent = nullptr);
-    ~TvkPersonPickerBase() override;
-
-    vk::xml::DocumentPtr GetXML() const { return FXML; }
-    void SetXML(const vk::xml::DocumentPtr &Value) { FXML = Value; }
     TAddressTypeSet GetAcceptedAddressTypes() const { return FAcceptedAddressTypes; }
     void SetAcceptedAddressTypes(TAddressTypeSet Value) { FAcceptedAddressTypes = Value; }
     // After OK: which of the two shown residences holds the picked address.
@@ -75,13 +123,8 @@ public:
     // Any part of the shown Hungarian residence is filled.
     bool HasLocalAddress() const;
 
-    // Fills the lists; runs when the picker is shown.
-    virtual void FillLists();
-    // Picks the line of that text from a list, as the user's choice does.
-    void ChooseFrom(TvkEditWithList *List, const QString &Text);
-
-    virtual void FillDocumentPersons();
-    virtual void FillDatabasePersons();
+    void FillDocumentPersons() { FillDocumentParties(); }
+    void FillDatabasePersons() { FillDatabaseParties(); }
     // A person of the request or the client database.
     virtual void FillFieldsFromXMLNode(const vk::xml::Node &Node);
     // A person of a contract template.
@@ -89,9 +132,6 @@ public:
     // A person of a founding document.
     void FillFieldsFromFoundingNode(const vk::xml::Node &Node);
 
-    TvkLabel *lblDocument = nullptr;
-    TvkEditWithList *vkEditWithList1 = nullptr;
-    TvkLabel *lblDatabase = nullptr;
     TvkEditWithList *vkEDBPersons = nullptr;
     // The shown person (disabled).
     QWidget *pnlPerson = nullptr;
@@ -104,16 +144,11 @@ public:
     TvkEdit *vkOrszág = nullptr;
     TvkAddress *vkLakóhely = nullptr;
     TvkAddress *vkKülföldiLakóhely = nullptr;
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-
-    const QList<TPickableEntry> &DocumentEntries() const { return FDocumentEntries; }
-    const QList<TPickableEntry> &DatabaseEntries() const { return FDatabaseEntries; }
 
 protected:
-    void showEvent(QShowEvent *Event) override;
+    QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const override;
     // The list's line was chosen: the others are emptied and the person shown.
-    virtual void ListChanged(TvkEditWithList *List);
+    void ListChanged(TvkEditWithList *List) override;
     // The lists in order, with the fill of their entries.
     struct TSourceList
     {
@@ -122,19 +157,9 @@ protected:
         enum { Request, ContractTemplate, Founding } Kind;
     };
     QList<TSourceList> FLists;
-    TvkEditWithList *NewList(const char16_t *Caption, TvkLabel *&Label);
-    void PlaceButtons();
 
-    vk::xml::DocumentPtr FXML;
     TAddressTypeSet FAcceptedAddressTypes = CAddressMixed;
     TAddressTypes FOneAddressType = atHungarian;
-    QList<TPickableEntry> FDocumentEntries;
-    QList<TPickableEntry> FDatabaseEntries;
-    // The listed entries' documents, kept while the lines point into them.
-    vk::xml::DocumentPtr FDatabase;
-    vk::xml::DocumentPtr FSecondDocument;
-    bool FFilling = false;
-    int FNextY = 0;
 };
 
 class TvkPersonPicker : public TvkPersonPickerBase
@@ -161,29 +186,20 @@ private:
 
 // --- organisations
 
-class TvkFirmPickerBase : public QDialog
+class TvkFirmPickerBase : public TvkPartyPickerBase
 {
     Q_OBJECT
 public:
     explicit TvkFirmPickerBase(QWidget *Parent = nullptr);
-    ~TvkFirmPickerBase() override;
 
-    vk::xml::DocumentPtr GetXML() const { return FXML; }
-    void SetXML(const vk::xml::DocumentPtr &Value) { FXML = Value; }
-
-    virtual void FillLists();
-    void ChooseFrom(TvkEditWithList *List, const QString &Text);
-    virtual void FillDocumentFirms();
-    virtual void FillDatabaseFirms();
+    void FillDocumentFirms() { FillDocumentParties(); }
+    void FillDatabaseFirms() { FillDatabaseParties(); }
     // An organisation of the request, the client database or a contract template.
     virtual void FillFieldsFromXMLNode(const vk::xml::Node &Node);
     void FillFieldsFromFoundingNode(const vk::xml::Node &Node);
     // The shown registration number, else the register number, else the foreign one.
     virtual QString GetCjszOrNysz() const;
 
-    TvkLabel *lblDocument = nullptr;
-    TvkEditWithList *vkEditWithList1 = nullptr;
-    TvkLabel *lblDatabase = nullptr;
     TvkEditWithList *vkEDBFirms = nullptr;
     QWidget *pnlFirm = nullptr;
     TvkEdit *vkCégjegyzékszám = nullptr;
@@ -197,15 +213,10 @@ public:
     TvkEdit *vkAdószám = nullptr;
     TvkEdit *vkKülföldiAdószám = nullptr;
     TvkEdit *vkOrszág = nullptr;
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-
-    const QList<TPickableEntry> &DocumentEntries() const { return FDocumentEntries; }
-    const QList<TPickableEntry> &DatabaseEntries() const { return FDatabaseEntries; }
 
 protected:
-    void showEvent(QShowEvent *Event) override;
-    void ListChanged(TvkEditWithList *List);
+    QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const override;
+    void ListChanged(TvkEditWithList *List) override;
     struct TSourceList
     {
         TvkEditWithList *List;
@@ -213,17 +224,6 @@ protected:
         bool Founding;
     };
     QList<TSourceList> FLists;
-    TvkEditWithList *NewList(const char16_t *Caption, TvkLabel *&Label);
-    void PlaceButtons();
-
-    vk::xml::DocumentPtr FXML;
-    QList<TPickableEntry> FDocumentEntries;
-    QList<TPickableEntry> FDatabaseEntries;
-    // The listed entries' documents, kept while the lines point into them.
-    vk::xml::DocumentPtr FDatabase;
-    vk::xml::DocumentPtr FSecondDocument;
-    bool FFilling = false;
-    int FNextY = 0;
 };
 
 class TvkFirmPicker : public TvkFirmPickerBase
