@@ -109,6 +109,30 @@ const QMap<QString, TWriter> &Writers()
         {"AddRtfSupplementaryPaymentEZrt", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEZrt(L); }},
         {"AddRtfSupplementaryPaymentEc", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEc(L); }},
         {"AddRtfSupplementaryPaymentEVhi", [](const TChapterArgs &, QStringList &L) { AddRtfSupplementaryPaymentEVhi(L); }},
+        {"AddRtfProfitDistributionBt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionBt(A.At<TBTTagok>(0), A.At<TBTTagok>(1), L); }},
+        {"AddRtfProfitDistributionKkt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionKkt(A.At<TKKTTagok>(0), L); }},
+        {"AddRtfProfitDistributionKft",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfProfitDistributionKft(A.At<TKFTTagok>(0), A.At<TNyereségFelosztás>(1), L);
+         }},
+        {"AddRtfProfitDistributionVhi",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfProfitDistributionVhi(A.At<TVHITagok>(0), A.At<TNyereségFelosztás>(1), L);
+         }},
+        {"AddRtfProfitDistributionZrt",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfProfitDistributionZrt(A.At<TZRTTagok>(0), A.At<TNyereségFelosztás>(1), L);
+         }},
+        {"AddRtfProfitDistributionEKft",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionEKft(A.At<TEgyszemélyesNyereségFelosztás>(0), L); }},
+        {"AddRtfProfitDistributionEZrt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionEZrt(A.At<TEgyszemélyesNyereségFelosztás>(0), L); }},
+        {"AddRtfProfitDistributionEVhi",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionEVhi(A.At<TEgyszemélyesNyereségFelosztás>(0), L); }},
+        {"AddRtfProfitDistributionEc",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionEc(A.At<TECNyereségFelosztás>(0), L); }},
     };
     return writers;
 }

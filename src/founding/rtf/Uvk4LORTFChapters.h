@@ -2,7 +2,7 @@
 
 // The chapter writers of the founding-document deed, first half: general data,
 // activities, members, duration, business shares, transfer of shares and
-// supplementary payment. Each appends whole RTF lines to the deed's list, reads
+// supplementary payment, profit distribution. Each appends whole RTF lines to the deed's list, reads
 // the handlers it is given (none may be null: a missing handler reads as empty)
 // and changes nothing in the document. The chapter's heading is written by the
 // caller.
@@ -88,5 +88,20 @@ void AddRtfSupplementaryPaymentEKft(QStringList &Lines);
 void AddRtfSupplementaryPaymentEZrt(QStringList &Lines);
 void AddRtfSupplementaryPaymentEc(QStringList &Lines);
 void AddRtfSupplementaryPaymentEVhi(QStringList &Lines);
+
+// --- profit distribution
+void AddRtfProfitDistributionBt(Uvk4LOXML::TBTTagok *GeneralPartners, Uvk4LOXML::TBTTagok *LimitedPartners,
+                                QStringList &Lines);
+void AddRtfProfitDistributionKkt(Uvk4LOXML::TKKTTagok *Handler, QStringList &Lines);
+// One partner's item; Member may be null (the empty item).
+void AddRtfProfitShareBtMember(Uvk4LOXML::TBTTag *Member, int Index, QStringList &Lines);
+void AddRtfProfitShareKktMember(Uvk4LOXML::TKKTTag *Member, int Index, QStringList &Lines);
+void AddRtfProfitDistributionKft(Uvk4LOXML::TKFTTagok *Members, Uvk4LOXML::TNyereségFelosztás *Handler, QStringList &Lines);
+void AddRtfProfitDistributionVhi(Uvk4LOXML::TVHITagok *Members, Uvk4LOXML::TNyereségFelosztás *Handler, QStringList &Lines);
+void AddRtfProfitDistributionZrt(Uvk4LOXML::TZRTTagok *Members, Uvk4LOXML::TNyereségFelosztás *Handler, QStringList &Lines);
+void AddRtfProfitDistributionEKft(Uvk4LOXML::TEgyszemélyesNyereségFelosztás *Handler, QStringList &Lines);
+void AddRtfProfitDistributionEZrt(Uvk4LOXML::TEgyszemélyesNyereségFelosztás *Handler, QStringList &Lines);
+void AddRtfProfitDistributionEVhi(Uvk4LOXML::TEgyszemélyesNyereségFelosztás *Handler, QStringList &Lines);
+void AddRtfProfitDistributionEc(Uvk4LOXML::TECNyereségFelosztás *Handler, QStringList &Lines);
 
 } // namespace Uvk4LORTF

@@ -69,12 +69,30 @@ constexpr char16_t SCapitalEc[] =
     u"A tag köteles a pénzbeli vagyoni hozzájárulást és a nem pénzbeli vagyoni hozzájárulást a cégbejegyzési kérelem "
     u"benyújtásáig teljes egészében az egyéni cég rendelkezésére bocsátani.";
 
+// Opening and closing words the court's, the middle ours. %1 the payer, %2
+// the payee, %3 the payee's pronoun, %4 the payer within the sentence, %5 the
+// code as cited.
+constexpr char16_t SPayoutRule[] =
+    u"%1 saját tőkéjéből %2 javára, %3 tagsági jogviszonyára figyelemmel kifizetést %4 fennállása alatt csak %5 "
+    u"meghatározott esetekben teljesíthet. Nem teljesíthető kifizetés, ha %4 helyesbített saját tőkéje nem haladja "
+    u"meg, vagy a kifizetés következtében nem haladná meg a jegyzett tőkéjét, illetve ha a kifizetés veszélyeztetné "
+    u"%4 fizetőképességét.";
+constexpr char16_t SCode[] = u"a Polgári Törvénykönyvről szóló 2013. évi V. törvényben";
+constexpr char16_t SCodeIntroduced[] = u"a Polgári Törvénykönyvről szóló 2013. évi V. törvényben (a továbbiakban: Ptk.)";
+constexpr char16_t SCodeShort[] = u"a Ptk.-ban";
+
+// Opening and closing words the court's, the middle ours. %1 the company.
+constexpr char16_t SProfitEntitlement[] =
+    u"A tagot %1 a tag javára történő kifizetések céljából felosztható és a taggyűlés által felosztani rendelt "
+    u"saját tőkéjéből meghatározott összeg illeti meg.";
+
 const QList<TLegalErratum> SErrata = {
     {u"A üzletrészek megoszlása:", u"Az üzletrészek megoszlása:"},
     {u"pénzfogalmi számlájára", u"pénzforgalmi számlájára"},
     {u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig kötelesek",
      u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles"},
     {u"a végrehajtó iroda rendelkezésére bocsátani.", u"a végrehajtói iroda rendelkezésére bocsátani."},
+    {u"nem a törzsbetétek arányban oszlik meg.", u"nem a törzsbetétek arányában oszlik meg."},
 };
 
 } // namespace
@@ -112,6 +130,56 @@ TCapitalRules LegalTextCapitalRules(int Form)
 QString LegalTextCapitalEc()
 {
     return QString::fromUtf16(SCapitalEc);
+}
+
+QString LegalTextPayoutRule(int Form)
+{
+    const QString company = QStringLiteral(u"a társaság");
+    const QString office = QStringLiteral(u"a végrehajtói iroda");
+    const QString stock = QStringLiteral(u"a részvénytársaság");
+    const QString sole = QStringLiteral(u"az egyéni cég");
+    const QString members = QStringLiteral(u"a tagok");
+    const QString member = QStringLiteral(u"a tag");
+    const QString shareholder = QStringLiteral(u"a részvényes");
+    QString payer = company, payee = member, pronoun = QStringLiteral(u"annak"), code = QString::fromUtf16(SCode);
+    switch (Form) {
+    case tlotKftTársaságiSzerződés:
+        payee = members;
+        pronoun = QStringLiteral(u"azok");
+        break;
+    case tlotVégrehajtóiIrodaAlapítóOkirat:
+        payer = office;
+        payee = members;
+        pronoun = QStringLiteral(u"azok");
+        break;
+    case tlotEszVégrehajtóiIrodaAlapítóOkirat:
+        payer = office;
+        break;
+    case tlotZrtAlapszabály:
+        payer = stock;
+        payee = shareholder;
+        code = QString::fromUtf16(SCodeShort);
+        break;
+    case tlotEgyszemélyesZrtAlapszabály:
+        payer = stock;
+        payee = shareholder;
+        code = QString::fromUtf16(SCodeIntroduced);
+        break;
+    case tlotEgyéniCégAlapítóOkirat:
+        payer = sole;
+        break;
+    default:
+        break;
+    }
+    QString opening = payer;
+    opening[0] = opening[0].toUpper();
+    return QString::fromUtf16(SPayoutRule).arg(opening, payee, pronoun, payer, code);
+}
+
+QString LegalTextProfitEntitlement(bool Office)
+{
+    return QString::fromUtf16(SProfitEntitlement)
+        .arg(Office ? QStringLiteral(u"a végrehajtói irodának") : QStringLiteral(u"a társaságnak"));
 }
 
 const QList<TLegalErratum> &LegalErrata()

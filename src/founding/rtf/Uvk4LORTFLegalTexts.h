@@ -33,6 +33,14 @@ TCapitalRules LegalTextCapitalRules(int Form);
 // The sole-trader company's rule on handing over its capital.
 QString LegalTextCapitalEc();
 
+// The rule on payments to the members out of the company's own equity. Form:
+// the Kft, executor's office, Zrt, their one-member forms or the sole-trader
+// company.
+QString LegalTextPayoutRule(int Form);
+// The member's claim to the distributable profit of the Kft (Office: of the
+// executor's office).
+QString LegalTextProfitEntitlement(bool Office);
+
 struct TLegalErratum
 {
     const char16_t *Printed; // as the model text had it
