@@ -314,4 +314,16 @@ TLOParentedNodeHandler *SequenceInto(typename TSequenceMemberOf<decltype(Field)>
     return nullptr;
 }
 
+// A parent's Changed that also counts its repeated element: the sequence's
+// state is refreshed on the way, so its status display follows the parent.
+template <class SequencePtr>
+bool ChangedWithSequence(bool OwnChanged, const SequencePtr &Sequence)
+{
+    if (!Sequence)
+        return OwnChanged;
+    const bool changed = Sequence->Changed() || OwnChanged;
+    Sequence->UpdateStatusDisplays();
+    return changed;
+}
+
 } // namespace Uvk4LOXML

@@ -31,12 +31,7 @@ void TCégTelephelyek::CreateChildNodes()
 
 bool TCégTelephelyek::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Telephely) {
-        changed = Telephely->Changed() || changed;
-        Telephely->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Telephely);
 }
 
 namespace {
@@ -53,12 +48,7 @@ void TCégFióktelepek::CreateChildNodes()
 
 bool TCégFióktelepek::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Fióktelep) {
-        changed = Fióktelep->Changed() || changed;
-        Fióktelep->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Fióktelep);
 }
 
 namespace {

@@ -17,12 +17,7 @@ void TFelügyelőBizottság::CreateChildNodes()
 
 bool TFelügyelőBizottság::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (FelügyelőBizottságiTag) {
-        changed = FelügyelőBizottságiTag->Changed() || changed;
-        FelügyelőBizottságiTag->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), FelügyelőBizottságiTag);
 }
 
 } // namespace Uvk4LOXML

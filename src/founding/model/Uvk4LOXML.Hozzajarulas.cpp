@@ -137,12 +137,7 @@ void TTörzsBetét::CreateChildNodes()
 
 bool TTörzsBetét::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (NemPénzbeliVagyoniHozzájárulás) {
-        changed = NemPénzbeliVagyoniHozzájárulás->Changed() || changed;
-        NemPénzbeliVagyoniHozzájárulás->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), NemPénzbeliVagyoniHozzájárulás);
 }
 
 void TTörzsBetét::DoQueryState()
@@ -169,12 +164,7 @@ void TETörzsBetét::CreateChildNodes()
 
 bool TETörzsBetét::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (NemPénzbeliVagyoniHozzájárulás) {
-        changed = NemPénzbeliVagyoniHozzájárulás->Changed() || changed;
-        NemPénzbeliVagyoniHozzájárulás->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), NemPénzbeliVagyoniHozzájárulás);
 }
 
 void TETörzsBetét::DoQueryState()
@@ -201,12 +191,7 @@ void TVagyoniHozzájárulás::CreateChildNodes()
 
 bool TVagyoniHozzájárulás::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (NemPénzbeliVagyoniHozzájárulás) {
-        changed = NemPénzbeliVagyoniHozzájárulás->Changed() || changed;
-        NemPénzbeliVagyoniHozzájárulás->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), NemPénzbeliVagyoniHozzájárulás);
 }
 
 void TVagyoniHozzájárulás::DoQueryState()
@@ -234,12 +219,7 @@ void TZrtVagyoniHozzájárulás::CreateChildNodes()
 
 bool TZrtVagyoniHozzájárulás::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (NemPénzbeliVagyoniHozzájárulás) {
-        changed = NemPénzbeliVagyoniHozzájárulás->Changed() || changed;
-        NemPénzbeliVagyoniHozzájárulás->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), NemPénzbeliVagyoniHozzájárulás);
 }
 
 void TZrtVagyoniHozzájárulás::DoQueryState()

@@ -17,12 +17,7 @@ void TEgyüttes::CreateChildNodes()
 
 bool TEgyüttes::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Név) {
-        changed = Név->Changed() || changed;
-        Név->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Név);
 }
 
 namespace {
@@ -39,12 +34,7 @@ void TKépviselet::CreateChildNodes()
 
 bool TKépviselet::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Együttes) {
-        changed = Együttes->Changed() || changed;
-        Együttes->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Együttes);
 }
 
 } // namespace Uvk4LOXML

@@ -28,12 +28,7 @@ void TTevékenységiKörök::CreateChildNodes()
 
 bool TTevékenységiKörök::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (TovábbiTevékenység) {
-        changed = TovábbiTevékenység->Changed() || changed;
-        TovábbiTevékenység->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), TovábbiTevékenység);
 }
 
 void TTevékenységiKörök::RemoveFromTevékenységiKörList(TTevékenységiKörList &List)

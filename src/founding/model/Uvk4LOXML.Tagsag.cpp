@@ -174,12 +174,7 @@ void TBTTagok::CreateChildNodes()
 
 bool TBTTagok::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Tag) {
-        changed = Tag->Changed() || changed;
-        Tag->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Tag);
 }
 
 namespace {
@@ -196,12 +191,7 @@ void TKFTTagok::CreateChildNodes()
 
 bool TKFTTagok::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Tag) {
-        changed = Tag->Changed() || changed;
-        Tag->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Tag);
 }
 
 namespace {
@@ -218,12 +208,7 @@ void TKKTTagok::CreateChildNodes()
 
 bool TKKTTagok::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Tag) {
-        changed = Tag->Changed() || changed;
-        Tag->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Tag);
 }
 
 namespace {
@@ -240,12 +225,7 @@ void TVHITagok::CreateChildNodes()
 
 bool TVHITagok::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Tag) {
-        changed = Tag->Changed() || changed;
-        Tag->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Tag);
 }
 
 namespace {
@@ -262,12 +242,7 @@ void TZRTTagok::CreateChildNodes()
 
 bool TZRTTagok::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Részvényes) {
-        changed = Részvényes->Changed() || changed;
-        Részvényes->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Részvényes);
 }
 
 } // namespace Uvk4LOXML

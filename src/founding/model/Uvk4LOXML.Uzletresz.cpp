@@ -29,12 +29,7 @@ void TJogosultak::CreateChildNodes()
 
 bool TJogosultak::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (TagNév) {
-        changed = TagNév->Changed() || changed;
-        TagNév->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), TagNév);
 }
 
 void TKözösKépviselő::CreateChildNodes()
@@ -81,12 +76,7 @@ void TKözösÜzletrész::CreateChildNodes()
 
 bool TKözösÜzletrész::Changed()
 {
-    bool changed = TLOParentedNodeHandler::Changed();
-    if (Üzletrész) {
-        changed = Üzletrész->Changed() || changed;
-        Üzletrész->UpdateStatusDisplays();
-    }
-    return changed;
+    return ChangedWithSequence(TLOParentedNodeHandler::Changed(), Üzletrész);
 }
 
 } // namespace Uvk4LOXML
