@@ -1,6 +1,7 @@
 #include "WidgetTestSupport.h"
 
 #include "framework/widgets/UStripeReferenceList.h"
+#include "framework/widgets/UStripeRegistry.h"
 #include "framework/widgets/Uvk4Stripe.h"
 
 #include <QApplication>
@@ -510,4 +511,23 @@ TEST(TStripeReferenceList, MapsAttachedFramesToTheirReferences)
 
     List.Remove(Reference); // frees it
     EXPECT_EQ(List.StripeReferenceOf(&Frame), nullptr);
+}
+
+// --- classes by name
+
+TEST(StripeRegistry, FindsRegisteredClassesByNameAndForgetsRemovedOnes)
+{
+    EXPECT_EQ(FindStripeClass(u"TTestStripe"_s), nullptr);
+    RegisterStripeClassOf<TTestStripe>();
+    RegisterStripeClassOf<TPooledPage>();
+    EXPECT_EQ(FindStripeClass(u"TTestStripe"_s), StripeClassOf<TTestStripe>());
+    EXPECT_EQ(FindStripeClass(u"TPooledPage"_s), StripeClassOf<TPooledPage>());
+    EXPECT_EQ(FindStripeClass(u"ttestStripe"_s), nullptr); // names are exact
+
+    std::unique_ptr<TvkStripe> Made(FindStripeClass(u"TPooledPage"_s)->Create());
+    EXPECT_NE(dynamic_cast<TPooledPage *>(Made.get()), nullptr);
+
+    UnregisterStripeClass(u"TTestStripe"_s);
+    UnregisterStripeClass(u"TPooledPage"_s);
+    EXPECT_EQ(FindStripeClass(u"TTestStripe"_s), nullptr);
 }
