@@ -1,6 +1,7 @@
 #include "UMainWindow.h"
 
 #include "courtform/editor/ClientBase.h"
+#include "courtform/model/Uvk4XMLRequests.h"
 
 #include "ClickableLabel.h"
 #include "ClientBaseWarning.h"
@@ -12,6 +13,7 @@
 #include "StoredSettings.h"
 #include "UDelayedPoster.h"
 #include "UDocumentWindow.h"
+#include "UPreviewLauncher.h"
 #include "UVisualDocument.h"
 #include "UVKHost.h"
 #include "UWizard.h"
@@ -117,7 +119,7 @@ const TActionDef CActionDefs[] = {
     {ActFileDoImport, "ActFileDoImport", "FileOperations", u"&Importálás", u"Letöltött cégadatok importálása", "", false, &TForm1::DoImportAction},
     {ActFileBeforePrint, "ActFileBeforePrint", "FileOperations", u"Nyomt&atás", u"Nyomtatás", "Ctrl+P", true, &TForm1::ActFileBeforePrintExecute},
     {ActFilePrintAPEH, "ActFilePrintAPEH", "FileOperations", u"NAV Nyilatkozat nyomtatása", u"Csak a NAV nyilatkozat nyomtatása", "", true, &TForm1::ActFilePrintAPEHExecute},
-    {ActFileWebPreview, "ActFileWebPreview", "FileOperations", u"&Webes előnézet", u"", "Ctrl+W", true, nullptr},
+    {ActFileWebPreview, "ActFileWebPreview", "FileOperations", u"&Webes előnézet", u"", "Ctrl+W", true, &TForm1::ActFileWebPreviewExecute},
     {ActFileClose, "ActFileClose", "FileOperations", u"Be&zárás", u"A dokumentum bezárása", "Ctrl+F4", false, &TForm1::ActFileCloseExecute},
     {ActFileExit, "ActFileExit", "FileOperations", u"&Kilépés", u"Kilépés a Vendrikből", "", false, &TForm1::ActFileExitExecute},
     {ActLawyerSelect, "ActLawyerSelect", "LawyerOperations", u"Kiválasztás", u"A jogi képviselő kiválasztása", "", false, &TForm1::ActLawyerSelectExecute},
@@ -165,6 +167,7 @@ constexpr TActionKindNeed CActionKindNeeds[] = {
     {ActFileDoImport, dkKérelem},
     {ActLawyerLoad, dkKérelem},
     {ActFilePrintAPEH, dkKérelem},
+    {ActFileWebPreview, dkKérelem},
     {ActFileSave, dkUnknown},
     {ActFileSaveAs, dkUnknown},
     {ActFileOpen, dkUnknown},
@@ -988,6 +991,8 @@ void TForm1::FormCreate()
     vk::guarded([this] {
         FDelayedPoster = std::make_unique<TDelayedPoster>();
         FLawyerHandling = std::make_unique<TFrmLawyerHandling>(this);
+        FPreviewLauncher = std::make_unique<TPreviewLauncher>();
+        FPreviewLauncher->OnAvailableChanged = [this](TPreviewLauncher *) { RefreshWindowState(); };
         RefreshLawyerCombo();
         RefreshWindowState();
         ApplyAutoUpdateSetting();
@@ -1059,6 +1064,7 @@ void TForm1::FormDestroy()
 {
     FDelayedPoster.reset(); // queued messages are dropped
     FLawyerHandling.reset();
+    FPreviewLauncher.reset(); // a running preview server stops here
 }
 
 // --- state refresh
@@ -1090,6 +1096,7 @@ TWindowTerms TForm1::CollectTerms() const
     TWindowTerms terms;
     terms.H = FvkVisualDocument != nullptr;
     terms.L = LawyerSelected();
+    terms.PreviewAvailable = FPreviewLauncher && FPreviewLauncher->Available();
     if (!FvkVisualDocument)
         return terms;
     const TvkVisualDocument &host = *FvkVisualDocument;
@@ -1799,6 +1806,21 @@ void TForm1::ActFilePrintAPEHExecute()
     RefreshWindowState();
     if (FvkVisualDocument && FvkVisualDocument->vkVisualFirmDoc())
         FvkVisualDocument->vkVisualFirmDoc()->PrintApeh();
+}
+
+void TForm1::ActFileWebPreviewExecute()
+{
+    if (!FPreviewLauncher || !FvkVisualDocument || !FvkVisualDocument->vkVisualFirmDoc())
+        return;
+    TvkDocument *document = FvkVisualDocument->vkVisualFirmDoc()->vkDocument();
+    if (!document)
+        return;
+    vk::xml::DocumentPtr clean = vk::xml::Document::create();
+    if (!Uvk4XMLGenerator::ExportCleanCourtForm(*document, clean, S(SPreviewStylesheetName)) || !clean) {
+        ShowErrorMessage(S(SPreviewFailed));
+        return;
+    }
+    FPreviewLauncher->PreviewDocument(*clean, S(SPreviewStylesheetName));
 }
 
 void TForm1::ActFileCloseExecute()

@@ -24,6 +24,7 @@ class TDelayedPoster;
 class TFrmLawyerHandling;
 class TfmeWizard;
 class TMRUFiles;
+class TPreviewLauncher;
 class TvkTransPanel;
 class TvkVisualDocument;
 
@@ -68,6 +69,7 @@ inline constexpr char16_t SSelectLawyerForDownload[] = u"A letöltéshez kérjü
 inline constexpr char16_t SStartPagePath[] = u"/abacus";
 inline constexpr char16_t SConvertingDocument[] = u"Dokumentum konvertálása...";
 inline constexpr char16_t SXMLFileFilter[] = u"XML dokumentum|*.xml";
+inline constexpr char16_t SPreviewFailed[] = u"A webes előnézet nem készíthető el: a kérelem tiszta másolata nem jött létre.";
 
 // The actions of ActionList1, in the order of their table.
 enum TActionId : int {
@@ -234,6 +236,9 @@ public:
     void ActFileSaveAsExecute();
     void ActFileBeforePrintExecute();
     void ActFilePrintAPEHExecute();
+    // Shows the request's clean copy in the web browser.
+    void ActFileWebPreviewExecute();
+    TPreviewLauncher *PreviewLauncher() const { return FPreviewLauncher.get(); }
     void ActFileCloseExecute();
     void ActFileImportExecute();
     void ActFileImportAccept(const QString &FileName);
@@ -293,6 +298,7 @@ private:
     std::unique_ptr<TDelayedPoster> FDelayedPoster;
     std::unique_ptr<TMRUFiles> MRUFiles1;
     std::unique_ptr<TFrmLawyerHandling> FLawyerHandling;
+    std::unique_ptr<TPreviewLauncher> FPreviewLauncher;
     std::function<bool()> FActiveFormProbe;
 
     QAction *FActions[ActCount] = {};

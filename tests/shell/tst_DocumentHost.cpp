@@ -7,6 +7,7 @@
 #include "shell/MRUfiles.h"
 #include "shell/StoredSettings.h"
 #include "shell/UDocumentWindow.h"
+#include "shell/UPreviewLauncher.h"
 #include "shell/UMainWindow.h"
 #include "shell/UVisualDocument.h"
 
@@ -504,4 +505,23 @@ TEST_F(DocumentHostTest, DeletingARecordWithAMissingFieldIsRefused)
     Messages.expect(QStringLiteral("Biztos benne, hogy törli a jogi képviselőt az adatbázisból?"), vk::Yes);
     dialog.done(QDialog::Accepted);
     EXPECT_EQ(dialog.CbLawyers->count(), 1);
+}
+
+TEST_F(DocumentHostTest, PreviewCommandIsOffWhileAPreviewRuns)
+{
+    ShellOpenRecorder opened;
+    TForm1 window;
+    window.FirmMenuItem(TFirmMenu::Registration, 7)->trigger();
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    EXPECT_TRUE(window.Action(ActFileWebPreview)->isEnabled());
+    TPreviewLauncher *launcher = window.PreviewLauncher();
+    ASSERT_NE(launcher, nullptr);
+    launcher->SetTimeLimit(20);
+    launcher->PreviewDocument(*window.VisualDocument()->vkVisualFirmDoc()->XMLDocument(), QStringLiteral("Stylesheet"));
+    EXPECT_EQ(opened.opened.size(), 1);
+    EXPECT_FALSE(window.Action(ActFileWebPreview)->isEnabled());
+    for (int i = 0; i < 500 && !launcher->Available(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(window.Action(ActFileWebPreview)->isEnabled());
+    window.close();
 }
