@@ -17,7 +17,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,9 +35,10 @@ QString S(const char16_t *Text)
 // The record's elements, in the order a new record is made.
 const char16_t *const CAddressElements[] = {u"Irányítószám", u"Város", u"Utca", u"Házszám", u"Épület", u"Emelet", u"Ajtó"};
 
-QLineEdit *NewEdit(QWidget *Parent, const char *Name, const char16_t *Hint = nullptr)
+template <typename TEdit = TvkEdit>
+TEdit *NewEdit(QWidget *Parent, const char *Name, const char16_t *Hint = nullptr)
 {
-    auto *edit = new QLineEdit(Parent);
+    auto *edit = new TEdit(Parent);
     edit->setObjectName(QString::fromUtf8(Name));
     if (Hint)
         edit->setToolTip(S(Hint));
@@ -112,10 +115,11 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     GbOfficeAddress = new QGroupBox(QStringLiteral("Irodájának címe:"), this);
     GbOfficeAddress->setObjectName(QStringLiteral("GbOfficeAddress"));
     auto *address = new QFormLayout(GbOfficeAddress);
-    vkZipNoHandler1 = NewEdit(GbOfficeAddress, "vkZipNoHandler1");
-    vkZipNoHandler1->setInputMask(QStringLiteral("9999"));
+    vkZipNoHandler1 = new TvkZipNoHandler(GbOfficeAddress);
+    vkZipNoHandler1->setObjectName(QStringLiteral("vkZipNoHandler1"));
+    vkZipNoHandler1->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) { ZipNoChanged(); })));
     address->addRow(QStringLiteral("Irányítószám:"), vkZipNoHandler1);
-    EdtWLVaros = NewEdit(GbOfficeAddress, "EdtWLVaros");
+    EdtWLVaros = NewEdit<TvkEditWithList>(GbOfficeAddress, "EdtWLVaros");
     address->addRow(QStringLiteral("Helységnév:"), EdtWLVaros);
     EdtUtca = NewEdit(GbOfficeAddress, "EdtUtca", u"Közterület neve és jellege");
     address->addRow(QStringLiteral("Közterület neve, jellege:"), EdtUtca);
@@ -152,7 +156,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
 
 QList<QLineEdit *> TFrmLawyerHandling::AllEdits() const
 {
-    return {EdtName, EdtMunkáltatóNeve, EdtEmail, EdtTelefon, EdtKASZ, vkZipNoHandler1, EdtWLVaros,
+    return {EdtName, EdtMunkáltatóNeve, EdtEmail, EdtTelefon, EdtKASZ, EdtWLVaros,
             EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
 }
 
@@ -184,9 +188,18 @@ void TFrmLawyerHandling::SetMode(TFrmMode Value)
 void TFrmLawyerHandling::SetFieldsEditable(bool Editable)
 {
     GbData->setEnabled(Editable);
-    for (QLineEdit *edit : AllEdits())
+    for (QLineEdit *edit : AllEdits()) {
         edit->setReadOnly(!Editable);
+        // Read-only fields take their group's colour, editable ones the window's.
+        QPalette palette = edit->palette();
+        const QWidget *group = edit->parentWidget();
+        palette.setColor(QPalette::Base, Editable ? group->palette().color(QPalette::Base)
+                                                  : group->palette().color(QPalette::Window));
+        edit->setPalette(palette);
+    }
+    EdtWLVaros->SetReadOnly(!Editable);
     vkZipNoHandler1->setEnabled(Editable);
+    CbLawyers->setPalette(CbLawyers->isEnabled() ? QPalette() : palette());
 }
 
 void TFrmLawyerHandling::showEvent(QShowEvent *Event)
@@ -243,9 +256,15 @@ vk::xml::Node TFrmLawyerHandling::SelectedRecord() const
 void TFrmLawyerHandling::CbLawyersChange()
 {
     vk::xml::Node record = SelectedRecord();
+    FFilling = true;
+    auto filled = qScopeGuard([this] {
+        FFilling = false;
+        FZipNoModified = false;
+    });
     if (record.isNull()) {
         for (QLineEdit *edit : AllEdits())
-            edit->clear();
+            edit->setText(QString());
+        vkZipNoHandler1->SetXMLValue(QString());
         return;
     }
     auto text = [&](const QString &name) { return record.findChild(name).peekText(); };
@@ -260,9 +279,10 @@ void TFrmLawyerHandling::CbLawyersChange()
     EdtKASZ->setText(text(QStringLiteral("KamaraiAzonosítóSzám")));
     EdtEmail->setText(contactText("Email"));
     EdtTelefon->setText(contactText("Telefon"));
-    QLineEdit *addressEdits[] = {vkZipNoHandler1, EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
-    for (int i = 0; i < 7; ++i)
-        addressEdits[i]->setText(officeText(CAddressElements[i]));
+    vkZipNoHandler1->SetXMLValue(officeText(CAddressElements[0]));
+    QLineEdit *addressEdits[] = {EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
+    for (int i = 1; i < 7; ++i)
+        addressEdits[i - 1]->setText(officeText(CAddressElements[i]));
     BtnOK->setEnabled(true);
 }
 
@@ -278,15 +298,77 @@ QString TFrmLawyerHandling::KASZ() const
 
 QString TFrmLawyerHandling::Address() const
 {
-    QString result;
-    for (const QLineEdit *edit : {vkZipNoHandler1, EdtWLVaros, EdtUtca, EdtHsz})
+    QString result = ZipNo();
+    for (const QLineEdit *edit : std::initializer_list<const QLineEdit *>{EdtWLVaros, EdtUtca, EdtHsz})
         result = TrimSpacesAndControls(result + QLatin1Char(' ') + edit->text());
     return result;
 }
 
+QString TFrmLawyerHandling::ZipNo() const
+{
+    return TrimSpacesAndControls(vkZipNoHandler1->GetXMLValue());
+}
+
+void TFrmLawyerHandling::ZipNoChanged()
+{
+    if (FFilling)
+        return;
+    FZipNoModified = true;
+    EdtWLVaros->ClearLines();
+    const QString zipNo = ZipNo();
+    if (zipNo.size() != 4)
+        return;
+    const QStringList cities = TZipNoLists::CitiesOfZipNo(zipNo);
+    for (const QString &city : cities)
+        EdtWLVaros->AddLine(city);
+    if (cities.size() == 1 && !EdtWLVaros->isReadOnly()) {
+        EdtWLVaros->setText(cities.first());
+        EdtWLVaros->setModified(true);
+    }
+}
+
+bool TFrmLawyerHandling::DataChanged() const
+{
+    if (FZipNoModified)
+        return true;
+    for (const QLineEdit *edit : AllEdits())
+        if (edit->isModified())
+            return true;
+    return false;
+}
+
+vk::xml::Node TFrmLawyerHandling::PersonalSettings(bool Create) const
+{
+    vk::xml::Node owner = FXMLNode;
+    if (owner.isNull()) {
+        owner = Create ? SettingsElement(S(SÜresÜgyvéd)) : SettingsRoot().findChild(S(SÜresÜgyvéd));
+        if (owner.isNull())
+            return {};
+    }
+    return Create ? owner.childOrCreate(S(SEgyéniBeállítások)) : owner.findChild(S(SEgyéniBeállítások));
+}
+
+bool TFrmLawyerHandling::DontShowInspectionWarning() const
+{
+    const vk::xml::Node settings = PersonalSettings(false);
+    return !settings.isNull() && !settings.findChild(S(SVizsgálatFigyelmeztetésTiltása)).isNull();
+}
+
+void TFrmLawyerHandling::SetDontShowInspectionWarning(bool Value)
+{
+    if (Value) {
+        PersonalSettings(true).childOrCreate(S(SVizsgálatFigyelmeztetésTiltása));
+    } else if (vk::xml::Node settings = PersonalSettings(false); !settings.isNull()) {
+        for (vk::xml::Node marker = settings.findChild(S(SVizsgálatFigyelmeztetésTiltása)); !marker.isNull();
+             marker = settings.findChild(S(SVizsgálatFigyelmeztetésTiltása)))
+            settings.removeChild(marker);
+    }
+    SaveStoredSettingsIfChanged();
+}
+
 TLawyerData TFrmLawyerHandling::Data() const
 {
-    return {Trimmed(EdtName), Trimmed(EdtMunkáltatóNeve), Trimmed(vkZipNoHandler1), Trimmed(EdtWLVaros),
+    return {Trimmed(EdtName), Trimmed(EdtMunkáltatóNeve), ZipNo(), Trimmed(EdtWLVaros),
             Trimmed(EdtUtca), Trimmed(EdtHsz), Trimmed(EdtÉpület), Trimmed(EdtEmelet), Trimmed(EdtAjtó),
             Trimmed(EdtEmail), Trimmed(EdtTelefon), Trimmed(EdtKASZ)};
 }
@@ -326,11 +408,12 @@ void TFrmLawyerHandling::PasteIntoKASZ()
 
 bool TFrmLawyerHandling::FormCloseQuery()
 {
-    for (const QLineEdit *edit : {EdtName, vkZipNoHandler1, EdtWLVaros, EdtUtca, EdtHsz, EdtKASZ}) {
-        if (Trimmed(edit).isEmpty()) {
-            ShowErrorMessage(S(SMissingLawyerData));
-            return false;
-        }
+    bool missing = ZipNo().isEmpty();
+    for (const QLineEdit *edit : std::initializer_list<const QLineEdit *>{EdtName, EdtWLVaros, EdtUtca, EdtHsz, EdtKASZ})
+        missing = missing || Trimmed(edit).isEmpty();
+    if (missing) {
+        ShowErrorMessage(S(SMissingLawyerData));
+        return false;
     }
     const QString email = Trimmed(EdtEmail);
     if (!email.isEmpty() && !IsValidEmailAddress(email)) {

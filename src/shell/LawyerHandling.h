@@ -6,6 +6,9 @@
 
 #include "UDocumentWindow.h"
 
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
 #include "platform/xml/Dom.h"
 
 #include <QDialog>
@@ -26,6 +29,9 @@ inline constexpr char16_t SÜgyvédek[] = u"Ügyvédek";
 inline constexpr char16_t SÜgyvéd[] = u"Ügyvéd";
 inline constexpr char16_t SMissingLawyerData[] = u"Az adatok mentéséhez töltse ki a hiányzó adatokat!";
 inline constexpr char16_t SBadLawyerEmail[] = u"Hibás e-mail címet adott meg!";
+inline constexpr char16_t SÜresÜgyvéd[] = u"ÜresÜgyvéd";
+inline constexpr char16_t SEgyéniBeállítások[] = u"EgyéniBeállítások";
+inline constexpr char16_t SVizsgálatFigyelmeztetésTiltása[] = u"VizsgálatFigyelmeztetésTiltása";
 
 // The combo texts of the names, in the same order: equal names (exact
 // comparison) get " (1)", " (2)", ... by their order.
@@ -49,6 +55,14 @@ public:
     QString KASZ() const;
     QString Address() const;
     TLawyerData Data() const;
+    // The postal code as its boxes hold it, trimmed.
+    QString ZipNo() const;
+    // Whether the user changed any field of the two groups.
+    bool DataChanged() const;
+    // The selected lawyer's switch (of "ÜresÜgyvéd" while none is selected);
+    // setting it saves the settings.
+    bool DontShowInspectionWarning() const;
+    void SetDontShowInspectionWarning(bool Value);
     // Selects the combo's item as the main window's lawyer list does, without
     // showing the dialog.
     void ApplyIndex(int Index);
@@ -59,18 +73,18 @@ public:
     QComboBox *CbLawyers = nullptr;
     QGroupBox *GbData = nullptr;
     QGroupBox *GbOfficeAddress = nullptr;
-    QLineEdit *EdtName = nullptr;
-    QLineEdit *EdtMunkáltatóNeve = nullptr;
-    QLineEdit *EdtEmail = nullptr;
-    QLineEdit *EdtTelefon = nullptr;
-    QLineEdit *EdtKASZ = nullptr;
-    QLineEdit *vkZipNoHandler1 = nullptr;
-    QLineEdit *EdtWLVaros = nullptr;
-    QLineEdit *EdtUtca = nullptr;
-    QLineEdit *EdtHsz = nullptr;
-    QLineEdit *EdtÉpület = nullptr;
-    QLineEdit *EdtEmelet = nullptr;
-    QLineEdit *EdtAjtó = nullptr;
+    TvkEdit *EdtName = nullptr;
+    TvkEdit *EdtMunkáltatóNeve = nullptr;
+    TvkEdit *EdtEmail = nullptr;
+    TvkEdit *EdtTelefon = nullptr;
+    TvkEdit *EdtKASZ = nullptr;
+    TvkZipNoHandler *vkZipNoHandler1 = nullptr;
+    TvkEditWithList *EdtWLVaros = nullptr;
+    TvkEdit *EdtUtca = nullptr;
+    TvkEdit *EdtHsz = nullptr;
+    TvkEdit *EdtÉpület = nullptr;
+    TvkEdit *EdtEmelet = nullptr;
+    TvkEdit *EdtAjtó = nullptr;
     QToolButton *spbName = nullptr;
     QToolButton *spbNyilvSzam = nullptr;
     QPushButton *BtnOK = nullptr;
@@ -89,9 +103,15 @@ private:
     void WriteFields(vk::xml::Node Record);
     vk::xml::Node SelectedRecord() const;
     QList<QLineEdit *> AllEdits() const;
+    // A postal code typed or pasted: its settlements become the town's list,
+    // a single one the town itself.
+    void ZipNoChanged();
+    vk::xml::Node PersonalSettings(bool Create) const;
 
     TFrmMode FMode = fmEdit;
     bool FEditing = false; // the first press of "Szerkesztés" happened
+    bool FFilling = false;  // the fields are being filled from a record
+    bool FZipNoModified = false;
     vk::xml::Node FXMLNode;
     vk::xml::Node XMLUgyvedekNode;
     std::vector<vk::xml::Node> FRecords; // by the combo items' data

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -520,8 +522,12 @@ TEST_F(DocumentHostTest, PreviewCommandIsOffWhileAPreviewRuns)
     launcher->PreviewDocument(*window.VisualDocument()->vkVisualFirmDoc()->XMLDocument(), QStringLiteral("Stylesheet"));
     EXPECT_EQ(opened.opened.size(), 1);
     EXPECT_FALSE(window.Action(ActFileWebPreview)->isEnabled());
-    for (int i = 0; i < 500 && !launcher->Available(); ++i)
+    QElapsedTimer waited;
+    waited.start();
+    while (!launcher->Available() && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
     EXPECT_TRUE(window.Action(ActFileWebPreview)->isEnabled());
     window.close();
 }
