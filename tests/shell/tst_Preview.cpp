@@ -1,11 +1,18 @@
 #include "ShellTestSupport.h"
 
+#include "app/CourtFormDocumentWindow.h"
+
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/Uvk4Document.h"
 #include "platform/Resources.h"
 #include "shell/UContentObject.h"
 #include "shell/UPreviewLauncher.h"
 #include "shell/UPreviewServer.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+
+#include <QAction>
+#include <QScopeGuard>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -361,4 +368,33 @@ TEST_F(PreviewTest, TheStylesheetRendersEveryTextOfACleanRequest)
     xsltFreeStylesheet(stylesheet);
     xmlFreeDoc(source);
     ASSERT_TRUE(WaitFor([&] { return Launcher.Available(); }));
+}
+
+TEST_F(PreviewTest, ThePreviewCommandServesTheOpenRequestsCleanCopy)
+{
+    RegisterCourtFormDocumentWindow();
+    auto unregister = qScopeGuard([] {
+        RegisterDocumentWindow(dkKérelem, nullptr);
+        SetSecondDocumentSink(nullptr);
+    });
+    ModalScript modal([](QDialog &) { return 0; });
+    TForm1 window;
+    window.FirmMenuItem(TFirmMenu::Registration, 7)->trigger();
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    ASSERT_TRUE(window.Action(ActFileWebPreview)->isEnabled());
+    window.Action(ActFileWebPreview)->trigger();
+    ASSERT_EQ(Opened.opened.size(), 1);
+    EXPECT_FALSE(window.Action(ActFileWebPreview)->isEnabled());
+    window.Action(ActFileWebPreview)->trigger(); // off while the first runs
+    EXPECT_EQ(Opened.opened.size(), 1);
+
+    const int port = PortOf(Opened.opened.first());
+    const Fetched page = Get(port, "/");
+    EXPECT_EQ(page.type, "text/xml; charset=utf-8");
+    EXPECT_NE(page.body.find("<?xml-stylesheet type=\"text/xsl\" href=\"Stylesheet\"?>"), std::string::npos);
+    EXPECT_NE(page.body.find("CégbejegyzésiKérelem"), std::string::npos) << page.body.substr(0, 400);
+    EXPECT_EQ(Get(port, "/Stylesheet").type, "text/xsl; charset=utf-8");
+    ASSERT_TRUE(WaitFor([&] { return window.PreviewLauncher()->Available(); }));
+    EXPECT_TRUE(window.Action(ActFileWebPreview)->isEnabled());
+    window.close();
 }
