@@ -311,9 +311,8 @@ QString TFrmLawyerHandling::ZipNo() const
 
 void TFrmLawyerHandling::ZipNoChanged()
 {
-    if (FFilling)
-        return;
-    FZipNoModified = true;
+    if (!FFilling)
+        FZipNoModified = true;
     EdtWLVaros->ClearLines();
     const QString zipNo = ZipNo();
     if (zipNo.size() != 4)
@@ -321,7 +320,8 @@ void TFrmLawyerHandling::ZipNoChanged()
     const QStringList cities = TZipNoLists::CitiesOfZipNo(zipNo);
     for (const QString &city : cities)
         EdtWLVaros->AddLine(city);
-    if (cities.size() == 1 && !EdtWLVaros->isReadOnly()) {
+    // A stored record keeps its own town; only a changed code fills one in.
+    if (!FFilling && cities.size() == 1 && !EdtWLVaros->isReadOnly()) {
         EdtWLVaros->setText(cities.first());
         EdtWLVaros->setModified(true);
     }

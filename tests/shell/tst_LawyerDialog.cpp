@@ -83,6 +83,7 @@ TEST_F(LawyerDialogTest, FilledFieldsAreUnchangedUntilTheUserTypes)
     dialog.RefreshCbLawyers(); // the only lawyer is selected and shown
     EXPECT_EQ(dialog.ZipNo(), QStringLiteral("1052"));
     EXPECT_EQ(dialog.Address(), QStringLiteral("1052 Budapest Fő utca 1"));
+    EXPECT_EQ(dialog.EdtWLVaros->GetLines(), QStringList{QStringLiteral("Budapest")});
     EXPECT_FALSE(dialog.DataChanged());
     EXPECT_FALSE(dialog.vkZipNoHandler1->isEnabled()); // read-only in edit mode until "Szerkesztés"
 
