@@ -359,4 +359,123 @@ TEST(PartyBlocks, ARebindShowsOnlyTheNewPerson)
     block.UnassignControls();
 }
 
+// --- organisations
+
+struct TFirmCase
+{
+    const char *name;
+    std::function<TvkOrganisationBlock *()> make;
+    bool cégmutató;
+    const char16_t *regNoCaption; // nil: only name, seat and agent box
+    bool register_, foreign, tax, noTaxBox, agentBox;
+};
+
+const TFirmCase FirmCases[] = {
+    {"TvkNemTermSzemely", Firm<TvkNemTermSzemely>(), false, SCégjegyzékszámCaption, false, false, false, false, false},
+    {"TvkNemTermSzemelyKezbesitesiMegbizott", Firm<TvkNemTermSzemelyKezbesitesiMegbizott>(), false,
+     SCégEseténCégjegyzékszám, true, false, false, false, false},
+    {"TvkNemTermSzemelyX", Firm<TvkNemTermSzemelyX>(), true, SCégjegyzékszámCaption, true, true, false, false, true},
+    {"TvkNemTermSzemelyXAdo", Firm<TvkNemTermSzemelyXAdo>(), true, SCégjegyzékszámCaption, true, true, true, false, true},
+    {"TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito", Firm<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(), true,
+     SCégjegyzékszámCaption, true, true, true, true, true},
+    {"TvkNemTermSzemelyMegbizott", Firm<TvkNemTermSzemelyMegbizott>(), true, SCégjegyzékszámCaption, false, false, false,
+     false, true},
+    {"TvkKulfoldiVallalkozasMegbizott", Firm<TvkKulfoldiVallalkozasMegbizott>(), true, nullptr, false, false, false, false,
+     true},
+};
+
+IvkXMLHandlerComponent *FirmHandler(TTestDocument &Doc, bool Cégmutató)
+{
+    if (Cégmutató)
+        return Doc.Build<TCégmutató>(u"Cégmutató"_s);
+    return Doc.Build<TCégazonosító>(u"CégAzonosító"_s);
+}
+
+TCégazonosító *FirmData(IvkXMLHandlerComponent *Handler)
+{
+    if (auto *firm = dynamic_cast<TCégmutató *>(Handler->GetComponent()))
+        return firm->CégAzonosító;
+    return dynamic_cast<TCégazonosító *>(Handler->GetComponent());
+}
+
+const QString PickedFirm =
+    u"<Cégmutató><CégAzonosító><Cégjegyzékszám>0109123456</Cégjegyzékszám><NyilvántartásiSzám>NY-1</NyilvántartásiSzám>"
+    u"<KülföldiNyilvántartásiSzám>HRB 1</KülföldiNyilvántartásiSzám>"
+    u"<KülföldiNyilvántartóHatóságNeve>Amtsgericht</KülföldiNyilvántartóHatóságNeve><EUID>HUOCCSZ.01-09-123456</EUID>"
+    u"<NincsEUID>true</NincsEUID><Név>Alfa Kft.</Név><TagoltCím><Ország>AT</Ország><Irsz>1010</Irsz><Hely>Wien</Hely>"
+    u"<Terület>Ring</Terület></TagoltCím><Adószám>12345678242</Adószám><KülföldiAdószám>ATU1</KülföldiAdószám>"
+    u"<Ország>AT</Ország><NincsAdószám>true</NincsAdószám></CégAzonosító></Cégmutató>"_s;
+
+TEST(PartyBlocks, EachOrganisationBlockShowsBindsAndCopiesItsFields)
+{
+    const vk::xml::DocumentPtr source = Parse(PickedFirm);
+    TvkFirmPicker picker;
+    picker.FillFieldsFromXMLNode(source->documentElement());
+    for (const TFirmCase &c : FirmCases) {
+        SCOPED_TRACE(c.name);
+        TTestDocument doc(dtRegistration);
+        IvkXMLHandlerComponent *handler = FirmHandler(doc, c.cégmutató);
+        TCégazonosító *id = FirmData(handler);
+        ASSERT_TRUE(id);
+        std::unique_ptr<TvkOrganisationBlock> block(c.make());
+        EXPECT_EQ(block->ClassType()->Name, QString::fromLatin1(c.name));
+        EXPECT_EQ(block->Button1 != nullptr, c.regNoCaption != nullptr);
+        ASSERT_EQ(block->vkCégjegyzékszám != nullptr, c.regNoCaption != nullptr);
+        if (c.regNoCaption)
+            EXPECT_EQ(block->lblCégjegyzékszám->text(), QString::fromUtf16(c.regNoCaption));
+        EXPECT_EQ(block->vkEUID != nullptr, c.regNoCaption != nullptr);
+        EXPECT_EQ(block->vkNincsEUID != nullptr, c.regNoCaption != nullptr);
+        EXPECT_EQ(block->vkNyilvántartásiSzám != nullptr, c.register_);
+        EXPECT_EQ(block->vkKülföldiNyilvántartásiSzám != nullptr, c.foreign);
+        EXPECT_EQ(block->vkKülföldiNyilvántartóHatóságNeve != nullptr, c.foreign);
+        EXPECT_EQ(block->vkAdószám != nullptr, c.tax);
+        EXPECT_EQ(block->vkOrszág != nullptr, c.tax);
+        EXPECT_EQ(block->vkNincsAdószám != nullptr, c.noTaxBox);
+        EXPECT_EQ(block->vkKézbesítésiMegbízott != nullptr, c.agentBox);
+
+        block->SetNodeHandler(handler);
+        EXPECT_EQ(block->vkSzékhely->GetAddressType(), CAddressMixed);
+        block->vkNév->SetText(u"Béta Bt."_s);
+        EXPECT_EQ(Text(id->Név), u"Béta Bt."_s);
+        block->CopyFromPicker(picker);
+        EXPECT_EQ(Text(id->Név), u"Alfa Kft."_s);
+        EXPECT_EQ(Text(id->TagoltCím->Hely), u"Wien"_s);
+        EXPECT_EQ(Text(id->TagoltCím->Ország), u"AT"_s);
+        EXPECT_EQ(Text(id->Cégjegyzékszám), c.regNoCaption ? u"0109123456"_s : QString());
+        EXPECT_EQ(Text(id->EUID), c.regNoCaption ? u"HUOCCSZ.01-09-123456"_s : QString());
+        EXPECT_EQ(Text(id->NincsEUID), c.regNoCaption ? u"true"_s : QString());
+        EXPECT_EQ(Text(id->NyilvántartásiSzám), c.register_ ? u"NY-1"_s : QString());
+        EXPECT_EQ(Text(id->KülföldiNyilvántartásiSzám), c.foreign ? u"HRB 1"_s : QString());
+        EXPECT_EQ(Text(id->KülföldiNyilvántartóHatóságNeve), c.foreign ? u"Amtsgericht"_s : QString());
+        EXPECT_EQ(Text(id->Adószám), c.tax ? u"12345678242"_s : QString());
+        EXPECT_EQ(Text(id->KülföldiAdószám), c.tax ? u"ATU1"_s : QString());
+        EXPECT_EQ(Text(id->Ország), c.tax ? u"AT"_s : QString());
+        EXPECT_EQ(Text(id->NincsAdószám), QString()) << "the no-tax box is not copied";
+
+        block->UnassignControls();
+        EXPECT_EQ(id->Név->GetXMLInputControl(), nullptr);
+        EXPECT_EQ(id->TagoltCím->Hely->GetXMLInputControl(), nullptr);
+        EXPECT_EQ(id->Cégjegyzékszám->GetXMLInputControl(), nullptr);
+    }
+}
+
+TEST(PartyBlocks, TheSeatFollowsTheAddressTypeAndAFirmBlockMayBeBoundToNil)
+{
+    TTestDocument doc(dtRegistration);
+    auto *id = doc.Build<TCégazonosító>(u"CégAzonosító"_s);
+    for (TAddressTypeSet form : {TAddressTypeSet(atForeign), TAddressTypeSet(atHungarian), CAddressMixed}) {
+        TvkNemTermSzemely block;
+        block.SetAddressType(form);
+        block.SetNodeHandler(id);
+        EXPECT_EQ(block.vkSzékhely->GetAddressType(), form);
+        EXPECT_EQ(block.vkSzékhely->vkOrszág->isVisibleTo(&block), form != atHungarian);
+        block.UnassignControls();
+    }
+    TvkNemTermSzemelyXAdo block;
+    block.SetNodeHandler(nullptr);
+    EXPECT_EQ(block.vkNév->GetText(), QString());
+    block.UnassignControls();
+    EXPECT_EQ(block.GetNodeHandler(), nullptr);
+}
+
 } // namespace
