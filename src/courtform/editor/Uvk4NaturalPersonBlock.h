@@ -101,6 +101,12 @@ protected:
     Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandler() const override;
     Uvk4XMLGenerator::TKiskorúKépviselője *MinorsHandler() const override;
     bool AgentAlwaysMandatory() const override { return FLayout.Agent == TNaturalPersonLayout::agEntry; }
+    // An owner's block holds only the entry's service agent.
+    TMegbízottak OfferedSheets() const override
+    {
+        return FLayout.Agent == TNaturalPersonLayout::agEntry ? TMegbízottak(cmtKézbesítési)
+                                                              : TMegbízottak(cmtKézbesítési | cmtKiskorú);
+    }
 
 private:
     bool ShowsForeignResidence() const;

@@ -83,6 +83,8 @@ protected:
     bool CanSaveToClientDatabase() const override;
     void SaveToClientDatabase() override;
     Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandler() const override;
+    // An organisation has no minor's representatives.
+    TMegbízottak OfferedSheets() const override { return cmtKézbesítési; }
 
 private:
     TAddressTypeSet SeatForm() const;

@@ -145,7 +145,7 @@ void TvkPartyBlock::ShowAgentSheets()
     TvkStripe *agentSheet = nullptr;
     TvkStripe *first = nullptr;
     TvkStripe *second = nullptr;
-    InsertAgentSheets(this, AgentSheetsAt(), FMegbízottak, agentSheet, first, second);
+    InsertAgentSheets(this, AgentSheetsAt(), FMegbízottak & OfferedSheets(), agentSheet, first, second);
     FKézbesítési = agentSheet;
     FKiskorú1 = first;
     FKiskorú2 = second;

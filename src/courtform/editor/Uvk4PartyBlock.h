@@ -95,6 +95,8 @@ protected:
     virtual Uvk4XMLGenerator::TKiskorúKépviselője *MinorsHandler() const { return nullptr; }
     // The entry's agent of an owner's block is required whenever shown.
     virtual bool AgentAlwaysMandatory() const { return false; }
+    // The sheets this kind of block can hold at all; Megbízottak chooses among them.
+    virtual TMegbízottak OfferedSheets() const { return cmtKézbesítési | cmtKiskorú; }
 
     // At binding: when the agent data is filled or required, the box is ticked
     // without asking and the sheets are shown.

@@ -270,9 +270,11 @@ TEST(AgentBox, TheOwnersEntryAgentAndTheFirmsAgentAreRequiredWhenShown)
     auto *entry = doc.BuildEntry<TAlrovat_11_01>();
     auto *owner = new TvkTermSzemelyAdoSzulidoNincsKulfoldiAzonosito();
     TPage ownerPage(owner);
+    owner->SetMegbízottak(cmtKézbesítési | cmtKiskorú); // an owner has no minor's sheets to offer
     owner->SetNodeHandler(entry->Személymutató);
     owner->vkKézbesítésiMegbízott->ToggleState();
     ASSERT_NE(owner->GetKézbesítési(), nullptr);
+    EXPECT_EQ(owner->GetKiskorú1(), nullptr);
     EXPECT_TRUE(entry->KézbesítésiMegbízott->GetMandatory());
     owner->UnassignControls();
 
