@@ -22,26 +22,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CBlockWidth = 672;
+constexpr int CBlockWidth = CPartyBlockWidth;
 constexpr int CCaptionLeft = 30;
 constexpr int CCaptionWidth = 200;
 constexpr int CFieldLeft = CCaptionLeft + CCaptionWidth + 4;
 constexpr int CRow = 30;
 
-TvkLabel *Caption(QWidget *Parent, const QString &Text, int Y, int Width = CCaptionWidth)
+// A caption as high as its wrapped text needs; Row gets the row's height.
+TvkLabel *Caption(QWidget *Parent, const QString &Text, int Y, int Width = CCaptionWidth, int *Row = nullptr)
 {
     auto *label = new TvkLabel(Text, Parent);
     label->setWordWrap(true);
-    label->setGeometry(CCaptionLeft, Y + 3, Width, 22);
+    const int height = std::max(22, label->heightForWidth(Width));
+    label->setGeometry(CCaptionLeft, Y + 3, Width, height);
+    if (Row)
+        *Row = std::max(CRow, height + 6);
     return label;
 }
 
 TvkEdit *EditRow(QWidget *Parent, const QString &Text, int &Y, int Width)
 {
-    Caption(Parent, Text, Y);
+    int row = CRow;
+    Caption(Parent, Text, Y, CCaptionWidth, &row);
     auto *edit = new TvkEdit(Parent);
     edit->setGeometry(CFieldLeft, Y, Width, TvkEdit::CDefaultHeight);
-    Y += CRow;
+    Y += row;
     return edit;
 }
 
@@ -59,6 +64,8 @@ TvkAddress *AddressRow(QWidget *Parent, const QString &Title, int &Y)
 {
     auto *address = new TvkAddress(Parent);
     address->SetTitle(Title);
+    // The title is the button that copies in an address of the open documents.
+    address->SetPickerButtonVisible(true);
     address->move(4, Y);
     Y += address->height() + 4;
     return address;
@@ -122,12 +129,15 @@ TvkNaturalPersonBlock::TvkNaturalPersonBlock(QWidget *Parent, const TNaturalPers
     else if (FLayout.Box == TNaturalPersonLayout::bxB)
         vkNincsAdóazonosítóJel = BoxRow(this, QString::fromUtf16(SNincsAdóazonosítóB), y);
     vkLakóhely = AddressRow(this, u"Lakóhely:"_s, y);
+    vkLakóhely->SetAddressType(FLayout.Residence == TNaturalPersonLayout::rsMixed ? CAddressMixed
+                                                                                   : TAddressTypeSet(atHungarian));
     if (FLayout.ForeignResidence) {
         vkKülföldiLakóhely = AddressRow(this, QString::fromUtf16(SKülföldiLakóhely), y);
         vkKülföldiLakóhely->SetForeign();
     }
     if (FLayout.Agent != TNaturalPersonLayout::agNone) {
-        MakeAgentBox(CCaptionLeft, y, CBlockWidth - CCaptionLeft - 4);
+        // The sheets go below the box, from its left edge: the box starts at the block's edge.
+        MakeAgentBox(0, y, CBlockWidth);
         y += CRow;
     }
     resize(CBlockWidth, y + 2);

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CBlockWidth = 672;
+constexpr int CBlockWidth = CPartyBlockWidth;
 constexpr int CCaptionLeft = 30;
 constexpr int CCaptionWidth = 250;
 constexpr int CFieldLeft = CCaptionLeft + CCaptionWidth + 4;
@@ -104,6 +104,7 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
     vkNév = MemoRow(this, FLayout.NameCaption, y);
     vkSzékhely = new TvkAddress(this);
     vkSzékhely->SetTitle(u"Székhelye:"_s);
+    vkSzékhely->SetPickerButtonVisible(true);
     vkSzékhely->move(4, y);
     y += vkSzékhely->height() + 4;
     if (FLayout.Tax) {
@@ -126,7 +127,8 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
     if (FLayout.NoTaxBox)
         vkNincsAdószám = BoxRow(this, u"A tag külföldi közteherviselési azonosítóval nem rendelkezik:"_s, y);
     if (FLayout.AgentBox) {
-        MakeAgentBox(CCaptionLeft, y, CBlockWidth - CCaptionLeft - 4);
+        // The sheets go below the box, from its left edge: the box starts at the block's edge.
+        MakeAgentBox(0, y, CBlockWidth);
         y += CRow;
     }
     resize(CBlockWidth, y + 2);

@@ -28,6 +28,9 @@ class TKézbesítésiMegbízott;
 class TKiskorúKépviselője;
 }
 
+// The width of every party block and agent sheet: an address stripe and its margin.
+inline constexpr int CPartyBlockWidth = 672;
+
 inline constexpr char16_t SEszközök[] = u"Eszközök...";
 inline constexpr char16_t SSzemélyKiválasztása[] = u"Személy kiválasztása";
 inline constexpr char16_t SSzemélyMentéseAdatbázisba[] = u"Személy mentése adatbázisba";

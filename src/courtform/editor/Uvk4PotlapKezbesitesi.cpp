@@ -12,7 +12,7 @@ using namespace Uvk4XMLGenerator;
 
 namespace {
 
-constexpr int CSheetWidth = 680;
+constexpr int CSheetWidth = CPartyBlockWidth;
 constexpr TColor CSilver = 0xC0C0C0;
 
 TvkLabel *Heading(QWidget *Parent, const QString &Text, int &Y)
@@ -53,11 +53,11 @@ TvkPotlapKezbesitesi::TvkPotlapKezbesitesi(QWidget *Parent) : TvkStripe(Parent)
     int y = 6;
     lblHeading = Heading(this, QStringLiteral("Kézbesítési megbízott adatai:"), y);
     vkTermSzemely = new TvkTermSzemelyAdoNincsAdoazonosito(this);
-    vkTermSzemely->move(4, y);
+    vkTermSzemely->move(0, y);
     y += vkTermSzemely->height() + 4;
     lblNemTermSzemely = Heading(this, QString::fromUtf16(SNemTermészetesSzemélyVagySzakmai), y);
     vkNemTermSzemely = new TvkNemTermSzemelyKezbesitesiMegbizott(this);
-    vkNemTermSzemely->move(4, y);
+    vkNemTermSzemely->move(0, y);
     y += vkNemTermSzemely->height() + 6;
     resize(CSheetWidth, y);
     Frame.Make(this);

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CSheetWidth = 680;
+constexpr int CSheetWidth = CPartyBlockWidth;
 constexpr int CCaptionLeft = 30;
 constexpr int CFieldLeft = 234;
 constexpr int CRow = 30;
@@ -73,21 +73,24 @@ TvkPotlapKiskoru::TvkPotlapKiskoru(QWidget *Parent) : TvkPartyBlock(Parent)
         TNotifyEvent(this, [this](vk::Object *) { NincsAdóazonosítóJelChanged(); }));
     vkLakóhely = new TvkAddress(this);
     vkLakóhely->SetTitle(u"Lakóhely:"_s);
-    vkLakóhely->move(4, y);
+    vkLakóhely->SetPickerButtonVisible(true);
+    vkLakóhely->SetHungarian();
+    vkLakóhely->move(0, y);
     y += vkLakóhely->height() + 4;
     vkKülföldiLakóhely = new TvkAddress(this);
     vkKülföldiLakóhely->SetTitle(QString::fromUtf16(SKülföldiLakóhely));
+    vkKülföldiLakóhely->SetPickerButtonVisible(true);
     vkKülföldiLakóhely->SetForeign();
-    vkKülföldiLakóhely->move(4, y);
+    vkKülföldiLakóhely->move(0, y);
     y += vkKülföldiLakóhely->height() + 4;
     lblHeading2 = Heading(this, QString::fromUtf16(SKiskorúKépviselőjeMegbízottjának), y);
     vkTermSzemely = new TvkTermSzemelyAdoNincsAdoazonosito(this);
-    vkTermSzemely->move(4, y);
+    vkTermSzemely->move(0, y);
     y += vkTermSzemely->height() + 4;
     lblNemTermSzemely = Heading(this, QString::fromUtf16(SANemTermészetesSzemélyAdatai), y);
     vkNemTermSzemely = new TvkNemTermSzemely(this);
     vkNemTermSzemely->lblCégjegyzékszám->SetCaption(QString::fromUtf16(SCégEseténCégjegyzékszám));
-    vkNemTermSzemely->move(4, y);
+    vkNemTermSzemely->move(0, y);
     y += vkNemTermSzemely->height() + 6;
     resize(CSheetWidth, y);
     Frame.Make(this);

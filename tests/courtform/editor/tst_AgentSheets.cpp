@@ -36,6 +36,7 @@
 #include "framework/widgets/Uvk4Shape.h"
 #include "platform/AppPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -137,6 +138,8 @@ TEST(AgentBox, ALoadedPersonWithAServiceAgentBindsTickedWithoutAQuestion)
     EXPECT_EQ(block->GetKiskorú1(), nullptr);
     EXPECT_EQ(sheet->parentWidget(), block);
     EXPECT_EQ(sheet->y(), block->vkKézbesítésiMegbízott->y() + block->vkKézbesítésiMegbízott->height());
+    EXPECT_EQ(sheet->x(), block->vkKézbesítésiMegbízott->x());
+    EXPECT_LE(sheet->x() + sheet->width(), block->width()) << "the whole sheet shows inside its block";
     EXPECT_EQ(sheet->vkTermSzemely->vkNév->GetText(), u"Ügynök Ádám"_s);
     EXPECT_EQ(sheet->vkTermSzemely->vkLakóhely->GetAddressType(), CAddressMixed);
     EXPECT_TRUE(person->KézbesítésiMegbízott->GetMandatory());
@@ -403,7 +406,8 @@ TEST(AgentSheets, BlocksSheetsAndDocumentsMayBeFreedInAnyOrder)
     }
 }
 
-// Every block class drawn offscreen: the images go to the test's own folder.
+// Every block class drawn offscreen: the images go to the test's own folder,
+// or to VK_BLOCK_PNG_DIR when that is set (to look at them).
 TEST(AgentSheets, EveryBlockRendersToPng)
 {
     const std::pair<const char *, std::function<QWidget *()>> blocks[] = {
@@ -429,7 +433,9 @@ TEST(AgentSheets, EveryBlockRendersToPng)
         {"TvkPotlapKezbesitesi", [] { return new TvkPotlapKezbesitesi(); }},
         {"TvkPotlapKiskoru", [] { return new TvkPotlapKiskoru(); }},
     };
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QString wanted = qEnvironmentVariable("VK_BLOCK_PNG_DIR");
+    const QDir dir(wanted.isEmpty() ? temporary.path() : wanted);
     for (const auto &[name, make] : blocks) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> block(make());
