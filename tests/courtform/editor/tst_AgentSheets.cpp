@@ -406,6 +406,20 @@ TEST(AgentSheets, BlocksSheetsAndDocumentsMayBeFreedInAnyOrder)
     }
 }
 
+TEST(AgentSheets, APickerOutlivesTheDocumentItLists)
+{
+    auto doc = std::make_unique<TTestDocument>(dtRegistration, LoadedPersonWithAgent);
+    auto *person = doc->Build<TTermészetesSzemély>(u"TermészetesSzemély"_s);
+    TvkPersonPicker picker;
+    picker.SetXML(DocumentOfHandler(person));
+    picker.FillLists();
+    ASSERT_FALSE(picker.DocumentEntries().isEmpty());
+    const QString line = picker.DocumentEntries().first().Text;
+    doc.reset();
+    picker.ChooseFrom(picker.vkEditWithList1, line);
+    EXPECT_FALSE(picker.vkNév->GetText().isEmpty());
+}
+
 // Every block class drawn offscreen: the images go to the test's own folder,
 // or to VK_BLOCK_PNG_DIR when that is set (to look at them).
 TEST(AgentSheets, EveryBlockRendersToPng)
