@@ -69,6 +69,29 @@ constexpr char16_t SCapitalEc[] =
     u"A tag köteles a pénzbeli vagyoni hozzájárulást és a nem pénzbeli vagyoni hozzájárulást a cégbejegyzési kérelem "
     u"benyújtásáig teljes egészében az egyéni cég rendelkezésére bocsátani.";
 
+// The Zrt's rules on paying up the capital: opening words the court's, the
+// rest ours. They hold "25%-át" and are never used as a pattern.
+constexpr char16_t SStockRule4[] =
+    u"Az alapításkor a pénzbeli hozzájárulás teljesítését vállaló alapítók vállalják, hogy a VII. pontban átvenni "
+    u"vállalt részvény névértékének vagy - ha az a névértéktől eltér - kibocsátási értékének legalább 25%-át a "
+    u"nyilvántartásba-vételi kérelem benyújtásáig a társaság pénzforgalmi számlájára befizetik.";
+constexpr char16_t SStockRule5[] =
+    u"Az alapításkor a nem pénzbeli vagyoni hozzájárulás teljesítését vállaló alapítók vállalják, hogy a nem "
+    u"pénzbeli vagyoni hozzájárulást a nyilvántartásba-vételi kérelem benyújtásáig teljes egészében a társaság "
+    u"rendelkezésére bocsátják, kivéve, ha a nem pénzbeli vagyoni hozzájárulás értéke nem éri el az alaptőke 25%-át; "
+    u"ebben az esetben a nem pénzbeli vagyoni hozzájárulást a társaság nyilvántartásba vételétől számított három "
+    u"éven belül kell a társaság rendelkezésére bocsátani.";
+constexpr char16_t SStockRule6[] =
+    u"A vagyoni hozzájárulások rendelkezésre bocsátásának megtörténtét a vezérigazgató, illetve az "
+    u"igazgatóság köteles a cégbíróságnak bejelenteni.";
+constexpr char16_t SOneStockRule4[] =
+    u"Az alapító részvényes vállalja, hogy a pénzbeli hozzájárulás teljesítéséért járó részvény névértékének vagy - "
+    u"ha az a névértéktől eltér - kibocsátási értékének legalább 25%-át a nyilvántartásba-vételi kérelem "
+    u"benyújtásáig a társaság pénzforgalmi számlájára befizeti.";
+constexpr char16_t SOneStockRule5[] =
+    u"Az alapító részvényes a nem pénzbeli vagyoni hozzájárulást a nyilvántartásba-vételi kérelem benyújtásáig "
+    u"teljes egészében a társaság rendelkezésére bocsátja.";
+
 // Opening and closing words the court's, the middle ours. %1 the payer, %2
 // the payee, %3 the payee's pronoun, %4 the payer within the sentence, %5 the
 // code as cited.
@@ -125,6 +148,12 @@ TCapitalRules LegalTextCapitalRules(int Form)
         rules.Rule4.replace(company, officeName);
     }
     return rules;
+}
+
+TStockCapitalRules LegalTextStockCapitalRules(bool OneMember)
+{
+    return {QString::fromUtf16(OneMember ? SOneStockRule4 : SStockRule4),
+            QString::fromUtf16(OneMember ? SOneStockRule5 : SStockRule5), QString::fromUtf16(SStockRule6)};
 }
 
 QString LegalTextCapitalEc()

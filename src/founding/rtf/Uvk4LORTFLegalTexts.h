@@ -30,6 +30,16 @@ struct TCapitalRules
 };
 TCapitalRules LegalTextCapitalRules(int Form);
 
+// The Zrt's rules 4 to 6 on paying up the capital (OneMember: the one-member
+// Zrt's 4 and 5; its 6 is the Zrt's).
+struct TStockCapitalRules
+{
+    QString Rule4;
+    QString Rule5;
+    QString Rule6;
+};
+TStockCapitalRules LegalTextStockCapitalRules(bool OneMember);
+
 // The sole-trader company's rule on handing over its capital.
 QString LegalTextCapitalEc();
 
