@@ -51,6 +51,33 @@ QString LegalTextPayoutRule(int Form);
 // executor's office).
 QString LegalTextProfitEntitlement(bool Office);
 
+// The passages of the governance chapters and the fixed chapters that the
+// court's model gives by their opening (and closing) words only.
+enum TLegalPassage {
+    lpMajorityPartnership,   // supreme body of the partnerships, 5, second sentence
+    lpQuorumKft,             // Kft and office taggyűlés, 6
+    lpWrittenDecisionOffice, // office taggyűlés, 2 b)
+    lpInvitationZrt,         // közgyűlés, 4
+    lpElectronicInvitation,  // közgyűlés, 5 b), its second passage
+    lpAttendanceZrt,         // közgyűlés, 7
+    lpQuorumZrt,             // közgyűlés, 8, before the repeated meeting
+    lpNoOfficerBt,           // Bt management, 5
+    lpOneMemberKft,          // Kft closing provisions, 2
+    lpLawEc,                 // sole-trader company closing provisions, 2
+    lpOneMemberOffice,       // office closing provisions, 1
+    lpLiabilityGeneral,      // Bt members' liability, 1 to 4
+    lpLiabilityLimited,
+    lpLiabilityBecomesLimited,
+    lpNoGeneralPartner,
+    lpDissolutionPartnership, // Bt and Kkt dissolution
+    lpDissolutionKft,
+    lpNewMembersOneMemberKft, // one-member Kft operation, 2
+    lpDissolutionZrt,
+    lpFounderDecisionEZrt,
+    lpDissolutionOffice,
+};
+QString LegalText(TLegalPassage Passage);
+
 struct TLegalErratum
 {
     const char16_t *Printed; // as the model text had it
