@@ -4,6 +4,7 @@
 #include "DeedTestSupport.h"
 
 #include "founding/rtf/Uvk4LORTFDeed.h"
+#include "founding/rtf/Uvk4LORTFLegalTexts.h"
 
 #include "rtf/URTFUtils.h"
 #include "rtf/Uvk4LORTFCommon.h"
@@ -114,6 +115,27 @@ TEST(DeedAssembly, EveryLevelOfEveryFormBuilds)
             EXPECT_EQ(Headings(lines).size(), c.chapters);
             EXPECT_EQ(RtfFault(lines.join(QStringLiteral("\r\n"))), QString());
         }
+}
+
+TEST(DeedAssembly, PrintsTheSlipsCorrected)
+{
+    ScopedServices services;
+    ASSERT_EQ(LegalErrata().size(), 9);
+    QStringList deeds;
+    for (const TFormCase &c : SForms)
+        for (const char *level : {"empty", "full"})
+            deeds << DeedOf(Fixture(c.file, level)).join(QStringLiteral("\r\n"));
+    const QString all = deeds.join(QString());
+    for (const TLegalErratum &erratum : LegalErrata()) {
+        const QString printed = RtfEscape(QString::fromUtf16(erratum.Printed));
+        EXPECT_FALSE(all.contains(printed)) << printed.toStdString();
+    }
+    // Those that sit in a deed whatever the data, corrected.
+    for (const char16_t *corrected : {u"Az egyes tagokat megillető szavazatok megoszlása:",
+                                      u"A végrehajtói iroda ügyvezetésére jogosult irodavezető végrehajtó:",
+                                      u"A felügyelőbizottsági tag adatai:", u"A jelen alapító okiratban nem szabályozott",
+                                      u"pénzforgalmi számlájára történő"})
+        EXPECT_TRUE(all.contains(RtfEscape(QString::fromUtf16(corrected)))) << QString::fromUtf16(corrected).toStdString();
 }
 
 TEST(DeedAssembly, UnknownFormGivesNoDeed)
