@@ -102,6 +102,24 @@ TEST(SupremeBody, KftVotesVenueAndRepeatedDay)
     EXPECT_EQ(lines.last(), "9.\\tab A taggy\\'fbl\\'e9st az \\'fcgyvezet\\'f5 h\\'edvja \\'f6ssze.\\par");
 }
 
+TEST(SupremeBody, SeatAndAddressBothMarked)
+{
+    ScopedServices services;
+    auto document = FromXml(
+        "KKTTársaságiSzerződés",
+        "<TagokGyűlése><Helyszín><Székhely>true</Székhely><Cím><tc:TagoltCím "
+        "xmlns:tc=\"http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/common/complex/tagoltCim-20210101#\">"
+        "<tc:Irsz>7621</tc:Irsz><tc:Hely>Pécs</tc:Hely></tc:TagoltCím></Cím></Helyszín></TagokGyűlése>");
+    auto *kkt = Form<TKKTTársaságiSzerződés>(*document);
+    QStringList lines;
+    AddRtfSupremeBodyKkt(kkt->Tagok, kkt->TagokGyűlése, lines);
+    // The model reports the conflict; the deed marks both, as the document holds both.
+    EXPECT_TRUE(Marked(lines, "sz\\'e9khely\\'e9re vagy telephely\\'e9re"));
+    EXPECT_EQ(LineWith(lines, "c\\'edmre kell"),
+              "\\i b)\\i0\\tab" + Mark + " 7621 P\\'e9cs c\\'edmre kell \\'f6sszeh\\'edvni.\\cf0\\b0\\ul0\\par");
+    EXPECT_TRUE(Marked(lines, "a X. pont 9. alpontban") == false);
+}
+
 TEST(SupremeBody, ZrtAndOffice)
 {
     ScopedServices services;
