@@ -6,6 +6,8 @@
 #include "VkBench.h"
 
 #include "founding/rtf/Uvk4LORTFChapters.h"
+#include "founding/rtf/Uvk4LORTFDeed.h"
+#include "founding/rtf/Uvk4LORTFGovernance.h"
 
 #include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
 
@@ -15,6 +17,7 @@
 
 #include "framework/model/Uvk4Document.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 
 #include <functional>
@@ -133,6 +136,72 @@ const QMap<QString, TWriter> &Writers()
          [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionEVhi(A.At<TEgyszemélyesNyereségFelosztás>(0), L); }},
         {"AddRtfProfitDistributionEc",
          [](const TChapterArgs &A, QStringList &L) { AddRtfProfitDistributionEc(A.At<TECNyereségFelosztás>(0), L); }},
+        {"AddRtfContributionsBt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsBt(A.At<TBTTagok>(0), A.At<TBTTagok>(1), L); }},
+        {"AddRtfContributionsKkt", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsKkt(A.At<TKKTTagok>(0), L); }},
+        {"AddRtfContributionsZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfContributionsZrt(A.At<TZRTTagok>(0), L); }},
+        {"AddRtfCapitalZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalZrt(A.At<TAlapTőke>(0), L); }},
+        {"AddRtfCapitalEZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfCapitalEZrt(A.At<TEZRTAlapTőke>(0), L); }},
+        {"AddRtfSupremeBodyBt",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfSupremeBodyBt(A.At<TBTTagok>(0), A.At<TBTTagok>(1), A.At<TTagokGyűlése>(2), L);
+         }},
+        {"AddRtfSupremeBodyKkt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupremeBodyKkt(A.At<TKKTTagok>(0), A.At<TTagokGyűlése>(1), L); }},
+        {"AddRtfSupremeBodyKft",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupremeBodyKft(A.At<TKFTTagok>(0), A.At<TTaggyűlés>(1), L); }},
+        {"AddRtfSupremeBodyVhi",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfSupremeBodyVhi(A.At<TVHITagok>(0), A.At<TVHITaggyűlés>(1), L); }},
+        {"AddRtfSupremeBodyZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfSupremeBodyZrt(A.At<TKözgyűlés>(0), L); }},
+        {"AddRtfManagementBt",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfManagementBt(A.At<TBTTagok>(0), A.At<TBTTagok>(1), A.At<TMegbízatás>(2), L);
+         }},
+        {"AddRtfManagementKkt",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfManagementKkt(A.At<TKKTTagok>(0), A.At<TMegbízatás>(1), L); }},
+        {"AddRtfManagementKft", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementKft(A.At<TKFTÜgyvezetés>(0), L); }},
+        {"AddRtfManagementEKft", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementEKft(A.At<TKFTÜgyvezetés>(0), L); }},
+        {"AddRtfManagementZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementZrt(A.At<TZRTÜgyvezetés>(0), L); }},
+        {"AddRtfManagementEZrt", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementEZrt(A.At<TZRTÜgyvezetés>(0), L); }},
+        {"AddRtfManagementEc", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementEc(A.At<TECÜgyvezetés>(0), L); }},
+        {"AddRtfManagementVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementVhi(A.At<TVHIÜgyvezetés>(0), L); }},
+        {"AddRtfManagementEVhi", [](const TChapterArgs &A, QStringList &L) { AddRtfManagementEVhi(A.At<TeVHIÜgyvezetés>(0), L); }},
+        {"AddRtfProcurators",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfProcurators(A.At<TCégvezetők>(0), L, A.Form == tlotEgyéniCégAlapítóOkirat ? QStringLiteral(u"Az egyéni cégnél")
+                                                         : A.Form >= tlotVégrehajtóiIrodaAlapítóOkirat
+                                                             ? QStringLiteral(u"A végrehajtói irodánál")
+                                                             : QStringLiteral(u"A társaságnál"));
+         }},
+        {"AddRtfProcuratorsWithGeneralRight",
+         [](const TChapterArgs &A, QStringList &L) {
+             AddRtfProcuratorsWithGeneralRight(A.At<TCégvezetőkKépviseletiJogMegadható>(0), L);
+         }},
+        {"AddRtfJointRepresentation",
+         [](const TChapterArgs &A, QStringList &L) {
+             if (A.Form == tlotBtTársaságiSzerződés)
+                 AddRtfJointRepresentationBt(A.At<TKépviselet>(0), L);
+             else if (A.Form == tlotVégrehajtóiIrodaAlapítóOkirat)
+                 AddRtfJointRepresentationVhi(A.At<TKépviselet>(0), L);
+             else
+                 AddRtfJointRepresentation(A.At<TKépviselet>(0), L);
+         }},
+        {"AddRtfSupervisoryBoard",
+         [](const TChapterArgs &A, QStringList &L) {
+             switch (A.Form) {
+             case tlotBtTársaságiSzerződés: AddRtfSupervisoryBoardBt(A.At<TFelügyelőBizottság>(0), L); break;
+             case tlotKftTársaságiSzerződés: AddRtfSupervisoryBoardKft(A.At<TFelügyelőBizottság>(0), L); break;
+             case tlotEgyszemélyesKftAlapítóOkirat: AddRtfSupervisoryBoardEKft(A.At<TFelügyelőBizottság>(0), L); break;
+             case tlotKKTTársaságiSzerződés: AddRtfSupervisoryBoardKkt(A.At<TFelügyelőBizottság>(0), L); break;
+             case tlotEgyéniCégAlapítóOkirat: AddRtfSupervisoryBoardEc(A.At<TFelügyelőBizottság>(0), L); break;
+             case tlotVégrehajtóiIrodaAlapítóOkirat:
+             case tlotEszVégrehajtóiIrodaAlapítóOkirat: AddRtfSupervisoryBoardVhi(A.At<TFelügyelőBizottság>(0), L); break;
+             default: AddRtfSupervisoryBoardZrt(A.At<TFelügyelőBizottság>(0), L); break;
+             }
+         }},
+        {"AddRtfAuditor", [](const TChapterArgs &A, QStringList &L) { AddRtfAuditorOf(A.At<TKönyvvizsgáló>(0), A.Form, L); }},
+        {"AddRtfClosingProvisions",
+         [](const TChapterArgs &A, QStringList &L) { AddRtfClosingProvisions(A.At<TKözleményHelye>(0), A.Form, L); }},
     };
     return writers;
 }
@@ -192,7 +261,44 @@ int CmdChapter(const QStringList &Args)
     return 0;
 }
 
+// The whole deed of a founding document, written without a dialog.
+int CmdDeed(const QStringList &Args)
+{
+    if (Args.size() != 2)
+        return Usage();
+    std::unique_ptr<TvkDocument> document;
+    try {
+        document = LoadLODocument(Args.at(0));
+    } catch (const std::exception &e) {
+        return Refused(vk::exceptionText(e));
+    }
+    TLétesítőOkirat *root = LODocumentRoot(*document);
+    SetRtfFrameworkServices(&FrameworkRtfServices());
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList lines = BuildLODeed(root);
+    if (lines.isEmpty()) {
+        Out(QStringLiteral("no deed: unknown company form"));
+        return 1;
+    }
+    try {
+        WriteRtfFile(Args.at(1), lines.join(QStringLiteral("\r\n")));
+    } catch (const std::exception &e) {
+        return Fail(vk::exceptionText(e));
+    }
+    const qint64 ms = timer.elapsed();
+    int chapters = 0;
+    for (const QString &line : lines)
+        chapters += line.startsWith(RtfTitlePrefix) ? 1 : 0;
+    Out(QStringLiteral("chapters: %1").arg(chapters));
+    Out(QStringLiteral("ms: %1").arg(ms));
+    Out(QStringLiteral("peak-rss-kib: %1").arg(PeakRssKiB()));
+    return 0;
+}
+
 } // namespace
+
+VKBENCH_VERB("lo-deed", "lo-deed FILE OUT  the founding document's whole RTF deed, without a dialog", CmdDeed);
 
 VKBENCH_VERB("lo-chapter",
              "lo-chapter WRITER FILE [ELEMENT...] [--rtf OUT]  a deed chapter writer's RTF lines on the named children "

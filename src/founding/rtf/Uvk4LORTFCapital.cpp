@@ -1,5 +1,5 @@
-// The capital chapter of the partnerships, the limited-liability forms and the
-// sole-trader company, and the shares chapter of both Zrt forms.
+// The capital chapter of the partnerships, the limited-liability forms, both
+// Zrt forms and the sole-trader company, and the shares chapter of both Zrt forms.
 
 #include "founding/rtf/Uvk4LORTFAdapters.h"
 #include "founding/rtf/Uvk4LORTFChapterKit.h"
@@ -126,7 +126,111 @@ void AddShares(TRészvény *Handler, const char16_t *Production, QStringList &Li
                                 production && production->IsDematerializált()));
 }
 
+// --- the Zrt forms: valuation of the contributions in kind, rules 4 to 6
+
+constexpr char16_t SStockAmount[] = u"A társaság alaptőkéjének összege";
+constexpr char16_t SStockComposition[] =
+    u"A társaság alaptőkéjének összetételét a részvényesek az alábbiak szerint határozzák meg:";
+constexpr char16_t SStockCompositionOne[] = u"A társaság alaptőkéjének összetétele";
+constexpr char16_t SStockShare[] = u"A nem pénzbeli vagyoni hozzájárulás aránya az alaptőkében";
+constexpr char16_t SStockBeforeFiling[] =
+    u"A nyilvántartásba-vételi kérelem benyújtásáig a társaság pénzforgalmi számlájára befizetendő pénzbeli vagyoni "
+    u"hozzájárulás összege";
+// Corrected from the model text's "pénzfogalmi" (see LegalErrata).
+constexpr char16_t SStockDeadline[] =
+    u"A fennmaradó összegnek a részvényes által a társaság pénzforgalmi számlájára történő befizetésének határideje.";
+constexpr char16_t SValuation[] = u"A nem pénzbeli vagyoni hozzájárulás értékelése";
+constexpr char16_t SReport[] = u"A nem pénzbeli vagyoni hozzájárulás értékelését tartalmazó jelentés";
+constexpr char16_t SReviewedBy[] = u"A nem pénzbeli vagyoni hozzájárulás előzetes felülvizsgálatát készítette";
+constexpr char16_t SNoReport[] =
+    u"A nem pénzbeli vagyoni hozzájárulás értékelését tartalmazó jelentés készítésére nem kerül sor.";
+constexpr char16_t SExpertPerson[] = u"Természetes személy szakértő/könyvvizsgáló adatai:";
+constexpr char16_t SExpertFirm[] = u"Szakértő/könyvvizsgáló szervezet adatai:";
+constexpr char16_t SName[] = u"Név";
+constexpr char16_t SHome[] = u"Lakcím";
+constexpr char16_t SChamber[] = u"Kamarai nyilvántartási száma";
+constexpr char16_t SFirmName[] = u"Elnevezés";
+constexpr char16_t SRegistry[] = u"Cég esetén cégjegyzékszám";
+constexpr char16_t SSeat[] = u"Székhely";
+constexpr char16_t SResponsibleName[] = u"A vizsgálat elvégzéséért személyében felelős természetes személy neve";
+constexpr char16_t SResponsibleHome[] = u"A vizsgálat elvégzéséért személyében felelős természetes személy lakcíme";
+constexpr char16_t SResponsibleChamber[] =
+    u"A vizsgálat elvégzéséért személyében felelős természetes személy kamarai nyilvántartási száma";
+
+QString Par()
+{
+    return QStringLiteral("\\par");
+}
+
+// 3., 3.1 with both expert blocks, 3.2. NonCashFilled: some contribution in
+// kind is recorded.
+void AddValuation(TNemPénzbeliVagyoniHozzájárulásÉrtékelése *Valuation, bool NonCashFilled, QStringList &Lines)
+{
+    const bool valued = Filled(Valuation);
+    TSzakértőTermészetesSzemély *person = Valuation ? Valuation->TermészetesSzemély : nullptr;
+    TSzakértőCégmutató *firm = Valuation ? Valuation->Cégmutató : nullptr;
+    TSzakértőTermészetesSzemély *responsible = firm ? firm->FelelősSzemély : nullptr;
+
+    Lines.append(RtfNumbered(QStringLiteral("3"), S(SValuation), true));
+    QString report = RtfAlternative(RtfOpening(-520, 880) + QStringLiteral(" 3.1\\tab"), S(SReport), valued);
+    report.chop(Par().size());
+    Lines.append(report + QStringLiteral("\\line ") + RtfEscape(S(SReviewedBy)) + Par());
+
+    Lines.append(RtfOpening(-360, 1240) + Label("a") + RtfEscape(S(SExpertPerson)) + Par());
+    Lines.append(RtfOpening(-480, 1720) + Label("aa") + RtfCaptioned(S(SName), person ? person->Név : nullptr));
+    Lines.append(Label("ab") + RtfCaptionedAddress(S(SHome), person ? person->Lakcím : nullptr));
+    Lines.append(Label("ac") + RtfCaptioned(S(SChamber), person ? person->KamaraiNyilvántartásiSzám : nullptr));
+    Lines.append(RtfOpening(-360, 1240) + Label("b") + RtfEscape(S(SExpertFirm)) + Par());
+    Lines.append(RtfOpening(-480, 1720) + Label("ba") + RtfCaptioned(S(SFirmName), firm ? firm->Elnevezés : nullptr));
+    Lines.append(Label("bb") + RtfCaptioned(S(SRegistry), firm ? firm->Cégjegyzékszám : nullptr));
+    Lines.append(Label("bc") + RtfCaptionedAddress(S(SSeat), firm ? firm->Székhely : nullptr));
+    Lines.append(Label("bd") + RtfCaptioned(S(SResponsibleName), responsible ? responsible->Név : nullptr));
+    Lines.append(Label("be") + RtfCaptionedAddress(S(SResponsibleHome), responsible ? responsible->Lakcím : nullptr));
+    Lines.append(Label("bf")
+                 + RtfCaptioned(S(SResponsibleChamber), responsible ? responsible->KamaraiNyilvántartásiSzám : nullptr));
+
+    Lines.append(RtfAlternative(RtfOpening(-520, 880) + QStringLiteral(" 3.2\\tab"), S(SNoReport), NonCashFilled && !valued));
+}
+
+void AddStockRules(bool OneMember, QStringList &Lines)
+{
+    const TStockCapitalRules rules = LegalTextStockCapitalRules(OneMember);
+    // Finished lines: the "%" in "25%-át" is no pattern here.
+    Lines.append(RtfNumbered(QStringLiteral("4"), rules.Rule4, true));
+    Lines.append(RtfNumbered(QStringLiteral("5"), rules.Rule5, false));
+    Lines.append(RtfNumbered(QStringLiteral("6"), rules.Rule6, false));
+}
+
 } // namespace
+
+void AddRtfCapitalZrt(TAlapTőke *Handler, QStringList &Lines)
+{
+    TZrtNemPénzbeliVagyoniHozzájárulás *nonCash = Handler ? Handler->NemPénzbeliVagyoniHozzájárulás : nullptr;
+    const TCapitalTexts texts{tlotZrtAlapszabály, SStockAmount, SStockComposition};
+    AddAmounts(texts, Handler ? Handler->Összeg : nullptr, Handler ? Handler->PénzbeliVagyoniBetétÖsszege : nullptr,
+               nonCash ? nonCash->Összege : nullptr, Lines);
+    TvkNodeHandler *share = nonCash ? nonCash->Aránya : nullptr;
+    Lines.append(Label("c") + RtfCaptioned(S(SStockShare), Filled(share), FormatRtfNumber(TextOf(share)) + QLatin1Char('%')));
+    AddValuation(nonCash ? nonCash->Értékelése : nullptr, Filled(nonCash), Lines);
+    AddStockRules(false, Lines);
+}
+
+void AddRtfCapitalEZrt(TEZRTAlapTőke *Handler, QStringList &Lines)
+{
+    TPénzbeliVagyoniBetét *cash = Handler ? Handler->PénzbeliVagyoniHozzájárulás : nullptr;
+    TLOSequence *nonCash = Handler ? Handler->NemPénzbeliVagyoniHozzájárulás.get() : nullptr;
+    Lines.append(RtfNumberStart(QStringLiteral("1"), true) + MoneyTail(S(SStockAmount), Handler ? Handler->Összeg : nullptr));
+    Lines.append(RtfNumbered(QStringLiteral("2"), S(SStockCompositionOne), false));
+    Lines.append(RtfOpening(-360, 720) + Label("a") + MoneyTail(S(SCash), cash ? cash->Összeg : nullptr));
+    Lines.append(RtfOpening(-480, 1200) + Label("aa")
+                 + MoneyTail(S(SStockBeforeFiling), cash ? cash->BejegyzésigSzolgáltatandóÖsszeg : nullptr));
+    TvkNodeHandler *deadline = cash ? cash->FennmaradóÖsszegBefizetésiHatáridő : nullptr;
+    Lines.append(Label("ab") + RtfCaptioned(S(SStockDeadline), Filled(deadline), FormatRtfDate(TextOf(deadline))));
+    Lines.append(RtfOpening(-360, 720) + Label("b") + RtfEscape(S(SNonCashList)) + Par());
+    AddRtfNonCashListEZrt(nonCash, Lines);
+    AddValuation(Handler ? Handler->Értékelés : nullptr, nonCash && nonCash->Changed(), Lines);
+    AddStockRules(true, Lines);
+}
 
 void AddRtfAssetsBtKkt(TVagyon *Handler, QStringList &Lines)
 {

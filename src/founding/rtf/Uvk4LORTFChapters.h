@@ -45,6 +45,14 @@ void AddRtfDuration(Uvk4LOXML::TMűködésIdőtartama *Handler, TLOType Form, QS
 void AddRtfDurationOffice(QStringList &Lines);
 
 // --- contributions
+// The limited partners are numbered on from the general partners.
+void AddRtfContributionsBt(Uvk4LOXML::TBTTagok *GeneralPartners, Uvk4LOXML::TBTTagok *LimitedPartners,
+                           QStringList &Lines);
+void AddRtfContributionsKkt(Uvk4LOXML::TKKTTagok *Handler, QStringList &Lines);
+// One partner, Number from 1; Member may be null (the empty member).
+void AddRtfContributionBtMember(Uvk4LOXML::TBTTag *Member, int Number, QStringList &Lines);
+void AddRtfContributionKktMember(Uvk4LOXML::TKKTTag *Member, int Number, QStringList &Lines);
+void AddRtfContributionsZrt(Uvk4LOXML::TZRTTagok *Handler, QStringList &Lines);
 void AddRtfContributionsKft(Uvk4LOXML::TKFTTagok *Handler, QStringList &Lines);
 void AddRtfContributionsVhi(Uvk4LOXML::TVHITagok *Handler, QStringList &Lines);
 void AddRtfContributionsEKft(Uvk4LOXML::TEKFTTag *Handler, QStringList &Lines);
@@ -60,6 +68,8 @@ void AddRtfCapitalKft(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
 void AddRtfCapitalEKft(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
 void AddRtfCapitalVhi(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
 void AddRtfCapitalEVhi(Uvk4LOXML::TTörzsTőke *Handler, QStringList &Lines);
+void AddRtfCapitalZrt(Uvk4LOXML::TAlapTőke *Handler, QStringList &Lines);
+void AddRtfCapitalEZrt(Uvk4LOXML::TEZRTAlapTőke *Handler, QStringList &Lines);
 void AddRtfCapitalEc(Uvk4LOXML::TECTőke *Handler, QStringList &Lines);
 void AddRtfSharesZrt(Uvk4LOXML::TRészvény *Handler, QStringList &Lines);
 void AddRtfSharesEZrt(Uvk4LOXML::TEZRTRészvény *Handler, QStringList &Lines);

@@ -69,6 +69,29 @@ constexpr char16_t SCapitalEc[] =
     u"A tag köteles a pénzbeli vagyoni hozzájárulást és a nem pénzbeli vagyoni hozzájárulást a cégbejegyzési kérelem "
     u"benyújtásáig teljes egészében az egyéni cég rendelkezésére bocsátani.";
 
+// The Zrt's rules on paying up the capital: opening words the court's, the
+// rest ours. They hold "25%-át" and are never used as a pattern.
+constexpr char16_t SStockRule4[] =
+    u"Az alapításkor a pénzbeli hozzájárulás teljesítését vállaló alapítók vállalják, hogy a VII. pontban átvenni "
+    u"vállalt részvény névértékének vagy - ha az a névértéktől eltér - kibocsátási értékének legalább 25%-át a "
+    u"nyilvántartásba-vételi kérelem benyújtásáig a társaság pénzforgalmi számlájára befizetik.";
+constexpr char16_t SStockRule5[] =
+    u"Az alapításkor a nem pénzbeli vagyoni hozzájárulás teljesítését vállaló alapítók vállalják, hogy a nem "
+    u"pénzbeli vagyoni hozzájárulást a nyilvántartásba-vételi kérelem benyújtásáig teljes egészében a társaság "
+    u"rendelkezésére bocsátják, kivéve, ha a nem pénzbeli vagyoni hozzájárulás értéke nem éri el az alaptőke 25%-át; "
+    u"ebben az esetben a nem pénzbeli vagyoni hozzájárulást a társaság nyilvántartásba vételétől számított három "
+    u"éven belül kell a társaság rendelkezésére bocsátani.";
+constexpr char16_t SStockRule6[] =
+    u"A vagyoni hozzájárulások rendelkezésre bocsátásának megtörténtét a vezérigazgató, illetve az "
+    u"igazgatóság köteles a cégbíróságnak bejelenteni.";
+constexpr char16_t SOneStockRule4[] =
+    u"Az alapító részvényes vállalja, hogy a pénzbeli hozzájárulás teljesítéséért járó részvény névértékének vagy - "
+    u"ha az a névértéktől eltér - kibocsátási értékének legalább 25%-át a nyilvántartásba-vételi kérelem "
+    u"benyújtásáig a társaság pénzforgalmi számlájára befizeti.";
+constexpr char16_t SOneStockRule5[] =
+    u"Az alapító részvényes a nem pénzbeli vagyoni hozzájárulást a nyilvántartásba-vételi kérelem benyújtásáig "
+    u"teljes egészében a társaság rendelkezésére bocsátja.";
+
 // Opening and closing words the court's, the middle ours. %1 the payer, %2
 // the payee, %3 the payee's pronoun, %4 the payer within the sentence, %5 the
 // code as cited.
@@ -86,6 +109,92 @@ constexpr char16_t SProfitEntitlement[] =
     u"A tagot %1 a tag javára történő kifizetések céljából felosztható és a taggyűlés által felosztani rendelt "
     u"saját tőkéjéből meghatározott összeg illeti meg.";
 
+// Opening (and closing) words the court's, the rest ours.
+struct TPassage
+{
+    TLegalPassage Id;
+    const char16_t *Text;
+};
+
+constexpr TPassage SPassages[] = {
+    {lpMajorityPartnership,
+     u"A határozathozatal egyszerű szótöbbséggel történik, kivéve azokat a kérdéseket, amelyekben a Polgári "
+     u"Törvénykönyvről szóló 2013. évi V. törvény (a továbbiakban: Ptk.) vagy a jelen társasági szerződés egyhangú "
+     u"vagy minősített többséggel hozott határozatot ír elő."},
+    {lpQuorumKft,
+     u"A taggyűlés akkor határozatképes, ha azon a leadható szavazatok több mint felét képviselő tag részt vesz. Ha "
+     u"a taggyűlés nem határozatképes, az ugyanazon napirenddel megismételt taggyűlés a megjelent tagok által "
+     u"képviselt szavazatok számára tekintet nélkül határozatképes."},
+    {lpWrittenDecisionOffice,
+     u"a Polgári Törvénykönyvről szóló 2013. évi V. törvény 3:20. § szabályai szerint lefolytatandó, a "
+     u"határozattervezetnek a tagok részére történő megküldésével és a tagok írásban közölt szavazatával megvalósuló, "
+     u"taggyűlés tartása nélküli (írásbeli) döntéshozatallal is határozhat."},
+    {lpInvitationZrt,
+     u"A közgyűlést a közgyűlés kezdő napját legalább 15 nappal megelőzően a részvényeseknek küldött meghívó útján "
+     u"kell összehívni. A meghívóban meg kell jelölni a társaság cégnevét és székhelyét, a közgyűlés időpontját és "
+     u"helyszínét, a közgyűlés napirendjét, valamint a szavazati jog gyakorlásának feltételeit. A közgyűlést az "
+     u"ügyvezetés hívja össze."},
+    {lpElectronicInvitation,
+     u"A meghívót tartalmazó dokumentumot - az ügyvezetés képviseleti joggal rendelkező személye által - "
+     u"elektronikus aláírással ellátva, elektronikus levélben kell megküldeni a részvényesnek a részvénykönyvben "
+     u"feltüntetett elektronikus levélcímére."},
+    {lpAttendanceZrt,
+     u"A közgyűlésen az a részvényes, illetve részvényesi meghatalmazott vehet részt, akit a közgyűlés kezdő napját "
+     u"megelőző második munkanapon a részvénykönyvbe bejegyeztek. A részvényest a részvény névértékének arányában "
+     u"illeti meg szavazati jog."},
+    {lpQuorumZrt,
+     u"A közgyűlés határozatképes, ha azon a szavazásra jogosító részvények által megtestesített szavazatok több mint "
+     u"felét képviselő részvényes jelen van."},
+    {lpNoOfficerBt,
+     u"Ha a társaságnak nem maradt vezető tisztségviselője, a társasági szerződés módosításáig, de legfeljebb hat "
+     u"hónapig valamennyi beltag vezető tisztségviselőnek minősül. Ha a társaságnak nem maradt beltagja, a "
+     u"társasági szerződés módosításáig a kültag is lehet vezető tisztségviselő."},
+    {lpOneMemberKft,
+     u"Egyszemélyes társaság jön létre, ha egy többszemélyes korlátolt felelősségű társaság valamennyi üzletrészét "
+     u"ugyanaz a tag szerzi meg. Az egyszemélyessé válást az ügyvezető köteles a cégbíróságnak bejelenteni; a "
+     u"társaság ettől kezdve az egyszemélyes társaságra vonatkozó szabályok szerint működik, ha az egyszemélyessé "
+     u"válásától számított egy éven belül nem jelent be újabb tagot."},
+    {lpLawEc,
+     u"A jelen alapító okiratban nem szabályozott kérdésekben az egyéni vállalkozóról és az egyéni cégről szóló "
+     u"2009. évi CXV. törvény, a cégnyilvánosságról, a bírósági cégeljárásról és a végelszámolásról szóló 2006. évi "
+     u"V. törvény, valamint a Polgári Törvénykönyvről szóló 2013. évi V. törvény rendelkezéseit kell alkalmazni."},
+    {lpOneMemberOffice,
+     u"Egyszemélyes végrehajtói iroda jön létre, ha egy többszemélyes végrehajtói iroda valamennyi üzletrészét "
+     u"ugyanaz a tag szerzi meg. Ettől kezdve a végrehajtói iroda az egyszemélyes végrehajtói irodára vonatkozó "
+     u"szabályok szerint működik."},
+    {lpLiabilityGeneral,
+     u"A beltag a társaság vagyonával nem fedezett hitelezői követelések kiegyenlítéséért korlátlanul és a többi "
+     u"beltaggal egyetemlegesen felel."},
+    {lpLiabilityLimited,
+     u"A kültag csak a társasági szerződésben vállalt vagyoni betét szolgáltatására köteles, a társaság "
+     u"kötelezettségeiért - a törvényben meghatározott kivételekkel - nem felel."},
+    {lpLiabilityBecomesLimited,
+     u"Ha a társaság beltagja kültaggá válik, a kültaggá válása előtt keletkezett társasági kötelezettségekért a "
+     u"kültaggá válásától számított öt évig a beltagokra vonatkozó szabályok szerint felel."},
+    {lpNoGeneralPartner,
+     u"Ha a társaságnak nem marad beltagja, a kültag a beltag nélkül működő társaság kötelezettségeiért az ezen idő "
+     u"alatt keletkezett kötelezettségek tekintetében a beltagokra vonatkozó szabályok szerint felel."},
+    {lpDissolutionPartnership,
+     u"A társaság jogutód nélküli megszűnése esetén a tartozások kiegyenlítése után fennmaradó vagyont a tagok között "
+     u"a vagyoni hozzájárulásuk arányában kell felosztani."},
+    {lpDissolutionKft,
+     u"A társaság jogutód nélküli megszűnése esetében a hitelezők kielégítése után fennmaradó vagyont a tagok között "
+     u"a vagyoni hozzájárulás arányában kell felosztani."},
+    {lpNewMembersOneMemberKft,
+     u"Ha az egyszemélyes társaság az üzletrész felosztása vagy a törzstőke felemelése folytán új tagokkal egészül "
+     u"ki, a tagok kötelesek az alapító okiratot társasági szerződéssé módosítani, és a módosítást a cégbíróságnak "
+     u"bejelenteni."},
+    {lpDissolutionZrt,
+     u"A társaság jogutód nélküli megszűnése esetében a hitelezők kielégítése után fennmaradó vagyont a részvényesek "
+     u"között a vagyoni hozzájárulás arányában kell felosztani."},
+    {lpFounderDecisionEZrt,
+     u"A közgyűlés hatáskörét az alapító gyakorolja. A közgyűlés hatáskörébe tartozó kérdésekben az alapító írásban "
+     u"határoz, és a döntés az ügyvezetéssel való közléssel válik hatályossá."},
+    {lpDissolutionOffice,
+     u"A végrehajtói iroda jogutód nélküli megszűnése esetében a hitelezők kielégítése után fennmaradó vagyont a tagok "
+     u"között a vagyoni hozzájárulás arányában kell felosztani."},
+};
+
 const QList<TLegalErratum> SErrata = {
     {u"A üzletrészek megoszlása:", u"Az üzletrészek megoszlása:"},
     {u"pénzfogalmi számlájára", u"pénzforgalmi számlájára"},
@@ -93,6 +202,10 @@ const QList<TLegalErratum> SErrata = {
      u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles"},
     {u"a végrehajtó iroda rendelkezésére bocsátani.", u"a végrehajtói iroda rendelkezésére bocsátani."},
     {u"nem a törzsbetétek arányban oszlik meg.", u"nem a törzsbetétek arányában oszlik meg."},
+    {u"A jelen alapítói okiratban nem szabályozott", u"A jelen alapító okiratban nem szabályozott"},
+    {u"Az egyes tagokat megillető szavazatok megoszlás:", u"Az egyes tagokat megillető szavazatok megoszlása:"},
+    {u"A végrehajtó iroda ügyvezetésére jogosult", u"A végrehajtói iroda ügyvezetésére jogosult"},
+    {u"A fel ügyelőbizottsági tag adatai:", u"A felügyelőbizottsági tag adatai:"},
 };
 
 } // namespace
@@ -125,6 +238,12 @@ TCapitalRules LegalTextCapitalRules(int Form)
         rules.Rule4.replace(company, officeName);
     }
     return rules;
+}
+
+TStockCapitalRules LegalTextStockCapitalRules(bool OneMember)
+{
+    return {QString::fromUtf16(OneMember ? SOneStockRule4 : SStockRule4),
+            QString::fromUtf16(OneMember ? SOneStockRule5 : SStockRule5), QString::fromUtf16(SStockRule6)};
 }
 
 QString LegalTextCapitalEc()
@@ -180,6 +299,14 @@ QString LegalTextProfitEntitlement(bool Office)
 {
     return QString::fromUtf16(SProfitEntitlement)
         .arg(Office ? QStringLiteral(u"a végrehajtói irodának") : QStringLiteral(u"a társaságnak"));
+}
+
+QString LegalText(TLegalPassage Passage)
+{
+    for (const TPassage &passage : SPassages)
+        if (passage.Id == Passage)
+            return QString::fromUtf16(passage.Text);
+    return {};
 }
 
 const QList<TLegalErratum> &LegalErrata()

@@ -114,4 +114,66 @@ TEST(SharesChapter, ProductionAlternatives)
     EXPECT_TRUE(lines[11].startsWith(NumberedOpen + "4.\\tab Az alap\\'edt\\'f3 jelen alapszab\\'e1ly"));
 }
 
+TEST(CapitalChapter, ZrtValuationMarks)
+{
+    ScopedServices services;
+    const QString report = "3.1\\tab";
+    const QString none = "3.2\\tab";
+    struct TCase
+    {
+        TTexts texts;
+        bool reportMarked, noneMarked;
+    } cases[] = {
+        {{}, false, false},
+        {{{"AlapTőke/NemPénzbeliVagyoniHozzájárulás/Összege/Számmal", "1000"}}, false, true},
+        {{{"AlapTőke/NemPénzbeliVagyoniHozzájárulás/Összege/Számmal", "1000"},
+          {"AlapTőke/NemPénzbeliVagyoniHozzájárulás/Értékelése/TermészetesSzemély/Név", "Szak Értő"}},
+         true, false},
+    };
+    for (const TCase &c : cases) {
+        auto document = Filled(tlotZrtAlapszabály, c.texts);
+        QStringList lines;
+        AddRtfCapitalZrt(Form<TZrtAlapszabály>(*document)->AlapTőke, lines);
+        const QStringList reportLine = lines.filter(report), noneLine = lines.filter(none);
+        ASSERT_EQ(reportLine.size(), 1);
+        ASSERT_EQ(noneLine.size(), 1);
+        EXPECT_EQ(reportLine.first().contains("\\ul\\b\\cf1"), c.reportMarked);
+        EXPECT_EQ(noneLine.first().contains("\\ul\\b\\cf1"), c.noneMarked);
+        // Only the first sentence carries the mark.
+        EXPECT_TRUE(reportLine.first().endsWith("\\line A nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1s "
+                                                "el\\'f5zetes fel\\'fclvizsg\\'e1lat\\'e1t k\\'e9sz\\'edtette\\par"));
+        EXPECT_EQ(lines.filter("Szak \\'c9rt\\'f5").size(), c.reportMarked ? 1 : 0);
+        // Both expert blocks, always.
+        EXPECT_EQ(lines.filter("\\i bf)\\i0\\tab").size(), 1);
+        EXPECT_TRUE(lines.last().startsWith("6.\\tab A vagyoni hozz\\'e1j\\'e1rul\\'e1sok rendelkez\\'e9sre"));
+        EXPECT_EQ(lines.filter("25%-\\'e1t").size(), 2);
+    }
+}
+
+TEST(CapitalChapter, OneMemberZrt)
+{
+    ScopedServices services;
+    auto document = FromXml("EszZrtAlapszabály",
+                            "<AlapTőke><PénzbeliVagyoniHozzájárulás><FennmaradóÖsszegBefizetésiHatáridő>2026-06-30"
+                            "</FennmaradóÖsszegBefizetésiHatáridő></PénzbeliVagyoniHozzájárulás>"
+                            "<NemPénzbeliVagyoniHozzájárulás><Megnevezés>Szoftver</Megnevezés></NemPénzbeliVagyoniHozzájárulás>"
+                            "</AlapTőke>");
+    QStringList lines;
+    AddRtfCapitalEZrt(Form<TEgyszemélyesZrtAlapszabály>(*document)->AlapTőke, lines);
+    // The corrected "pénzforgalmi" of ab).
+    EXPECT_TRUE(lines.contains("\\i ab)\\i0\\tab A fennmarad\\'f3 \\'f6sszegnek a r\\'e9szv\\'e9nyes \\'e1ltal a "
+                               "t\\'e1rsas\\'e1g p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra t\\'f6rt\\'e9n\\'f5 befizet\\'e9s\\'e9nek "
+                               "hat\\'e1rideje.\\line\\b\\cf1 2026.\\~06.\\~30.\\cf0\\b0\\par"));
+    EXPECT_TRUE(lines.filter("nzfogalmi").isEmpty());
+    // The list follows b) directly; a contribution in kind without valuation marks 3.2.
+    const qsizetype b = lines.indexOf("\\pard\\widctlpar\\fi-360\\li720\\sl405\\slmult0\\qj\\i b)\\i0\\tab Nem p\\'e9nzbeli "
+                                      "vagyoni hozz\\'e1j\\'e1rul\\'e1s bemutat\\'e1sa\\par");
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(lines.value(b + 1), "\\pard\\widctlpar\\fi-360\\li1080\\sl405\\slmult0\\qj 1.\\tab Nem p\\'e9nzbeli vagyoni "
+                                  "hozz\\'e1j\\'e1rul\\'e1s:\\par");
+    EXPECT_TRUE(lines.filter("3.2\\tab").first().contains("\\ul\\b\\cf1"));
+    EXPECT_TRUE(lines.filter("3.1\\tab").first().startsWith("\\pard\\widctlpar\\fi-520\\li880\\sl405\\slmult0\\qj 3.1\\tab A"));
+    EXPECT_TRUE(lines.filter("5.\\tab Az alap\\'edt\\'f3 r\\'e9szv\\'e9nyes a nem p\\'e9nzbeli").size() == 1);
+}
+
 } // namespace
