@@ -84,6 +84,7 @@ TvkVisualSZMDoc::TvkVisualSZMDoc(QWidget *Parent) : QWidget(Parent)
     connect(ListView1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *Item, QListWidgetItem *) {
         vk::guarded([this, Item] { ScrollToItem(Item); });
     });
+    HandleEvents(true);
 }
 
 TvkVisualSZMDoc::~TvkVisualSZMDoc()
