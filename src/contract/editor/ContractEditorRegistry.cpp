@@ -2,6 +2,7 @@
 
 #include "USZMChapterStripes.h"
 #include "Uvk4RepeatStripeContainer.h"
+#include "Uvk4SZM_Address.h"
 
 #include "framework/widgets/UStripeRegistry.h"
 
@@ -9,5 +10,6 @@ void RegisterContractEditorStripes()
 {
     RegisterStripeClassOf<TvkSZM_Fejezet>();
     RegisterStripeClassOf<TvkRepeatStripeContainer>();
+    RegisterStripeClassOf<TvkSZM_Address_field>();
     // The chapter stripes register here as they are built.
 }
