@@ -42,6 +42,22 @@ public:
     TTallStripe() { resize(666, 700); }
 };
 
+template <class T = TTallStripe>
+class TStandInOf
+{
+public:
+    explicit TStandInOf(const QString &Name)
+        : FInfo{Name, &typeid(T), []() -> TvkStripe * { return new T(); },
+                [](const TvkStripe *S) { return dynamic_cast<const T *>(S) != nullptr; }}
+    {
+        RegisterStripeClass(&FInfo);
+    }
+    ~TStandInOf() { UnregisterStripeClass(FInfo.Name); }
+
+private:
+    TvkStripeClassInfo FInfo;
+};
+
 class TStandIn
 {
 public:
