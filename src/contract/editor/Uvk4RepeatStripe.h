@@ -1,0 +1,46 @@
+#pragma once
+
+// One row of a contract-template list: a stripe bound to one repeated entry
+// (a TAlrovat) with an add and a delete button at its right edge. Concrete
+// row classes derive from it and bind their own controls; the rows of one list
+// live in a TvkRepeatStripeContainer.
+
+#include "framework/widgets/Uvk4Stripe.h"
+
+class QToolButton;
+class TAlrovat;
+class TShape;
+
+class TvkRepeatStripe : public TvkStripe
+{
+    Q_OBJECT
+    VK_STRIPE_CLASS(TvkRepeatStripe)
+public:
+    explicit TvkRepeatStripe(QWidget *Parent = nullptr);
+
+    TAlrovat *AlrovatNode() const { return FAlrovatNode; }
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    // Shows the row's number; nothing here, numbered rows override it.
+    virtual void UpdateSorszám() {}
+    virtual void NodeHandlerDeleted() {}
+    void DoEnter() override;
+
+    QToolButton *btnAdd = nullptr;
+    QToolButton *btnDelete = nullptr;
+    TShape *shpFrame = nullptr;
+
+    // The frame around the row while the pointer is over a button.
+    void btnMouseEnter();
+    void btnMouseLeave();
+
+protected:
+    void resizeEvent(QResizeEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void InvalidateChildren();
+
+    TAlrovat *FAlrovatNode = nullptr;
+};
+
+using TvkRepeatStripeClass = TvkStripeClass;

@@ -1,0 +1,481 @@
+#include "Uvk4SZM_Address.h"
+
+#include "USZMMessages.h"
+
+#include "contract/model/Uvk4SZM_XMLComplexTypes.h"
+
+#include "framework/model/UTextUtils.h"
+#include "framework/model/UValueChecks.h"
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+#include "framework/widgets/VclShape.h"
+
+#include "platform/WindowMessage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Uvk4SZM;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char16_t *const CPartNames[11] = {u"Ország", u"Irsz", u"Hely", u"Ker", u"Terület", u"Jelleg",
+                                        u"Hsz", u"Épület", u"Lépcsőház", u"Szint", u"Ajtó"};
+
+template <class T>
+T *Input(QWidget *Parent, const QString &Hint, int X, int Y, int Width, int MaxLength,
+         Qt::Alignment Alignment = Qt::AlignLeft)
+{
+    auto *Edit = new T(Parent);
+    Edit->setToolTip(Hint);
+    Edit->setGeometry(X, Y, Width, 21);
+    if (MaxLength > 0)
+        Edit->setMaxLength(MaxLength);
+    Edit->setAlignment(Alignment | Qt::AlignVCenter);
+    return Edit;
+}
+
+void CollectAddresses(const vk::xml::Node &Node, QList<vk::xml::Node> &Found)
+{
+    for (vk::xml::Node Child = Node.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
+        if (!Child.isElement())
+            continue;
+        if (Child.localName() == u"TagoltCím")
+            Found.append(Child);
+        else
+            CollectAddresses(Child, Found);
+    }
+}
+
+} // namespace
+
+// --- the editor
+
+TvkSZM_Address::TvkSZM_Address(QWidget *Parent) : QWidget(Parent, Qt::Tool)
+{
+    setWindowTitle(u"Címszerkesztés..."_s);
+    setFixedSize(601, 173);
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Window, Qt::white);
+    setPalette(Palette);
+    setAutoFillBackground(true);
+    QFont Font(u"Tahoma"_s);
+    Font.setPixelSize(11);
+    setFont(Font);
+
+    vkEditWithList3 = Input<TvkEditWithList>(this, QString(), 8, 8, 585, 0);
+    vkEditWithList3->SetReadOnly(true);
+    vkEditWithList1 = Input<TvkEditWithList>(this, u"Országkód"_s, 30, 40, 50, 3, Qt::AlignHCenter);
+    vkEditWithList1->SetDropDownWidth(400);
+    vkEdit1 = Input<TvkEdit>(this, u"Irányítószám"_s, 100, 40, 60, 20, Qt::AlignRight);
+    vkEditWithList2 = Input<TvkEditWithList>(this, u"Helységnév"_s, 166, 40, 295, 64);
+    vkEdit2 = Input<TvkEdit>(this, u"Kerület"_s, 500, 40, 42, 64, Qt::AlignHCenter);
+    vkEdit3 = Input<TvkEdit>(this, u"Közterület neve"_s, 30, 72, 337, 64);
+    vkEdit4 = Input<TvkEdit>(this, u"Közterület jellege"_s, 409, 73, 86, 32, Qt::AlignHCenter);
+    vkEdit5 = Input<TvkEdit>(this, u"Házszám vagy helyrajzi szám"_s, 30, 104, 100, 50, Qt::AlignHCenter);
+    vkEdit6 = Input<TvkEdit>(this, u"Épület"_s, 160, 104, 60, 16, Qt::AlignHCenter);
+    vkEdit7 = Input<TvkEdit>(this, u"Lépcsőház"_s, 250, 104, 60, 16, Qt::AlignHCenter);
+    vkEdit8 = Input<TvkEdit>(this, u"Emelet, szint"_s, 340, 104, 60, 16, Qt::AlignHCenter);
+    vkEdit9 = Input<TvkEdit>(this, u"Ajtó"_s, 430, 104, 60, 16, Qt::AlignHCenter);
+    Button1 = new QPushButton(u"OK"_s, this);
+    Button1->setGeometry(359, 140, 75, 25);
+    Button1->setDefault(true);
+    Button3 = new QPushButton(u"Törlés"_s, this);
+    Button3->setGeometry(438, 140, 75, 25);
+    QPalette Red = Button3->palette();
+    Red.setColor(QPalette::ButtonText, Qt::red);
+    Button3->setPalette(Red);
+    Button2 = new QPushButton(u"Mégse"_s, this);
+    Button2->setGeometry(517, 140, 75, 25);
+    QWidget::setTabOrder(vkEditWithList3, vkEditWithList1);
+    QWidget *Previous = vkEditWithList1;
+    for (QWidget *Next : {static_cast<QWidget *>(vkEdit1), static_cast<QWidget *>(vkEditWithList2),
+                          static_cast<QWidget *>(vkEdit2), static_cast<QWidget *>(vkEdit3),
+                          static_cast<QWidget *>(vkEdit4), static_cast<QWidget *>(vkEdit5),
+                          static_cast<QWidget *>(vkEdit6), static_cast<QWidget *>(vkEdit7),
+                          static_cast<QWidget *>(vkEdit8), static_cast<QWidget *>(vkEdit9),
+                          static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button3),
+                          static_cast<QWidget *>(Button2)}) {
+        QWidget::setTabOrder(Previous, Next);
+        Previous = Next;
+    }
+
+    shpFormatError = new TShape(this);
+    shpFormatError->setGeometry(407, 71, 184, 30);
+    shpFormatError->SetBrushClear(true);
+    shpFormatError->SetPenColor(0x5277FF); // red 255, green 119, blue 82
+    shpFormatError->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpFormatError->hide();
+    vkStatusThumbnail1 = new TvkStatusThumbnail(this);
+    vkStatusThumbnail1->setGeometry(500, 75, 18, 18);
+    vkStatusThumbnail1->SetVKState(vksWarning);
+    vkStatusThumbnail1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { shpFormatError->setVisible(!shpFormatError->isVisible()); });
+
+    vkZipNoFiller1 = new TvkZipNoFiller(this);
+    vkZipNoFiller1->SetZipNoControl(vkEdit1);
+    vkZipNoFiller1->SetCity(vkEditWithList2);
+    vkZipNoFiller1->SetDistrict(vkEdit2);
+    vkZipNoFiller1->SetControlAfterAutofill(vkEdit3);
+
+    FillCountryCodeList(vkEditWithList1);
+    vkEditWithList3->SetOnChange(TNotifyEvent(
+        nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { vk::guarded([this] { KnownAddressChosen(); }); })));
+    vkEdit4->SetOnChange(TNotifyEvent(
+        nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { vk::guarded([this] { vkEdit4Change(); }); })));
+    connect(Button1, &QPushButton::clicked, this, [this] { vk::guarded([this] { OKClick(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { vk::guarded([this] { CancelClick(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { vk::guarded([this] { ClearClick(); }); });
+}
+
+TvkSZM_Address::~TvkSZM_Address()
+{
+    UnsibscribeZipNoFiller();
+    Bind(false);
+}
+
+std::array<TvkEdit *, 11> TvkSZM_Address::Inputs() const
+{
+    return {vkEditWithList1, vkEdit1, vkEditWithList2, vkEdit2, vkEdit3, vkEdit4,
+            vkEdit5,         vkEdit6, vkEdit7,         vkEdit8, vkEdit9};
+}
+
+std::array<TvkParentedInputNH *, 11> TvkSZM_Address::Parts() const
+{
+    if (!FTagoltCím)
+        return {};
+    const TSZM_TagoltCím *C = FTagoltCím;
+    return {C->Ország, C->Irsz, C->Hely, C->Kerület, C->Terület, C->Jelleg, C->Hsz, C->Épület, C->Lépcsőház,
+            C->Szint,  C->Ajtó};
+}
+
+void TvkSZM_Address::Bind(bool On)
+{
+    const auto P = Parts();
+    const auto I = Inputs();
+    for (size_t K = 0; K < P.size(); ++K)
+        if (P[K])
+            P[K]->SetXMLInputControl(On ? I[K] : nullptr);
+}
+
+void TvkSZM_Address::UnsibscribeZipNoFiller()
+{
+    if (FTagoltCím && FTagoltCím->Irsz)
+        FTagoltCím->Irsz->UnsubscribeFromOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
+    vkZipNoFiller1->SetZipNoNode(nullptr);
+    vkZipNoFiller1->SetCountryNode(nullptr);
+}
+
+void TvkSZM_Address::SetTagoltCím(TSZM_TagoltCím *Value)
+{
+    if (Value == FTagoltCím)
+        return;
+    UnsibscribeZipNoFiller();
+    Bind(false);
+    FTagoltCím = Value;
+    RebuildKnownAddresses();
+    if (!FTagoltCím)
+        return;
+    Bind(true);
+    vkZipNoFiller1->SetCountryNode(FTagoltCím->Ország);
+    vkZipNoFiller1->SetZipNoNode(FTagoltCím->Irsz);
+    if (FTagoltCím->Irsz)
+        FTagoltCím->Irsz->SubscribeToOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
+}
+
+void TvkSZM_Address::RebuildKnownAddresses()
+{
+    FKnownTexts.clear();
+    FKnownNodes.clear();
+    if (FTagoltCím && FTagoltCím->GetXMLNode().ownerDocument()) {
+        QList<vk::xml::Node> Found;
+        CollectAddresses(FTagoltCím->GetXMLNode().ownerDocument()->documentElement(), Found);
+        QList<std::pair<QString, vk::xml::Node>> Lines;
+        for (const vk::xml::Node &Node : Found) {
+            const QString Text = AddressToText(Node);
+            if (Text.isEmpty() || std::any_of(Lines.cbegin(), Lines.cend(), [&](const auto &L) { return L.first == Text; }))
+                continue;
+            Lines.append({Text, Node});
+        }
+        std::stable_sort(Lines.begin(), Lines.end(),
+                         [](const auto &A, const auto &B) { return QString::localeAwareCompare(A.first, B.first) < 0; });
+        for (const auto &Line : Lines) {
+            FKnownTexts.append(Line.first);
+            FKnownNodes.append(Line.second);
+        }
+    }
+    FFilling = true;
+    vkEditWithList3->SetLines(FKnownTexts);
+    vkEditWithList3->SetButtonVisible(true);
+    FFilling = false;
+}
+
+void TvkSZM_Address::KnownAddressChosen()
+{
+    if (FFilling)
+        return;
+    const qsizetype Index = FKnownTexts.indexOf(vkEditWithList3->GetText());
+    if (Index < 0)
+        return;
+    Button1->setEnabled(true);
+    FillFieldsFromXMLNode(FKnownNodes.at(Index));
+}
+
+void TvkSZM_Address::FillFieldsFromXMLNode(const vk::xml::Node &Node)
+{
+    // Read all parts first: the node may be this very address.
+    QStringList Texts;
+    for (const char16_t *Name : CPartNames) {
+        const vk::xml::Node Part = Node.findChild(QString::fromUtf16(Name));
+        Texts.append(Part.isNull() ? QString() : Part.peekText());
+    }
+    const auto I = Inputs();
+    for (size_t K = 0; K < I.size(); ++K)
+        I[K]->SetText(Texts.at(static_cast<qsizetype>(K)));
+}
+
+void TvkSZM_Address::DistributeOnChange(const TNotifyEvent &Event)
+{
+    for (TvkEdit *Edit : Inputs())
+        if (Edit != vkEdit4)
+            Edit->SetOnChange(Event);
+    vkEdit4OnChangeEvent = Event;
+}
+
+void TvkSZM_Address::vkEdit4Change()
+{
+    if (vkEdit4OnChangeEvent)
+        vkEdit4OnChangeEvent(vkEdit4);
+    if (!CheckJelleg)
+        return;
+    const QString Text = TrimSpacesAndControls(vkEdit4->GetText());
+    if (Text.isEmpty()) {
+        StopWarning();
+        return;
+    }
+    bool Accepted = false;
+    QString Message;
+    CheckPublicSpaceType(Text, Accepted, Message);
+    if (Accepted)
+        StopWarning();
+    else
+        StartWarning(Message);
+}
+
+void TvkSZM_Address::StartWarning(const QString &Message)
+{
+    Timer1->start();
+    vkStatusThumbnail1->setToolTip(Message);
+    vkStatusThumbnail1->SetVKStateAndHint(vksWarning, Message);
+    vkStatusThumbnail1->show();
+}
+
+void TvkSZM_Address::StopWarning()
+{
+    Timer1->stop();
+    shpFormatError->hide();
+    vkStatusThumbnail1->hide();
+    vkStatusThumbnail1->setToolTip(QString());
+    vkStatusThumbnail1->SetVKStateAndHint(vksWarning, QString());
+}
+
+bool TvkSZM_Address::WarningActive() const
+{
+    return Timer1->isActive();
+}
+
+QString TvkSZM_Address::WarningHint() const
+{
+    return vkStatusThumbnail1->toolTip();
+}
+
+void TvkSZM_Address::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    FRemembered.clear();
+    for (TvkEdit *Edit : Inputs())
+        FRemembered.append(Edit->GetText());
+}
+
+void TvkSZM_Address::OKClick()
+{
+    hide();
+}
+
+void TvkSZM_Address::CancelClick()
+{
+    const auto I = Inputs();
+    for (size_t K = 0; K < I.size() && K < static_cast<size_t>(FRemembered.size()); ++K)
+        I[K]->SetText(FRemembered.at(static_cast<qsizetype>(K)));
+    hide();
+}
+
+void TvkSZM_Address::ClearClick()
+{
+    if (OnClear)
+        OnClear(nullptr);
+    hide();
+}
+
+void TvkSZM_Address::closeEvent(QCloseEvent *Event)
+{
+    // Closing only hides the window; the field releases it.
+    Event->ignore();
+    hide();
+}
+
+void TvkSZM_Address::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+// --- the field
+
+TvkSZM_Address_field::TvkSZM_Address_field(QWidget *Parent) : TvkStripe(Parent)
+{
+    resize(600, 27);
+    vkMemo1 = new TvkMemo(this);
+    vkMemo1->setGeometry(0, 0, 600, 27);
+    vkMemo1->setReadOnly(true);
+    QFont Font(u"Times New Roman"_s);
+    Font.setPixelSize(16);
+    vkMemo1->setFont(Font);
+    vkMemo1->SetAutoHeight(true);
+    vkMemo1->SetShortHighlighterMenu(true);
+    vkMemo1->installEventFilter(this);
+    vkMemo1->viewport()->installEventFilter(this);
+}
+
+TvkSZM_Address_field::~TvkSZM_Address_field()
+{
+    ReleaseEditor();
+}
+
+void TvkSZM_Address_field::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    TvkStripe::SetNodeHandler(Value);
+    FTagoltCím = Value ? dynamic_cast<TSZM_TagoltCím *>(Value->GetComponent()) : nullptr;
+    UpdateMemo();
+}
+
+void TvkSZM_Address_field::UpdateMemo()
+{
+    if (FTagoltCím)
+        vkMemo1->SetText(AddressToText(FTagoltCím->GetXMLNode()));
+}
+
+void TvkSZM_Address_field::UpdateSZM_Address()
+{
+    if (!FTagoltCím)
+        return;
+    for (TvkParentedInputNH *Part : {FTagoltCím->Ország, FTagoltCím->Irsz, FTagoltCím->Hely, FTagoltCím->Kerület,
+                                     FTagoltCím->Terület, FTagoltCím->Jelleg, FTagoltCím->Hsz, FTagoltCím->Épület,
+                                     FTagoltCím->Lépcsőház, FTagoltCím->Szint, FTagoltCím->Ajtó})
+        if (Part)
+            Part->SetControlValueFromXML();
+}
+
+void TvkSZM_Address_field::Clear()
+{
+    vkMemo1->SetText(QString());
+    if (!FTagoltCím)
+        return;
+    for (TvkParentedInputNH *Part : {FTagoltCím->Ország, FTagoltCím->Irsz, FTagoltCím->Hely, FTagoltCím->Kerület,
+                                     FTagoltCím->Terület, FTagoltCím->Jelleg, FTagoltCím->Hsz, FTagoltCím->Épület,
+                                     FTagoltCím->Lépcsőház, FTagoltCím->Szint, FTagoltCím->Ajtó})
+        if (Part && !Part->GetXMLNode().isNull()) {
+            Part->GetXMLNode().setText(QString());
+            Part->ChildNodeChanged();
+        }
+    UpdateSZM_Address();
+}
+
+void TvkSZM_Address_field::DoEnter()
+{
+    TvkStripe::DoEnter();
+    vk::postWindowMessage(this, CM_SZM_OPEN_ADDRESS_EDITOR);
+}
+
+void TvkSZM_Address_field::DoExit()
+{
+    // The focus moving into the field's own editor does not leave the field.
+    QWidget *Focused = QApplication::focusWidget();
+    if (FvkSZM_Address && Focused && FvkSZM_Address->isAncestorOf(Focused))
+        return;
+    TvkStripe::DoExit();
+    ReleaseEditor();
+}
+
+void TvkSZM_Address_field::ReleaseEditor()
+{
+    if (!FvkSZM_Address)
+        return;
+    FvkSZM_Address->UnsibscribeZipNoFiller();
+    TvkSZM_Address *Editor = FvkSZM_Address;
+    FvkSZM_Address = nullptr;
+    Editor->hide();
+    Editor->deleteLater();
+}
+
+void TvkSZM_Address_field::OpenEditor()
+{
+    if (FvkSZM_Address) {
+        FvkSZM_Address->show();
+        FvkSZM_Address->raise();
+        return;
+    }
+    auto *Editor = new TvkSZM_Address();
+    FvkSZM_Address = Editor;
+    Editor->CheckJelleg = FCheckJelleg;
+    const QPoint TopLeft = mapToGlobal(QPoint(0, 0));
+    Editor->move(TopLeft.x(), TopLeft.y() - Editor->height() - 3);
+    Editor->SetTagoltCím(FTagoltCím);
+    Editor->show();
+    Editor->DistributeOnChange(
+        TNotifyEvent(nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { UpdateMemo(); })));
+    Editor->OnClear = TNotifyEvent(nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { Clear(); }));
+    UpdateMemo();
+}
+
+bool TvkSZM_Address_field::event(QEvent *Event)
+{
+    if (vk::WindowMessage *Message = vk::asWindowMessage(Event))
+        if (Message->msg() == CM_SZM_OPEN_ADDRESS_EDITOR) {
+            vk::guarded([this] { OpenEditor(); });
+            return true;
+        }
+    return TvkStripe::event(Event);
+}
+
+bool TvkSZM_Address_field::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == vkMemo1 || Watched == vkMemo1->viewport()) {
+        if (Event->type() == QEvent::MouseButtonDblClick && FvkSZM_Address) {
+            FvkSZM_Address->show();
+            FvkSZM_Address->raise();
+        } else if (Event->type() == QEvent::KeyPress && FvkSZM_Address) {
+            if (static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape)
+                FvkSZM_Address->hide();
+            else {
+                FvkSZM_Address->show();
+                FvkSZM_Address->raise();
+            }
+        }
+    }
+    return TvkStripe::eventFilter(Watched, Event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// Copying an activity of the open court-form request into a contract template
+// or founding document: a one-button tool window floating above the focused
+// activity input, and the modal picker of "code name" lines it opens.
+
+#include "framework/model/Uvk4TevekenysegiKorCollector.h"
+
+#include "platform/xml/Dom.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+class QToolButton;
+class TvkEditWithList;
+
+class TvkTEAORToolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TvkTEAORToolbar(QWidget *Parent = nullptr);
+
+    QWidget *ReferenceControl() const { return FReferenceControl; }
+    void SetReferenceControl(QWidget *Value) { FReferenceControl = Value; }
+    // One toolbar height above the reference control's top-left corner, in the parent's coordinates.
+    void AlignToReferenceControl();
+
+    QToolButton *sbtnLaunchTEAORPicker = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    QPointer<QWidget> FReferenceControl;
+};
+
+class TvkTEAORPicker : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TvkTEAORPicker(QWidget *Parent = nullptr);
+
+    QString Megnevezés() const { return FMegnevezés; }
+    QString TEÁOR() const { return FTEÁOR; }
+    // The lines offered, in order.
+    QStringList Lines() const { return FLines; }
+
+    void FillListFromTevékenységiKörList(const TTevékenységiKörList &List);
+    // The request's activities that the template does not hold yet.
+    void FillListFromXML(const vk::xml::Node &RequestRoot, const vk::xml::Node &TemplateRoot);
+    // Picks a line as the user does; splits it into code and name.
+    void Choose(const QString &Line);
+
+    TvkEditWithList *vkEditWithList1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+
+private:
+    void SetLines(QList<std::pair<QString, int>> Lines);
+    void vkEditWithList1Change();
+
+    QStringList FLines;
+    QList<int> FPrefixLengths;
+    QString FMegnevezés;
+    QString FTEÁOR;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers of the contract-template window tests: a window of a usual size,
+// saving through the save-dialog hook, and a stripe class standing in, under
+// a chapter table's name, for a chapter stripe not built yet.
+
+#include "contract/editor/UVisualSZMDoc.h"
+
+#include "framework/widgets/UStripeRegistry.h"
+#include "framework/widgets/Uvk4Stripe.h"
+
+#include "platform/widgets/FileDialogs.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace szmtest {
+
+inline std::unique_ptr<TvkVisualSZMDoc> NewWindow()
+{
+    auto Window = std::make_unique<TvkVisualSZMDoc>();
+    Window->resize(1277, 600);
+    return Window;
+}
+
+// Answers the save dialog with Path while it lives.
+class TSaveAnswer
+{
+public:
+    explicit TSaveAnswer(const QString &Path)
+    {
+        vk::setSaveFileHook([Path](const vk::SaveFileRequest &) { return Path; });
+    }
+    ~TSaveAnswer() { vk::setSaveFileHook({}); }
+};
+
+// A tall stripe registered under another class's name while it lives.
+class TTallStripe : public TvkStripe
+{
+public:
+    TTallStripe() { resize(666, 700); }
+};
+
+template <class T = TTallStripe>
+class TStandInOf
+{
+public:
+    explicit TStandInOf(const QString &Name)
+        : FInfo{Name, &typeid(T), []() -> TvkStripe * { return new T(); },
+                [](const TvkStripe *S) { return dynamic_cast<const T *>(S) != nullptr; }}
+    {
+        RegisterStripeClass(&FInfo);
+    }
+    ~TStandInOf() { UnregisterStripeClass(FInfo.Name); }
+
+private:
+    TvkStripeClassInfo FInfo;
+};
+
+class TStandIn
+{
+public:
+    explicit TStandIn(const QString &Name)
+        : FInfo{Name, &typeid(TTallStripe), []() -> TvkStripe * { return new TTallStripe(); },
+                [](const TvkStripe *S) { return dynamic_cast<const TTallStripe *>(S) != nullptr; }}
+    {
+        RegisterStripeClass(&FInfo);
+    }
+    ~TStandIn() { UnregisterStripeClass(FInfo.Name); }
+
+private:
+    TvkStripeClassInfo FInfo;
+};
+
+} // namespace szmtest
