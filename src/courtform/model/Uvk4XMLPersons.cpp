@@ -219,8 +219,8 @@ const TChildDef<TTermészetesSzemély> TTermészetesSzemély::Children[] = {
      .MandatoryMessage = STermészetesSzemélyAdataiKötelező},
     {.Name = u"AláíróTanúsítvány", .Make = Into<&TTermészetesSzemély::AláíróTanúsítvány>},
     {.Name = u"KézbesítésiMegbízott", .Make = Into<&TTermészetesSzemély::KézbesítésiMegbízott>},
-    {.Name = u"KiskorúKépviselője", .Make = Into<&TTermészetesSzemély::KiskorúKépviselője>},
 };
+inline constexpr char16_t SKiskorúKépviselője[] = u"KiskorúKépviselője";
 
 TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName,
                                          int &Position)
@@ -228,6 +228,17 @@ TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandl
 {
     int P = 0;
     BuildChildren(this, Children, P);
+    // The minor's representatives: adopted when the file has them (from P on,
+    // where they would be adopted), otherwise made when first asked for.
+    const QString representatives = ChildTableText(SKiskorúKépviselője);
+    bool inFile = false;
+    for (vk::xml::Node child = GetXMLNode().child(SkipCommentsAt(GetXMLNode(), P)); !child.isNull() && !inFile;
+         child = child.nextSibling())
+        inFile = child.isElementNamed(representatives);
+    if (inFile)
+        KiskorúKépviselője.Made(Create<TKiskorúKépviselője>(this, representatives, P));
+    else
+        KiskorúKépviselője.Deferred(this, &TTermészetesSzemély::MakeKiskorúKépviselője);
     Személymutató->SetAfterTaxIDNeededChanged(
         TNotifyEvent(this, &TTermészetesSzemély::SzemélymutatóTaxIDNeededChanged));
     Személymutató->SetAfterVerifyTaxIDChanged(
@@ -235,21 +246,42 @@ TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandl
     CheckNoUnexpectedNode(GetXMLNode(), P);
 }
 
+TKiskorúKépviselője *TTermészetesSzemély::MakeKiskorúKépviselője()
+{
+    // Right after the service agent, where it would have been made with the person.
+    int P = KézbesítésiMegbízott->GetXMLNode().indexInParent() + 1;
+    TKiskorúKépviselője *made = Create<TKiskorúKépviselője>(this, ChildTableText(SKiskorúKépviselője), P);
+    for (TKépviselőAdatai *representative : {made->KépviselőAdatai1, made->KépviselőAdatai2}) {
+        TSzemélymutató *agent = representative->KézbesítésiMegbízott->Személymutató;
+        if (FAgentsFollowTaxIDNeeded)
+            agent->SetTaxIDNeeded(Személymutató->GetTaxIDNeeded());
+        if (FAgentsFollowVerifyTaxID)
+            agent->SetVerifyTaxID(Személymutató->GetVerifyTaxID());
+    }
+    if (TvkDocument *document = GetOwnerDocument())
+        document->NoteMadeOnDemand(made);
+    return made;
+}
+
 QList<TSzemélymutató *> TTermészetesSzemély::AgentPersons() const
 {
-    return {KézbesítésiMegbízott->Személymutató,
-            KiskorúKépviselője->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató,
-            KiskorúKépviselője->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató};
+    QList<TSzemélymutató *> persons{KézbesítésiMegbízott->Személymutató};
+    if (TKiskorúKépviselője *representatives = KiskorúKépviselője.IfMade())
+        persons << representatives->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató
+                << representatives->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató;
+    return persons;
 }
 
 void TTermészetesSzemély::SzemélymutatóTaxIDNeededChanged(vk::Object *)
 {
+    FAgentsFollowTaxIDNeeded = true;
     for (TSzemélymutató *person : AgentPersons())
         person->SetTaxIDNeeded(Személymutató->GetTaxIDNeeded());
 }
 
 void TTermészetesSzemély::SzemélymutatóVerifyTaxIDChanged(vk::Object *)
 {
+    FAgentsFollowVerifyTaxID = true;
     for (TSzemélymutató *person : AgentPersons())
         person->SetVerifyTaxID(Személymutató->GetVerifyTaxID());
 }
@@ -259,6 +291,12 @@ void TTermészetesSzemély::TaxIdCheckBehaviourChanged()
     Személymutató->ChildNodeChanged();
     for (TSzemélymutató *person : AgentPersons())
         person->ChildNodeChanged();
+    // The two agents of representatives not yet made: the notification they
+    // would have passed up through this person.
+    if (!KiskorúKépviselője.IfMade()) {
+        ChildNodeChanged();
+        ChildNodeChanged();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -143,3 +143,41 @@ void BuildAllChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N])
     BuildChildren(Self, Defs, P);
     CheckNoUnexpectedNode(Self->GetXMLNode(), P);
 }
+
+// A child handler made on first use: an optional block that is absent from the
+// file is neither built nor put into the DOM with its parent (a large request
+// would carry hundreds of thousands of empty places), but only when something
+// asks for it. Reading the field through -> or as T* makes it; IfMade() tells
+// without making it. The owner sets Deferred (or Made) in its constructor.
+template <class T, class Owner>
+class TMadeOnDemand
+{
+public:
+    using TMake = T *(Owner::*)();
+
+    TMadeOnDemand() = default;
+    TMadeOnDemand(const TMadeOnDemand &) = delete;
+    TMadeOnDemand &operator=(const TMadeOnDemand &) = delete;
+
+    void Made(T *Handler) { FHandler = Handler; }
+    void Deferred(Owner *Self, TMake Make)
+    {
+        FOwner = Self;
+        FMake = Make;
+    }
+
+    T *IfMade() const { return FHandler; }
+    T *get() const
+    {
+        if (!FHandler && FOwner)
+            FHandler = (FOwner->*FMake)();
+        return FHandler;
+    }
+    operator T *() const { return get(); }
+    T *operator->() const { return get(); }
+
+private:
+    mutable T *FHandler = nullptr;
+    Owner *FOwner = nullptr;
+    TMake FMake = nullptr;
+};
