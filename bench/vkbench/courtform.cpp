@@ -384,6 +384,10 @@ public:
 
     void ServiceAgent(const vk::xml::Node &Entry, int Number)
     {
+        // The agent's place is made when first asked for.
+        if (auto *handler = dynamic_cast<TTermészetesSzemély *>(
+                FDocument.GetHandler(At(Entry, QStringLiteral("TermészetesSzemély")))))
+            (void)handler->KézbesítésiMegbízott.get();
         Person(At(Entry, QStringLiteral("TermészetesSzemély/KézbesítésiMegbízott/Személymutató")), Number + 11);
     }
 

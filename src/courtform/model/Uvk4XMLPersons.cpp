@@ -218,9 +218,11 @@ const TChildDef<TTermészetesSzemély> TTermészetesSzemély::Children[] = {
      .Make = Into<&TTermészetesSzemély::Személymutató>,
      .MandatoryMessage = STermészetesSzemélyAdataiKötelező},
     {.Name = u"AláíróTanúsítvány", .Make = Into<&TTermészetesSzemély::AláíróTanúsítvány>},
-    {.Name = u"KézbesítésiMegbízott", .Make = Into<&TTermészetesSzemély::KézbesítésiMegbízott>},
+    {.Name = u"KézbesítésiMegbízott",
+     .Make = OnDemand<&TTermészetesSzemély::KézbesítésiMegbízott, &TTermészetesSzemély::AgentMade>},
+    {.Name = u"KiskorúKépviselője",
+     .Make = OnDemand<&TTermészetesSzemély::KiskorúKépviselője, &TTermészetesSzemély::RepresentativesMade>},
 };
-inline constexpr char16_t SKiskorúKépviselője[] = u"KiskorúKépviselője";
 
 TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName,
                                          int &Position)
@@ -228,17 +230,7 @@ TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandl
 {
     int P = 0;
     BuildChildren(this, Children, P);
-    // The minor's representatives: adopted when the file has them (from P on,
-    // where they would be adopted), otherwise made when first asked for.
-    const QString representatives = ChildTableText(SKiskorúKépviselője);
-    bool inFile = false;
-    for (vk::xml::Node child = GetXMLNode().child(SkipCommentsAt(GetXMLNode(), P)); !child.isNull() && !inFile;
-         child = child.nextSibling())
-        inFile = child.isElementNamed(representatives);
-    if (inFile)
-        KiskorúKépviselője.Made(Create<TKiskorúKépviselője>(this, representatives, P));
-    else
-        KiskorúKépviselője.Deferred(this, &TTermészetesSzemély::MakeKiskorúKépviselője);
+    KiskorúKépviselője.SetPrevious(&KézbesítésiMegbízott);
     Személymutató->SetAfterTaxIDNeededChanged(
         TNotifyEvent(this, &TTermészetesSzemély::SzemélymutatóTaxIDNeededChanged));
     Személymutató->SetAfterVerifyTaxIDChanged(
@@ -246,26 +238,36 @@ TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandl
     CheckNoUnexpectedNode(GetXMLNode(), P);
 }
 
-TKiskorúKépviselője *TTermészetesSzemély::MakeKiskorúKépviselője()
+void TTermészetesSzemély::MakeDeferredChildren()
 {
-    // Right after the service agent, where it would have been made with the person.
-    int P = KézbesítésiMegbízott->GetXMLNode().indexInParent() + 1;
-    TKiskorúKépviselője *made = Create<TKiskorúKépviselője>(this, ChildTableText(SKiskorúKépviselője), P);
-    for (TKépviselőAdatai *representative : {made->KépviselőAdatai1, made->KépviselőAdatai2}) {
-        TSzemélymutató *agent = representative->KézbesítésiMegbízott->Személymutató;
-        if (FAgentsFollowTaxIDNeeded)
-            agent->SetTaxIDNeeded(Személymutató->GetTaxIDNeeded());
-        if (FAgentsFollowVerifyTaxID)
-            agent->SetVerifyTaxID(Személymutató->GetVerifyTaxID());
-    }
-    if (TvkDocument *document = GetOwnerDocument())
-        document->NoteMadeOnDemand(made);
-    return made;
+    (void)KézbesítésiMegbízott.get();
+    (void)KiskorúKépviselője.get();
+}
+
+void TTermészetesSzemély::FollowTaxFlags(TSzemélymutató *Agent) const
+{
+    if (FAgentsFollowTaxIDNeeded)
+        Agent->SetTaxIDNeeded(Személymutató->GetTaxIDNeeded());
+    if (FAgentsFollowVerifyTaxID)
+        Agent->SetVerifyTaxID(Személymutató->GetVerifyTaxID());
+}
+
+void TTermészetesSzemély::AgentMade(TKézbesítésiMegbízott *Made)
+{
+    FollowTaxFlags(Made->Személymutató);
+}
+
+void TTermészetesSzemély::RepresentativesMade(TKiskorúKépviselője *Made)
+{
+    FollowTaxFlags(Made->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató);
+    FollowTaxFlags(Made->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató);
 }
 
 QList<TSzemélymutató *> TTermészetesSzemély::AgentPersons() const
 {
-    QList<TSzemélymutató *> persons{KézbesítésiMegbízott->Személymutató};
+    QList<TSzemélymutató *> persons;
+    if (TKézbesítésiMegbízott *agent = KézbesítésiMegbízott.IfMade())
+        persons << agent->Személymutató;
     if (TKiskorúKépviselője *representatives = KiskorúKépviselője.IfMade())
         persons << representatives->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató
                 << representatives->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató;
@@ -289,11 +291,16 @@ void TTermészetesSzemély::SzemélymutatóVerifyTaxIDChanged(vk::Object *)
 void TTermészetesSzemély::TaxIdCheckBehaviourChanged()
 {
     Személymutató->ChildNodeChanged();
-    for (TSzemélymutató *person : AgentPersons())
-        person->ChildNodeChanged();
-    // The two agents of representatives not yet made: the notification they
-    // would have passed up through this person.
-    if (!KiskorúKépviselője.IfMade()) {
+    // An agent not made yet: the notification it would have passed up through
+    // this person.
+    if (TKézbesítésiMegbízott *agent = KézbesítésiMegbízott.IfMade())
+        agent->Személymutató->ChildNodeChanged();
+    else
+        ChildNodeChanged();
+    if (TKiskorúKépviselője *representatives = KiskorúKépviselője.IfMade()) {
+        representatives->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató->ChildNodeChanged();
+        representatives->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató->ChildNodeChanged();
+    } else {
         ChildNodeChanged();
         ChildNodeChanged();
     }

@@ -153,18 +153,21 @@ public:
     // Re-validates the person's data and that of its agents after their tax
     // flags changed.
     void TaxIdCheckBehaviourChanged();
-    void MakeDeferredChildren() override { (void)KiskorúKépviselője.get(); }
+    void MakeDeferredChildren() override;
 
     TSzemélymutató *Személymutató = nullptr;
     TvkParentedNodeHandler *AláíróTanúsítvány = nullptr;
-    TKézbesítésiMegbízott *KézbesítésiMegbízott = nullptr;
-    // Made on first use when the file has none: few persons are minors.
+    // Both made on first use when the file has none: few persons have a
+    // service agent, fewer still are minors.
+    TMadeOnDemand<TKézbesítésiMegbízott, TTermészetesSzemély> KézbesítésiMegbízott;
     TMadeOnDemand<TKiskorúKépviselője, TTermészetesSzemély> KiskorúKépviselője;
 
 private:
     // The agents' person data that exist, which follow the person's tax flags.
     QList<TSzemélymutató *> AgentPersons() const;
-    TKiskorúKépviselője *MakeKiskorúKépviselője();
+    void AgentMade(TKézbesítésiMegbízott *Made);
+    void RepresentativesMade(TKiskorúKépviselője *Made);
+    void FollowTaxFlags(TSzemélymutató *Agent) const;
     void SzemélymutatóTaxIDNeededChanged(vk::Object *Sender);
     void SzemélymutatóVerifyTaxIDChanged(vk::Object *Sender);
     static const TChildDef<TTermészetesSzemély> Children[];

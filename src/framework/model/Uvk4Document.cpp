@@ -313,8 +313,25 @@ void TvkDocument::NodeTextChanged()
 
 void TvkDocument::NoteMadeOnDemand(TvkNodeHandler *NodeHandler)
 {
-    if (NodeHandler && NodeHandler->FDocumentSlot >= 0)
-        FMadeOnDemand.push_back(NodeHandler);
+    if (!NodeHandler || NodeHandler->FDocumentSlot < 0)
+        return;
+    FMadeOnDemand.push_back(NodeHandler);
+    // Made while printing: parked like the handlers that were there when it began.
+    if (FInPrintingMode) {
+        std::vector<Node> pending{NodeHandler->GetXMLNode()};
+        while (!pending.empty()) {
+            const Node node = pending.back();
+            pending.pop_back();
+            if (TvkNodeHandler *handler = GetHandler(node))
+                handler->SetInPrintingMode(true);
+            if (!node.isElement())
+                continue;
+            for (int i = 0; i < node.attributeCount(); ++i)
+                pending.push_back(node.attributeAt(i));
+            for (Node child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+                pending.push_back(child);
+        }
+    }
 }
 
 void MakeAllDeferredChildren(TvkDocument &Document, const Node &Element)
