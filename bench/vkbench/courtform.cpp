@@ -147,6 +147,8 @@ int CmdProblems(const QStringList &Args)
     TOpened opened = Open(Args.at(0));
     if (!opened.Document)
         return Refused(opened.Error);
+    // Every place of the form is listed, also those made only when first asked for.
+    MakeAllDeferredChildren(*opened.Document, opened.Document->GetXMLDocument()->documentElement());
     ListProblems(*opened.Document, opened.Document->GetXMLDocument()->documentElement(), QString());
     return 0;
 }
@@ -358,6 +360,9 @@ public:
     void Minor(const vk::xml::Node &Entry, int Number)
     {
         const vk::xml::Node person = At(Entry, QStringLiteral("TermészetesSzemély"));
+        // The representatives' places are made when first asked for.
+        if (auto *handler = dynamic_cast<TTermészetesSzemély *>(FDocument.GetHandler(person)))
+            (void)handler->KiskorúKépviselője.get();
         const vk::xml::Node minor = At(person, QStringLiteral("Személymutató"));
         const QDate born = QDate(2012, 1, 1).addDays(Number % 2000);
         Put(minor, QStringLiteral("SzületésiIdő"), born.toString(Qt::ISODate));
@@ -379,6 +384,10 @@ public:
 
     void ServiceAgent(const vk::xml::Node &Entry, int Number)
     {
+        // The agent's place is made when first asked for.
+        if (auto *handler = dynamic_cast<TTermészetesSzemély *>(
+                FDocument.GetHandler(At(Entry, QStringLiteral("TermészetesSzemély")))))
+            (void)handler->KézbesítésiMegbízott.get();
         Person(At(Entry, QStringLiteral("TermészetesSzemély/KézbesítésiMegbízott/Személymutató")), Number + 11);
     }
 

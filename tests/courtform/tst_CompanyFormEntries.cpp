@@ -58,6 +58,8 @@ TEST(CompanyFormEntries, ChildrenInSchemaOrder)
         TTestDocument doc(dtRegistration);
         TCégformaAlrovat *entry = c.make(doc);
         ASSERT_NE(entry, nullptr);
+        // With the places made only when first asked for.
+        MakeAllDeferredChildren(*doc.Document, entry->GetXMLNode());
         EXPECT_EQ(ChildNames(entry->GetXMLNode()), c.children);
     }
 }

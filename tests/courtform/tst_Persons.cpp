@@ -295,6 +295,59 @@ TEST(TermészetesSzemély, AgentsFollowThePersonsTaxFlags)
     EXPECT_EQ(StateOf(agent), OK());
 }
 
+TEST(TermészetesSzemély, AgentAndRepresentativesAreMadeWhenFirstAskedFor)
+{
+    TTestDocument doc(dtRegistration);
+    auto *person = doc.Build<TTermészetesSzemély>(QStringLiteral("TermészetesSzemély"));
+    EXPECT_EQ(ChildNames(person->GetXMLNode()), QStringList({"Személymutató", "AláíróTanúsítvány"}));
+    EXPECT_EQ(person->KézbesítésiMegbízott.IfMade(), nullptr);
+    EXPECT_EQ(person->KiskorúKépviselője.IfMade(), nullptr);
+    doc.Document->StoreCurrentXML();
+
+    // Asked for in reverse order, they still stand in schema order; unchanged,
+    // they are no modification of the document.
+    TKépviselőAdatai *parent = person->KiskorúKépviselője->KépviselőAdatai1;
+    TSzemélymutató *agent = person->KézbesítésiMegbízott->Személymutató;
+    EXPECT_EQ(ChildNames(person->GetXMLNode()),
+              QStringList({"Személymutató", "AláíróTanúsítvány", "KézbesítésiMegbízott", "KiskorúKépviselője"}));
+    EXPECT_EQ(StateOf(person->KiskorúKépviselője), Irrelevant());
+    EXPECT_FALSE(doc.Document->IsDocumentModified());
+    parent->Név->SetXMLNodeText(QStringLiteral("Kiss Éva"));
+    EXPECT_TRUE(doc.Document->IsDocumentModified());
+    parent->Név->Clear();
+    EXPECT_FALSE(doc.Document->IsDocumentModified());
+    // The places stepped aside for the comparison only.
+    EXPECT_EQ(ChildNames(person->GetXMLNode()),
+              QStringList({"Személymutató", "AláíróTanúsítvány", "KézbesítésiMegbízott", "KiskorúKépviselője"}));
+    EXPECT_EQ(doc.Document->GetHandler(agent->GetXMLNode()), agent);
+
+    // An agent made after the person's tax flags changed takes them; one whose
+    // person's flags never changed keeps its own.
+    auto *flagged = doc.Build<TTermészetesSzemély>(QStringLiteral("TermészetesSzemély"));
+    flagged->Személymutató->SetVerifyTaxID(true);
+    flagged->Személymutató->SetVerifyTaxID(false);
+    flagged->Személymutató->SetTaxIDNeeded(true);
+    EXPECT_FALSE(flagged->KézbesítésiMegbízott->Személymutató->GetVerifyTaxID());
+    EXPECT_TRUE(flagged->KézbesítésiMegbízott->Személymutató->GetTaxIDNeeded());
+    EXPECT_FALSE(flagged->KiskorúKépviselője->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató->GetVerifyTaxID());
+    EXPECT_TRUE(agent->GetVerifyTaxID());
+    EXPECT_TRUE(agent->GetTaxIDNeeded());
+}
+
+TEST(TermészetesSzemély, AgentAndRepresentativesInTheFileAreAdoptedAtOnce)
+{
+    TTestDocument doc(dtChange, QStringLiteral("<TermészetesSzemély><Személymutató/><KiskorúKépviselője/>"
+                                               "</TermészetesSzemély>"));
+    auto *person = doc.Build<TTermészetesSzemély>(QStringLiteral("TermészetesSzemély"));
+    ASSERT_NE(person->KiskorúKépviselője.IfMade(), nullptr);
+    EXPECT_EQ(person->KézbesítésiMegbízott.IfMade(), nullptr);
+    EXPECT_EQ(StateOf(person->KiskorúKépviselője), Error(SMegbízottNincsKitöltve));
+    // The agent made later goes between the person's data and the representatives.
+    (void)person->KézbesítésiMegbízott.get();
+    EXPECT_EQ(ChildNames(person->GetXMLNode()),
+              QStringList({"Személymutató", "AláíróTanúsítvány", "KézbesítésiMegbízott", "KiskorúKépviselője"}));
+}
+
 // --- pledge parties ---------------------------------------------------------------
 
 TEST(Zálog, PledgorAndPledgeeArePersonOrOrganisation)

@@ -189,6 +189,8 @@ void AddRequest(TDocumentType Kind, TFirmTypeID FirmTypeID, TMap &Map)
 {
     std::unique_ptr<TvkDocument> document(NewCourtFormRequest(Kind, FirmTypeID));
     const Node root = document->GetXMLDocument()->documentElement();
+    // Every place of the form, also those made only when first asked for.
+    MakeAllDeferredChildren(*document, root);
     Walk(root, QLatin1Char('/') + root.localName(), QString(), Map);
 }
 

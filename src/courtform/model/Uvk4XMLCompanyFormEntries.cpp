@@ -25,7 +25,7 @@ constexpr Row CIrányításiForma[] = {
 // A member of a general or limited partnership, a co-owner of a business share.
 constexpr Row CTag[] = {
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"Jogviszony", .Make = Into<&E::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
     {.Name = u"BizalmiVagyonkezelő", .Make = Into<&E::BizalmiVagyonkezelő>, .DefaultValue = SNem},
@@ -35,7 +35,7 @@ constexpr Row CEgyesülésTag[] = {
     {.Name = u"CsatlakozásIdőpontja", .Make = Into<&E::CsatlakozásIdőpontja>},
     {.Name = u"FelelősségKorlátozása", .Make = Into<&E::FelelősségKorlátozása>},
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"Jogviszony", .Make = Into<&E::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
     {.Name = u"BizalmiVagyonkezelő", .Make = Into<&E::BizalmiVagyonkezelő>, .DefaultValue = SNem},
@@ -45,7 +45,7 @@ constexpr Row CKözösVállalatTag[] = {
     {.Name = u"CsatlakozásIdőpontja", .Make = Into<&E::CsatlakozásIdőpontja>},
     {.Name = u"FelelősségKorlátozása", .Make = Into<&E::FelelősségKorlátozása>},
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"Jogviszony", .Make = Into<&E::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
 };
@@ -53,7 +53,7 @@ constexpr Row CKözösVállalatTag[] = {
 constexpr Row CKftTag[] = {
     {.Name = u"SzavazatiJogMértéke", .Make = Into<&E::SzavazatiJogMértéke>},
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"KözösKépviselő", .Make = Into<&E::KözösKépviselő>, .DefaultValue = SNem},
     {.Name = u"Jogviszony", .Make = Into<&E::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
@@ -80,7 +80,7 @@ constexpr Row CAlzálog[] = {
 constexpr Row CRészvényes[] = {
     {.Name = u"SzavazatiJogMértéke", .Make = Into<&E::SzavazatiJogMértéke>},
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"Jogviszony", .Make = Into<&E::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
     {.Name = u"BizalmiVagyonkezelő", .Make = Into<&E::BizalmiVagyonkezelő>, .DefaultValue = SNem},
@@ -125,7 +125,7 @@ constexpr Row CCégtulajdonos[] = {
 };
 
 constexpr Row CKülföldiVállalkozás[] = {
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>, .MandatoryMessage = SCégAdataiKötelező},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>, .MandatoryMessage = SCégAdataiKötelező},
     {.Name = u"KülföldiCégforma", .Make = Into<&E::KülföldiCégforma>},
     {.Name = u"NyilvántartóHatóság", .Make = Into<&E::NyilvántartóHatóság>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
@@ -140,7 +140,7 @@ constexpr Row CNyilvántartóHatóság[] = {
 // A representative of a foreign enterprise or association.
 constexpr Row CKépviselő[] = {
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"Jogviszony", .Make = Into<&E::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
 };
@@ -162,7 +162,7 @@ constexpr Row CEllenőrzőBizottságiTag[] = {
 
 constexpr Row CVégrehajtóIrodaTag[] = {
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
     {.Name = u"BizalmiVagyonkezelő", .Make = Into<&E::BizalmiVagyonkezelő>, .DefaultValue = SNem},
 };
@@ -179,7 +179,7 @@ constexpr Row CEGETag[] = {
     {.Name = u"CsatlakozásIdőpontja", .Make = Into<&E::CsatlakozásIdőpontja>},
     {.Name = u"FelelősségKorlátozása", .Make = Into<&E::FelelősségKorlátozása>},
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
     {.Name = u"BizalmiVagyonkezelő", .Make = Into<&E::BizalmiVagyonkezelő>, .DefaultValue = SNem},
 };
@@ -193,7 +193,7 @@ constexpr Row CElőzőSzékhely[] = {
 constexpr Row CEuRtRészvényes[] = {
     {.Name = u"SzavazatiJogMértéke", .Make = Into<&E::SzavazatiJogMértéke>},
     {.Name = u"TermészetesSzemély", .Make = Into<&E::TermészetesSzemély>},
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
     {.Name = u"BizalmiVagyonkezelő", .Make = Into<&E::BizalmiVagyonkezelő>, .DefaultValue = SNem},
 };
@@ -208,7 +208,7 @@ constexpr Row CKözjegyzőiIrodaTag[] = {
 };
 
 constexpr Row CKülföldiEGE[] = {
-    {.Name = u"Cégmutató", .Make = Into<&E::Cégmutató>, .MandatoryMessage = SCégAdataiKötelező},
+    {.Name = u"Cégmutató", .Make = OnDemand<&E::Cégmutató, &E::FirmMade>, .MandatoryMessage = SCégAdataiKötelező},
     {.Name = u"NyilvántartóHatóság", .Make = Into<&E::NyilvántartóHatóság>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&E::VáltozásIdőpontja>},
 };
@@ -309,7 +309,7 @@ TCégformaAlrovat::TCégformaAlrovat(IvkXMLHandlerComponent *ParentHandler, cons
     int P = 0;
     for (const Row &row : FDef->Children) {
         TvkParentedNodeHandler *handler = row.Make(this, Str(row.Name), P, Str(row.MandatoryMessage));
-        if (row.DefaultValue)
+        if (handler && row.DefaultValue)
             handler->SetDefaultValue(Str(row.DefaultValue));
     }
 
@@ -324,6 +324,12 @@ TCégformaAlrovat::TCégformaAlrovat(IvkXMLHandlerComponent *ParentHandler, cons
             TNotifyEvent(this, &TCégformaAlrovat::OwnPersonVerifyTaxIDChanged));
     }
     CheckNoUnexpectedNode(GetXMLNode(), P);
+}
+
+void TCégformaAlrovat::FirmMade(TCégmutató *Made)
+{
+    if (FFirmTaxSet)
+        SetTaxNeeded(nullptr, Made, FFirmTaxNeeded);
 }
 
 void TCégformaAlrovat::OwnPersonTaxIDNeededChanged(vk::Object *)
@@ -361,9 +367,15 @@ void TCégformaAlrovat::AdjustTaxIdNeeded(bool CallChildNodeChanged)
     case TTaxSwitch::None:
         return;
     case TTaxSwitch::PersonAndFirm:
-        SetTaxNeeded(TermészetesSzemély, Cégmutató, needed);
-        if (CallChildNodeChanged)
-            TaxNeededChanged(TermészetesSzemély, Cégmutató);
+        SetTaxNeeded(TermészetesSzemély, Cégmutató.IfMade(), needed);
+        FFirmTaxSet = true;
+        FFirmTaxNeeded = needed;
+        if (CallChildNodeChanged) {
+            TaxNeededChanged(TermészetesSzemély, Cégmutató.IfMade());
+            // The notification the organisation not made yet would have passed up.
+            if (Cégmutató.Pending())
+                ChildNodeChanged();
+        }
         return;
     case TTaxSwitch::PersonOnly:
         SetTaxNeeded(TermészetesSzemély, nullptr, needed);
@@ -415,7 +427,7 @@ void TCégformaAlrovat::DoQueryState()
     case TCégformaRule::None:
         break;
     case TCégformaRule::PersonOrFirm:
-        CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató);
+        CheckPersonOrFirm(this, TermészetesSzemély, Cégmutató.IfMade());
         break;
     case TCégformaRule::AmountWithCurrency:
         if (IsUsable(this) && Összeg->Changed() != Pénznem->Changed())

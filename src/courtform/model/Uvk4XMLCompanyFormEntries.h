@@ -121,7 +121,9 @@ public:
     TvkParentedNodeHandler *SzavazatiJogMértéke = nullptr;
     TTermészetesSzemély *TermészetesSzemély = nullptr;
     TSzemélymutató *Személymutató = nullptr;
-    TCégmutató *Cégmutató = nullptr;
+    // Made on first use when optional and absent from the file: most members
+    // and owners are natural persons.
+    TMadeOnDemand<TCégmutató, TCégformaAlrovat> Cégmutató;
     TvkParentedNodeHandler *KözösKépviselő = nullptr;
     TZálogkötelezett *Zálogkötelezett = nullptr;
     TZálogjogosult *Zálogjogosult = nullptr;
@@ -150,6 +152,10 @@ public:
     TvkParentedNodeHandler *BizalmiVagyonkezelő = nullptr;
     TEgyéniVállalkozóiNyilvántartásiSzám *EgyéniVállalkozóiNyilvántartásiSzám = nullptr;
 
+    void MakeDeferredChildren() override { (void)Cégmutató.get(); }
+    // The organisation, made on first use, takes the tax flags set so far.
+    void FirmMade(TCégmutató *Made);
+
 protected:
     void DoQueryState() override;
 
@@ -159,6 +165,10 @@ private:
     void OwnPersonVerifyTaxIDChanged(vk::Object *Sender);
 
     const TCégformaAlrovatDef *FDef;
+    // The organisation's tax identifier is needed (set by AdjustTaxIdNeeded
+    // while it is not made yet).
+    bool FFirmTaxSet = false;
+    bool FFirmTaxNeeded = false;
 };
 
 // One entry type: the table row Kind.

@@ -231,7 +231,7 @@ const TChildDef<TAlrovat_13> TAlrovat_13::Children[] = {
     {.Name = u"TermészetesSzemély",
      .Make = Into<&TAlrovat_13::TermészetesSzemély>,
      .MandatoryMessage = STermészetesSzemélyAdataiKötelező},
-    {.Name = u"Cégmutató", .Make = Into<&TAlrovat_13::Cégmutató>},
+    {.Name = u"Cégmutató", .Make = OnDemand<&TAlrovat_13::Cégmutató, &TAlrovat_13::FirmMade>},
     {.Name = u"CímpéldányCsatolva", .Make = Into<&TAlrovat_13::CímpéldányCsatolva>, .DefaultValue = SNem, .Flags = cfMustKeep},
     {.Name = u"Jogviszony", .Make = Into<&TAlrovat_13::Jogviszony>},
     {.Name = u"VáltozásIdőpontja", .Make = Into<&TAlrovat_13::VáltozásIdőpontja>},
@@ -247,14 +247,28 @@ TAlrovat_13::TAlrovat_13(IvkXMLHandlerComponent *ParentHandler, const QString &N
         TermészetesSzemély->Személymutató->SzületésiIdő->MakeMandatory(Str(SSzületésiIdőKötelező));
     CheckNoUnexpectedNode(GetXMLNode(), P);
     TermészetesSzemély->Személymutató->SetVerifyTaxID(true);
-    Cégmutató->CégAzonosító->SetVerifyTaxID(true);
+    if (TCégmutató *firm = Cégmutató.IfMade())
+        firm->CégAzonosító->SetVerifyTaxID(true);
+}
+
+void TAlrovat_13::FirmMade(TCégmutató *Made)
+{
+    Made->CégAzonosító->SetVerifyTaxID(true);
+    if (FFirmTaxSet)
+        SetTaxNeeded(nullptr, Made, FFirmTaxNeeded);
 }
 
 void TAlrovat_13::AdjustTaxIdNeeded(bool CallChildNodeChanged)
 {
-    SetTaxNeeded(TermészetesSzemély, Cégmutató, ValueNeeded(this));
-    if (CallChildNodeChanged)
-        TaxNeededChanged(TermészetesSzemély, Cégmutató);
+    SetTaxNeeded(TermészetesSzemély, Cégmutató.IfMade(), ValueNeeded(this));
+    FFirmTaxSet = true;
+    FFirmTaxNeeded = ValueNeeded(this);
+    if (CallChildNodeChanged) {
+        TaxNeededChanged(TermészetesSzemély, Cégmutató.IfMade());
+        // The notification the organisation not made yet would have passed up.
+        if (Cégmutató.Pending())
+            ChildNodeChanged();
+    }
 }
 
 void TAlrovat_13::AdjustBirthdateNeeded(bool CallChildNodeChanged)

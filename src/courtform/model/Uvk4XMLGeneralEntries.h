@@ -270,13 +270,22 @@ public:
     TvkParentedNodeHandler *MásikAláíróNeve = nullptr;
     TTisztség *Tisztség = nullptr;
     TTermészetesSzemély *TermészetesSzemély = nullptr;
-    TCégmutató *Cégmutató = nullptr;
+    // Made on first use when absent from the file: most representatives are
+    // natural persons.
+    TMadeOnDemand<TCégmutató, TAlrovat_13> Cégmutató;
     TvkParentedNodeHandler *CímpéldányCsatolva = nullptr;
     TJogviszony *Jogviszony = nullptr;
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
 
+    void MakeDeferredChildren() override { (void)Cégmutató.get(); }
+
 private:
+    // The organisation, made on first use, takes the tax flags set so far.
+    void FirmMade(TCégmutató *Made);
+
     static const TChildDef<TAlrovat_13> Children[];
+    bool FFirmTaxSet = false;
+    bool FFirmTaxNeeded = false;
 };
 
 // An auditor.

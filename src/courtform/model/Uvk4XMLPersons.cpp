@@ -218,8 +218,10 @@ const TChildDef<TTermészetesSzemély> TTermészetesSzemély::Children[] = {
      .Make = Into<&TTermészetesSzemély::Személymutató>,
      .MandatoryMessage = STermészetesSzemélyAdataiKötelező},
     {.Name = u"AláíróTanúsítvány", .Make = Into<&TTermészetesSzemély::AláíróTanúsítvány>},
-    {.Name = u"KézbesítésiMegbízott", .Make = Into<&TTermészetesSzemély::KézbesítésiMegbízott>},
-    {.Name = u"KiskorúKépviselője", .Make = Into<&TTermészetesSzemély::KiskorúKépviselője>},
+    {.Name = u"KézbesítésiMegbízott",
+     .Make = OnDemand<&TTermészetesSzemély::KézbesítésiMegbízott, &TTermészetesSzemély::AgentMade>},
+    {.Name = u"KiskorúKépviselője",
+     .Make = OnDemand<&TTermészetesSzemély::KiskorúKépviselője, &TTermészetesSzemély::RepresentativesMade>},
 };
 
 TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandler, const QString &NodeName,
@@ -228,6 +230,7 @@ TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandl
 {
     int P = 0;
     BuildChildren(this, Children, P);
+    KiskorúKépviselője.SetPrevious(&KézbesítésiMegbízott);
     Személymutató->SetAfterTaxIDNeededChanged(
         TNotifyEvent(this, &TTermészetesSzemély::SzemélymutatóTaxIDNeededChanged));
     Személymutató->SetAfterVerifyTaxIDChanged(
@@ -235,21 +238,52 @@ TTermészetesSzemély::TTermészetesSzemély(IvkXMLHandlerComponent *ParentHandl
     CheckNoUnexpectedNode(GetXMLNode(), P);
 }
 
+void TTermészetesSzemély::MakeDeferredChildren()
+{
+    (void)KézbesítésiMegbízott.get();
+    (void)KiskorúKépviselője.get();
+}
+
+void TTermészetesSzemély::FollowTaxFlags(TSzemélymutató *Agent) const
+{
+    if (FAgentsFollowTaxIDNeeded)
+        Agent->SetTaxIDNeeded(Személymutató->GetTaxIDNeeded());
+    if (FAgentsFollowVerifyTaxID)
+        Agent->SetVerifyTaxID(Személymutató->GetVerifyTaxID());
+}
+
+void TTermészetesSzemély::AgentMade(TKézbesítésiMegbízott *Made)
+{
+    FollowTaxFlags(Made->Személymutató);
+}
+
+void TTermészetesSzemély::RepresentativesMade(TKiskorúKépviselője *Made)
+{
+    FollowTaxFlags(Made->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató);
+    FollowTaxFlags(Made->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató);
+}
+
 QList<TSzemélymutató *> TTermészetesSzemély::AgentPersons() const
 {
-    return {KézbesítésiMegbízott->Személymutató,
-            KiskorúKépviselője->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató,
-            KiskorúKépviselője->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató};
+    QList<TSzemélymutató *> persons;
+    if (TKézbesítésiMegbízott *agent = KézbesítésiMegbízott.IfMade())
+        persons << agent->Személymutató;
+    if (TKiskorúKépviselője *representatives = KiskorúKépviselője.IfMade())
+        persons << representatives->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató
+                << representatives->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató;
+    return persons;
 }
 
 void TTermészetesSzemély::SzemélymutatóTaxIDNeededChanged(vk::Object *)
 {
+    FAgentsFollowTaxIDNeeded = true;
     for (TSzemélymutató *person : AgentPersons())
         person->SetTaxIDNeeded(Személymutató->GetTaxIDNeeded());
 }
 
 void TTermészetesSzemély::SzemélymutatóVerifyTaxIDChanged(vk::Object *)
 {
+    FAgentsFollowVerifyTaxID = true;
     for (TSzemélymutató *person : AgentPersons())
         person->SetVerifyTaxID(Személymutató->GetVerifyTaxID());
 }
@@ -257,8 +291,19 @@ void TTermészetesSzemély::SzemélymutatóVerifyTaxIDChanged(vk::Object *)
 void TTermészetesSzemély::TaxIdCheckBehaviourChanged()
 {
     Személymutató->ChildNodeChanged();
-    for (TSzemélymutató *person : AgentPersons())
-        person->ChildNodeChanged();
+    // An agent not made yet: the notification it would have passed up through
+    // this person.
+    if (TKézbesítésiMegbízott *agent = KézbesítésiMegbízott.IfMade())
+        agent->Személymutató->ChildNodeChanged();
+    else
+        ChildNodeChanged();
+    if (TKiskorúKépviselője *representatives = KiskorúKépviselője.IfMade()) {
+        representatives->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató->ChildNodeChanged();
+        representatives->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató->ChildNodeChanged();
+    } else {
+        ChildNodeChanged();
+        ChildNodeChanged();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -153,18 +153,27 @@ public:
     // Re-validates the person's data and that of its agents after their tax
     // flags changed.
     void TaxIdCheckBehaviourChanged();
+    void MakeDeferredChildren() override;
 
     TSzemélymutató *Személymutató = nullptr;
     TvkParentedNodeHandler *AláíróTanúsítvány = nullptr;
-    TKézbesítésiMegbízott *KézbesítésiMegbízott = nullptr;
-    TKiskorúKépviselője *KiskorúKépviselője = nullptr;
+    // Both made on first use when the file has none: few persons have a
+    // service agent, fewer still are minors.
+    TMadeOnDemand<TKézbesítésiMegbízott, TTermészetesSzemély> KézbesítésiMegbízott;
+    TMadeOnDemand<TKiskorúKépviselője, TTermészetesSzemély> KiskorúKépviselője;
 
 private:
-    // The agents' person data, which follow the person's tax flags.
+    // The agents' person data that exist, which follow the person's tax flags.
     QList<TSzemélymutató *> AgentPersons() const;
+    void AgentMade(TKézbesítésiMegbízott *Made);
+    void RepresentativesMade(TKiskorúKépviselője *Made);
+    void FollowTaxFlags(TSzemélymutató *Agent) const;
     void SzemélymutatóTaxIDNeededChanged(vk::Object *Sender);
     void SzemélymutatóVerifyTaxIDChanged(vk::Object *Sender);
     static const TChildDef<TTermészetesSzemély> Children[];
+    // The person's tax flags have changed since it was built: the agents follow them.
+    bool FAgentsFollowTaxIDNeeded = false;
+    bool FAgentsFollowVerifyTaxID = false;
 };
 
 class TCégmutató : public TvkParentedNodeHandler

@@ -143,3 +143,132 @@ void BuildAllChildren(Owner *Self, const TChildDef<Owner> (&Defs)[N])
     BuildChildren(Self, Defs, P);
     CheckNoUnexpectedNode(Self->GetXMLNode(), P);
 }
+
+// A child handler made on first use: an optional block that is absent from the
+// file is neither built nor put into the DOM with its parent (a large request
+// would carry hundreds of thousands of empty places), but only when something
+// asks for it. Reading the field through -> or as T* makes it, at the place it
+// would have had (after its predecessor's element); IfMade() tells without
+// making it. A block present in the file, or a mandatory one, is made at once.
+class TOnDemandPlace
+{
+public:
+    TOnDemandPlace() = default;
+    TOnDemandPlace(const TOnDemandPlace &) = delete;
+    TOnDemandPlace &operator=(const TOnDemandPlace &) = delete;
+
+    TvkNodeHandler *MadeHandler() const { return FMade; }
+    // Another place left before this one right after the same predecessor: if
+    // it is made first, this one goes after it.
+    void SetPrevious(const TOnDemandPlace *Previous) { FPrevious = Previous; }
+
+protected:
+    // The child index where the element goes.
+    int InsertionIndex() const
+    {
+        for (const TOnDemandPlace *before = FPrevious; before && before->FAfter == FAfter; before = before->FPrevious)
+            if (before->FMade)
+                return before->FMade->GetXMLNode().indexInParent() + 1;
+        return FAfter ? FAfter->GetXMLNode().indexInParent() + 1 : 0;
+    }
+
+    TvkNodeHandler *FMade = nullptr;
+    // The handler of the element before it when it was left (nil: the first).
+    TvkNodeHandler *FAfter = nullptr;
+    const TOnDemandPlace *FPrevious = nullptr;
+};
+
+template <class T, class Owner>
+class TMadeOnDemand : public TOnDemandPlace
+{
+public:
+    // Settings the owner gives the handler once it is made.
+    using TConfigure = void (Owner::*)(T *Made);
+
+    void Made(T *Handler)
+    {
+        FHandler = Handler;
+        FMade = Handler;
+    }
+    // Left until first asked for, at Position under Self (Position stays: the
+    // next row starts where this one would have).
+    void Deferred(Owner *Self, const QString &Name, int Position, TConfigure Configure = nullptr)
+    {
+        FOwner = Self;
+        FName = Name;
+        FConfigure = Configure;
+        const vk::xml::Node parent = Self->GetXMLNode();
+        const vk::xml::Node before = Position > 0 ? parent.child(Position - 1) : vk::xml::Node();
+        FAfter = before.isNull() ? nullptr : Self->GetOwnerDocument()->GetHandler(before);
+    }
+
+    T *IfMade() const { return FHandler; }
+    // Left for later and not made yet.
+    bool Pending() const { return !FHandler && FOwner; }
+    T *get() const
+    {
+        if (!FHandler && FOwner)
+            const_cast<TMadeOnDemand *>(this)->Make();
+        return FHandler;
+    }
+    operator T *() const { return get(); }
+    T *operator->() const { return get(); }
+
+private:
+    void Make()
+    {
+        int position = InsertionIndex();
+        T *made = TChildBase<Owner>::template Create<T>(FOwner, FName, position);
+        Made(made);
+        if (FConfigure)
+            (FOwner->*FConfigure)(made);
+        if (TvkDocument *document = FOwner->GetOwnerDocument())
+            document->NoteMadeOnDemand(made);
+    }
+
+    T *FHandler = nullptr;
+    Owner *FOwner = nullptr;
+    QString FName;
+    TConfigure FConfigure = nullptr;
+};
+
+template <class C, class T, class O>
+struct TMemberOf<TMadeOnDemand<T, O> C::*>
+{
+    using Class = C;
+    using Type = T;
+};
+
+// True when the element Name is among Parent's children from Position on,
+// where a row built there would adopt it.
+inline bool InFileFrom(const vk::xml::Node &Parent, const QString &Name, int Position)
+{
+    for (vk::xml::Node child = Parent.child(SkipCommentsAt(Parent, Position)); !child.isNull();
+         child = child.nextSibling())
+        if (child.isElementNamed(Name))
+            return true;
+    return false;
+}
+
+// A table row for a TMadeOnDemand field: made at once when the file has the
+// element from Position on or when the row is mandatory, else left for later.
+// The owner names the settings the made handler gets as Owner::Configure<Field>
+// when it has any (see OnDemandConfigure).
+template <auto Field, auto Configure = nullptr>
+TChildBase<typename TMemberOf<decltype(Field)>::Class> *OnDemand(typename TMemberOf<decltype(Field)>::Class *Self,
+                                                                const QString &Name, int &Position,
+                                                                const QString &MandatoryMessage)
+{
+    using Owner = typename TMemberOf<decltype(Field)>::Class;
+    using T = typename TMemberOf<decltype(Field)>::Type;
+    using B = TChildBase<Owner>;
+    auto &place = Self->*Field;
+    if (!MandatoryMessage.isNull() || InFileFrom(Self->GetXMLNode(), Name, Position)) {
+        T *handler = MandatoryMessage.isNull() ? B::template Create<T>(Self, Name, Position)
+                                               : B::template CreateAsMandatory<T>(Self, Name, Position, MandatoryMessage);
+        place.Made(handler);
+        return handler;
+    }
+    place.Deferred(Self, Name, Position, Configure);
+    return nullptr;
+}

@@ -204,6 +204,8 @@ std::unique_ptr<TvkNodeHandler> TvkDocument::TakeFromList(TvkNodeHandler *NodeHa
     registration.Node = Node();
     NodeHandler->FDocumentSlot = -1;
     --FHandlerCount;
+    if (!FMadeOnDemand.empty())
+        std::erase(FMadeOnDemand, NodeHandler);
     if (size_t(slot) + 1 == FRegisteredNodes.size())
         FRegisteredNodes.pop_back();
     else
@@ -309,20 +311,100 @@ void TvkDocument::NodeTextChanged()
         FOnNodeTextChanged(this);
 }
 
+void TvkDocument::NoteMadeOnDemand(TvkNodeHandler *NodeHandler)
+{
+    if (!NodeHandler || NodeHandler->FDocumentSlot < 0)
+        return;
+    FMadeOnDemand.push_back(NodeHandler);
+    // Made while printing: parked like the handlers that were there when it began.
+    if (FInPrintingMode) {
+        std::vector<Node> pending{NodeHandler->GetXMLNode()};
+        while (!pending.empty()) {
+            const Node node = pending.back();
+            pending.pop_back();
+            if (TvkNodeHandler *handler = GetHandler(node))
+                handler->SetInPrintingMode(true);
+            if (!node.isElement())
+                continue;
+            for (int i = 0; i < node.attributeCount(); ++i)
+                pending.push_back(node.attributeAt(i));
+            for (Node child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+                pending.push_back(child);
+        }
+    }
+}
+
+void MakeAllDeferredChildren(TvkDocument &Document, const Node &Element)
+{
+    if (TvkNodeHandler *handler = Document.GetHandler(Element))
+        handler->MakeDeferredChildren();
+    for (Node child = Element.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (child.isElement())
+            MakeAllDeferredChildren(Document, child);
+}
+
 std::optional<QString> TvkDocument::GetNormalizedXML() const
 {
     // Without a root there is no content: nothing to tell apart.
     if (!FXMLDocument || FXMLDocument->documentElement().isNull())
         return QString();
-    try {
-        return FXMLDocument->normalizedText();
-    } catch (...) {
-        return std::nullopt;
+    // Elements made on first use and still unchanged step aside while the text
+    // is made (moved under a detached holder, then back to their places in
+    // document order), so the text is the one the document would have had.
+    struct TAside
+    {
+        Node Element;
+        Node Parent;
+        int Index;
+    };
+    std::vector<TAside> aside;
+    for (TvkNodeHandler *handler : FMadeOnDemand) {
+        const Node element = handler->GetXMLNode();
+        if (!element.isElement() || handler->Changed())
+            continue;
+        const Node parent = element.parent();
+        if (parent.isNull())
+            continue;
+        aside.push_back({element, parent, element.indexInParent()});
     }
+    // An element inside another one that steps aside goes with it.
+    std::erase_if(aside, [&](const TAside &Item) {
+        for (Node up = Item.Parent; !up.isNull(); up = up.parent())
+            for (const TAside &other : aside)
+                if (other.Element == up)
+                    return true;
+        return false;
+    });
+    Node holder;
+    if (!aside.empty()) {
+        // Later places first out, earlier places first back: each parent's
+        // indices stay right, and no parent itself moves.
+        std::sort(aside.begin(), aside.end(),
+                  [](const TAside &A, const TAside &B) { return A.Index < B.Index; });
+        holder = FXMLDocument->documentElement().createChildElement(QStringLiteral("Félretett"));
+        for (auto it = aside.rbegin(); it != aside.rend(); ++it)
+            holder.appendChild(it->Element);
+    }
+    std::optional<QString> text;
+    try {
+        text = FXMLDocument->normalizedText();
+    } catch (...) {
+        text = std::nullopt;
+    }
+    if (!aside.empty()) {
+        for (TAside &item : aside)
+            item.Parent.insertChild(item.Index, item.Element);
+        // The empty holder is freed through the tree.
+        Node root = FXMLDocument->documentElement();
+        root.removeChild(root.appendChild(holder));
+    }
+    return text;
 }
 
 void TvkDocument::StoreCurrentXML()
 {
+    // What was made on first use so far is part of the new baseline.
+    FMadeOnDemand.clear();
     FStoredXML = GetNormalizedXML();
 }
 

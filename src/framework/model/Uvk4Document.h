@@ -97,6 +97,12 @@ public:
     // Fires OnNodeTextChanged: a change has reached the top of the handler tree.
     void NodeTextChanged();
 
+    // NodeHandler made its element on first use instead of with its parent (an
+    // optional block absent from the file). Until it is changed, the baseline
+    // comparison does not see it: without the deferral it would have been there,
+    // empty, when the baseline was stored.
+    void NoteMadeOnDemand(TvkNodeHandler *NodeHandler);
+
     // The baseline of IsDocumentModified.
     void StoreCurrentXML();
     // True when the content differs from the baseline, ignoring formatting; also
@@ -154,6 +160,8 @@ private:
     // Empty (not missing) at construction: a never stored document is modified as
     // soon as it has content. Missing after a failed store.
     std::optional<QString> FStoredXML = QString();
+    // NoteMadeOnDemand's handlers since the baseline was stored.
+    std::vector<TvkNodeHandler *> FMadeOnDemand;
     vk::EventList<TvkNodeHandler *> FNodeHandlerUnregisteredEventsList;
     std::shared_ptr<int> FLifeToken = std::make_shared<int>(0);
 };
@@ -190,6 +198,11 @@ private:
 // The one list of open documents.
 TvkDocumentList &vkDocumentList();
 
+// Makes every child that the handlers of Element and below leave until first
+// asked for: the whole tree a document would have without the deferral (for
+// tools that walk every place of a form).
+void MakeAllDeferredChildren(TvkDocument &Document, const vk::xml::Node &Element);
+
 class TvkNodeHandler : public vk::Component, public IvkXMLHandlerComponent
 {
 public:
@@ -203,6 +216,10 @@ public:
 
     vk::Component *GetComponent() override { return this; }
     TvkNodeHandler *NodeHandlerBehind() override { return this; }
+
+    // Makes the children this handler leaves until first asked for (see
+    // TMadeOnDemand); the handlers made do not make theirs.
+    virtual void MakeDeferredChildren() {}
 
     // --- tree building
     TCreationMethod AddOrMoveXMLChildNode(vk::xml::Node &NewXMLNode, const QString &Name, int Position) override;

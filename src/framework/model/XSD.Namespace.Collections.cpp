@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -154,14 +155,22 @@ QString TXSDPathPrefixes::PrefixOf(const QString &Path) const
 
 std::uint32_t TXSDPathPrefixes::PathHash(const QString &Path)
 {
+    // The path's UTF-16 code units, low byte first: on a little-endian machine
+    // that is the string's own memory (the clean copy hashes every element's
+    // path, so no copy is made there).
     QByteArray bytes;
-    bytes.reserve(Path.size() * 2);
-    for (const QChar c : Path) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
+    const unsigned char *k;
+    if constexpr (std::endian::native == std::endian::little) {
+        k = reinterpret_cast<const unsigned char *>(Path.utf16());
+    } else {
+        bytes.resize(Path.size() * 2);
+        for (qsizetype i = 0; i < Path.size(); ++i) {
+            bytes[2 * i] = static_cast<char>(Path.at(i).unicode() & 0xFF);
+            bytes[2 * i + 1] = static_cast<char>(Path.at(i).unicode() >> 8);
+        }
+        k = reinterpret_cast<const unsigned char *>(bytes.constData());
     }
-    const auto *k = reinterpret_cast<const unsigned char *>(bytes.constData());
-    std::size_t length = static_cast<std::size_t>(bytes.size());
+    std::size_t length = static_cast<std::size_t>(Path.size()) * 2;
 
     std::uint32_t a = 0xDEADBEEFu + 4u * static_cast<std::uint32_t>(length);
     std::uint32_t b = a;
