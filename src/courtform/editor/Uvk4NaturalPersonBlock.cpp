@@ -247,7 +247,7 @@ TKézbesítésiMegbízott *TvkNaturalPersonBlock::AgentHandler() const
         return nullptr;
     case TNaturalPersonLayout::agOwn: {
         TTermészetesSzemély *person = GetTermészetesSzemély();
-        return person ? person->KézbesítésiMegbízott : nullptr;
+        return person ? person->KézbesítésiMegbízott.get() : nullptr;
     }
     case TNaturalPersonLayout::agEntry: {
         IvkXMLHandlerComponent *handler = GetNodeHandler();
@@ -263,7 +263,7 @@ TKiskorúKépviselője *TvkNaturalPersonBlock::MinorsHandler() const
     if (FLayout.Agent != TNaturalPersonLayout::agOwn)
         return nullptr;
     TTermészetesSzemély *person = GetTermészetesSzemély();
-    return person ? person->KiskorúKépviselője : nullptr;
+    return person ? person->KiskorúKépviselője.get() : nullptr;
 }
 
 bool TvkNaturalPersonBlock::CanSaveToClientDatabase() const
