@@ -5,6 +5,7 @@
 // what the sequence gives it), so the page list, continuation, states and
 // printing already work with them.
 
+#include "courtform/editor/Uvk4AltPages1.h"
 #include "framework/widgets/Uvk4BSection.h"
 
 #include <QPointer>
@@ -31,8 +32,8 @@ private:
 bool IsPlaceholderPageClass(TvkStripeClass Class);
 
 #define VK_PLACEHOLDER_PAGES(X)                                                                                       \
-    X(TvkAdatlap6) X(TvkAlt1) X(TvkAlt2) X(TvkAlt3) X(TvkAlt4) X(TvkAlt5) X(TvkAlt6) X(TvkAlt7) X(TvkAlt8)           \
-    X(TvkAlt9Fixed) X(TvkAlt9) X(TvkAlt10) X(TvkAlt11) X(TvkAlt13) X(TvkAlt14) X(TvkAlt15) X(TvkAlt16) X(TvkAlt18)    \
+    X(TvkAdatlap6)           \
+    X(TvkAlt13) X(TvkAlt14) X(TvkAlt15) X(TvkAlt16) X(TvkAlt18)    \
     X(TvkAlt22) X(TvkAlt25) X(TvkAlt26) X(TvkAlt45) X(TvkAlt46) X(TvkAlt47) X(TvkAlt48) X(TvkAlt50) X(TvkAlt51)       \
     X(TvkAlt52) X(TvkAlt53) X(TvkAlt54) X(TvkAlt56) X(TvkAlt63) X(TvkAlt64)                                           \
     X(TvkCegf01_1) X(TvkCegf01_2) X(TvkCegf03_1) X(TvkCegf06_1) X(TvkCegf06_2) X(TvkCegf07_1) X(TvkCegf08_1)          \
