@@ -20,6 +20,7 @@
 #include "framework/widgets/Uvk4Shape.h"
 #include "framework/widgets/Uvk4TwoBoxes.h"
 #include "framework/widgets/Uvk4XMLLabel.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -247,7 +248,7 @@ TvkRadioButtonGroup *TvkRovatPage::Radio(const QString &Path, const QString &Cap
             FChangeOnlyWidgets.append(Button);
     }
     FY += CGap;
-    FBound.append({Path, nullptr, Group, FInChangeOnly});
+    FBound.append({Path, nullptr, Group, FInChangeOnly, Group});
     return Group;
 }
 
@@ -262,6 +263,48 @@ TvkEditWithList *TvkRovatPage::ReadOnlyList(const QString &Path, const QString &
     Result->SetReadOnly(true);
     const int Left = L ? CControlLeft : CLeft;
     Result->setGeometry(Left, FY, std::min(Width, CLeft + CFullWidth - Left), TvkEdit::CDefaultHeight);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkRadioButtonGroup *TvkRovatPage::CheckGroup(const QString &Path, const QStringList &Captions)
+{
+    auto *Group = new TvkRadioButtonGroup(this);
+    for (const QString &Caption : Captions) {
+        auto *Box = new TvkCheckBox(this);
+        Box->SetCaption(Caption);
+        Box->SetTxtChecked(Caption);
+        Box->SetRadioButtonGroup(Group);
+        const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, Caption, CFullWidth - 40) + 4);
+        Box->setGeometry(CLeft, FY, CFullWidth, H);
+        FY += H + 2;
+    }
+    FY += CGap;
+    FBound.append({Path, nullptr, Group, FInChangeOnly, Group});
+    return Group;
+}
+
+TvkEditWithList *TvkRovatPage::CountryList(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkEditWithList(this);
+    FillCountryCodeList(Result);
+    Result->setMaxLength(2);
+    Result->setValidator(new TUpperCaseValidator(Result));
+    Result->setToolTip(QStringLiteral("Országkód"));
+    Result->setGeometry(L ? CControlLeft : CLeft, FY, 80, TvkEdit::CDefaultHeight);
+    Result->SetDropDownWidth(300);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkZipNoHandler *TvkRovatPage::ZipNo(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkZipNoHandler(this);
+    Result->move(L ? CControlLeft : CLeft, FY);
     FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
     Record(Path, Result, Result);
     return Result;
@@ -453,8 +496,9 @@ void TvkRovatPage::AssignControls()
         FAdapted = true;
         Adapt(Kind);
     }
+    BeforeBinding(Kind);
     for (const TBoundControl &Bound : FBound) {
-        if (Bound.Path.isEmpty() || (Bound.Widget.isNull() && !dynamic_cast<TvkRadioButtonGroup *>(Bound.Control)))
+        if (Bound.Path.isEmpty() || (Bound.Widget.isNull() && Bound.Group.isNull()))
             continue;
         FBindings.Bind(HandlerAt(Entry, Bound.Path), Bound.Control);
     }

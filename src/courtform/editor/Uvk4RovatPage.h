@@ -41,6 +41,7 @@ class TvkRadioButtonGroup;
 class TvkRadioButton;
 class TvkTwoBoxes;
 class TvkXMLLabel;
+class TvkZipNoHandler;
 
 // What a registration does with the standard change rows.
 enum class TRegistrationForm {
@@ -112,6 +113,8 @@ public:
         IvkXMLInputControl *Control = nullptr;
         // Only in change requests (a registration destroys it).
         bool ChangeOnly = false;
+        // A group of buttons bound as one control.
+        QPointer<QObject> Group;
     };
     const QList<TBoundControl> &BoundControls() const { return FBound; }
     // The control bound to Path, nil when none (or destroyed).
@@ -180,8 +183,17 @@ protected:
     // Ends the layout: the change rows the shape names, the page's size.
     void Finish(const TRovatPageShape &Shape);
 
-    // Hooks around the generic binding.
+    // Check boxes of one group bound through the group (values are the captions).
+    TvkRadioButtonGroup *CheckGroup(const QString &Path, const QStringList &Captions);
+    // An editable upper-case country field of at most 2 characters, filled with the country codes.
+    TvkEditWithList *CountryList(const QString &Path, const QString &Caption);
+    TvkZipNoHandler *ZipNo(const QString &Path, const QString &Caption);
+
+    // Hooks around the generic binding: a registration's extra adaptation
+    // (after the change-only rows are gone), then what a page does before its
+    // controls are bound, then after.
     virtual void AdaptRegistration() {}
+    virtual void BeforeBinding(TDocumentType) {}
     virtual void AfterBinding(IvkXMLHandlerComponent *Entry, TDocumentType Kind);
     virtual void AdjustPersons(bool CallChildNodeChanged);
 
