@@ -5,6 +5,7 @@
 // what the sequence gives it), so the page list, continuation, states and
 // printing already work with them.
 
+#include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4AltPages1.h"
 #include "courtform/editor/Uvk4CegfPages.h"
 #include "framework/widgets/Uvk4BSection.h"
@@ -32,7 +33,7 @@ private:
 // Whether frames of the class are placeholders.
 bool IsPlaceholderPageClass(TvkStripeClass Class);
 
-#define VK_PLACEHOLDER_PAGES(X) X(TvkAdatlap6)
+#define VK_PLACEHOLDER_PAGES(X)
 
 #define VK_DECLARE_PLACEHOLDER_PAGE(Cls)                                                                              \
     class Cls : public TvkPlaceholderPage                                                                             \
