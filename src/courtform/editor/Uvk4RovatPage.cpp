@@ -100,7 +100,7 @@ TvkRovatPage::TvkRovatPage(const QString &Rovat, const QString &Title, QWidget *
 
 void TvkRovatPage::Record(const QString &Path, QWidget *Widget, IvkXMLInputControl *Control)
 {
-    FBound.append({Path, Widget, Control, FInChangeOnly});
+    FBound.append({Path, Widget, Control, FInChangeOnly, {}});
     if (FInChangeOnly)
         FChangeOnlyWidgets.append(Widget);
 }
@@ -365,7 +365,11 @@ TvkInfo *TvkRovatPage::Info(const QStringList &Lines)
 
 QList<TvkInfo *> TvkRovatPage::InfoIcons() const
 {
-    return findChildren<TvkInfo *>(Qt::FindDirectChildrenOnly);
+    QList<TvkInfo *> Result;
+    for (QWidget *Child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (auto *Info = dynamic_cast<TvkInfo *>(Child))
+            Result.append(Info);
+    return Result;
 }
 
 TvkBlockSlot *TvkRovatPage::Block(const QString &Path, const QString &BlockClass, const QString &Caption)

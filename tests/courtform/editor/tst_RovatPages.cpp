@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
@@ -572,4 +573,92 @@ TEST(Rendering, EveryPageClassDrawsSomething)
         ++Rendered;
     }
     EXPECT_GT(Rendered, 80);
+}
+
+// --- captions and hints
+
+TEST(Captions, PagesShowTheirTitlesAndHints)
+{
+    struct TCase
+    {
+        TvkStripeClass Class;
+        QString Rovat, Title;
+        QList<QStringList> Hints;
+    };
+    const QList<TCase> Cases{
+        {TvkAlt4::StaticStripeClass(), u"4/"_s,
+         u"A cég idegen nyelvű elnevezése(i), idegen nyelvű rövidített elnevezése(i):"_s, {}},
+        {TvkAlt9Fixed::StaticStripeClass(), u"9/"_s, u"A cég főtevékenysége:"_s, {}},
+        {TvkAlt9::StaticStripeClass(), u"9/"_s, u"A cég tevékenysége:"_s, {}},
+        {TvkAlt45::StaticStripeClass(), u"45/"_s, u"A cég elektronikus elérhetősége:"_s,
+         {{u"Akkor tölthető ki, amennyiben a cég a cégjegyzékben feltünteti honlapját is."_s},
+          {u"Kitöltése kötelező, ha a cégnek még nincs bejelentve ilyen címe!"_s,
+           u"A cég elektronikus kézbesítési címe, amelyen a részére"_s,
+           u"elektronikus úton megküldött hivatalos iratok átvételét biztosítja."_s},
+          {u"A cég az elektronikus kézbesítési cím mellett egy további"_s,
+           u"e-mail címet adhat meg (Ctv. 25. § (1) bek. e) pont)."_s}}},
+        {TvkAlt22::StaticStripeClass(), u"22/"_s,
+         u"Átalakulás, egyesülés, szétválás folytán létrejött cég esetében a jogutód cég(ek) adatai:"_s,
+         {{u"Csak abban az esetben kell kitölteni, ha az átalakulás során az"_s,
+           u"átalakulásidőpontját a cég kifejezetten meghatározza."_s}}},
+        {TvkAlt64::StaticStripeClass(), u"64/"_s,
+         u"Tőkeegyesítő társaságok határokon átnyúló átalakulása, egyesülése, szétválása esetében a jogutód "
+         u"tőkeegyesítő társaság(ok) adatai:"_s,
+         {{u"Csak abban az esetben kell kitölteni, ha az átalakulás során az"_s,
+           u"átalakulás időpontját a társaság kifejezetten meghatározza."_s}}},
+        {TvkCegf09_4::StaticStripeClass(), u"4/"_s,
+         u"Az üzletrészen alapított zálogjog alzálogjogának adatai:"_s, {}},
+        {TvkCegf18_2::StaticStripeClass(), u"2/"_s,
+         u"A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai:"_s, {}},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Class->Name.toStdString());
+        std::unique_ptr<TvkStripe> Stripe(Case.Class->Create());
+        auto *Page = dynamic_cast<TvkRovatPage *>(Stripe.get());
+        ASSERT_NE(Page, nullptr);
+        EXPECT_EQ(Page->vkLabel1->text(), Case.Rovat);
+        ASSERT_NE(Page->lblTitle, nullptr);
+        EXPECT_EQ(Page->lblTitle->text(), Case.Title);
+        QList<QStringList> Hints;
+        for (TvkInfo *Info : Page->InfoIcons())
+            Hints.append(Info->GetFormattedHint());
+        EXPECT_EQ(Hints, Case.Hints);
+    }
+    // The main activity is never continued; a further activity is.
+    TvkAlt9Fixed Main;
+    EXPECT_EQ(Main.Folytatás, nullptr);
+    EXPECT_EQ(Main.GetContinueCheckbox(), nullptr);
+    TvkAlt9 Further;
+    EXPECT_EQ(Further.GetContinueCheckbox(), Further.Folytatás.data());
+}
+
+TEST(Captions, ThePledgeeLabelsFollowThePledgeesKind)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenRequest(u"<VáltozásbejegyzésiKérelem Cégforma=\"09\"><CégformátólFüggőAdatok>"
+                              u"<ÜzletrészenAlzálog><Alrovat><Zálogjogosult><ZálogjogosultVagyBizományos>"
+                              u"zálogjogosulti bizományos</ZálogjogosultVagyBizományos></Zálogjogosult></Alrovat>"
+                              u"</ÜzletrészenAlzálog></CégformátólFüggőAdatok></VáltozásbejegyzésiKérelem>"_s,
+                              Dir);
+    auto *Page = Shown<TvkCegf09_4>(*Window);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->lblZálogjogosult->text(), u"Az alzálogjogosulti bizományos adatai:"_s);
+    EXPECT_EQ(Page->lblNemTermZálogjogosult->text(),
+              u"A nem természetes személy alzálogjogosulti bizományos adatai:"_s);
+    Click(Page->rgZálogjogosult->Members().front());
+    EXPECT_EQ(Page->lblZálogjogosult->text(), u"Az alzálogjogosult adatai:"_s);
+    EXPECT_EQ(Page->lblNemTermZálogjogosult->text(), u"A nem természetes személy alzálogjogosult adatai:"_s);
+}
+
+TEST(Captions, TickingTheFoundingDateWritesToday)
+{
+    auto Window = NewRequest(dtRegistration, 7);
+    auto *Page = Shown<TvkAlt8>(*Window);
+    ASSERT_NE(Page, nullptr);
+    IvkXMLHandlerComponent *Date = TvkRovatPage::HandlerAt(Page->GetNodeHandler(), u"OkiratDátuma"_s);
+    EXPECT_EQ(GetDefaultDateHandler(), Date);
+    Click(Page->vkDate->GetCheckBox());
+    EXPECT_EQ(Text(Date), QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    Click(Page->vkDate->GetCheckBox());
+    EXPECT_EQ(Text(Date), QString());
 }
