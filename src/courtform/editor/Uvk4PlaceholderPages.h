@@ -1,9 +1,11 @@
 #pragma once
 
-// Pages whose own layouts come later: each is a numbered page with its
-// caption and a "Folytatás:" box, bound to its rovat's first entry (or to
-// what the sequence gives it), so the page list, continuation, states and
-// printing already work with them.
+// Every rovat page class of the court-form window, and the stand-in for a
+// page whose own layout is still to come: a numbered page with its caption
+// and a "Folytatás:" box, bound to its rovat's first entry (or to what the
+// sequence gives it), so the page list, continuation, states and printing
+// work with it. Every page has its own layout now; the list of stand-ins is
+// empty and stays for pages to come.
 
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4AltPages1.h"

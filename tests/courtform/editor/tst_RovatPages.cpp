@@ -510,40 +510,67 @@ TEST(EveryRequest, BuildsWithRealPagesOnly)
 
 TEST(EveryRequest, APooledPageServesOneEntryAtATime)
 {
-    QTemporaryDir Dir;
-    auto Window = OpenRequest(u"<VáltozásbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok>"
-                              u"<KépviseletreJogosultak><Alrovat/><Alrovat/></KépviseletreJogosultak>"
-                              u"</ÁltalánosAdatok></VáltozásbejegyzésiKérelem>"_s,
-                              Dir);
-    const QList<TAlrovat *> Entries = Window->VáltozásbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->GetAlrovatok();
-    ASSERT_EQ(Entries.size(), 2);
-    TvkAlt13 Page;
-    Page.SetNodeHandler(Entries.at(0));
-    Page.AssignControls();
-    const QList<TvkRovatPage::TBoundControl> Bound = Page.BoundControls();
-    int BoundFirst = 0;
-    for (const auto &Control : Bound)
-        if (Control.Widget && TvkRovatPage::HandlerAt(Entries.at(0), Control.Path) &&
-            TvkRovatPage::HandlerAt(Entries.at(0), Control.Path)->GetXMLInputControl() == Control.Control)
-            ++BoundFirst;
-    EXPECT_GT(BoundFirst, 3);
-    EXPECT_EQ(Page.vkTisztseg->GetTisztség(), static_cast<TAlrovat_13 *>(Entries.at(0))->Tisztség);
+    struct TCase
+    {
+        TvkStripeClass Class;
+        QString Form, Data, Rovat;
+    };
+    const QList<TCase> Cases{
+        {TvkAlt13::StaticStripeClass(), u"09"_s, u"ÁltalánosAdatok"_s, u"KépviseletreJogosultak"_s},
+        {TvkCegf09_1::StaticStripeClass(), u"09"_s, u"CégformátólFüggőAdatok"_s, u"KftTagokAdatai"_s},
+        {TvkCegf09_2::StaticStripeClass(), u"09"_s, u"CégformátólFüggőAdatok"_s, u"ÜzletrészenJelzálog"_s},
+        {TvkCegf09_3::StaticStripeClass(), u"09"_s, u"CégformátólFüggőAdatok"_s,
+         u"KftKözösTulajdonúÜzletrészTulajdonosai"_s},
+        {TvkCegf09_4::StaticStripeClass(), u"09"_s, u"CégformátólFüggőAdatok"_s, u"ÜzletrészenAlzálog"_s},
+        {TvkCegf10z_1::StaticStripeClass(), u"10/Z"_s, u"CégformátólFüggőAdatok"_s, u"RészvényesekAdatai"_s},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Class->Name.toStdString());
+        QTemporaryDir Dir;
+        auto Window = OpenRequest(u"<VáltozásbejegyzésiKérelem Cégforma=\"%1\"><%2><%3><Alrovat/><Alrovat/></%3>"
+                                  u"</%2></VáltozásbejegyzésiKérelem>"_s.arg(Case.Form, Case.Data, Case.Rovat),
+                                  Dir);
+        ASSERT_NE(Window->VáltozásbejegyzésiKérelem(), nullptr);
+        IvkXMLHandlerComponent *Rovat =
+            TvkRovatPage::HandlerAt(TvkRovatPage::HandlerAt(Window->VáltozásbejegyzésiKérelem(), Case.Data), Case.Rovat);
+        auto *RovatObject = Rovat ? dynamic_cast<TRovat *>(Rovat->GetComponent()) : nullptr;
+        ASSERT_NE(RovatObject, nullptr);
+        const QList<TAlrovat *> Entries = RovatObject->GetAlrovatok();
+        ASSERT_EQ(Entries.size(), 2);
+        std::unique_ptr<TvkStripe> Stripe(Case.Class->Create());
+        auto *Page = dynamic_cast<TvkRovatPage *>(Stripe.get());
+        ASSERT_NE(Page, nullptr);
+        EXPECT_TRUE(Page->Unassignable());
+        Page->SetNodeHandler(Entries.at(0));
+        Page->AssignControls();
+        const QList<TvkRovatPage::TBoundControl> Bound = Page->BoundControls();
+        int BoundFirst = 0;
+        for (const auto &Control : Bound)
+            if (IvkXMLHandlerComponent *First = TvkRovatPage::HandlerAt(Entries.at(0), Control.Path))
+                BoundFirst += First->GetXMLInputControl() == Control.Control ? 1 : 0;
+        EXPECT_GE(BoundFirst, 3);
+        EXPECT_EQ(Entries.at(0)->Törölve->GetXMLInputControl(),
+                  static_cast<IvkXMLInputControl *>(Page->ChangeOnly.Törölve.data()));
 
-    Page.UnassignControls();
-    Page.SetNodeHandler(Entries.at(1));
-    Page.AssignControls();
-    for (const auto &Control : Bound) {
-        SCOPED_TRACE(Control.Path.toStdString());
-        if (IvkXMLHandlerComponent *First = TvkRovatPage::HandlerAt(Entries.at(0), Control.Path))
-            EXPECT_NE(First->GetXMLInputControl(), Control.Control);
-        if (Control.Widget)
-            if (IvkXMLHandlerComponent *Second = TvkRovatPage::HandlerAt(Entries.at(1), Control.Path))
-                EXPECT_EQ(Second->GetXMLInputControl(), Control.Control);
+        Page->UnassignControls();
+        Page->SetNodeHandler(Entries.at(1));
+        Page->AssignControls();
+        for (const auto &Control : Bound) {
+            SCOPED_TRACE(Control.Path.toStdString());
+            if (IvkXMLHandlerComponent *First = TvkRovatPage::HandlerAt(Entries.at(0), Control.Path))
+                EXPECT_NE(First->GetXMLInputControl(), Control.Control);
+            if (Control.Widget || Control.Group)
+                if (IvkXMLHandlerComponent *Second = TvkRovatPage::HandlerAt(Entries.at(1), Control.Path))
+                    EXPECT_EQ(Second->GetXMLInputControl(), Control.Control);
+        }
+        EXPECT_EQ(Entries.at(0)->Törölve->GetXMLInputControl(), nullptr);
+        if (auto *Alt13 = dynamic_cast<TvkAlt13 *>(Page)) {
+            EXPECT_EQ(static_cast<TAlrovat_13 *>(Entries.at(0))->Tisztség->VezetőTisztségviselő->GetXMLInputControl(),
+                      nullptr);
+            EXPECT_EQ(Alt13->vkTisztseg->GetTisztség(), static_cast<TAlrovat_13 *>(Entries.at(1))->Tisztség);
+        }
+        Page->UnassignControls();
     }
-    auto *Office = static_cast<TAlrovat_13 *>(Entries.at(0))->Tisztség;
-    EXPECT_EQ(Office->VezetőTisztségviselő->GetXMLInputControl(), nullptr);
-    EXPECT_EQ(Page.vkTisztseg->GetTisztség(), static_cast<TAlrovat_13 *>(Entries.at(1))->Tisztség);
-    Page.UnassignControls();
 }
 
 // --- rendering
