@@ -348,6 +348,18 @@ void TvkAddress::UnassignControls()
     FTypeIsSet = false;
 }
 
+void TvkAddress::notification(vk::Component *AComponent, Operation AOperation)
+{
+    TvkStripe::notification(AComponent, AOperation);
+    if (AOperation != Operation::Remove || !FTagoltCím || GetNodeHandler())
+        return;
+    // The handlers are gone with their document: nothing is left to unbind.
+    FTagoltCím = nullptr;
+    FFiller->SetZipNoNode(nullptr);
+    FFiller->SetCountryNode(nullptr);
+    FFillerWatchesCountry = false;
+}
+
 void TvkAddress::FillFromXMLNode(const vk::xml::Node &Node)
 {
     vkOrszág->SetText(ChildText(Node, u"Ország"));

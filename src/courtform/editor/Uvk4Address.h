@@ -95,6 +95,10 @@ public:
     TvkEdit *vkAjtó = nullptr;
     TvkZipNoFiller *GetFiller() const { return FFiller; }
 
+protected:
+    // A freed address handler is forgotten with its parts.
+    void notification(vk::Component *AComponent, Operation AOperation) override;
+
 private:
     void ShowLook();
     void PassFormToHandler();

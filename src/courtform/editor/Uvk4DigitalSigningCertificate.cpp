@@ -1,5 +1,6 @@
 #include "Uvk4DigitalSigningCertificate.h"
 
+#include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 #include "platform/FileOperations.h"
 #include "platform/widgets/FileDialogs.h"
@@ -80,6 +81,20 @@ TvkDigitalSigningCertificate::TvkDigitalSigningCertificate(QWidget *Parent) : Tv
     };
 }
 
+namespace {
+
+// The element's text goes through its handler, so that its state and its
+// listeners learn of the change.
+void SetBoundText(IvkXMLHandlerComponent *Handler, const QString &Text)
+{
+    if (TvkNodeHandler *handler = Handler ? Handler->NodeHandlerBehind() : nullptr)
+        handler->SetXMLNodeText(Text);
+    else if (Handler && !Handler->GetXMLNode().isNull())
+        Handler->GetXMLNode().setText(Text);
+}
+
+} // namespace
+
 vk::xml::Node TvkDigitalSigningCertificate::BoundElement() const
 {
     IvkXMLHandlerComponent *handler = GetNodeHandler();
@@ -116,19 +131,17 @@ void TvkDigitalSigningCertificate::AddButtonClick()
         ShowNotSigningCertificate();
         return;
     }
-    vk::xml::Node element = BoundElement();
-    if (element.isNull())
+    if (BoundElement().isNull())
         return;
-    element.setText(pem);
+    SetBoundText(GetNodeHandler(), pem);
     ShowCertificateState(true);
     btnRemove->setFocus();
 }
 
 void TvkDigitalSigningCertificate::RemoveButtonClick()
 {
-    vk::xml::Node element = BoundElement();
-    if (!element.isNull())
-        element.setText(QString());
+    if (!BoundElement().isNull())
+        SetBoundText(GetNodeHandler(), QString());
     ShowCertificateState(false);
     btnAdd->setFocus();
 }

@@ -519,6 +519,7 @@ TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent)
     vkEUID = NewField(pnlFirm, u"EUID:"_s, y);
     vkNincsEUID = new TvkCheckBox(pnlFirm);
     vkNincsEUID->SetCaption(u"A szervezet EUID-val nem rendelkezik:"_s);
+    vkNincsEUID->SetTxtChecked(u"true"_s);
     vkNincsEUID->setGeometry(0, y, 400, CRow - 2);
     y += CRow;
     vkAdószám = NewField(pnlFirm, u"Adószáma:"_s, y);

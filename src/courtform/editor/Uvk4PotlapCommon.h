@@ -1,15 +1,36 @@
 #pragma once
 
 // What the supplementary sheets of a party block share: which sheets a block's
-// agent box inserts, and the reset of a removed sheet's data.
+// agent box inserts, their insertion below the box and removal, and the reset
+// of a removed sheet's data.
+
+#include <QPoint>
 
 #include <cstdint>
 
 class IvkXMLHandlerComponent;
+class TvkStripe;
 
 enum TMegbízottTípus : std::uint8_t { cmtKézbesítési = 1, cmtKiskorú = 2 };
 // A set of TMegbízottTípus.
 using TMegbízottak = std::uint8_t;
+
+// Creates the sheets of Kinds (the service agent's, then the first and second
+// minor's representative's) and stacks them in Block from At (Block's
+// coordinates) down; Block and its page grow by their heights and whatever
+// lies below the block moves down. With both kinds the three sheets share one
+// outer frame. A block without a parent gets nothing.
+void InsertAgentSheets(TvkStripe *Block, QPoint At, TMegbízottak Kinds, TvkStripe *&Agent, TvkStripe *&FirstMinor,
+                       TvkStripe *&SecondMinor);
+// Unbinds and frees the sheets that are present and sets their references to
+// nil; Block and its page shrink back. With Reset each sheet's data is made
+// optional and given its defaults, and the page is realigned. A block without
+// a parent keeps its sheets.
+void RemoveAgentSheets(TvkStripe *Block, QPoint At, TvkStripe *&Agent, TvkStripe *&FirstMinor,
+                       TvkStripe *&SecondMinor, bool Reset);
+// Grows Block by the sheet's height and puts the sheet at At in it; At moves
+// below the sheet.
+void PlaceSheet(TvkStripe *Block, QPoint &At, TvkStripe *Sheet);
 
 // Gives the handler's element its default value when it holds a text (or
 // nothing yet); otherwise resets, the same way, every child element that has a

@@ -103,8 +103,14 @@ TEST_F(SigningCertificateTest, TheStripeAddsAndRemovesTheCertificateOfTheBoundEl
         EXPECT_EQ(element->GetXMLNode().peekText(), QString());
         EXPECT_FALSE(stripe.HasCertificate());
 
+        // The handler hears of the new text (its state and listeners follow it).
+        int told = 0;
+        const TNotifyEvent listener(&told, [&told](vk::Object *) { ++told; });
+        element->SubscribeToOnChange(listener);
         stripe.ChooseFile = [&] { return Write("good.pem", Block()); };
         stripe.AddButtonClick();
+        EXPECT_GT(told, 0);
+        element->UnsubscribeFromOnChange(listener);
         EXPECT_EQ(element->GetXMLNode().peekText().toLatin1(), Block());
         EXPECT_EQ(stripe.lblState->text(), QString::fromUtf16(SCertificatePresent));
         EXPECT_FALSE(stripe.btnAdd->isEnabled());

@@ -1,0 +1,214 @@
+#include "Uvk4PartyBlock.h"
+
+#include "courtform/model/Uvk4XMLPersons.h"
+
+#include "framework/model/Uvk4Document.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
+#include "framework/widgets/Uvk4Edit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace Uvk4XMLGenerator;
+
+void BindControl(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control)
+{
+    if (Handler && Control)
+        Handler->SetXMLInputControl(Control);
+}
+
+void UnbindControl(IvkXMLHandlerComponent *Handler)
+{
+    if (Handler)
+        Handler->SetXMLInputControl(nullptr);
+}
+
+vk::xml::DocumentPtr DocumentOfHandler(IvkXMLHandlerComponent *Handler)
+{
+    TvkNodeHandler *handler = Handler ? Handler->NodeHandlerBehind() : nullptr;
+    TvkDocument *document = handler ? handler->GetOwnerDocument() : nullptr;
+    return document ? document->GetXMLDocument() : vk::xml::DocumentPtr();
+}
+
+void KeepDigits(TvkEdit *Edit, int MaxDigits)
+{
+    Edit->SetOnChange(TNotifyEvent(Edit, [Edit, MaxDigits](vk::Object *) {
+        const QString text = Edit->GetText();
+        QString digits;
+        for (const QChar c : text) {
+            if (c >= u'0' && c <= u'9' && digits.size() < MaxDigits)
+                digits += c;
+        }
+        if (digits != text)
+            Edit->SetText(digits);
+    }));
+}
+
+void KeepUpperCase(TvkEdit *Edit)
+{
+    Edit->SetOnChange(TNotifyEvent(Edit, [Edit](vk::Object *) {
+        const QString text = Edit->GetText();
+        const QString upper = text.toUpper();
+        if (upper != text)
+            Edit->SetText(upper);
+    }));
+}
+
+// --- TvkPartyBlock
+
+TvkPartyBlock::TvkPartyBlock(QWidget *Parent) : TvkStripe(Parent) {}
+
+TvkPartyBlock::~TvkPartyBlock() = default;
+
+void TvkPartyBlock::MakeToolsButton(int X, int Y, bool WithSave)
+{
+    Button1 = new QToolButton(this);
+    Button1->setToolTip(QString::fromUtf16(SEszközök));
+    Button1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Button1->setGeometry(X, Y, 23, 23);
+    PopupMenu1 = new QMenu(this);
+    Személykiválasztása1 = PopupMenu1->addAction(QString::fromUtf16(SSzemélyKiválasztása));
+    connect(Személykiválasztása1, &QAction::triggered, this, [this] { vk::guarded([this] { LaunchPicker(); }); });
+    if (WithSave) {
+        Szemlymentseadatbzisba1 = PopupMenu1->addAction(QString::fromUtf16(SSzemélyMentéseAdatbázisba));
+        connect(Szemlymentseadatbzisba1, &QAction::triggered, this,
+                [this] { vk::guarded([this] { Szemlymentseadatbzisba1Click(); }); });
+    }
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { vk::guarded([this] { PopupMenu1Popup(); }); });
+    connect(Button1, &QToolButton::clicked, this, [this] { vk::guarded([this] { Button1Click(); }); });
+}
+
+void TvkPartyBlock::Button1Click()
+{
+    PopupMenu1->popup(Button1->mapToGlobal(QPoint(0, Button1->height())));
+}
+
+void TvkPartyBlock::PopupMenu1Popup()
+{
+    if (Szemlymentseadatbzisba1)
+        Szemlymentseadatbzisba1->setEnabled(CanSaveToClientDatabase());
+}
+
+void TvkPartyBlock::Szemlymentseadatbzisba1Click()
+{
+    if (GetNodeHandler())
+        SaveToClientDatabase();
+}
+
+TvkCheckBox *TvkPartyBlock::MakeAgentBox(int X, int Y, int Width)
+{
+    vkKézbesítésiMegbízott = new TvkCheckBox(this);
+    vkKézbesítésiMegbízott->SetCaption(QString::fromUtf16(SKézbesítésiMegbízottAdatai));
+    vkKézbesítésiMegbízott->setGeometry(X, Y, Width, TCRBase::CDefaultHeight);
+    vkKézbesítésiMegbízott->SetOnCheckedTrue(TCheckEvent(this, [this](vk::Object *, bool &AllowChange) {
+        if (AllowChange)
+            ShowAgentSheets();
+    }));
+    vkKézbesítésiMegbízott->SetOnCheckedFalse(TCheckEvent(this, [this](vk::Object *, bool &AllowChange) {
+        AllowChange = AskAgentDataLoss();
+        if (AllowChange)
+            DiscardAgentSheets();
+    }));
+    return vkKézbesítésiMegbízott;
+}
+
+QPoint TvkPartyBlock::AgentSheetsAt() const
+{
+    return QPoint(vkKézbesítésiMegbízott->x(), vkKézbesítésiMegbízott->y() + vkKézbesítésiMegbízott->height());
+}
+
+void TvkPartyBlock::ShowAgentSheetsWhenNeeded()
+{
+    if (!vkKézbesítésiMegbízott)
+        return;
+    TKézbesítésiMegbízott *agent = AgentHandler();
+    TKiskorúKépviselője *minors = MinorsHandler();
+    const bool needed = (agent && (agent->Changed() || agent->GetMandatory()))
+        || (minors && (minors->Changed() || minors->GetMandatory()));
+    if (!needed || vkKézbesítésiMegbízott->GetChecked())
+        return;
+    vkKézbesítésiMegbízott->SetCheckedNQ(true);
+    ShowAgentSheets();
+}
+
+void TvkPartyBlock::ShowAgentSheets()
+{
+    if (!vkKézbesítésiMegbízott || FKézbesítési || FKiskorú1 || FKiskorú2)
+        return;
+    if (TPrintable *print = vkKézbesítésiMegbízott->GetPrintSettings())
+        print->SetMightBreakBefore(true);
+    TvkStripe *agentSheet = nullptr;
+    TvkStripe *first = nullptr;
+    TvkStripe *second = nullptr;
+    InsertAgentSheets(this, AgentSheetsAt(), FMegbízottak & OfferedSheets(), agentSheet, first, second);
+    FKézbesítési = agentSheet;
+    FKiskorú1 = first;
+    FKiskorú2 = second;
+    QWidget *previous = vkKézbesítésiMegbízott;
+    for (QWidget *sheet : {static_cast<QWidget *>(agentSheet), static_cast<QWidget *>(first),
+                           static_cast<QWidget *>(second)}) {
+        if (!sheet)
+            continue;
+        QWidget::setTabOrder(previous, sheet);
+        previous = sheet;
+    }
+    const QString message = QString::fromUtf16(SMegbízottNincsKitöltve);
+    if (TKézbesítésiMegbízott *agent = AgentHandler(); agent && agentSheet) {
+        agent->SetMandatory(AgentAlwaysMandatory() || !first);
+        agent->SetMandatoryMessage(message);
+        if (IvkXMLHandlerComponent *parent = agent->ParentNode())
+            parent->ChildNodeChanged();
+        agentSheet->SetNodeHandler(agent);
+    }
+    TKiskorúKépviselője *minors = MinorsHandler();
+    const std::pair<TvkStripe *, TKépviselőAdatai *> representatives[] = {
+        {first, minors ? minors->KépviselőAdatai1 : nullptr}, {second, minors ? minors->KépviselőAdatai2 : nullptr}};
+    for (const auto &[sheet, representative] : representatives) {
+        if (!sheet || !representative)
+            continue;
+        representative->SetMandatory(!agentSheet);
+        representative->SetMandatoryMessage(message);
+        if (IvkXMLHandlerComponent *parent = representative->ParentNode())
+            parent->ChildNodeChanged();
+        sheet->SetNodeHandler(representative);
+    }
+}
+
+void TvkPartyBlock::DiscardAgentSheets()
+{
+    if (TPrintable *print = vkKézbesítésiMegbízott ? vkKézbesítésiMegbízott->GetPrintSettings() : nullptr)
+        print->SetMightBreakBefore(false);
+    if (TKézbesítésiMegbízott *agent = AgentHandler())
+        agent->SetMandatory(false);
+    if (TKiskorúKépviselője *minors = MinorsHandler())
+        minors->SetMandatory(false);
+    TvkStripe *agentSheet = FKézbesítési;
+    TvkStripe *first = FKiskorú1;
+    TvkStripe *second = FKiskorú2;
+    RemoveAgentSheets(this, AgentSheetsAt(), agentSheet, first, second, true);
+    FKézbesítési = agentSheet;
+    FKiskorú1 = first;
+    FKiskorú2 = second;
+}
+
+void TvkPartyBlock::DropAgentSheets()
+{
+    if (!vkKézbesítésiMegbízott)
+        return;
+    if (vkKézbesítésiMegbízott->GetChecked())
+        vkKézbesítésiMegbízott->SetCheckedNQ(false);
+    if (TPrintable *print = vkKézbesítésiMegbízott->GetPrintSettings())
+        print->SetMightBreakBefore(false);
+    TvkStripe *agentSheet = FKézbesítési;
+    TvkStripe *first = FKiskorú1;
+    TvkStripe *second = FKiskorú2;
+    RemoveAgentSheets(this, AgentSheetsAt(), agentSheet, first, second, false);
+    FKézbesítési = agentSheet;
+    FKiskorú1 = first;
+    FKiskorú2 = second;
+}
