@@ -1,6 +1,18 @@
 #include "Uvk4AltPages2.h"
 
 #include "courtform/editor/Uvk4Address.h"
+#include "courtform/editor/Uvk4KulfoldiVallalkozasMegbizott.h"
+#include "courtform/editor/Uvk4NemTermSzemely.h"
+#include "courtform/editor/Uvk4NemTermSzemelyMegbizott.h"
+#include "courtform/editor/Uvk4NemTermSzemelyX.h"
+#include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
+#include "courtform/editor/Uvk4NemTermSzemelyXAdoNincsKulfoldiAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyAdoCsakMagyarAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyAdoSzulidoNincsKulfoldiAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyMegbizott.h"
+#include "courtform/editor/Uvk4TermSzemelyXAdoNincsKulfoldiAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito.h"
 #include "courtform/editor/Uvk4DigitalSigningCertificate.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
 
@@ -49,12 +61,10 @@ TvkAlt13::TvkAlt13(QWidget *Parent) : TvkRovatPage(u"13/"_s, u"A képviseletre j
     Edit(u"MásikAláíróNeve"_s, QString(), 512, 640);
     Label(u"Tisztség:"_s);
     vkTisztseg = Embed<TvkTisztseg>(u"Tisztség"_s);
-    Block(u"TermészetesSzemély"_s, u"TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito"_s,
-          u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
+    Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
     vkCertificate = Embed<TvkDigitalSigningCertificate>(u"TermészetesSzemély/AláíróTanúsítvány"_s);
     Label(u"A cég képviseletére feljogosított szervezet adatai:"_s);
-    Block(u"Cégmutató"_s, u"TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito"_s,
-          u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
+    Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
     YesNo(u"CímpéldányCsatolva"_s, u"A képviseletre jogosult hiteles cégaláírási nyilatkozata vagy az ügyvéd által "
                                    u"ellenjegyzett aláírás-mintája csatolva"_s);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
@@ -66,10 +76,8 @@ TvkAlt13::TvkAlt13(QWidget *Parent) : TvkRovatPage(u"13/"_s, u"A képviseletre j
 
 TvkAlt14::TvkAlt14(QWidget *Parent) : TvkRovatPage(u"14/"_s, u"A könyvvizsgáló(k) adatai:"_s, Parent)
 {
-    Block(u"Cégmutató"_s, u"TvkNemTermSzemelyX"_s,
-          u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma: / A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
-    Block(u"TermészetesSzemély"_s, u"TvkTermSzemelyXAdoNincsKulfoldiAzonosito"_s,
-          u"Közteherviselési azonosítóval nem rendelkezik:"_s);
+    Embed<TvkNemTermSzemelyX>(u"Cégmutató"_s);
+    Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
     Date(u"Jogviszony/Vége"_s, SVége);
     Finish({.Registration = R::MoveContinue, .AdjustTaxId = true});
@@ -77,9 +85,9 @@ TvkAlt14::TvkAlt14(QWidget *Parent) : TvkRovatPage(u"14/"_s, u"A könyvvizsgál�
 
 TvkAlt15::TvkAlt15(QWidget *Parent) : TvkRovatPage(u"15/"_s, u"A felügyelőbizottsági tagok adatai:"_s, Parent)
 {
-    Block(u"Cégmutató"_s, u"TvkNemTermSzemelyX"_s, QString());
+    Embed<TvkNemTermSzemelyX>(u"Cégmutató"_s);
     YesNo(u"MunkavállalóKüldött"_s, u"A felügyelő bizottsági tag munkavállalói küldött"_s);
-    Block(u"TermészetesSzemély"_s, u"TvkTermSzemelyXAdoNincsKulfoldiAzonosito"_s, QString());
+    Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
     Date(u"Jogviszony/Vége"_s, SVége);
     Finish({.Registration = R::MoveContinue, .AdjustTaxId = true});
@@ -177,8 +185,7 @@ TvkAlt46::TvkAlt46(QWidget *Parent)
 TvkAlt47::TvkAlt47(QWidget *Parent)
     : TvkRovatPage(u"47/"_s, u"Az elismert vállalatcsoporthoz tartozó többi cég adatai:"_s, Parent)
 {
-    Block(u"Cégmutató/CégAzonosító"_s, u"TvkNemTermSzemely"_s,
-          u"Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"_s);
+    Embed<TvkNemTermSzemely>(u"Cégmutató/CégAzonosító"_s);
     Finish({.Registration = R::MoveContinue});
 }
 
@@ -227,8 +234,7 @@ TvkAlt52::TvkAlt52(QWidget *Parent)
     : TvkRovatPage(u"52/"_s, u"Az összevont (konszolidált) éves beszámoló készítésébe bevont többi cég adatai:"_s,
                    Parent)
 {
-    Block(u"Cégmutató/CégAzonosító"_s, u"TvkNemTermSzemely"_s,
-          u"Az összevont éves beszámoló készítésébe bevont cég cégjegyzékszáma:"_s);
+    Embed<TvkNemTermSzemely>(u"Cégmutató/CégAzonosító"_s);
     Finish({.Registration = R::MoveContinue});
 }
 

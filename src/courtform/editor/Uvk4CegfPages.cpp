@@ -1,6 +1,19 @@
 #include "Uvk4CegfPages.h"
 
 #include "courtform/editor/Uvk4Address.h"
+#include "courtform/editor/Uvk4PotlapCommon.h"
+#include "courtform/editor/Uvk4KulfoldiVallalkozasMegbizott.h"
+#include "courtform/editor/Uvk4NemTermSzemely.h"
+#include "courtform/editor/Uvk4NemTermSzemelyMegbizott.h"
+#include "courtform/editor/Uvk4NemTermSzemelyX.h"
+#include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
+#include "courtform/editor/Uvk4NemTermSzemelyXAdoNincsKulfoldiAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyAdoCsakMagyarAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyAdoSzulidoNincsKulfoldiAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyMegbizott.h"
+#include "courtform/editor/Uvk4TermSzemelyXAdoNincsKulfoldiAzonosito.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito.h"
 #include "courtform/editor/Uvk4Reszveny.h"
 
 #include "framework/widgets/Uvk4CRBase.h"
@@ -46,9 +59,9 @@ const QString SVoteSole = u"A részvényes egyedüli részvényes"_s;
 
 #define VK_PERSON_AND_FIRM(Person, Firm)                                                                              \
     Label(SPersons);                                                                                                  \
-    Block(u"TermészetesSzemély"_s, Person, QString());                                                                \
+    [[maybe_unused]] auto *PersonBlock = Embed<Person>(u"TermészetesSzemély"_s);                                      \
     Label(SFirm);                                                                                                     \
-    Block(u"Cégmutató"_s, Firm, QString())
+    [[maybe_unused]] auto *FirmBlock = Embed<Firm>(u"Cégmutató"_s)
 
 #define VK_DATES()                                                                                                    \
     Date(u"Jogviszony/Kezdete"_s, SKezdete);                                                                          \
@@ -72,7 +85,7 @@ TvkCegf01_2::TvkCegf01_2(QWidget *Parent) : TvkRovatPage(u"2/"_s, u"A vállalat 
 
 TvkCegf03_1::TvkCegf03_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) adatai:"_s, Parent)
 {
-    VK_PERSON_AND_FIRM(SPersonXBirth, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
     Date(u"Jogviszony/Kezdete"_s, u"Tagsági jogviszony kezdete:"_s);
     BeginChangeOnly();
     Date(u"Jogviszony/Vége"_s, u"Tagsági jogviszony vége:"_s);
@@ -83,7 +96,7 @@ TvkCegf03_1::TvkCegf03_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) ad
 
 TvkCegf06_1::TvkCegf06_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A beltag(ok) adatai:"_s, Parent)
 {
-    VK_PERSON_AND_FIRM(SPersonXBirth, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
     Date(u"Jogviszony/Kezdete"_s, u"Tagsági jogviszony kezdete:"_s);
     BeginChangeOnly();
     Date(u"Jogviszony/Vége"_s, u"Tagsági jogviszony vége:"_s);
@@ -94,7 +107,8 @@ TvkCegf06_1::TvkCegf06_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A beltag(ok)
 
 TvkCegf06_2::TvkCegf06_2(QWidget *Parent) : TvkRovatPage(u"2/"_s, u"A kültag(ok) adatai:"_s, Parent)
 {
-    VK_PERSON_AND_FIRM(SPersonXBirth, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
+    PersonBlock->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
     Date(u"Jogviszony/Kezdete"_s, u"Tagsági jogviszony kezdete:"_s);
     Date(u"Jogviszony/Vége"_s, u"Tagsági jogviszony vége:"_s);
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
@@ -122,7 +136,7 @@ void TvkJoiningMembersPage::AdaptRegistration()
 TvkCegf07_1::TvkCegf07_1(QWidget *Parent) : TvkJoiningMembersPage(u"1/"_s, u"A tag(ok) adatai:"_s, Parent)
 {
     VK_JOINING_ROWS();
-    VK_PERSON_AND_FIRM(SPersonX, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
     BeginChangeOnly();
     Date(u"Jogviszony/Vége"_s, SVége);
@@ -134,7 +148,7 @@ TvkCegf07_1::TvkCegf07_1(QWidget *Parent) : TvkJoiningMembersPage(u"1/"_s, u"A t
 TvkCegf08_1::TvkCegf08_1(QWidget *Parent) : TvkJoiningMembersPage(u"1/"_s, u"A tag(ok) adatai:"_s, Parent)
 {
     VK_JOINING_ROWS();
-    VK_PERSON_AND_FIRM(SPersonX, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
     Finish({.AdjustTaxId = true, .AdjustBirthdate = true});
 }
 
@@ -144,9 +158,10 @@ TvkCegf09_1::TvkCegf09_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) ad
 {
     Radio(u"SzavazatiJogMértéke"_s, u"A tag szavazati jogának mértéke:"_s, {{SVote50, {}}, {SVoteQualified, {}}});
     Label(SPersons);
-    Block(u"TermészetesSzemély"_s, SPersonXBirth, u"A kézbesítési megbízott, illetve a törvényes képviselő adatai:"_s);
+    Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s)->SetMegbízottak(
+        TMegbízottak(cmtKézbesítési | cmtKiskorú));
     Label(SFirm);
-    Block(u"Cégmutató"_s, SFirmX, QString());
+    Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
     YesNo(u"KözösKépviselő"_s, u"A tagként bejegyzett személy közös képviselő:"_s);
     VK_DATES();
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
@@ -163,18 +178,24 @@ TvkPledgePage::TvkPledgePage(const QString &Title, bool SubPledge, QWidget *Pare
 
 void TvkPledgePage::AddPledgeRows(bool SubPledge)
 {
-    Block(u"Zálogkötelezett/TermészetesSzemély"_s, u"TvkTermSzemelyXSzuletesiIdoAdo"_s, QString());
+    auto *Pledgor = Embed<TvkTermSzemelyXSzuletesiIdoAdo>(u"Zálogkötelezett/TermészetesSzemély"_s);
+    Pledgor->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
+    Pledgor->SetDeleteLowerAddress(true);
+    Pledgor->SetUpperAddressForeign(true);
     Edit(u"Zálogkötelezett/CégjegyzékAlrovatszám"_s, u"Alrovatszám:"_s, 0, 120);
     Label(u"A nem természetes személy zálogkötelezett adatai:"_s);
-    Block(u"Zálogkötelezett/Cégmutató"_s, u"TvkNemTermSzemelyXAdo"_s, QString());
+    Embed<TvkNemTermSzemelyXAdo>(u"Zálogkötelezett/Cégmutató"_s);
     rgZálogjogosult = Radio(u"Zálogjogosult/ZálogjogosultVagyBizományos"_s, QString(),
                             {{u"Zálogjogosult"_s, u"zálogjogosult"_s},
                              {u"Zálogjogosulti bizományos"_s, u"zálogjogosulti bizományos"_s}});
     lblZálogjogosult = Label(SubPledge ? u"Az alzálogjogosult adatai:"_s : u"A zálogjogosult adatai:"_s);
-    Block(u"Zálogjogosult/TermészetesSzemély"_s, u"TvkTermSzemelyXSzuletesiIdoAdo"_s, QString());
+    auto *Pledgee = Embed<TvkTermSzemelyXSzuletesiIdoAdo>(u"Zálogjogosult/TermészetesSzemély"_s);
+    Pledgee->SetMegbízottak(cmtKézbesítési);
+    Pledgee->SetDeleteLowerAddress(true);
+    Pledgee->SetUpperAddressForeign(true);
     lblNemTermZálogjogosult = Label(SubPledge ? u"A nem természetes személy alzálogjogosult adatai:"_s
                                               : u"A nem természetes személy zálogjogosult adatai:"_s);
-    Block(u"Zálogjogosult/Cégmutató"_s, u"TvkNemTermSzemelyXAdo"_s, QString());
+    Embed<TvkNemTermSzemelyXAdo>(u"Zálogjogosult/Cégmutató"_s);
     if (!SubPledge) {
         NumEdit(u"Összeg"_s,
                 u"A zálogjoggal biztosított követelés összege vagy az az összeg, amelynek erejéig a zálogjogosult "
@@ -225,7 +246,9 @@ TvkCegf09_4::TvkCegf09_4(QWidget *Parent)
 TvkCegf09_3::TvkCegf09_3(QWidget *Parent)
     : TvkRovatPage(u"3/"_s, u"Közös tulajdonú üzletrész esetén a tulajdonosok adatai:"_s, Parent)
 {
-    VK_PERSON_AND_FIRM(SPersonXBirth, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
+    PersonBlock->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
+    FirmBlock->SetMegbízottak(cmtKézbesítési);
     Date(u"Jogviszony/Kezdete"_s, u"Tulajdonosi jogviszony kezdete:"_s);
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
     Finish({.AdjustTaxId = true, .AdjustBirthdate = true, .Pooled = true});
@@ -237,10 +260,10 @@ TvkCegf10z_1::TvkCegf10z_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, SShareholder
 {
     Radio(u"SzavazatiJogMértéke"_s, SShareholderVote, {{SVote50, {}}, {SVoteQualified, {}}, {SVoteSole, {}}});
     Label(SPersons);
-    Block(u"TermészetesSzemély"_s, SPersonXBirth,
-          u"A részvényes külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
+    Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s)->SetMegbízottak(
+        TMegbízottak(cmtKézbesítési | cmtKiskorú));
     Label(SFirm);
-    Block(u"Cégmutató"_s, SFirmX, u"A részvényes külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
+    Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
     VK_DATES();
     Finish({.AdjustTaxId = true, .AdjustBirthdate = true, .Pooled = true});
@@ -310,8 +333,7 @@ VK_MANAGEMENT_PAGE(TvkCegf20_8, u"8/"_s, {u"igazgatóság"_s, {}}, {u"egyszemél
 TvkCegf11_1::TvkCegf11_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, QString(), Parent)
 {
     FY = 8;
-    Block(u"Személymutató"_s, u"TvkTermSzemelyAdoSzulidoNincsKulfoldiAzonosito"_s,
-          u"Az egyéni cég tagjának adatai:"_s);
+    Embed<TvkTermSzemelyAdoSzulidoNincsKulfoldiAzonosito>(u"Személymutató"_s);
     CheckGroup(u"EgyéniCégTagja"_s, {u"Az egyéni cég tagja a cégtulajdonos"_s,
                                       u"Az egyéni cég tagja törvényes képviselője a cégtulajdonosnak"_s});
     DigitsEdit(u"EgyéniVállalkozóiNyilvántartásiSzám"_s, u"Az egyéni vállalkozó nyilvántartási száma:"_s, 19);
@@ -333,7 +355,7 @@ TvkCegf11_1::TvkCegf11_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, QString(), Par
 
 TvkCegf12_1::TvkCegf12_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A külföldi vállalkozás adatai:"_s, Parent)
 {
-    Block(u"Cégmutató"_s, u"TvkKulfoldiVallalkozasMegbizott"_s, QString());
+    Embed<TvkKulfoldiVallalkozasMegbizott>(u"Cégmutató"_s);
     VK_FOREIGN_ENTERPRISE_ROWS();
     Finish({.Registration = R::Cut, .Handing = H::ChangeOnly});
 }
@@ -360,7 +382,7 @@ VK_REGISTRY_PAGE(TvkCegf17_2)
 #define VK_REPRESENTATIVE_PAGE(Cls)                                                                                   \
     Cls::Cls(QWidget *Parent) : TvkRovatPage(u"3/"_s, SForeignRepresentative, Parent)                                \
     {                                                                                                                 \
-        VK_PERSON_AND_FIRM(SPersonX, u"TvkNemTermSzemelyX"_s);                                                         \
+        VK_PERSON_AND_FIRM(TvkTermSzemelyXAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyX);                                                         \
         VK_DATES();                                                                                                   \
         Finish({.AdjustTaxId = true});                                                                                \
     }
@@ -380,7 +402,7 @@ TvkCegf16_2::TvkCegf16_2(QWidget *Parent)
     : TvkRovatPage(u"2/"_s, u"Az ellenőrző bizottsági/felügyelő bizottsági tagok adatai:"_s, Parent)
 {
     Label(SPersons);
-    Block(u"TermészetesSzemély"_s, SPersonX, QString());
+    Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
     VK_DATES();
     Finish({.AdjustTaxId = true});
 }
@@ -390,7 +412,8 @@ TvkCegf16_2::TvkCegf16_2(QWidget *Parent)
 TvkCegf18_1::TvkCegf18_1(QWidget *Parent)
     : TvkRovatPage(u"1/"_s, u"A végrehajtói iroda tagjának/tagjainak adatai:"_s, Parent)
 {
-    VK_PERSON_AND_FIRM(SPersonX, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
+    PersonBlock->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
     Finish({.AdjustTaxId = true});
 }
@@ -398,7 +421,7 @@ TvkCegf18_1::TvkCegf18_1(QWidget *Parent)
 TvkCegf18_2::TvkCegf18_2(QWidget *Parent)
     : TvkRovatPage(u"2/"_s, u"A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai:"_s, Parent)
 {
-    Block(u"Személymutató"_s, u"TvkTermSzemelyAdoCsakMagyarAzonosito"_s, QString());
+    Embed<TvkTermSzemelyAdoCsakMagyarAzonosito>(u"Személymutató"_s);
     NumEdit(u"SzavazatiJogTerjedelme"_s, u"Szavazati jog terjedelme:"_s, false, 60, u"%"_s)->setMaxLength(3);
     Label(u"Önálló bírósági végrehajtó szolgálati helyének adatai:"_s);
     Memo(u"SzolgálatiHely/BíróságNeve"_s, u"Bíróság neve:"_s);
@@ -417,7 +440,7 @@ TvkCegf19_1::TvkCegf19_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) ad
     Date(u"CsatlakozásIdőpontja"_s, u"A csatlakozó tag csatlakozásának időpontja:"_s);
     EndChangeOnly();
     Edit(u"FelelősségKorlátozása"_s, u"A csatlakozó tag felelősségének esetleges korlátozása:"_s, 0, 330);
-    VK_PERSON_AND_FIRM(SPersonX, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
     Finish({.AdjustTaxId = true});
 }
@@ -439,7 +462,8 @@ VK_PREVIOUS_SEAT_PAGE(TvkCegf23_1, u"1/"_s)
 TvkCegf20_1::TvkCegf20_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, SShareholder, Parent)
 {
     Radio(u"SzavazatiJogMértéke"_s, SShareholderVote, {{SVote50, {}}, {SVoteQualified, {}}, {SVoteSole, {}}});
-    VK_PERSON_AND_FIRM(SPersonXBirth, SFirmX);
+    VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
+    PersonBlock->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
     Finish({.AdjustTaxId = true, .AdjustBirthdate = true});
 }
@@ -472,7 +496,7 @@ void TvkCegf23_2::BeforeBinding(TDocumentType Kind)
 TvkCegf21_1::TvkCegf21_1(QWidget *Parent)
     : TvkRovatPage(u"1/"_s, u"A közjegyzői iroda tagjainak adatai:"_s, Parent)
 {
-    Block(u"TermészetesSzemély"_s, u"TvkTermSzemelyXSzuletesiIdoAdo"_s, QString());
+    Embed<TvkTermSzemelyXSzuletesiIdoAdo>(u"TermészetesSzemély"_s);
     NumEdit(u"KözjegyzőTagokAdatai/SzavazatiJogTerjedelme"_s, u"Szavazati jog terjedelme:"_s, true, 100, u"%"_s);
     Address(u"KözjegyzőTagokAdatai/TagoltCím"_s, u"Hivatali cím:"_s, true);
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
@@ -495,16 +519,16 @@ TvkCegf22_1::TvkCegf22_1(QWidget *Parent)
 
 TvkCegf22_2b::TvkCegf22_2b(QWidget *Parent) : TvkRovatPage(u"2/"_s, SForeignRepresentative, Parent)
 {
-    Block(u"TermészetesSzemély"_s, u"TvkTermSzemelyMegbizott"_s, QString());
-    Block(u"Cégmutató"_s, u"TvkNemTermSzemelyMegbizott"_s, QString());
+    Embed<TvkTermSzemelyMegbizott>(u"TermészetesSzemély"_s);
+    Embed<TvkNemTermSzemelyMegbizott>(u"Cégmutató"_s);
     VK_DATES();
     Finish({.ChangeDate = false, .Deleted = false, .Registration = R::None, .AdjustTaxId = true});
 }
 
 TvkCegf22_2v::TvkCegf22_2v(QWidget *Parent) : TvkRovatPage(u"2/"_s, SForeignRepresentative, Parent)
 {
-    Block(u"TermészetesSzemély"_s, SPersonX, QString());
-    Block(u"Cégmutató"_s, u"TvkNemTermSzemelyX"_s, QString());
+    Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    Embed<TvkNemTermSzemelyX>(u"Cégmutató"_s);
     VK_DATES();
     Finish({.Registration = R::None, .AdjustTaxId = true});
 }

@@ -65,25 +65,6 @@ int TextHeight(const QWidget *Page, const QString &Text, int Width)
 
 } // namespace
 
-// --- TvkBlockSlot
-
-TvkBlockSlot::TvkBlockSlot(QWidget *Parent) : TvkStripe(Parent)
-{
-    FLabel = new TvkLabel(QString(), this);
-    FLabel->setWordWrap(true);
-    FLabel->setGeometry(4, 4, CFullWidth - 8, 40);
-    resize(CFullWidth, 48);
-    setAutoFillBackground(false);
-}
-
-void TvkBlockSlot::SetBlock(const QString &BlockClass, const QString &Caption)
-{
-    FBlockClass = BlockClass;
-    // Placeholder for a block still to come: the caption with the class it stands for.
-    const QString Tag = QStringLiteral("[") + BlockClass + QStringLiteral("]");
-    FLabel->SetCaption(Caption.isEmpty() ? Tag : Caption + QStringLiteral(" ") + Tag);
-}
-
 // --- TvkRovatPage
 
 TvkRovatPage::TvkRovatPage(const QString &Rovat, const QString &Title, QWidget *Parent) : TvkBSection(Parent)
@@ -369,14 +350,6 @@ QList<TvkInfo *> TvkRovatPage::InfoIcons() const
     for (QWidget *Child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (auto *Info = dynamic_cast<TvkInfo *>(Child))
             Result.append(Info);
-    return Result;
-}
-
-TvkBlockSlot *TvkRovatPage::Block(const QString &Path, const QString &BlockClass, const QString &Caption)
-{
-    auto *Result = new TvkBlockSlot(this);
-    Result->SetBlock(BlockClass, Caption);
-    PlaceStripe(Path, Result);
     return Result;
 }
 

@@ -79,22 +79,6 @@ struct TRovatPageShape
     int BelowLastGap = 6;
 };
 
-// A place in a layout for an embedded person, firm or agent block whose
-// stripe class is not in this library yet: it shows the block's caption and
-// the block's class name and takes the handler the page gives it.
-class TvkBlockSlot : public TvkStripe
-{
-    VK_STRIPE_CLASS(TvkBlockSlot)
-public:
-    explicit TvkBlockSlot(QWidget *Parent = nullptr);
-    void SetBlock(const QString &BlockClass, const QString &Caption);
-    QString GetBlockClass() const { return FBlockClass; }
-
-private:
-    TvkLabel *FLabel = nullptr;
-    QString FBlockClass;
-};
-
 class TvkRovatPage : public TvkBSection
 {
 public:
@@ -163,7 +147,8 @@ protected:
     TvkTwoBoxes *TwoBoxes(const QString &Path, const QString &Caption, int Left);
     // An info icon at the right of the row above.
     TvkInfo *Info(const QStringList &Lines);
-    // Embeds a stripe bound with SetNodeHandler to the handler at Path.
+    // Embeds a stripe (address, office, share row, person, firm or agent block)
+    // bound with SetNodeHandler to the handler at Path.
     template <class T>
     T *Embed(const QString &Path)
     {
@@ -171,9 +156,6 @@ protected:
         PlaceStripe(Path, Stripe);
         return Stripe;
     }
-    // A person, firm or agent block of the named class.
-    TvkBlockSlot *Block(const QString &Path, const QString &BlockClass, const QString &Caption);
-
     // Records Control as bound to Path.
     void Record(const QString &Path, QWidget *Widget, IvkXMLInputControl *Control);
     // The rows recorded from now on are change-only (a registration destroys

@@ -548,7 +548,10 @@ TEST(EveryRequest, APooledPageServesOneEntryAtATime)
         for (const auto &Control : Bound)
             if (IvkXMLHandlerComponent *First = TvkRovatPage::HandlerAt(Entries.at(0), Control.Path))
                 BoundFirst += First->GetXMLInputControl() == Control.Control ? 1 : 0;
-        EXPECT_GE(BoundFirst, 3);
+        EXPECT_GE(BoundFirst, 2);
+        for (const auto &[Path, Stripe] : Page->EmbeddedStripes())
+            if (Stripe)
+                EXPECT_EQ(Stripe->GetNodeHandler(), TvkRovatPage::HandlerAt(Entries.at(0), Path)) << Path.toStdString();
         EXPECT_EQ(Entries.at(0)->Törölve->GetXMLInputControl(),
                   static_cast<IvkXMLInputControl *>(Page->ChangeOnly.Törölve.data()));
 
@@ -564,6 +567,9 @@ TEST(EveryRequest, APooledPageServesOneEntryAtATime)
                     EXPECT_EQ(Second->GetXMLInputControl(), Control.Control);
         }
         EXPECT_EQ(Entries.at(0)->Törölve->GetXMLInputControl(), nullptr);
+        for (const auto &[Path, Stripe] : Page->EmbeddedStripes())
+            if (Stripe)
+                EXPECT_EQ(Stripe->GetNodeHandler(), TvkRovatPage::HandlerAt(Entries.at(1), Path)) << Path.toStdString();
         if (auto *Alt13 = dynamic_cast<TvkAlt13 *>(Page)) {
             EXPECT_EQ(static_cast<TAlrovat_13 *>(Entries.at(0))->Tisztség->VezetőTisztségviselő->GetXMLInputControl(),
                       nullptr);
