@@ -16,6 +16,7 @@
 #include "courtform/editor/Uvk4DigitalSigningCertificate.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
 
+#include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4TwoBoxes.h"
@@ -32,6 +33,14 @@ using H = TContinueHanding;
 const QString SKezdete = u"Jogviszony kezdete:"_s;
 const QString SVége = u"Jogviszony vége:"_s;
 const QString SEUIDNincs = u"A szervezet EUID-val nem rendelkezik:"_s;
+
+// A block's own caption as this page words it.
+template <class T>
+void Recaption(T *Control, const QString &Caption)
+{
+    if (Control)
+        Control->SetCaption(Caption);
+}
 
 const QStringList CSuccessionKinds{u"Átalakulás"_s,
                                    u"Beolvadás"_s,
@@ -61,10 +70,14 @@ TvkAlt13::TvkAlt13(QWidget *Parent) : TvkRovatPage(u"13/"_s, u"A képviseletre j
     Edit(u"MásikAláíróNeve"_s, QString(), 512, 640);
     Label(u"Tisztség:"_s);
     vkTisztseg = Embed<TvkTisztseg>(u"Tisztség"_s);
-    Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    auto *Person = Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    Recaption(Person->vkNincsAdóazonosítóJel,
+              u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     vkCertificate = Embed<TvkDigitalSigningCertificate>(u"TermészetesSzemély/AláíróTanúsítvány"_s);
     Label(u"A cég képviseletére feljogosított szervezet adatai:"_s);
-    Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
+    auto *Firm = Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
+    Recaption(Firm->vkNincsAdószám,
+              u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     YesNo(u"CímpéldányCsatolva"_s, u"A képviseletre jogosult hiteles cégaláírási nyilatkozata vagy az ügyvéd által "
                                    u"ellenjegyzett aláírás-mintája csatolva"_s);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
@@ -76,8 +89,11 @@ TvkAlt13::TvkAlt13(QWidget *Parent) : TvkRovatPage(u"13/"_s, u"A képviseletre j
 
 TvkAlt14::TvkAlt14(QWidget *Parent) : TvkRovatPage(u"14/"_s, u"A könyvvizsgáló(k) adatai:"_s, Parent)
 {
-    Embed<TvkNemTermSzemelyX>(u"Cégmutató"_s);
-    Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    auto *Firm = Embed<TvkNemTermSzemelyX>(u"Cégmutató"_s);
+    Recaption(Firm->lblCégjegyzékszám, u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
+    Recaption(Firm->vkNincsEUID, u"A gazdálkodó szervezet EUID-val nem rendelkezik:"_s);
+    auto *Person = Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    Recaption(Person->vkNincsAdóazonosítóJel, u"Közteherviselési azonosítóval nem rendelkezik:"_s);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
     Date(u"Jogviszony/Vége"_s, SVége);
     Finish({.Registration = R::MoveContinue, .AdjustTaxId = true});
@@ -185,7 +201,8 @@ TvkAlt46::TvkAlt46(QWidget *Parent)
 TvkAlt47::TvkAlt47(QWidget *Parent)
     : TvkRovatPage(u"47/"_s, u"Az elismert vállalatcsoporthoz tartozó többi cég adatai:"_s, Parent)
 {
-    Embed<TvkNemTermSzemely>(u"Cégmutató/CégAzonosító"_s);
+    Recaption(Embed<TvkNemTermSzemely>(u"Cégmutató/CégAzonosító"_s)->lblCégjegyzékszám,
+              u"Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"_s);
     Finish({.Registration = R::MoveContinue});
 }
 
@@ -234,7 +251,8 @@ TvkAlt52::TvkAlt52(QWidget *Parent)
     : TvkRovatPage(u"52/"_s, u"Az összevont (konszolidált) éves beszámoló készítésébe bevont többi cég adatai:"_s,
                    Parent)
 {
-    Embed<TvkNemTermSzemely>(u"Cégmutató/CégAzonosító"_s);
+    Recaption(Embed<TvkNemTermSzemely>(u"Cégmutató/CégAzonosító"_s)->lblCégjegyzékszám,
+              u"Az összevont éves beszámoló készítésébe bevont cég cégjegyzékszáma:"_s);
     Finish({.Registration = R::MoveContinue});
 }
 

@@ -158,8 +158,10 @@ TvkCegf09_1::TvkCegf09_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) ad
 {
     Radio(u"SzavazatiJogMértéke"_s, u"A tag szavazati jogának mértéke:"_s, {{SVote50, {}}, {SVoteQualified, {}}});
     Label(SPersons);
-    Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s)->SetMegbízottak(
-        TMegbízottak(cmtKézbesítési | cmtKiskorú));
+    auto *Person = Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    Person->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
+    if (Person->vkKézbesítésiMegbízott)
+        Person->vkKézbesítésiMegbízott->SetCaption(u"A kézbesítési megbízott, illetve a törvényes képviselő adatai:"_s);
     Label(SFirm);
     Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
     YesNo(u"KözösKépviselő"_s, u"A tagként bejegyzett személy közös képviselő:"_s);
@@ -260,10 +262,15 @@ TvkCegf10z_1::TvkCegf10z_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, SShareholder
 {
     Radio(u"SzavazatiJogMértéke"_s, SShareholderVote, {{SVote50, {}}, {SVoteQualified, {}}, {SVoteSole, {}}});
     Label(SPersons);
-    Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s)->SetMegbízottak(
-        TMegbízottak(cmtKézbesítési | cmtKiskorú));
+    auto *Person = Embed<TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    Person->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
+    const QString NoTaxId = u"A részvényes külföldi közteherviselési azonosítóval nem rendelkezik:"_s;
+    if (Person->vkNincsAdóazonosítóJel)
+        Person->vkNincsAdóazonosítóJel->SetCaption(NoTaxId);
     Label(SFirm);
-    Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
+    auto *Firm = Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
+    if (Firm->vkNincsAdószám)
+        Firm->vkNincsAdószám->SetCaption(NoTaxId);
     YesNo(u"BizalmiVagyonkezelő"_s, STrustee);
     VK_DATES();
     Finish({.AdjustTaxId = true, .AdjustBirthdate = true, .Pooled = true});

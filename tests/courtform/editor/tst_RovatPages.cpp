@@ -5,6 +5,8 @@
 #include "courtform/editor/UPageSequence.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4NaturalPersonBlock.h"
+#include "courtform/editor/Uvk4OrganisationBlock.h"
 #include "courtform/editor/Uvk4PlaceholderPages.h"
 #include "courtform/editor/Uvk4Reszveny.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
@@ -657,6 +659,25 @@ TEST(Captions, PagesShowTheirTitlesAndHints)
             Hints.append(Info->GetFormattedHint());
         EXPECT_EQ(Hints, Case.Hints);
     }
+    // The blocks as the pages word them.
+    TvkAlt13 Representatives;
+    const QList<TvkStripe *> Blocks = [&] {
+        QList<TvkStripe *> Result;
+        for (const auto &[Path, Stripe] : Representatives.EmbeddedStripes())
+            Result.append(Stripe.data());
+        return Result;
+    }();
+    auto *Person = dynamic_cast<TvkNaturalPersonBlock *>(Blocks.value(1));
+    ASSERT_NE(Person, nullptr);
+    ASSERT_NE(Person->vkNincsAdóazonosítóJel, nullptr);
+    EXPECT_EQ(Person->vkNincsAdóazonosítóJel->GetCaption(),
+              u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
+    TvkAlt14 Auditors;
+    auto *Auditor = dynamic_cast<TvkOrganisationBlock *>(Auditors.EmbeddedStripes().value(0).second.data());
+    ASSERT_NE(Auditor, nullptr);
+    ASSERT_NE(Auditor->lblCégjegyzékszám, nullptr);
+    EXPECT_EQ(Auditor->lblCégjegyzékszám->text(), u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
+
     // The main activity is never continued; a further activity is.
     TvkAlt9Fixed Main;
     EXPECT_EQ(Main.Folytatás, nullptr);
