@@ -7,6 +7,7 @@
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Fejlec.h"
 #include "courtform/editor/Uvk4Nevfogl1.h"
+#include "courtform/editor/Uvk4PagePattern.h"
 #include "courtform/editor/Uvk4PlaceholderPages.h"
 
 #include "framework/model/UDocUtils.h"
@@ -72,12 +73,6 @@ QString AskSaveFileName(QWidget *Parent, const QString &Suggested)
 TStripeReference *ReferenceOf(const QListWidgetItem *Item)
 {
     return Item ? reinterpret_cast<TStripeReference *>(Item->data(CRoleReference).value<quintptr>()) : nullptr;
-}
-
-IvkXMLHandlerComponent *ChildOf(IvkXMLHandlerComponent *Parent, const QString &Name)
-{
-    int Position = 0;
-    return Parent ? Parent->GetChild(Name, Position) : nullptr;
 }
 
 QString RequestElementName(TDocumentType Kind)

@@ -7,6 +7,7 @@
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Fejlec.h"
 #include "courtform/editor/Uvk4Nevfogl1.h"
+#include "courtform/editor/Uvk4PagePattern.h"
 #include "courtform/editor/Uvk4PlaceholderPages.h"
 
 #include "framework/widgets/Uvk4Label.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int CRoleReference = Qt::UserRole;
 constexpr int CRoleGroup = Qt::UserRole + 1;
 constexpr int CRoleHeader = Qt::UserRole + 2;
-
-IvkXMLHandlerComponent *ChildOf(IvkXMLHandlerComponent *Parent, const QString &Name)
-{
-    int Position = 0;
-    return Parent ? Parent->GetChild(Name, Position) : nullptr;
-}
 
 TRovat *GeneralRovat(TÁltalánosAdatokBase *Data, int Number)
 {

@@ -1,0 +1,538 @@
+#include "Uvk4RovatPage.h"
+
+#include "courtform/editor/Uvk4Address.h"
+#include "courtform/model/Uvk4XMLCompanyFormEntries.h"
+#include "courtform/model/Uvk4XMLGeneralEntries.h"
+
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4CRBase.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Date.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
+#include "framework/widgets/Uvk4Info.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4NumEdit.h"
+#include "framework/widgets/Uvk4RadioButton.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
+#include "framework/widgets/Uvk4Shape.h"
+#include "framework/widgets/Uvk4TwoBoxes.h"
+#include "framework/widgets/Uvk4XMLLabel.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QValidator>
+
+#include <algorithm>
+
+using namespace Uvk4XMLGenerator;
+
+namespace {
+
+constexpr int CLeft = 8;
+constexpr int CFullWidth = 640;
+constexpr int CControlLeft = CLeft + CRovatPageLabelWidth + 8;
+constexpr int CGap = 6;
+constexpr int CTitleLeft = 100;
+
+int BottomOf(const QWidget *Control)
+{
+    return Control->y() + Control->height();
+}
+
+// Upper-cases whatever is typed or pasted.
+class TUpperCaseValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &Input, int &) const override
+    {
+        Input = Input.toUpper();
+        return Acceptable;
+    }
+};
+
+int TextHeight(const QWidget *Page, const QString &Text, int Width)
+{
+    const QFontMetrics Metrics(Page->font());
+    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Text);
+    return std::max(20, Bounds.height() + 4);
+}
+
+} // namespace
+
+// --- TvkRovatPage
+
+TvkRovatPage::TvkRovatPage(const QString &Rovat, const QString &Title, QWidget *Parent) : TvkBSection(Parent)
+{
+    vkLabel1->SetCaption(Rovat);
+    if (!Title.isEmpty()) {
+        lblTitle = new TvkLabel(Title, this);
+        lblTitle->setWordWrap(true);
+        const int H = TextHeight(this, Title, 520);
+        lblTitle->setGeometry(CTitleLeft, 8, 520, H);
+        FY = std::max(44, 8 + H + CGap);
+    }
+}
+
+void TvkRovatPage::Record(const QString &Path, QWidget *Widget, IvkXMLInputControl *Control)
+{
+    FBound.append({Path, Widget, Control, FInChangeOnly, {}});
+    if (FInChangeOnly)
+        FChangeOnlyWidgets.append(Widget);
+}
+
+void TvkRovatPage::BeginChangeOnly()
+{
+    FInChangeOnly = true;
+}
+
+void TvkRovatPage::EndChangeOnly()
+{
+    FInChangeOnly = false;
+}
+
+TvkLabel *TvkRovatPage::Label(const QString &Caption)
+{
+    auto *Result = new TvkLabel(Caption, this);
+    Result->setWordWrap(true);
+    const int H = TextHeight(this, Caption, CFullWidth);
+    Result->setGeometry(CLeft, FY, CFullWidth, H);
+    FY += H + 2;
+    if (FInChangeOnly)
+        FChangeOnlyWidgets.append(Result);
+    return Result;
+}
+
+TvkMemo *TvkRovatPage::Memo(const QString &Path, const QString &Caption, int MaxLength)
+{
+    if (!Caption.isEmpty())
+        Label(Caption);
+    auto *Result = new TvkMemo(this);
+    Result->setGeometry(CLeft, FY, CFullWidth, TvkMemo::CDefaultHeight);
+    Q_UNUSED(MaxLength);
+    FY += TvkMemo::CDefaultHeight + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+namespace {
+
+// A caption left of a control; returns the label.
+TvkLabel *RowLabel(QWidget *Page, const QString &Caption, int Y, QList<QPointer<QWidget>> *ChangeOnly)
+{
+    if (Caption.isEmpty())
+        return nullptr;
+    auto *Result = new TvkLabel(Caption, Page);
+    Result->setWordWrap(true);
+    const int H = TextHeight(Page, Caption, CRovatPageLabelWidth);
+    Result->setGeometry(CLeft, Y + 3, CRovatPageLabelWidth, H);
+    if (ChangeOnly)
+        ChangeOnly->append(Result);
+    return Result;
+}
+
+} // namespace
+
+TvkEdit *TvkRovatPage::Edit(const QString &Path, const QString &Caption, int MaxLength, int Width)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkEdit(this);
+    if (MaxLength > 0)
+        Result->setMaxLength(MaxLength);
+    const int Left = L ? CControlLeft : CLeft;
+    Result->setGeometry(Left, FY, std::min(Width, CLeft + CFullWidth - Left), TvkEdit::CDefaultHeight);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkEdit *TvkRovatPage::UpperEdit(const QString &Path, const QString &Caption, int MaxLength, int Width)
+{
+    TvkEdit *Result = Edit(Path, Caption, MaxLength, Width);
+    Result->setValidator(new TUpperCaseValidator(Result));
+    return Result;
+}
+
+TvkEdit *TvkRovatPage::DigitsEdit(const QString &Path, const QString &Caption, int MaxLength, int Width)
+{
+    TvkEdit *Result = Edit(Path, Caption, MaxLength, Width);
+    Result->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Result));
+    return Result;
+}
+
+TvkNumEdit *TvkRovatPage::NumEdit(const QString &Path, const QString &Caption, bool Decimal, int Width,
+                                  const QString &After)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkNumEdit(this);
+    Result->SetDecimalPointAllowed(Decimal);
+    const int Left = L ? CControlLeft : CLeft;
+    Result->setGeometry(Left, FY, Width, TvkEdit::CDefaultHeight);
+    if (!After.isEmpty()) {
+        auto *Unit = new TvkLabel(After, this);
+        Unit->setGeometry(Left + Width + 4, FY + 3, 40, 20);
+    }
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkDate *TvkRovatPage::Date(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkDate(this);
+    Result->move(L ? CControlLeft : CLeft, FY);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkCheckBox *TvkRovatPage::Box(const QString &Path, const QString &Caption, const QString &TxtChecked,
+                               const QString &TxtUnchecked)
+{
+    auto *Result = new TvkCheckBox(this);
+    Result->SetCaption(Caption);
+    Result->SetTxtChecked(TxtChecked);
+    Result->SetTxtUnchecked(TxtUnchecked);
+    const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, Caption, CFullWidth - 40) + 4);
+    Result->setGeometry(CLeft, FY, CFullWidth, H);
+    FY += H + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkCheckBox *TvkRovatPage::YesNo(const QString &Path, const QString &Caption)
+{
+    return Box(Path, Caption, QString::fromUtf16(STxtIgen), QString::fromUtf16(STxtNem));
+}
+
+TvkRadioButtonGroup *TvkRovatPage::Radio(const QString &Path, const QString &Caption,
+                                         const QList<std::pair<QString, QString>> &Buttons)
+{
+    if (!Caption.isEmpty())
+        Label(Caption);
+    auto *Group = new TvkRadioButtonGroup(this);
+    for (const auto &[ButtonCaption, Value] : Buttons) {
+        auto *Button = new TvkRadioButton(this);
+        Button->SetCaption(ButtonCaption);
+        Button->SetTxtChecked(Value.isEmpty() ? ButtonCaption : Value);
+        Button->SetRadioButtonGroup(Group);
+        const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, ButtonCaption, CFullWidth - 56) + 4);
+        Button->setGeometry(CLeft + 16, FY, CFullWidth - 16, H);
+        FY += H + 2;
+        if (FInChangeOnly)
+            FChangeOnlyWidgets.append(Button);
+    }
+    FY += CGap;
+    FBound.append({Path, nullptr, Group, FInChangeOnly, Group});
+    return Group;
+}
+
+TvkEditWithList *TvkRovatPage::ReadOnlyList(const QString &Path, const QString &Caption, const QStringList &Lines,
+                                            int Width)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkEditWithList(this);
+    QStringList All{QString()};
+    All += Lines;
+    Result->SetLines(All);
+    Result->SetReadOnly(true);
+    const int Left = L ? CControlLeft : CLeft;
+    Result->setGeometry(Left, FY, std::min(Width, CLeft + CFullWidth - Left), TvkEdit::CDefaultHeight);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkRadioButtonGroup *TvkRovatPage::CheckGroup(const QString &Path, const QStringList &Captions)
+{
+    auto *Group = new TvkRadioButtonGroup(this);
+    for (const QString &Caption : Captions) {
+        auto *Box = new TvkCheckBox(this);
+        Box->SetCaption(Caption);
+        Box->SetTxtChecked(Caption);
+        Box->SetRadioButtonGroup(Group);
+        const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, Caption, CFullWidth - 40) + 4);
+        Box->setGeometry(CLeft, FY, CFullWidth, H);
+        FY += H + 2;
+    }
+    FY += CGap;
+    FBound.append({Path, nullptr, Group, FInChangeOnly, Group});
+    return Group;
+}
+
+TvkEditWithList *TvkRovatPage::CountryList(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkEditWithList(this);
+    FillCountryCodeList(Result);
+    Result->setMaxLength(2);
+    Result->setValidator(new TUpperCaseValidator(Result));
+    Result->setToolTip(QStringLiteral("Országkód"));
+    Result->setGeometry(L ? CControlLeft : CLeft, FY, 80, TvkEdit::CDefaultHeight);
+    Result->SetDropDownWidth(300);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkZipNoHandler *TvkRovatPage::ZipNo(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkZipNoHandler(this);
+    Result->move(L ? CControlLeft : CLeft, FY);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkFirmRegNo *TvkRovatPage::FirmRegNo(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
+    auto *Result = new TvkFirmRegNo(this);
+    Result->move(L ? CControlLeft : CLeft, FY);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkAddress *TvkRovatPage::Address(const QString &Path, const QString &Caption, bool Hungarian)
+{
+    auto *Result = new TvkAddress(this);
+    if (Hungarian)
+        Result->SetHungarian();
+    else
+        Result->SetMixedForeignHungarian();
+    Result->SetTitle(Caption);
+    Result->move(CLeft, FY);
+    FY += Result->height() + CGap;
+    FStripes.append({Path, Result});
+    return Result;
+}
+
+TvkXMLLabel *TvkRovatPage::XMLLabel(const QString &Path, const QString &Caption)
+{
+    TvkLabel *L = RowLabel(this, Caption, FY, nullptr);
+    auto *Result = new TvkXMLLabel(this);
+    const int Left = L ? CControlLeft : CLeft;
+    Result->setGeometry(Left, FY + 3, CLeft + CFullWidth - Left, 20);
+    FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkTwoBoxes *TvkRovatPage::TwoBoxes(const QString &Path, const QString &Caption, int Left)
+{
+    auto *Result = new TvkTwoBoxes(this);
+    Result->move(Left, FY);
+    auto *L = new TvkLabel(Caption, this);
+    L->setGeometry(Left + Result->width() + 4, FY + 3, 40, 20);
+    Record(Path, Result, Result);
+    return Result;
+}
+
+TvkInfo *TvkRovatPage::Info(const QStringList &Lines)
+{
+    auto *Result = new TvkInfo(this);
+    Result->SetFormattedHint(Lines);
+    Result->move(CLeft + CFullWidth + 4, std::max(8, FY - Result->height() - CGap));
+    return Result;
+}
+
+QList<TvkInfo *> TvkRovatPage::InfoIcons() const
+{
+    QList<TvkInfo *> Result;
+    for (QWidget *Child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (auto *Info = dynamic_cast<TvkInfo *>(Child))
+            Result.append(Info);
+    return Result;
+}
+
+void TvkRovatPage::PlaceStripe(const QString &Path, TvkStripe *Stripe)
+{
+    Stripe->move(CLeft, FY);
+    FY += Stripe->height() + CGap;
+    FStripes.append({Path, Stripe});
+}
+
+void TvkRovatPage::Finish(const TRovatPageShape &Shape)
+{
+    FShape = Shape;
+    FMinimumHeight = FY;
+    const int ContinueTop = FY;
+    if (Shape.ChangeDate || Shape.Deleted) {
+        ChangeOnly.Create(this, FY);
+        if (!Shape.ChangeDate) {
+            // A "Törölve:" box without a change date: the box takes the row.
+            const int Top = ChangeOnly.ChangeDate->y();
+            delete ChangeOnly.ChangeDate.data();
+            delete ChangeOnly.ChangeDateLabel.data();
+            ChangeOnly.Törölve->move(ChangeOnly.Törölve->x(), Top);
+        }
+        if (!Shape.Deleted)
+            delete ChangeOnly.Törölve.data();
+        FY = ChangeOnly.Bottom() + CGap;
+    }
+    if (Shape.Continue) {
+        Folytatás = NewContinueBox(this, QRect(CLeft, std::max(FY, ContinueTop), 130, TCRBase::CDefaultHeight));
+        FY = BottomOf(Folytatás) + CGap;
+    }
+    resize(CPageWidth, FY + 2);
+    if (ChangeOnly.Törölve && (Shape.AdjustTaxId || Shape.AdjustBirthdate))
+        PostDeletedChangesTo(ChangeOnly.Törölve, this);
+    if (Shape.Continue && Shape.Handing == TContinueHanding::Always)
+        SetContinueCheckbox(Folytatás);
+}
+
+QWidget *TvkRovatPage::LastKept() const
+{
+    QWidget *Result = nullptr;
+    const QList<QWidget *> Children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *Child : Children) {
+        if (Child == Folytatás.data() || Child == ChangeOnly.Törölve.data() || Child == ChangeOnly.ChangeDate.data() ||
+            Child == ChangeOnly.ChangeDateLabel.data() || Child == static_cast<QWidget *>(vkShape1) || Child == vkStatusThumbnail1)
+            continue;
+        if (!Result || BottomOf(Child) > BottomOf(Result))
+            Result = Child;
+    }
+    return Result;
+}
+
+void TvkRovatPage::Adapt(TDocumentType Kind)
+{
+    if (Kind != dtRegistration)
+        return;
+    for (const QPointer<QWidget> &Widget : FChangeOnlyWidgets)
+        delete Widget.data();
+    FChangeOnlyWidgets.clear();
+    AdaptRegistration();
+    switch (FShape.Registration) {
+    case TRegistrationForm::None:
+        return;
+    case TRegistrationForm::MoveContinue:
+        if (Folytatás && ChangeOnly.RowTop() >= 0) {
+            AdaptRegistrationMovingContinue(this, ChangeOnly, Folytatás);
+            resize(width(), height() + 2);
+        } else {
+            ChangeOnly.Destroy();
+        }
+        return;
+    case TRegistrationForm::Cut: {
+        int Top = ChangeOnly.RowTop();
+        if (Top < 0)
+            Top = ChangeOnly.Törölve ? ChangeOnly.Törölve->y() : (Folytatás ? Folytatás->y() : height());
+        ChangeOnly.Destroy();
+        delete Folytatás.data();
+        resize(width(), Top);
+        return;
+    }
+    case TRegistrationForm::BelowLast: {
+        ChangeOnly.Destroy();
+        delete Folytatás.data();
+        QWidget *Last = LastKept();
+        resize(width(), Last ? BottomOf(Last) + FShape.BelowLastGap : FMinimumHeight);
+        return;
+    }
+    }
+}
+
+IvkXMLHandlerComponent *TvkRovatPage::HandlerAt(IvkXMLHandlerComponent *Parent, const QString &Path)
+{
+    if (Path.isEmpty())
+        return Parent;
+    IvkXMLHandlerComponent *Handler = Parent;
+    for (const QString &Step : Path.split(u'/')) {
+        if (!Handler)
+            return nullptr;
+        Handler = ChildOf(Handler, Step);
+    }
+    return Handler;
+}
+
+QWidget *TvkRovatPage::ControlOf(const QString &Path) const
+{
+    for (const TBoundControl &Bound : FBound)
+        if (Bound.Path == Path && Bound.Widget)
+            return Bound.Widget.data();
+    return nullptr;
+}
+
+void TvkRovatPage::AssignControls()
+{
+    TvkBSection::AssignControls();
+    IvkXMLHandlerComponent *Entry = GetNodeHandler();
+    if (!Entry)
+        return;
+    const TDocumentType Kind = Entry->DocumentType();
+    if (!FAdapted) {
+        FAdapted = true;
+        Adapt(Kind);
+    }
+    BeforeBinding(Kind);
+    for (const TBoundControl &Bound : FBound) {
+        if (Bound.Path.isEmpty() || (Bound.Widget.isNull() && Bound.Group.isNull()))
+            continue;
+        FBindings.Bind(HandlerAt(Entry, Bound.Path), Bound.Control);
+    }
+    for (const auto &[Path, Stripe] : FStripes)
+        if (Stripe)
+            Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+    if (Kind == dtChange || FShape.Registration == TRegistrationForm::None)
+        BindChangeOnly(FBindings, ChildOf(Entry, QString::fromUtf16(SVáltozásIdőpontjaElement)), GetTörölve(),
+                       ChangeOnly);
+    if (Folytatás && FShape.Handing == TContinueHanding::ChangeOnly && Kind == dtChange)
+        SetContinueCheckbox(Folytatás);
+    AfterBinding(Entry, Kind);
+    AdjustPersons(false);
+}
+
+void TvkRovatPage::AfterBinding(IvkXMLHandlerComponent *, TDocumentType) {}
+
+void TvkRovatPage::AdjustPersons(bool CallChildNodeChanged)
+{
+    IvkXMLHandlerComponent *Entry = GetNodeHandler();
+    vk::Component *Component = Entry ? Entry->GetComponent() : nullptr;
+    if (!Component)
+        return;
+    if (auto *E = dynamic_cast<TCégformaAlrovat *>(Component)) {
+        if (FShape.AdjustTaxId)
+            E->AdjustTaxIdNeeded(CallChildNodeChanged);
+        if (FShape.AdjustBirthdate)
+            E->AdjustBirthdateNeeded(CallChildNodeChanged);
+    } else if (auto *E13 = dynamic_cast<TAlrovat_13 *>(Component)) {
+        if (FShape.AdjustTaxId)
+            E13->AdjustTaxIdNeeded(CallChildNodeChanged);
+        if (FShape.AdjustBirthdate)
+            E13->AdjustBirthdateNeeded(CallChildNodeChanged);
+    } else if (auto *E14 = dynamic_cast<TAlrovat_14 *>(Component)) {
+        if (FShape.AdjustTaxId)
+            E14->AdjustTaxIdNeeded(CallChildNodeChanged);
+    } else if (auto *E15 = dynamic_cast<TAlrovat_15 *>(Component)) {
+        if (FShape.AdjustTaxId)
+            E15->AdjustTaxIdNeeded(CallChildNodeChanged);
+    }
+}
+
+void TvkRovatPage::UnassignControls()
+{
+    for (auto It = FStripes.rbegin(); It != FStripes.rend(); ++It)
+        if (It->second) {
+            It->second->UnassignControls();
+            It->second->SetNodeHandler(nullptr);
+        }
+    FBindings.UnbindAll();
+    TvkBSection::UnassignControls();
+}
+
+bool TvkRovatPage::event(QEvent *Event)
+{
+    if (!IsDeletedChangedMessage(Event))
+        return TvkBSection::event(Event);
+    vk::guarded([this] { AdjustPersons(true); });
+    return true;
+}
