@@ -36,6 +36,11 @@ TvkLOAddressInput::~TvkLOAddressInput()
         FAddress->RemoveStateChangeNotification(this);
 }
 
+TvkLOAddressEdit *TvkLOAddressInput::Editor() const
+{
+    return FEditor;
+}
+
 void TvkLOAddressInput::resizeEvent(QResizeEvent *Event)
 {
     TvkStripe::resizeEvent(Event);

@@ -37,7 +37,7 @@ public:
     void Clear();
     Uvk4LOXML::TTCTagoltCím *GetAddress() const { return FAddress; }
     // The open editor; null when none.
-    TvkLOAddressEdit *Editor() const { return FEditor; }
+    TvkLOAddressEdit *Editor() const;
     // Opens the editor as the posted message does.
     void OpenEditor();
     void ReleaseEditor();

@@ -1,12 +1,18 @@
 #include "Uvk4LOStripes.h"
 
 #include "Uvk4LOFrameKit.h"
+#include "Uvk4LOAddressInput.h"
+#include "Uvk4LORepeatStripeContainer.h"
+#include "Uvk4LO_Common.Cegmutato.h"
 #include "Uvk4LO_Common.Kelt.h"
 #include "Uvk4LO_Common.KozlemenyHelye.h"
 #include "Uvk4LO_Common.Megbizatas.h"
 #include "Uvk4LO_Common.MegbizatasIdeje.h"
+#include "Uvk4LO_Common.Megbizott.h"
 #include "Uvk4LO_Common.MoneyType.h"
 #include "Uvk4LO_Common.Number.h"
+#include "Uvk4LO_Common.Szemely.h"
+#include "Uvk4LO_Common.TermeszetesSzemely.h"
 #include "Uvk4LO_Ellenjegyzes.h"
 #include "Uvk4LO_Fejezet_cim.h"
 #include "Uvk4LO_Kezdete.h"
@@ -37,6 +43,14 @@ void RegisterFoundingEditorStripes()
     RegisterStripeClassOf<TvkLOCommonMegbizatasIdeje>();
     RegisterStripeClassOf<TvkLOCommonMoneyType>();
     RegisterStripeClassOf<TvkLOCommonNumber>();
+    RegisterStripeClassOf<TvkLOCommonTermeszetesSzemely>();
+    RegisterStripeClassOf<TvkLOCommonCegmutato>();
+    RegisterStripeClassOf<TvkLOCommonSzemely>();
+    RegisterStripeClassOf<TvkLOCommonMegbizott>();
+    RegisterStripeClassOf<TvkLOCommonMegbizottNincsTipus>();
+    RegisterStripeClassOf<TvkLOAddressInput>();
+    RegisterStripeClassOf<TvkLORepeatStripe>();
+    RegisterStripeClassOf<TvkLORepeatStripeContainer>();
 }
 
 TvkLOPlaceholder::TvkLOPlaceholder(QWidget *Parent) : TvkStripe(Parent)
