@@ -253,3 +253,57 @@ TEST_F(PersonFramesTest, AnOptionalMandateShowsNoOutlineUntilFilledAndIndefinite
 }
 
 } // namespace
+
+#include "founding/editor/Uvk4LO_Ellenjegyzes.h"
+#include "founding/editor/Uvk4LO_Fejezet_cim.h"
+
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
+
+namespace {
+
+TEST(ChapterTitle, IconAndTitleAreCentredTogether)
+{
+    TvkLOFejezetCim Stripe;
+    for (const QString &Title : {u"Kelt"_s, QString(200, u'W')}) {
+        Stripe.SetTitle(Title);
+        const int IconLeft = Stripe.vkStatusThumbnail->x();
+        const int TitleWidth = Stripe.vklblTitle->width();
+        EXPECT_EQ(IconLeft, (Stripe.width() - Stripe.vkStatusThumbnail->width() - TitleWidth - 6) / 2);
+        EXPECT_EQ(Stripe.vklblTitle->x(), IconLeft + Stripe.vkStatusThumbnail->width() + 6);
+    }
+    EXPECT_LT(Stripe.vkStatusThumbnail->x(), 0); // a title wider than the stripe
+}
+
+TEST_F(PersonFramesTest, CountersignatureKeepsLineBreaksAndBlanks)
+{
+    TLOParentedNodeHandler *Handler = m_Root0->KftTársaságiSzerződés->Ellenjegyzés;
+    TvkLOEllenjegyzes Stripe;
+    Stripe.SetNodeHandler(Handler);
+    Stripe.AssignControls();
+    Stripe.vkmemEllenjegyzes->SetText(u"  Ellenjegyzem\nBudapest, 2025.  "_s);
+    EXPECT_EQ(Handler->GetXMLNode().peekText(), u"  Ellenjegyzem\nBudapest, 2025.  "_s);
+    Stripe.UnassignControls();
+}
+
+TEST_F(PersonFramesTest, BothOrNeitherFirmNumberShowsTheOutlineWhileTheFirmIsInError)
+{
+    TCégmutató *Firm = Tag(0)->SzemélyAdatok->Cégmutató;
+    Firm->SetMandatory(true);
+    Firm->SetStatusDisplayEnabled(true);
+    TvkLOCommonCegmutato Frame;
+    Frame.SetNodeHandler(Firm);
+    Frame.AssignControls();
+    Frame.vkmemElnevezes->SetText(u"Minta Kft."_s);
+    Firm->GetState();
+    EXPECT_FALSE(Frame.shpNyilvantartasiCegjegyzekSzamHiba->isHidden()); // neither number
+    Frame.vkedtNyilvantartasiSzam->SetText(u"12345"_s);
+    Firm->GetState();
+    EXPECT_TRUE(Frame.shpNyilvantartasiCegjegyzekSzamHiba->isHidden()); // exactly one
+    Frame.vkfrnCegjegyzekszam->SetXMLValue(u"0109123456"_s);
+    Firm->GetState();
+    EXPECT_FALSE(Frame.shpNyilvantartasiCegjegyzekSzamHiba->isHidden()); // both
+    Frame.UnassignControls();
+}
+
+} // namespace
