@@ -13,6 +13,7 @@
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/UStripeRegistry.h"
 #include "framework/widgets/UVisualDocCommon.h"
+#include "framework/widgets/Uvk4MemoWithList.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
 
 #include "platform/widgets/FileDialogs.h"
@@ -491,7 +492,7 @@ bool TvkVisualLODoc::HandleAppEvent(QObject *Watched, QEvent *Event)
     if (!Focused || !isAncestorOf(Focused))
         Focused = Target;
     // A drop-down list keeps its keys and wheel.
-    if (qobject_cast<QComboBox *>(Focused) || Focused->property("Tag").toInt() == 255)
+    if (qobject_cast<QComboBox *>(Focused) || dynamic_cast<TvkMemoWithList *>(Focused))
         return false;
     switch (Type) {
     case QEvent::KeyRelease: {
