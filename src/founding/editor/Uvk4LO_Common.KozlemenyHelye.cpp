@@ -20,7 +20,8 @@ TvkLOCommonKozlemenyHelye::TvkLOCommonKozlemenyHelye(QWidget *Parent) : TvkStrip
         Result->SetCaption(Text);
         Result->SetTxtChecked(Value);
         Result->SetRadioButtonGroup(vkrgKozlemenyHelye);
-        Result->resize(Result->fontMetrics().horizontalAdvance(Text) + 30, 21);
+        Result->SetWordWrap(false);
+        Result->resize(Result->fontMetrics().horizontalAdvance(Text) + 40, 21);
         Result->move(X, 0);
         X += Result->width() + 8;
         return Result;

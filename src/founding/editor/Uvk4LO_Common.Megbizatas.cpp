@@ -21,7 +21,8 @@ TvkLOCommonMegbizatas::TvkLOCommonMegbizatas(QWidget *Parent) : TvkStripe(Parent
         Result->SetCaption(Text);
         Result->SetTxtChecked(Value);
         Result->SetRadioButtonGroup(vkrgMegbizatasTipusa);
-        Result->resize(Result->fontMetrics().horizontalAdvance(Text) + 30, 21);
+        Result->SetWordWrap(false);
+        Result->resize(Result->fontMetrics().horizontalAdvance(Text) + 40, 21);
         Result->move(X, 0);
         X += Result->width() + 8;
         return Result;
