@@ -46,8 +46,8 @@ bool RunUpgrade(vk::xml::Document &Document)
     return UpgradeLODocument(Document);
 }
 
-// Rounded as the platform's MulDiv rounds: half away from zero.
-int MulDiv(int Number, int Numerator, int Denominator)
+// Number × Numerator / Denominator, rounded half away from zero.
+int ScaleRounded(int Number, int Numerator, int Denominator)
 {
     const long long Product = static_cast<long long>(Number) * Numerator;
     const long long Half = Denominator / 2;
@@ -498,7 +498,7 @@ bool TvkVisualLODoc::HandleAppEvent(QObject *Watched, QEvent *Event)
     case QEvent::KeyRelease: {
         const auto *Key = static_cast<QKeyEvent *>(Event);
         const bool Ctrl = Key->modifiers() & Qt::ControlModifier;
-        const int Step = MulDiv(height(), 3, 4);
+        const int Step = ScaleRounded(height(), 3, 4);
         const int Position = OiletPaperLO->VertScrollPosition();
         switch (Key->key()) {
         case Qt::Key_PageUp:
