@@ -1,5 +1,6 @@
 #include "CourtFormDocumentWindow.h"
 #include "ContractTemplateDocumentWindow.h"
+#include "FoundingDocumentWindow.h"
 
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/MessageBoxPresenter.h"
@@ -22,5 +23,6 @@ int main(int argc, char *argv[])
     SetTeaorPrintingHook([] { return ReadOffByDefaultSwitch(QString::fromUtf16(STeaorPrintKey)); });
     RegisterCourtFormDocumentWindow();
     RegisterContractTemplateDocumentWindow();
+    RegisterFoundingDocumentWindow();
     return RunVendrik(app, QApplication::arguments());
 }

@@ -1555,6 +1555,9 @@ void TForm1::ÚjLétesítőOkirat(int Tag)
         if (!EnsureFoundingDocumentSlot())
             return;
         FvkVisualDocument->OpenEmptyLODocument(TLOType(Tag));
+        // A document that could not be built leaves no window behind.
+        if (!FvkVisualDocument->vkVisualLODoc())
+            return;
         ShowDocumentHost();
         FvkVisualDocument->vkVisualLODoc()->StoreCurrentXML();
         FvkVisualDocument->SetActivePage(FvkVisualDocument->TabSheet3);

@@ -1,0 +1,16 @@
+#include "FoundingDocumentWindow.h"
+
+#include "framework/model/Uvk4Document.h"
+
+vk::xml::DocumentPtr TFoundingDocumentWindow::XMLDocument() const
+{
+    TvkDocument *document = TvkVisualLODoc::vkDocument();
+    return document ? document->GetXMLDocument() : nullptr;
+}
+
+void RegisterFoundingDocumentWindow()
+{
+    RegisterDocumentWindow(dkLétesítőOkirat, [](QWidget *Parent) -> std::unique_ptr<IvkDocumentWindow> {
+        return std::make_unique<TFoundingDocumentWindow>(Parent);
+    });
+}

@@ -1,0 +1,335 @@
+#include "Uvk4LOAddressEdit.h"
+
+#include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
+
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <map>
+
+using namespace Uvk4LOXML;
+
+namespace {
+
+struct TFieldDef
+{
+    const char16_t *Hint;
+    int MaxLength;
+    Qt::Alignment Align;
+};
+
+const TFieldDef CFields[11] = {
+    {u"Országkód", 3, Qt::AlignCenter},
+    {u"Irányítószám", 20, Qt::AlignRight},
+    {u"Helységnév", 64, Qt::AlignLeft},
+    {u"Kerület", 64, Qt::AlignCenter},
+    {u"Közterület neve", 64, Qt::AlignLeft},
+    {u"Közterület jellege", 32, Qt::AlignCenter},
+    {u"Házszám vagy helyrajzi szám", 50, Qt::AlignCenter},
+    {u"Épület", 16, Qt::AlignCenter},
+    {u"Lépcsőház", 16, Qt::AlignCenter},
+    {u"Emelet, szint", 16, Qt::AlignCenter},
+    {u"Ajtó", 16, Qt::AlignCenter},
+};
+
+std::array<TCJSzovegCJSzöveg *, 11> Parts(TTCTagoltCím *Address)
+{
+    return {nullptr,          Address->Irsz,  Address->Hely,      Address->Kerület, Address->Terület, Address->Jelleg,
+            Address->Hsz,     Address->Épület, Address->Lépcsőház, Address->Szint,  Address->Ajtó};
+}
+
+IvkXMLHandlerComponent *Part(TTCTagoltCím *Address, int Index)
+{
+    if (Index == 0)
+        return Address->Ország;
+    return Parts(Address)[static_cast<size_t>(Index)];
+}
+
+void Caption(QWidget *Parent, const QString &Text, int X, int Y)
+{
+    auto *Label = new TvkLabel(Text, Parent);
+    QFont Font(QStringLiteral("Tahoma"));
+    Font.setPointSize(8);
+    Label->setFont(Font);
+    Label->adjustSize();
+    Label->move(X, Y);
+}
+
+} // namespace
+
+TvkLOAddressEdit::TvkLOAddressEdit(QWidget *Parent) : QWidget(Parent, Qt::Tool | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Címszerkesztés..."));
+    setAutoFillBackground(true);
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Window, Qt::white);
+    setPalette(Palette);
+    QFont Font(QStringLiteral("Tahoma"));
+    Font.setPointSize(8);
+    setFont(Font);
+    resize(601, 173);
+
+    vkedtwlCimek = new TvkEditWithList(this);
+    vkedtwlCimek->SetReadOnly(true);
+    vkedtwlCimek->setCursor(Qt::ArrowCursor);
+    vkedtwlCimek->setGeometry(8, 8, 601 - 16, 22);
+    vkedtwlCimek->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) {
+                                              vk::guarded([this] { CimekChange(); });
+                                          })));
+
+    Caption(this, QStringLiteral("Cím:"), 8, 38);
+    vkedtwlOrszagkod = new TvkEditWithList(this);
+    vkedtIrsz = new TvkEdit(this);
+    vkedtwlHelysegnev = new TvkEditWithList(this);
+    vkedtKerulet = new TvkEdit(this);
+    vkedtKozterulet = new TvkEdit(this);
+    vkedtJelleg = new TvkEdit(this);
+    vkedtHsz = new TvkEdit(this);
+    vkedtEp = new TvkEdit(this);
+    vkedtLph = new TvkEdit(this);
+    vkedtEm = new TvkEdit(this);
+    vkedtAj = new TvkEdit(this);
+    const std::array<TvkEdit *, 11> All = Fields();
+    for (size_t I = 0; I < All.size(); ++I) {
+        All[I]->setToolTip(QString::fromUtf16(CFields[I].Hint));
+        All[I]->setMaxLength(CFields[I].MaxLength);
+        All[I]->setAlignment(CFields[I].Align | Qt::AlignVCenter);
+    }
+    // Row one: country, postal code, city, district.
+    vkedtwlOrszagkod->setGeometry(40, 36, 50, 22);
+    vkedtwlOrszagkod->SetDropDownWidth(400);
+    vkedtIrsz->setGeometry(96, 36, 60, 22);
+    Caption(this, QStringLiteral("–"), 158, 38);
+    vkedtwlHelysegnev->setGeometry(166, 36, 200, 22);
+    Caption(this, QStringLiteral("város,"), 370, 32);
+    Caption(this, QStringLiteral("község"), 370, 44);
+    vkedtKerulet->setGeometry(420, 36, 60, 22);
+    Caption(this, QStringLiteral("kerület"), 484, 38);
+    // Row two: public space.
+    vkedtKozterulet->setGeometry(40, 66, 220, 22);
+    Caption(this, QStringLiteral("közterület"), 264, 62);
+    Caption(this, QStringLiteral("neve"), 264, 74);
+    vkedtJelleg->setGeometry(330, 66, 100, 22);
+    Caption(this, QStringLiteral("közterület jellege"), 434, 62);
+    Caption(this, QStringLiteral("(út, utca, tér, stb.)"), 434, 74);
+    // Row three: number, building, staircase, floor, door.
+    vkedtHsz->setGeometry(40, 96, 80, 22);
+    Caption(this, QStringLiteral("házszám,"), 124, 92);
+    Caption(this, QStringLiteral("helyrajzi szám"), 124, 104);
+    vkedtEp->setGeometry(210, 96, 40, 22);
+    Caption(this, QStringLiteral("épület"), 254, 98);
+    vkedtLph->setGeometry(292, 96, 40, 22);
+    Caption(this, QStringLiteral("lépcsőház"), 336, 98);
+    vkedtEm->setGeometry(392, 96, 40, 22);
+    Caption(this, QStringLiteral("emelet"), 436, 98);
+    vkedtAj->setGeometry(478, 96, 40, 22);
+    Caption(this, QStringLiteral("ajtó"), 522, 98);
+    QObject::connect(vkedtwlOrszagkod, &QLineEdit::textEdited, vkedtwlOrszagkod, [this](const QString &Text) {
+        if (Text != Text.toUpper())
+            vkedtwlOrszagkod->SetText(Text.toUpper());
+    });
+    FillCountryCodeList(vkedtwlOrszagkod);
+
+    btnClear = new QPushButton(QStringLiteral("Törlés"), this);
+    btnClear->setGeometry(8, 140, 75, 25);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setDefault(true);
+    btnOK->setGeometry(601 - 166, 140, 75, 25);
+    btnCancel = new QPushButton(QStringLiteral("Mégse"), this);
+    btnCancel->setGeometry(601 - 83, 140, 75, 25);
+    QObject::connect(btnOK, &QPushButton::clicked, this, [this] { vk::guarded([this] { btnOKClick(); }); });
+    QObject::connect(btnCancel, &QPushButton::clicked, this, [this] { vk::guarded([this] { btnCancelClick(); }); });
+    QObject::connect(btnClear, &QPushButton::clicked, this, [this] { vk::guarded([this] { btnClearClick(); }); });
+
+    vkZipNoFiller1 = new TvkZipNoFiller(this);
+    vkZipNoFiller1->SetZipNoControl(vkedtIrsz);
+    vkZipNoFiller1->SetCity(vkedtwlHelysegnev);
+    vkZipNoFiller1->SetDistrict(vkedtKerulet);
+    vkZipNoFiller1->SetControlAfterAutofill(vkedtKozterulet);
+}
+
+TvkLOAddressEdit::~TvkLOAddressEdit()
+{
+    SetTCTagoltCím(nullptr);
+}
+
+std::array<TvkEdit *, 11> TvkLOAddressEdit::Fields() const
+{
+    return {vkedtwlOrszagkod, vkedtIrsz, vkedtwlHelysegnev, vkedtKerulet, vkedtKozterulet, vkedtJelleg,
+            vkedtHsz,         vkedtEp,   vkedtLph,          vkedtEm,      vkedtAj};
+}
+
+void TvkLOAddressEdit::SetTCTagoltCím(TTCTagoltCím *Value)
+{
+    if (Value == FTCTagoltCím)
+        return;
+    UnsubscribeZipNoFiller();
+    if (FTCTagoltCím)
+        for (int I = 0; I < 11; ++I)
+            if (IvkXMLHandlerComponent *Handler = Part(FTCTagoltCím, I))
+                Handler->SetXMLInputControl(nullptr);
+    FTCTagoltCím = Value;
+    if (!Value)
+        return;
+    const std::array<TvkEdit *, 11> All = Fields();
+    for (int I = 0; I < 11; ++I)
+        if (IvkXMLHandlerComponent *Handler = Part(Value, I))
+            Handler->SetXMLInputControl(All[static_cast<size_t>(I)]);
+    vkZipNoFiller1->SetCountryNode(Value->Ország);
+    vkZipNoFiller1->SetZipNoNode(Value->Irsz);
+    Value->Irsz->SubscribeToOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
+}
+
+void TvkLOAddressEdit::UnsubscribeZipNoFiller()
+{
+    if (FTCTagoltCím && FTCTagoltCím->Irsz && vkZipNoFiller1->GetZipNoNode())
+        FTCTagoltCím->Irsz->UnsubscribeFromOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
+    vkZipNoFiller1->SetZipNoNode(nullptr);
+    vkZipNoFiller1->SetCountryNode(nullptr);
+}
+
+void TvkLOAddressEdit::DistributeOnChange(const std::function<void()> &Handler)
+{
+    const TNotifyEvent Event(this, std::function<void(vk::Object *)>([this, Handler](vk::Object *) {
+                                 if (Handler && !FClearing)
+                                     Handler();
+                             }));
+    for (TvkEdit *Field : Fields())
+        Field->SetOnChange(Event);
+}
+
+void TvkLOAddressEdit::FillEditList()
+{
+    FOffered.clear();
+    std::map<QString, TTCTagoltCím *> Sorted;
+    TLétesítőOkirat *Root = FindLétesítőOkirat(FTCTagoltCím);
+    TvkDocument *Document = Root ? Root->GetDocument() : nullptr;
+    if (Document) {
+        // Every structured address below the root, in document order; the
+        // first of equal texts keeps the entry.
+        std::function<void(const vk::xml::Node &)> Walk = [&](const vk::xml::Node &Node) {
+            for (vk::xml::Node Child = Node.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
+                if (!Child.isElement())
+                    continue;
+                TvkNodeHandler *Handler = Document->GetHandler(Child);
+                if (!Handler || Handler->GetXMLInput())
+                    continue;
+                if (auto *Address = dynamic_cast<TTCTagoltCím *>(Handler)) {
+                    TCím Record;
+                    Address->GetCím(Record);
+                    const QString Text = Record.AsString();
+                    if (!Text.isEmpty())
+                        Sorted.emplace(Text, Address);
+                } else {
+                    Walk(Child);
+                }
+            }
+        };
+        Walk(Root->GetXMLNode());
+    }
+    QStringList Lines;
+    QList<std::pair<QString, TTCTagoltCím *>> Ordered(Sorted.begin(), Sorted.end());
+    std::sort(Ordered.begin(), Ordered.end(),
+              [](const auto &A, const auto &B) { return QString::localeAwareCompare(A.first, B.first) < 0; });
+    for (const auto &[Text, Address] : Ordered) {
+        Lines.append(Text);
+        FOffered.append(Address);
+    }
+    vkedtwlCimek->SetLines(Lines);
+    vkedtwlCimek->SetButtonVisible(!Lines.isEmpty());
+}
+
+QStringList TvkLOAddressEdit::OfferedAddresses() const
+{
+    return vkedtwlCimek->GetLines();
+}
+
+void TvkLOAddressEdit::CimekChange()
+{
+    const qsizetype Index = vkedtwlCimek->GetLines().indexOf(vkedtwlCimek->text());
+    if (Index < 0 || Index >= FOffered.size() || !FTCTagoltCím)
+        return;
+    TCím Record;
+    FOffered[Index]->GetCím(Record);
+    const QString Values[11] = {Record.Ország,  Record.Irsz,   Record.Hely,      Record.Kerület,
+                                Record.Terület, Record.Jelleg, Record.Hsz,       Record.Épület,
+                                Record.Lépcsőház, Record.Szint, Record.Ajtó};
+    const std::array<TvkEdit *, 11> All = Fields();
+    // Copying must not let the postal-code filler move the focus around.
+    vkZipNoFiller1->SetChangesFocus(false);
+    for (size_t I = 0; I < All.size(); ++I)
+        All[I]->SetText(Values[I]);
+    vkZipNoFiller1->SetChangesFocus(true);
+}
+
+void TvkLOAddressEdit::ShowEditor()
+{
+    if (!isVisible()) {
+        const std::array<TvkEdit *, 11> All = Fields();
+        for (size_t I = 0; I < All.size(); ++I)
+            FCancelCopy[I] = All[I]->text();
+    }
+    show();
+    raise();
+}
+
+void TvkLOAddressEdit::HideEditor()
+{
+    hide();
+    if (FOnClose)
+        FOnClose();
+}
+
+void TvkLOAddressEdit::btnOKClick()
+{
+    HideEditor();
+}
+
+void TvkLOAddressEdit::btnCancelClick()
+{
+    const std::array<TvkEdit *, 11> All = Fields();
+    vkZipNoFiller1->SetChangesFocus(false);
+    for (size_t I = 0; I < All.size(); ++I)
+        All[I]->SetText(FCancelCopy[I]);
+    vkZipNoFiller1->SetChangesFocus(true);
+    HideEditor();
+}
+
+void TvkLOAddressEdit::btnClearClick()
+{
+    vkedtwlCimek->setText(QString());
+    // The memo follows once, after the last part is gone: a half-emptied
+    // address must not count as a filled one.
+    FClearing = true;
+    if (FTCTagoltCím)
+        FTCTagoltCím->Clear();
+    FClearing = false;
+    HideEditor();
+}
+
+void TvkLOAddressEdit::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape) {
+        HideEditor();
+        Event->accept();
+        return;
+    }
+    if (Event->key() == Qt::Key_F4 && (Event->modifiers() & Qt::AltModifier)) {
+        Event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+void TvkLOAddressEdit::closeEvent(QCloseEvent *Event)
+{
+    // Closing only hides: the input releases the editor.
+    Event->ignore();
+    vk::guarded([this] { HideEditor(); });
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// The small floating editor of one structured address: eleven fields bound
+// directly to the parts of the address (typing writes the document at once),
+// a list of the other addresses of the document to copy from, and the
+// Hungarian postal-code autofill. Closing only hides it; "Mégse" puts back
+// the parts as they were when it was shown.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QPushButton;
+class TvkEdit;
+class TvkEditWithList;
+class TvkZipNoFiller;
+namespace Uvk4LOXML {
+class TTCTagoltCím;
+class TLétesítőOkirat;
+}
+
+class TvkLOAddressEdit : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TvkLOAddressEdit(QWidget *Parent = nullptr);
+    ~TvkLOAddressEdit() override;
+
+    Uvk4LOXML::TTCTagoltCím *GetTCTagoltCím() const { return FTCTagoltCím; }
+    // Binds the eleven fields and the postal-code filler to the address.
+    void SetTCTagoltCím(Uvk4LOXML::TTCTagoltCím *Value);
+    void UnsubscribeZipNoFiller();
+    // Every field's change runs Handler (the input refreshes its memo).
+    void DistributeOnChange(const std::function<void()> &Handler);
+    // Run whenever the editor hides.
+    void SetOnClose(const std::function<void()> &Handler) { FOnClose = Handler; }
+    // The document's addresses, sorted, each text once.
+    void FillEditList();
+
+    void btnOKClick();
+    void btnCancelClick();
+    void btnClearClick();
+    // Shows the window; a hidden one takes the cancel copy first.
+    void ShowEditor();
+
+    // In table order: country to door.
+    std::array<TvkEdit *, 11> Fields() const;
+    // The addresses offered, in list order.
+    QStringList OfferedAddresses() const;
+
+    TvkEditWithList *vkedtwlCimek = nullptr;
+    TvkEditWithList *vkedtwlOrszagkod = nullptr;
+    TvkEdit *vkedtIrsz = nullptr;
+    TvkEditWithList *vkedtwlHelysegnev = nullptr;
+    TvkEdit *vkedtKerulet = nullptr;
+    TvkEdit *vkedtKozterulet = nullptr;
+    TvkEdit *vkedtJelleg = nullptr;
+    TvkEdit *vkedtHsz = nullptr;
+    TvkEdit *vkedtEp = nullptr;
+    TvkEdit *vkedtLph = nullptr;
+    TvkEdit *vkedtEm = nullptr;
+    TvkEdit *vkedtAj = nullptr;
+    QPushButton *btnClear = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    TvkZipNoFiller *vkZipNoFiller1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void CimekChange();
+    void HideEditor();
+
+    Uvk4LOXML::TTCTagoltCím *FTCTagoltCím = nullptr;
+    std::array<QString, 11> FCancelCopy;
+    QList<Uvk4LOXML::TTCTagoltCím *> FOffered;
+    std::function<void()> FOnClose;
+    bool FClearing = false;
+};

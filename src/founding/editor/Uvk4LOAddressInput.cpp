@@ -1,0 +1,187 @@
+#include "Uvk4LOAddressInput.h"
+
+#include "Uvk4LOAddressEdit.h"
+#include "Uvk4LOFrameKit.h"
+
+#include "founding/model/Uvk4TCTagoltCim.h"
+
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4Memo.h"
+
+#include "platform/WindowMessage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace Uvk4LOXML;
+
+TvkLOAddressInput::TvkLOAddressInput(QWidget *Parent) : TvkStripe(Parent)
+{
+    resize(320, 27);
+    setFont(lokit::TimesFont(12));
+    vkmemAddress = new TvkMemo(this);
+    vkmemAddress->setReadOnly(true);
+    vkmemAddress->SetShortHighlighterMenu(true);
+    vkmemAddress->setGeometry(0, 0, 320, 27);
+    vkmemAddress->SetAutoHeight(true);
+    vkmemAddress->installEventFilter(this);
+    vkmemAddress->viewport()->installEventFilter(this);
+}
+
+TvkLOAddressInput::~TvkLOAddressInput()
+{
+    ReleaseEditor();
+    // A handler freed before the input is no longer watched.
+    if (FAddress && GetNodeHandler())
+        FAddress->RemoveStateChangeNotification(this);
+}
+
+TvkLOAddressEdit *TvkLOAddressInput::Editor() const
+{
+    return FEditor;
+}
+
+void TvkLOAddressInput::resizeEvent(QResizeEvent *Event)
+{
+    TvkStripe::resizeEvent(Event);
+    vkmemAddress->resize(width(), vkmemAddress->height());
+}
+
+void TvkLOAddressInput::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    if (Value == GetNodeHandler() && (!Value || FAddress))
+        return;
+    if (FAddress && GetNodeHandler())
+        FAddress->RemoveStateChangeNotification(this);
+    TvkStripe::SetNodeHandler(Value);
+    FAddress = Value ? dynamic_cast<TTCTagoltCím *>(Value->GetComponent()) : nullptr;
+    if (!FAddress)
+        return;
+    FAddress->StateChangeNotification(this);
+    SetVKStateAndHint(FAddress->GetState(), FAddress->GetStateString());
+    UpdateMemo();
+}
+
+void TvkLOAddressInput::UnassignControls()
+{
+    ReleaseEditor();
+    vkmemAddress->ShowXMLError(false, QString());
+    if (FAddress && GetNodeHandler())
+        FAddress->RemoveStateChangeNotification(this);
+    FAddress = nullptr;
+    TvkStripe::UnassignControls();
+}
+
+void TvkLOAddressInput::SetVKStateAndHint(TvkState State, const QString &Hint)
+{
+    if (isDestroying())
+        return;
+    const bool Error = State == vksError && FAddress && FAddress->GetDisplaysStatus();
+    vkmemAddress->ShowXMLError(Error, Error ? Hint : QString());
+}
+
+void TvkLOAddressInput::UpdateMemo()
+{
+    if (!FAddress)
+        return;
+    TCím Record;
+    FAddress->GetCím(Record);
+    vkmemAddress->SetText(Record.AsString());
+    if (!vkmemAddress->GetText().isEmpty() && FOnMemoFilled)
+        FOnMemoFilled();
+}
+
+void TvkLOAddressInput::Clear()
+{
+    if (FAddress)
+        FAddress->Clear();
+    UpdateMemo();
+}
+
+void TvkLOAddressInput::DoEnter()
+{
+    TvkStripe::DoEnter();
+    vk::postWindowMessage(this, WM_LO_OPEN_ADDRESS_EDITOR);
+}
+
+bool TvkLOAddressInput::event(QEvent *Event)
+{
+    if (vk::WindowMessage *Message = vk::asWindowMessage(Event);
+        Message && Message->msg() == WM_LO_OPEN_ADDRESS_EDITOR) {
+        vk::guarded([this] { OpenEditor(); });
+        return true;
+    }
+    return TvkStripe::event(Event);
+}
+
+void TvkLOAddressInput::OpenEditor()
+{
+    if (!FAddress)
+        return;
+    if (!FEditor) {
+        FEditor = new TvkLOAddressEdit(nullptr);
+        FEditor->SetTCTagoltCím(FAddress);
+        FEditor->DistributeOnChange([this] { UpdateMemo(); });
+        // Focus moving anywhere but into the editor or this input releases it.
+        FFocusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                       [this](QWidget *, QWidget *Now) { FocusChanged(Now); });
+    }
+    const QPoint Corner = mapToGlobal(QPoint(0, 0));
+    FEditor->move(Corner.x(), Corner.y() - FEditor->height() - 3);
+    ShowEditor();
+    UpdateMemo();
+}
+
+void TvkLOAddressInput::ShowEditor()
+{
+    if (!FEditor)
+        return;
+    FEditor->FillEditList();
+    FEditor->SetOnClose([this] { UpdateMemo(); });
+    FEditor->ShowEditor();
+}
+
+void TvkLOAddressInput::FocusChanged(QWidget *Now)
+{
+    if (!FEditor || !Now)
+        return;
+    if (Now == FEditor || FEditor->isAncestorOf(Now) || Now == this || isAncestorOf(Now))
+        return;
+    ReleaseEditor();
+}
+
+void TvkLOAddressInput::ReleaseEditor()
+{
+    QObject::disconnect(FFocusWatch);
+    if (!FEditor)
+        return;
+    TvkLOAddressEdit *Editor = FEditor;
+    FEditor = nullptr;
+    Editor->UnsubscribeZipNoFiller();
+    Editor->SetTCTagoltCím(nullptr);
+    Editor->SetOnClose({});
+    Editor->DistributeOnChange({});
+    Editor->hide();
+    // The editor may hold the widget whose focus change is being told.
+    Editor->deleteLater();
+}
+
+bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == vkmemAddress || Watched == vkmemAddress->viewport()) {
+        if (Event->type() == QEvent::MouseButtonDblClick) {
+            vk::guarded([this] { ShowEditor(); });
+            return false;
+        }
+        if (Event->type() == QEvent::KeyPress && Watched == vkmemAddress) {
+            const auto *Key = static_cast<QKeyEvent *>(Event);
+            if (Key->key() == Qt::Key_Escape) {
+                if (FEditor)
+                    FEditor->hide();
+            } else if (!Key->text().isEmpty()) {
+                vk::guarded([this] { ShowEditor(); });
+            }
+        }
+    }
+    return TvkStripe::eventFilter(Watched, Event);
+}

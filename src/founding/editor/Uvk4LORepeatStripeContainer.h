@@ -1,0 +1,82 @@
+#pragma once
+
+// The rows of a repeated element: one row per item of the sequence, in its
+// order, stacked without gaps; the container fits its height to its rows,
+// adds an item and its row right after the clicked row, and deletes a row
+// through a posted message so that the row owning the clicked button is
+// freed only after the click has returned. The add and delete buttons show
+// only while the sequence allows another item or the removal of one.
+
+#include "Uvk4LORepeatStripe.h"
+
+#include "founding/model/Uvk4LONamedSequence.h"
+
+#include <QList>
+#include <QString>
+
+// Posted to the container with the row to delete.
+inline constexpr int WM_LO_DELETE_ROW = 0x82B6;
+
+class TvkLORepeatStripeContainer : public TvkStripe
+{
+    VK_STRIPE_CLASS(TvkLORepeatStripeContainer)
+public:
+    explicit TvkLORepeatStripeContainer(QWidget *Parent = nullptr);
+    ~TvkLORepeatStripeContainer() override;
+
+    // The row laid out in the section frame, adopted as row 0; its class is
+    // the class of new rows.
+    TvkLORepeatStripe *GetFirstChild() const { return FFirstChild; }
+    void SetFirstChild(TvkLORepeatStripe *Value);
+    TvkLORepeatStripe *LastChild() const { return RepeatStripes.isEmpty() ? nullptr : RepeatStripes.last(); }
+
+    // Only stores the sequence (not owned).
+    void SetNamedSequence(Uvk4LOXML::TLOSequence *Value) { FNamedSequence = Value; }
+    Uvk4LOXML::TLOSequence *GetNamedSequence() const { return FNamedSequence; }
+
+    // Value is the handler of the element that holds the items.
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    void IncreaseHeightBy(int IncreaseBy) override;
+    bool Unassignable() const override { return true; }
+
+    // A new row bound to StripeNodeHandler, right after Row.
+    TvkLORepeatStripe *ContinueStripe(TvkLORepeatStripe *Row, IvkXMLHandlerComponent *StripeNodeHandler);
+    void AddSubStripe(TvkLORepeatStripe *SubStripe);
+    void InsertSubStripe(int Position, TvkLORepeatStripe *SubStripe);
+    void RemoveSubStripe(TvkLORepeatStripe *SubStripe);
+
+    virtual void ArrangeSubStripes();
+    virtual void UpdateButtons();
+    virtual void AddButtonClick(TvkLORepeatStripe *Row);
+    virtual void DeleteButtonClick(TvkLORepeatStripe *Row);
+    void FitHeightToRows();
+
+    bool GetButtonsVisible() const { return FButtonsVisible; }
+    void SetButtonsVisible(bool Value);
+    bool GetDeleteRequested() const { return FDeleteRequested; }
+    QString GetRSWarningNaming() const { return FRSWarningNaming; }
+    void SetRSWarningNaming(const QString &Value) { FRSWarningNaming = Value; }
+    TNotifyEvent GetOnStripesChanged() const { return FOnStripesChanged; }
+    void SetOnStripesChanged(const TNotifyEvent &Value) { FOnStripesChanged = Value; }
+
+    // The rows in display order; the container frees them.
+    QList<TvkLORepeatStripe *> RepeatStripes;
+    TvkStripeClass ChildStripeClass = nullptr;
+
+protected:
+    bool event(QEvent *Event) override;
+
+private:
+    void HookButtons(TvkLORepeatStripe *Row);
+    void DeleteMessage(QObject *Row);
+    void StripesChanged();
+
+    TvkLORepeatStripe *FFirstChild = nullptr;
+    Uvk4LOXML::TLOSequence *FNamedSequence = nullptr;
+    bool FDeleteRequested = false;
+    bool FButtonsVisible = true;
+    TNotifyEvent FOnStripesChanged;
+    QString FRSWarningNaming;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the founding-document editor tests share: a window on a new or loaded
+// document, and handlers found through the company-form element.
+
+#include "founding/editor/UVisualLODoc.h"
+#include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
+#include "support/ScriptedPresenter.h"
+
+#include "framework/model/Uvk4Document.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lotest {
+
+using namespace Uvk4LOXML;
+
+inline QString Q(const char16_t *Text)
+{
+    return QString::fromUtf16(Text);
+}
+
+// A shown window of a reasonable size.
+inline std::unique_ptr<TvkVisualLODoc> NewWindow()
+{
+    auto Window = std::make_unique<TvkVisualLODoc>();
+    Window->resize(1400, 900);
+    return Window;
+}
+
+// Types Text into a line edit as the user would, one key event a character.
+void TypeInto(QWidget *Control, const QString &Text);
+
+} // namespace lotest

@@ -1,0 +1,192 @@
+#include "EditorTestSupport.h"
+
+#include "founding/editor/Uvk4DateMonthDay.h"
+#include "founding/editor/Uvk4LOAddressEdit.h"
+#include "founding/editor/Uvk4LOAddressInput.h"
+
+#include "framework/model/Uvk4ZipNoLists.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Memo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace lotest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TCím FullAddress()
+{
+    TCím A;
+    A.Ország = u"HU"_s;
+    A.Irsz = u"1011"_s;
+    A.Hely = u"Budapest"_s;
+    A.Kerület = u"I."_s;
+    A.Terület = u"Fő"_s;
+    A.Jelleg = u"utca"_s;
+    A.Hsz = u"1."_s;
+    A.Épület = u"A"_s;
+    A.Lépcsőház = u"2"_s;
+    A.Szint = u"3"_s;
+    A.Ajtó = u"4"_s;
+    return A;
+}
+
+bool Same(const TCím &A, const TCím &B)
+{
+    return A.Ország == B.Ország && A.Irsz == B.Irsz && A.Hely == B.Hely && A.Kerület == B.Kerület &&
+           A.Terület == B.Terület && A.Jelleg == B.Jelleg && A.Hsz == B.Hsz && A.Épület == B.Épület &&
+           A.Lépcsőház == B.Lépcsőház && A.Szint == B.Szint && A.Ajtó == B.Ajtó;
+}
+
+class AddressInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Document = NewLODocument(tlotKftTársaságiSzerződés);
+        m_Tagok = LODocumentRoot(*m_Document)->KftTársaságiSzerződés->Tagok;
+        m_Host.resize(700, 300);
+        m_Input = new TvkLOAddressInput(&m_Host);
+        m_Input->move(10, 200);
+        m_Input->SetNodeHandler(Address(0));
+        m_Input->SetOnMemoFilled([this] { ++m_Filled; });
+        m_Host.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete m_Input;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the released editor goes
+        m_Document.reset();
+    }
+    TTCTagoltCím *Address(int Member)
+    {
+        auto *Tag = static_cast<TKFTTag *>(m_Tagok->Tag->Items(Member));
+        return Tag->SzemélyAdatok->TermészetesSzemély->Lakcím->TagoltCím;
+    }
+    TCím Read(TTCTagoltCím *Handler)
+    {
+        TCím R;
+        Handler->GetCím(R);
+        return R;
+    }
+
+    std::unique_ptr<TvkDocument> m_Document;
+    TKFTTagok *m_Tagok = nullptr;
+    QWidget m_Host;
+    TvkLOAddressInput *m_Input = nullptr;
+    int m_Filled = 0;
+};
+
+TEST_F(AddressInputTest, AnEmptyDocumentOffersNoAddressAndTheEditorOpensAboveTheInput)
+{
+    m_Input->OpenEditor();
+    TvkLOAddressEdit *Editor = m_Input->Editor();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_TRUE(Editor->isVisible());
+    EXPECT_EQ(Editor->windowTitle(), u"Címszerkesztés..."_s);
+    EXPECT_TRUE(Editor->OfferedAddresses().isEmpty());
+    EXPECT_FALSE(Editor->vkedtwlCimek->GetButtonVisible());
+    const QPoint Corner = m_Input->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(Editor->pos(), QPoint(Corner.x(), Corner.y() - Editor->height() - 3));
+}
+
+TEST_F(AddressInputTest, AListedAddressCopiesAllElevenPartsAndIsListedOnce)
+{
+    TCím Other = FullAddress();
+    Address(1)->SetCím(Other);
+    // The second member's district is left empty: empty parts are copied too.
+    TCím Third = FullAddress();
+    m_Tagok->Tag->AddNewItemAfter(m_Tagok->Tag->Items(1));
+    Address(2)->SetCím(Third);
+    TCím Mine = FullAddress();
+    Mine.Hely = u"Szeged"_s;
+    Mine.Ajtó = u"9"_s;
+    Address(0)->SetCím(Mine);
+    Other.Kerület.clear();
+    Address(1)->SetCím(Other);
+
+    m_Input->OpenEditor();
+    TvkLOAddressEdit *Editor = m_Input->Editor();
+    QStringList Offered = Editor->OfferedAddresses();
+    EXPECT_EQ(Offered.size(), 3);
+    EXPECT_EQ(Offered.removeDuplicates(), 0);
+    EXPECT_TRUE(Editor->vkedtwlCimek->GetButtonVisible());
+    Editor->vkedtwlCimek->SetText(Other.AsString());
+    EXPECT_TRUE(Same(Read(Address(0)), Other));
+    EXPECT_EQ(m_Input->vkmemAddress->GetText(), Other.AsString());
+    // Mégse puts back the parts as they were when the editor was shown.
+    Editor->btnCancelClick();
+    EXPECT_TRUE(Same(Read(Address(0)), Mine));
+    EXPECT_FALSE(Editor->isVisible());
+    EXPECT_EQ(m_Input->vkmemAddress->GetText(), Mine.AsString());
+}
+
+TEST_F(AddressInputTest, OKKeepsTheEditsAndTorlesEmptiesTheAddress)
+{
+    m_Input->OpenEditor();
+    TvkLOAddressEdit *Editor = m_Input->Editor();
+    Editor->vkedtwlHelysegnev->SetText(u"Pécs"_s);
+    Editor->btnOKClick();
+    EXPECT_EQ(Read(Address(0)).Hely, u"Pécs"_s);
+    EXPECT_EQ(m_Input->vkmemAddress->GetText(), u"Pécs"_s);
+    m_Input->OpenEditor();
+    const int Before = m_Filled;
+    Editor->btnClearClick();
+    EXPECT_TRUE(Read(Address(0)).IsEmpty());
+    EXPECT_TRUE(m_Input->vkmemAddress->GetText().isEmpty());
+    EXPECT_EQ(m_Filled, Before);
+}
+
+TEST_F(AddressInputTest, APostalCodeFillsCityAndDistrict)
+{
+    m_Input->OpenEditor();
+    TvkLOAddressEdit *Editor = m_Input->Editor();
+    QApplication::setActiveWindow(Editor);
+    Editor->vkedtIrsz->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(Editor->vkedtIrsz->hasFocus());
+    TypeInto(Editor->vkedtIrsz, u"1011"_s);
+    EXPECT_EQ(Read(Address(0)).Irsz, u"1011"_s);
+    EXPECT_EQ(Editor->vkedtwlHelysegnev->text(), TZipNoLists::CitiesOfZipNo(u"1011"_s).value(0));
+    EXPECT_EQ(Read(Address(0)).Hely, u"Budapest"_s);
+    EXPECT_EQ(Read(Address(0)).Kerület, TZipNoLists::DistrictOfZipNo(u"1011"_s));
+    EXPECT_FALSE(Read(Address(0)).Kerület.isEmpty());
+}
+
+TEST_F(AddressInputTest, AltF4DoesNotCloseAndLeavingTheInputReleasesTheEditor)
+{
+    m_Input->OpenEditor();
+    QPointer<TvkLOAddressEdit> Editor = m_Input->Editor();
+    QKeyEvent AltF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    QApplication::sendEvent(Editor, &AltF4);
+    EXPECT_TRUE(Editor->isVisible());
+    QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Editor, &Esc);
+    EXPECT_FALSE(Editor->isVisible());
+    m_Input->UnassignControls();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Editor.isNull());
+}
+
+TEST(DateMonthDay, StoresGMonthDayAndEmptyAsEmpty)
+{
+    TvkDateMonthDay Boxes;
+    Boxes.SetXMLValue(u"--02-29"_s);
+    EXPECT_EQ(Boxes.GetBoxChar(0), u'0');
+    EXPECT_EQ(Boxes.GetBoxChar(1), u'2');
+    EXPECT_EQ(Boxes.GetBoxChar(3), u'2');
+    EXPECT_EQ(Boxes.GetBoxChar(4), u'9');
+    EXPECT_EQ(Boxes.GetXMLValue(), u"--02-29"_s);
+    Boxes.SetXMLValue(QString());
+    EXPECT_EQ(Boxes.GetXMLValue(), QString());
+    // Four characters or fewer are shown as they are.
+    Boxes.SetXMLValue(u"0315"_s);
+    EXPECT_EQ(Boxes.GetBoxChar(0), u'0');
+    EXPECT_EQ(Boxes.GetBoxChar(1), u'3');
+}
+
+} // namespace
