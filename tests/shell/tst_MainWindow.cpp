@@ -222,6 +222,7 @@ TEST_F(MainWindowTest, RegionPenTurnsSilverUnderTheMouse)
 
 TEST_F(MainWindowTest, AboutBoxShowsTheFullVersionAndLinksToTheWebHost)
 {
+    UseBuiltInHost();
     TForm1 window;
     QString version, moreInfo, bugs;
     ModalScript script([&](QDialog &dialog) {

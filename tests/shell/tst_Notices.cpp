@@ -196,6 +196,7 @@ TEST_F(NoticesTest, NewVersionMessageWaitsLikeTheNotices)
 
 TEST_F(NoticesTest, WelcomeWindowShowsTheTwoPartVersionAndOpensTheMakersPage)
 {
+    UseBuiltInHost();
     TfrmFirstRunAbout welcome;
     EXPECT_EQ(welcome.Label1->text(), QStringLiteral("Vendrik ") + GetFileVersion2());
     EXPECT_TRUE(welcome.Label2->text().startsWith(welcome.Label1->text() + QLatin1Char(' ')));
