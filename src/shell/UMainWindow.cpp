@@ -472,6 +472,7 @@ struct TMessageHandler
 // The update check (0x835D) is answered by the update cycle when the program
 // carries it.
 constexpr TMessageHandler CMessageHandlers[] = {
+    {WM_START_UPDATE_CHECK, &TForm1::StartUpdateCheck},
     {WM_OPEN_COMMAND_LINE_FILE, &TForm1::OpenCommandLineFile},
     {WM_SHOW_WELCOME, &TForm1::ShowWelcome},
     {WM_UPDATE_READY, &TForm1::UpdateReady},
@@ -680,7 +681,7 @@ TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
     UpdateTimer = new QTimer(this);
     UpdateTimer->setObjectName(QStringLiteral("UpdateTimer"));
     UpdateTimer->setInterval(3600000);
-    QObject::connect(UpdateTimer, &QTimer::timeout, this, [this] { vk::postWindowMessage(this, WM_START_UPDATE_CHECK); });
+    QObject::connect(UpdateTimer, &QTimer::timeout, this, [this] { UpdateTimerTimer(); });
     MRUFiles1 = std::make_unique<TMRUFiles>();
     MRUFiles1->SetMenuItem(FMenuItems[N7]);
     MRUFiles1->OnClick = TMRUClickEvent(this, &TForm1::MRUFiles1Click);
@@ -1050,6 +1051,7 @@ bool TForm1::FormCloseQuery()
         delete FvkVisualDocument;
         FvkVisualDocument = nullptr;
     }
+    StopUpdateCheck();
     // Settings were saved at each change; nothing is written at exit.
     CloseStoredSettings();
     return true;
@@ -1057,6 +1059,7 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::FormDestroy()
 {
+    StopUpdateCheck();
     FDelayedPoster.reset(); // queued messages are dropped
     FLawyerHandling.reset();
 }
@@ -1353,8 +1356,12 @@ void TForm1::UpdateReady(vk::WindowMessage &Message)
         Message.result = NoticeNotReadyResult;
         return;
     }
-    // The new-version notice itself comes with the update cycle.
     Message.result = 0;
+    const QString version = GetUpdatedVersion();
+    if (!GetEnabledUpdateFileLocation().isEmpty())
+        ShowUpdateDownloaded(version);
+    else
+        ShowUpdateNotInstallable(version);
 }
 
 // ============================================================================
