@@ -259,6 +259,38 @@ public:
     void ActLawyerLoadExecute();
     QComboBox *LawyerCombo() const { return CbLawyers; }
 
+    // --- the export, online and client commands
+    void ActExportGenerateSignatureTemplateExecute();
+    void ActExportGenerateGt23Execute();
+    void ActExportAcceptanceExecute();
+    void ActExportSupervisorExecute();
+    void ActExportPropertyUsageExecute();
+    void ActExportFoundingDecisionExecute();
+    void ActExportAuthorizationExecute();
+    void ActExportDepositPaymentExecute();
+    void ActExportMembersListExecute();
+    void ActExportApportPaymentExecute();
+    void ActExportSZMRtfExecute();
+    void ActExportGeneratePDFExecute();
+    // The common road of the dialog exports; false when nothing ran.
+    bool RunExport(TActionId Id);
+    void ActOnlineDownloadExecute();
+    void ActOnlineNewExecute();
+    // The save dialog of a downloaded extract; its file name stays for the import.
+    void ActOnlineSaveAsExecute();
+    void ActOnlineSaveAsCancel();
+    QString OnlineSaveFileName() const { return FOnlineSaveFileName; }
+    void ActClientsNewTSzExecute();
+    void ActClientsEditTszExecute();
+    void ActClientsDeleteTSzExecute();
+    void ActClientsNewNTSzExecute();
+    void ActClientsEditNTszExecute();
+    void ActClientsDeleteNTSzExecute();
+    void ActClientsSaveExecute();
+    void ActClientsLoadExecute();
+    // The user picks in the toolbar's lawyer list.
+    void CbLawyersChange(int Index);
+
     // --- the update cycle
     void StartUpdateCheck(vk::WindowMessage &Message);
     void StartUpdateCheck();
@@ -331,4 +363,6 @@ private:
     std::unique_ptr<vk::NamedMutex> FUpdateMutex;
     TUpdateThread *FUpdateThreadRef = nullptr;
     void ReleaseUpdateCheck();
+    QString FOnlineSaveFileName; // the online save dialog's file
+    struct TExportContext ExportContext() const;
 };
