@@ -25,6 +25,7 @@
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4Flasher.h"
 #include "platform/AppPaths.h"
+#include "platform/HttpClient.h"
 #include "platform/NamedMutex.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Resources.h"
@@ -649,6 +650,7 @@ int RunVendrik(QApplication &App, const QStringList &Arguments)
 {
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
     QApplication::setApplicationName(S(SApplicationTitle));
+    vk::httpGlobalInit(); // before any worker thread makes a request
     if (StartPendingInstaller())
         return 0;
     TForm1 window(Arguments.value(1));
