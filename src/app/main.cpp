@@ -1,4 +1,5 @@
 #include "CourtFormDocumentWindow.h"
+#include "ExportDialogs.h"
 
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/MessageBoxPresenter.h"
@@ -20,5 +21,6 @@ int main(int argc, char *argv[])
     // The contract-template deed prints activity codes when the setting is on.
     SetTeaorPrintingHook([] { return ReadOffByDefaultSwitch(QString::fromUtf16(STeaorPrintKey)); });
     RegisterCourtFormDocumentWindow();
+    RegisterExportDialogs();
     return RunVendrik(app, QApplication::arguments());
 }
