@@ -7,6 +7,7 @@
 #include "rtf/widgets/UvkSubscriberPicker.h"
 #include "shell/UExportDialogs.h"
 #include "shell/UMainWindow.h"
+#include "shell/UploadWait.h"
 
 #include "framework/model/UDocumentInformation.h"
 
@@ -136,4 +137,6 @@ void RegisterExportDialogs()
         };
         RegisterExport(ActExportPropertyUsage, dkKérelem, AnyExportForm, registration);
     }
+    // The official PDF of the open founding document's saved file.
+    RegisterLODocumentPDFExport();
 }
