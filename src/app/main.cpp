@@ -1,6 +1,7 @@
 #include "CourtFormDocumentWindow.h"
 #include "ContractTemplateDocumentWindow.h"
 #include "FoundingDocumentWindow.h"
+#include "ExportDialogs.h"
 
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/MessageBoxPresenter.h"
@@ -24,5 +25,6 @@ int main(int argc, char *argv[])
     RegisterCourtFormDocumentWindow();
     RegisterContractTemplateDocumentWindow();
     RegisterFoundingDocumentWindow();
+    RegisterExportDialogs();
     return RunVendrik(app, QApplication::arguments());
 }

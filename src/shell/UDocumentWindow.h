@@ -62,6 +62,10 @@ public:
     virtual QString Filename() const = 0;
     virtual void Print() = 0;
     virtual void SetPrintTEAOR(bool PrintTEAOR) { (void)PrintTEAOR; }
+    // Saved, with no change since (the official PDF is made of the saved file).
+    virtual bool DocumentSaved() const { return false; }
+    // The validation state of the document as last stored.
+    virtual TvkState StoredState() const { return vksIrrelevant; }
     virtual void FillCounterSigner(const TCounterSigner &Signer) { (void)Signer; }
 
     // --- the court-form request window's own operations

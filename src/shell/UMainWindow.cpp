@@ -14,6 +14,7 @@
 #include "UDelayedPoster.h"
 #include "UDocumentWindow.h"
 #include "UPreviewLauncher.h"
+#include "UExportDialogs.h"
 #include "UVisualDocument.h"
 #include "UVKHost.h"
 #include "UWizard.h"
@@ -26,6 +27,7 @@
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4Flasher.h"
 #include "platform/AppPaths.h"
+#include "platform/HttpClient.h"
 #include "platform/NamedMutex.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Resources.h"
@@ -106,8 +108,8 @@ struct TActionDef
 
 // Indexed by TActionId.
 const TActionDef CActionDefs[] = {
-    {ActClientsNewTSz, "ActClientsNewTSz", "ClientsOperations", u"Új ügyfél felvétele", u"Új ügyfél felvétele", "", false, nullptr},
-    {ActClientsNewNTSz, "ActClientsNewNTSz", "ClientsOperations", u"Új ügyfél felvétele", u"Új ügyfél felvétele", "", false, nullptr},
+    {ActClientsNewTSz, "ActClientsNewTSz", "ClientsOperations", u"Új ügyfél felvétele", u"Új ügyfél felvétele", "", false, &TForm1::ActClientsNewTSzExecute},
+    {ActClientsNewNTSz, "ActClientsNewNTSz", "ClientsOperations", u"Új ügyfél felvétele", u"Új ügyfél felvétele", "", false, &TForm1::ActClientsNewNTSzExecute},
     {ActFileNewCégbejegyzés, "ActFileNewCégbejegyzés", "FileOperations", u"&Cégbejegyzési kérelem", u"", "", false, &TForm1::SubmenuCarrierExecute},
     {ActFileNewVáltozásbejegyzés, "ActFileNewVáltozásbejegyzés", "FileOperations", u"&Változásbejegyzési kérelem", u"", "", false, &TForm1::SubmenuCarrierExecute},
     {ActFileNewCégnévfoglalás, "ActFileNewCégnévfoglalás", "FileOperations", u"Cégnév&foglalási kérelem", u"", "", false, &TForm1::miCégnévfoglalásikérelemClick},
@@ -127,27 +129,27 @@ const TActionDef CActionDefs[] = {
     {ActLawyerNew, "ActLawyerNew", "LawyerOperations", u"Új jogi képviselő felvétele", u"Új jogi képviselő felvétele", "", false, &TForm1::ActLawyerNewExecute},
     {ActLawyerEdit, "ActLawyerEdit", "LawyerOperations", u"Adatok szerkesztése", u"A jogi képviselő adatainak szerkesztése", "", false, &TForm1::ActLawyerEditExecute},
     {ActLawyerDelete, "ActLawyerDelete", "LawyerOperations", u"Törlés", u"A jogi képviselő adatainak törlése", "", false, &TForm1::ActLawyerDeleteExecute},
-    {ActOnlineDownload, "ActOnlineDownload", "OnlineOperations", u"&Cégkivonat letöltése", u"Cégkivonat letöltése és mentése", "", true, nullptr},
-    {ActOnlineNew, "ActOnlineNew", "OnlineOperations", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", "", true, nullptr},
-    {ActOnlineSaveAs, "ActOnlineSaveAs", "OnlineOperations", u"ActOnlineSaveAs", u"", "", false, nullptr},
-    {ActExportGenerateSignatureTemplate, "ActExportGenerateSignatureTemplate", "ExportOperations", u"&Aláírás-minta generálása", u"", "", false, nullptr},
-    {ActExportGenerateGt23, "ActExportGenerateGt23", "ExportOperations", u"&Nyilatkozat eltiltásról", u"", "", false, nullptr},
-    {ActExportAcceptance, "ActExportAcceptance", "ExportOperations", u"&Megválasztást elfogadó nyilatkozatok", u"", "", false, nullptr},
-    {ActExportSupervisor, "ActExportSupervisor", "ExportOperations", u"&Felügyelőbizottsági tag nyilatkozata", u"", "", false, nullptr},
-    {ActClientsEditTsz, "ActClientsEditTsz", "ClientsOperations", u"Adatok szerkesztése", u"Az ügyfél adatainak szerkesztése", "", false, nullptr},
-    {ActClientsEditNTsz, "ActClientsEditNTsz", "ClientsOperations", u"Adatok szerkesztése", u"Az ügyfél adatainak szerkesztése", "", false, nullptr},
-    {ActClientsDeleteTSz, "ActClientsDeleteTSz", "ClientsOperations", u"Törlés", u"Az ügyfél adatainak törlése", "", false, nullptr},
-    {ActClientsDeleteNTSz, "ActClientsDeleteNTSz", "ClientsOperations", u"Törlés", u"Az ügyfél adatainak törlése", "", false, nullptr},
-    {ActClientsSave, "ActClientsSave", "ClientsOperations", u"Adatbázis kimentése", u"Az összes ügyfél adatainak kimentése", "", false, nullptr},
-    {ActClientsLoad, "ActClientsLoad", "ClientsOperations", u"Adatbázis betöltése", u"Kimentett ügyfelek adatainak betöltése", "", false, nullptr},
-    {ActExportFoundingDecision, "ActExportFoundingDecision", "ExportOperations", u"A&lapításkori határozatok", u"", "", false, nullptr},
-    {ActExportDepositPayment, "ActExportDepositPayment", "ExportOperations", u"&Befizetési nyilatkozat", u"", "", false, nullptr},
-    {ActExportMembersList, "ActExportMembersList", "ExportOperations", u"&Tagjegyzék", u"", "", true, nullptr},
-    {ActExportAuthorization, "ActExportAuthorization", "ExportOperations", u"M&eghatalmazás", u"", "", false, nullptr},
-    {ActExportSZMRtf, "ActExportSZMRtf", "ExportOperations", u"&Dokumentum RTF", u"", "", false, nullptr},
-    {ActExportPropertyUsage, "ActExportPropertyUsage", "ExportOperations", u"&Ingatlanhasználati nyilatkozat", u"", "", false, nullptr},
-    {ActExportApportPayment, "ActExportApportPayment", "ExportOperations", u"A&pport nyilatkozat", u"", "", false, nullptr},
-    {ActExportGeneratePDF, "ActExportGeneratePDF", "ExportOperations", u"&PDF dokumentum generálása", u"", "", false, nullptr},
+    {ActOnlineDownload, "ActOnlineDownload", "OnlineOperations", u"&Cégkivonat letöltése", u"Cégkivonat letöltése és mentése", "", true, &TForm1::ActOnlineDownloadExecute},
+    {ActOnlineNew, "ActOnlineNew", "OnlineOperations", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", "", true, &TForm1::ActOnlineNewExecute},
+    {ActOnlineSaveAs, "ActOnlineSaveAs", "OnlineOperations", u"ActOnlineSaveAs", u"", "", false, &TForm1::ActOnlineSaveAsExecute},
+    {ActExportGenerateSignatureTemplate, "ActExportGenerateSignatureTemplate", "ExportOperations", u"&Aláírás-minta generálása", u"", "", false, &TForm1::ActExportGenerateSignatureTemplateExecute},
+    {ActExportGenerateGt23, "ActExportGenerateGt23", "ExportOperations", u"&Nyilatkozat eltiltásról", u"", "", false, &TForm1::ActExportGenerateGt23Execute},
+    {ActExportAcceptance, "ActExportAcceptance", "ExportOperations", u"&Megválasztást elfogadó nyilatkozatok", u"", "", false, &TForm1::ActExportAcceptanceExecute},
+    {ActExportSupervisor, "ActExportSupervisor", "ExportOperations", u"&Felügyelőbizottsági tag nyilatkozata", u"", "", false, &TForm1::ActExportSupervisorExecute},
+    {ActClientsEditTsz, "ActClientsEditTsz", "ClientsOperations", u"Adatok szerkesztése", u"Az ügyfél adatainak szerkesztése", "", false, &TForm1::ActClientsEditTszExecute},
+    {ActClientsEditNTsz, "ActClientsEditNTsz", "ClientsOperations", u"Adatok szerkesztése", u"Az ügyfél adatainak szerkesztése", "", false, &TForm1::ActClientsEditNTszExecute},
+    {ActClientsDeleteTSz, "ActClientsDeleteTSz", "ClientsOperations", u"Törlés", u"Az ügyfél adatainak törlése", "", false, &TForm1::ActClientsDeleteTSzExecute},
+    {ActClientsDeleteNTSz, "ActClientsDeleteNTSz", "ClientsOperations", u"Törlés", u"Az ügyfél adatainak törlése", "", false, &TForm1::ActClientsDeleteNTSzExecute},
+    {ActClientsSave, "ActClientsSave", "ClientsOperations", u"Adatbázis kimentése", u"Az összes ügyfél adatainak kimentése", "", false, &TForm1::ActClientsSaveExecute},
+    {ActClientsLoad, "ActClientsLoad", "ClientsOperations", u"Adatbázis betöltése", u"Kimentett ügyfelek adatainak betöltése", "", false, &TForm1::ActClientsLoadExecute},
+    {ActExportFoundingDecision, "ActExportFoundingDecision", "ExportOperations", u"A&lapításkori határozatok", u"", "", false, &TForm1::ActExportFoundingDecisionExecute},
+    {ActExportDepositPayment, "ActExportDepositPayment", "ExportOperations", u"&Befizetési nyilatkozat", u"", "", false, &TForm1::ActExportDepositPaymentExecute},
+    {ActExportMembersList, "ActExportMembersList", "ExportOperations", u"&Tagjegyzék", u"", "", true, &TForm1::ActExportMembersListExecute},
+    {ActExportAuthorization, "ActExportAuthorization", "ExportOperations", u"M&eghatalmazás", u"", "", false, &TForm1::ActExportAuthorizationExecute},
+    {ActExportSZMRtf, "ActExportSZMRtf", "ExportOperations", u"&Dokumentum RTF", u"", "", false, &TForm1::ActExportSZMRtfExecute},
+    {ActExportPropertyUsage, "ActExportPropertyUsage", "ExportOperations", u"&Ingatlanhasználati nyilatkozat", u"", "", false, &TForm1::ActExportPropertyUsageExecute},
+    {ActExportApportPayment, "ActExportApportPayment", "ExportOperations", u"A&pport nyilatkozat", u"", "", false, &TForm1::ActExportApportPaymentExecute},
+    {ActExportGeneratePDF, "ActExportGeneratePDF", "ExportOperations", u"&PDF dokumentum generálása", u"", "", false, &TForm1::ActExportGeneratePDFExecute},
 };
 static_assert(std::size(CActionDefs) == miÚjranyitás, "one definition per action, in TActionId order");
 
@@ -168,12 +170,26 @@ constexpr TActionKindNeed CActionKindNeeds[] = {
     {ActLawyerLoad, dkKérelem},
     {ActFilePrintAPEH, dkKérelem},
     {ActFileWebPreview, dkKérelem},
+    {ActOnlineNew, dkKérelem},
     {ActFileSave, dkUnknown},
     {ActFileSaveAs, dkUnknown},
     {ActFileOpen, dkUnknown},
     {ActFileBeforePrint, dkUnknown},
     {ActFileClose, dkUnknown},
 };
+
+bool IsExportCommand(TActionId Id)
+{
+    switch (Id) {
+    case ActExportGenerateSignatureTemplate: case ActExportGenerateGt23: case ActExportAcceptance:
+    case ActExportSupervisor: case ActExportPropertyUsage: case ActExportFoundingDecision:
+    case ActExportAuthorization: case ActExportDepositPayment: case ActExportMembersList:
+    case ActExportApportPayment: case ActExportSZMRtf: case ActExportGeneratePDF:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool AnyDocumentWindowRegistered()
 {
@@ -475,6 +491,7 @@ struct TMessageHandler
 // The update check (0x835D) is answered by the update cycle when the program
 // carries it.
 constexpr TMessageHandler CMessageHandlers[] = {
+    {WM_START_UPDATE_CHECK, &TForm1::StartUpdateCheck},
     {WM_OPEN_COMMAND_LINE_FILE, &TForm1::OpenCommandLineFile},
     {WM_SHOW_WELCOME, &TForm1::ShowWelcome},
     {WM_UPDATE_READY, &TForm1::UpdateReady},
@@ -636,6 +653,7 @@ int RunVendrik(QApplication &App, const QStringList &Arguments)
 {
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
     QApplication::setApplicationName(S(SApplicationTitle));
+    vk::httpGlobalInit(); // before any worker thread makes a request
     if (StartPendingInstaller())
         return 0;
     TForm1 window(Arguments.value(1));
@@ -654,6 +672,8 @@ bool TForm1::CommandBuilt(TActionId Id)
         return CommandBuilt(ActFileOpen); // the recent files open through File > Open
     if (Id < 0 || Id >= miÚjranyitás || CActionDefs[Id].Execute == nullptr)
         return false;
+    if (IsExportCommand(Id))
+        return IsExportRegistered(Id); // the program registers what it carries
     for (const TActionKindNeed &need : CActionKindNeeds) {
         if (need.Id == Id)
             return need.Kind == dkUnknown ? AnyDocumentWindowRegistered() : IsDocumentWindowRegistered(need.Kind);
@@ -683,7 +703,7 @@ TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
     UpdateTimer = new QTimer(this);
     UpdateTimer->setObjectName(QStringLiteral("UpdateTimer"));
     UpdateTimer->setInterval(3600000);
-    QObject::connect(UpdateTimer, &QTimer::timeout, this, [this] { vk::postWindowMessage(this, WM_START_UPDATE_CHECK); });
+    QObject::connect(UpdateTimer, &QTimer::timeout, this, [this] { UpdateTimerTimer(); });
     MRUFiles1 = std::make_unique<TMRUFiles>();
     MRUFiles1->SetMenuItem(FMenuItems[N7]);
     MRUFiles1->OnClick = TMRUClickEvent(this, &TForm1::MRUFiles1Click);
@@ -864,12 +884,7 @@ void TForm1::BuildToolBar()
             CbLawyers->setStatusTip(S(SLawyerComboHint));
             CbLawyers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             QObject::connect(CbLawyers, &QComboBox::activated, this, [this](int Index) {
-                vk::guarded([this, Index] {
-                    if (FLawyerHandling)
-                        FLawyerHandling->ApplyIndex(Index);
-                    RefreshLawyerCombo();
-                    RefreshWindowState();
-                });
+                vk::guarded([this, Index] { CbLawyersChange(Index); });
             });
             auto *layout = new QHBoxLayout(PnlLawyer);
             layout->setContentsMargins(6, 0, 6, 0);
@@ -1055,6 +1070,7 @@ bool TForm1::FormCloseQuery()
         delete FvkVisualDocument;
         FvkVisualDocument = nullptr;
     }
+    StopUpdateCheck();
     // Settings were saved at each change; nothing is written at exit.
     CloseStoredSettings();
     return true;
@@ -1062,6 +1078,7 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::FormDestroy()
 {
+    StopUpdateCheck();
     FDelayedPoster.reset(); // queued messages are dropped
     FLawyerHandling.reset();
     FPreviewLauncher.reset(); // a running preview server stops here
@@ -1108,6 +1125,9 @@ TWindowTerms TForm1::CollectTerms() const
     if (terms.R) {
         terms.Reg = host.vkVisualFirmDoc()->IsRegRequest();
         terms.Chg = host.vkVisualFirmDoc()->IsChangeRequest();
+        // The property-usage precondition, without its message.
+        const TExportRegistration *usage = FindExport(ActExportPropertyUsage, dkKérelem, AnyExportForm);
+        terms.PropertyUsage = usage && (!usage->Precondition || usage->Precondition(ExportContext()));
     }
     if (terms.C) {
         const vk::xml::DocumentPtr xml = host.vkVisualSZMDoc()->XMLDocument();
@@ -1360,8 +1380,12 @@ void TForm1::UpdateReady(vk::WindowMessage &Message)
         Message.result = NoticeNotReadyResult;
         return;
     }
-    // The new-version notice itself comes with the update cycle.
     Message.result = 0;
+    const QString version = GetUpdatedVersion();
+    if (!GetEnabledUpdateFileLocation().isEmpty())
+        ShowUpdateDownloaded(version);
+    else
+        ShowUpdateNotInstallable(version);
 }
 
 // ============================================================================

@@ -22,6 +22,7 @@ class QTimer;
 class QToolBar;
 class TDelayedPoster;
 class TFrmLawyerHandling;
+class TUpdateThread;
 class TfmeWizard;
 class TMRUFiles;
 class TPreviewLauncher;
@@ -29,6 +30,7 @@ class TvkTransPanel;
 class TvkVisualDocument;
 
 namespace vk {
+class NamedMutex;
 class Object;
 class WindowMessage;
 }
@@ -51,6 +53,7 @@ inline constexpr int WM_START_UPDATE_CHECK = 0x835D;
 inline constexpr int WM_OPEN_COMMAND_LINE_FILE = 0x835F;
 inline constexpr int WM_UPDATE_READY = 0x8364;
 inline constexpr int WM_SHOW_DATA_PROTECTION_NOTICE = 0x8365;
+inline constexpr char16_t SUpdateMutexName[] = u"Vendrik_Mutex_to_see_if_updating";
 // The answer of a notice that met another active window: keep it queued.
 inline constexpr qintptr NoticeNotReadyResult = 170;
 
@@ -261,6 +264,51 @@ public:
     void ActLawyerLoadExecute();
     QComboBox *LawyerCombo() const { return CbLawyers; }
 
+    // --- the export, online and client commands
+    void ActExportGenerateSignatureTemplateExecute();
+    void ActExportGenerateGt23Execute();
+    void ActExportAcceptanceExecute();
+    void ActExportSupervisorExecute();
+    void ActExportPropertyUsageExecute();
+    void ActExportFoundingDecisionExecute();
+    void ActExportAuthorizationExecute();
+    void ActExportDepositPaymentExecute();
+    void ActExportMembersListExecute();
+    void ActExportApportPaymentExecute();
+    void ActExportSZMRtfExecute();
+    void ActExportGeneratePDFExecute();
+    // The common road of the dialog exports; false when nothing ran.
+    bool RunExport(TActionId Id);
+    void ActOnlineDownloadExecute();
+    void ActOnlineNewExecute();
+    // The save dialog of a downloaded extract; its file name stays for the import.
+    void ActOnlineSaveAsExecute();
+    void ActOnlineSaveAsCancel();
+    QString OnlineSaveFileName() const { return FOnlineSaveFileName; }
+    void ActClientsNewTSzExecute();
+    void ActClientsEditTszExecute();
+    void ActClientsDeleteTSzExecute();
+    void ActClientsNewNTSzExecute();
+    void ActClientsEditNTszExecute();
+    void ActClientsDeleteNTSzExecute();
+    void ActClientsSaveExecute();
+    void ActClientsLoadExecute();
+    // The user picks in the toolbar's lawyer list.
+    void CbLawyersChange(int Index);
+
+    // --- the update cycle
+    void StartUpdateCheck(vk::WindowMessage &Message);
+    void StartUpdateCheck();
+    void UpdateThreadDone(TUpdateThread *Sender);
+    // A check that ended by termination (failed, or stopped): the mutex goes
+    // and the next check comes in an hour.
+    void UpdateThreadFailed(TUpdateThread *Sender);
+    void UpdateTimerTimer();
+    // Stops a running check and waits for it (closing).
+    void StopUpdateCheck();
+    bool UpdateCheckRunning() const { return FUpdateThreadRef != nullptr; }
+    QTimer *UpdateTimerObject() const { return UpdateTimer; }
+
 protected:
     bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
@@ -317,4 +365,10 @@ private:
     QMenu *PopupMenu1 = nullptr;
     QWidget *BitBtn1 = nullptr;
     QTimer *UpdateTimer = nullptr;
+    // The update check: the system-wide mutex and the running thread (owned).
+    std::unique_ptr<vk::NamedMutex> FUpdateMutex;
+    TUpdateThread *FUpdateThreadRef = nullptr;
+    void ReleaseUpdateCheck();
+    QString FOnlineSaveFileName; // the online save dialog's file
+    struct TExportContext ExportContext() const;
 };

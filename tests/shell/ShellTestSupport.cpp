@@ -6,6 +6,7 @@
 #include "shell/StoredSettings.h"
 #include "shell/UMainWindow.h"
 #include "shell/UVKHost.h"
+#include "support/FakeHttpsServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,21 @@ void ShellTest::SetUp()
     qputenv(vk::kDataRootVariable, QFile::encodeName(m_root.path() + QStringLiteral("/data")));
     qputenv(vk::kExecutableFolderVariable, QFile::encodeName(m_root.path() + QStringLiteral("/exe")));
     ForgetServerHostName();
+    WriteClosedHostFile();
+}
+
+void ShellTest::UseBuiltInHost()
+{
+    QFile::remove(ExeDir() + QStringLiteral(".VK_HOSTNAME"));
+    ForgetServerHostName();
+}
+
+void ShellTest::WriteClosedHostFile()
+{
+    // The window's own update check must stay on this machine: it meets a
+    // closed port of 127.0.0.1 and fails at once.
+    WriteFile(ExeDir() + QStringLiteral(".VK_HOSTNAME"),
+              QStringLiteral("127.0.0.1:%1").arg(vktest::ClosedLocalPort()).toLatin1());
 }
 
 void ShellTest::TearDown()
@@ -40,6 +56,7 @@ void ShellTest::ResetFolders()
     QDir(ExeDir()).removeRecursively();
     QDir().mkpath(DataRoot());
     QDir().mkpath(ExeDir());
+    WriteClosedHostFile();
 }
 
 QString ShellTest::DataRoot() const { return m_root.path() + QStringLiteral("/data/"); }

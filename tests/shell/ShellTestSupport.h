@@ -34,6 +34,10 @@ protected:
     // Empties both folders and drops settings, locks and the cached host: a
     // fresh start for the next case of a table.
     void ResetFolders();
+    // Points ".VK_HOSTNAME" at a closed port of 127.0.0.1 (every case starts so).
+    void WriteClosedHostFile();
+    // Removes ".VK_HOSTNAME": the built-in host applies.
+    void UseBuiltInHost();
 
     QString DataRoot() const;       // ends with "/"
     QString ExeDir() const;         // ends with "/"

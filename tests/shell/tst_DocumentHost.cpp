@@ -470,7 +470,7 @@ TEST_F(DocumentHostTest, OneLawyerIsSelectedAtStartOfTwoNone)
         TForm1 window;
         EXPECT_EQ(window.LawyerSelected(), c.selected) << c.names.size();
         EXPECT_EQ(window.LawyerCombo()->count(), c.names.size());
-        EXPECT_EQ(window.Action(ActOnlineNew)->isEnabled(), false); // its command is not part of this window yet
+        EXPECT_EQ(window.Action(ActOnlineNew)->isEnabled(), c.selected); // no request open, a lawyer selected
         window.close();
     }
 }

@@ -97,8 +97,12 @@ TEST_F(MainWindowTest, CommandsTheProgramDoesNotCarryStayDisabled)
         all.*m = true;
     window.UpdateActionStates(all);
     EXPECT_TRUE(window.Action(ActFileExit)->isEnabled());
-    for (TActionId id : {ActFileSave, ActFileOpen, ActLawyerLoad, ActClientsNewTSz, ActOnlineNew, ActFileWebPreview, miÚjranyitás})
+    for (TActionId id : {ActFileSave, ActFileOpen, ActLawyerLoad, ActOnlineNew, ActFileWebPreview, miÚjranyitás,
+                         ActExportGenerateGt23, ActExportGenerateSignatureTemplate})
         EXPECT_FALSE(window.Action(id)->isEnabled()) << id;
+    // The client and online-download commands need no document window.
+    for (TActionId id : {ActClientsNewTSz, ActClientsSave, ActOnlineDownload})
+        EXPECT_TRUE(window.Action(id)->isEnabled()) << id;
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndTheCompanyFormsInOrder)
@@ -222,6 +226,7 @@ TEST_F(MainWindowTest, RegionPenTurnsSilverUnderTheMouse)
 
 TEST_F(MainWindowTest, AboutBoxShowsTheFullVersionAndLinksToTheWebHost)
 {
+    UseBuiltInHost();
     TForm1 window;
     QString version, moreInfo, bugs;
     ModalScript script([&](QDialog &dialog) {

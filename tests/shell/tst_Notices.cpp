@@ -191,11 +191,14 @@ TEST_F(NoticesTest, NewVersionMessageWaitsLikeTheNotices)
     EXPECT_EQ(vk::sendWindowMessage(&window, WM_UPDATE_READY), NoticeNotReadyResult);
     EXPECT_EQ(vk::sendWindowMessage(&window, WM_SHOW_DATA_PROTECTION_NOTICE), NoticeNotReadyResult);
     OtherWindowActive = false;
+    // Nothing recorded: the notice says a new version cannot install itself.
+    Messages.expect(QString::fromUtf16(SShowUpdateNotInstallable1) + QString::fromUtf16(SShowUpdateNotInstallable2));
     EXPECT_EQ(vk::sendWindowMessage(&window, WM_UPDATE_READY), 0);
 }
 
 TEST_F(NoticesTest, WelcomeWindowShowsTheTwoPartVersionAndOpensTheMakersPage)
 {
+    UseBuiltInHost();
     TfrmFirstRunAbout welcome;
     EXPECT_EQ(welcome.Label1->text(), QStringLiteral("Vendrik ") + GetFileVersion2());
     EXPECT_TRUE(welcome.Label2->text().startsWith(welcome.Label1->text() + QLatin1Char(' ')));

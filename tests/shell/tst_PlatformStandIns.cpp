@@ -61,6 +61,7 @@ TEST_F(PlatformTest, WebHostComesFromTheFileBesideTheExecutable)
 
 TEST_F(PlatformTest, WebHostIsDecidedOnce)
 {
+    QFile::remove(ExeDir() + QStringLiteral(".VK_HOSTNAME"));
     EXPECT_EQ(GetServerHostName(), QStringLiteral("vendrik.example"));
     WriteFile(ExeDir() + QStringLiteral(".VK_HOSTNAME"), "later.example");
     EXPECT_EQ(GetServerHostName(), QStringLiteral("vendrik.example"));

@@ -1,0 +1,8 @@
+#include "UUserAgent.h"
+
+#include "framework/model/VerString.h"
+
+QString UserAgentString()
+{
+    return QStringLiteral("Vendrik/") + GetFileVersion();
+}
