@@ -7,6 +7,7 @@
 #include "courtform/editor/Uvk4ClientBaseForm.h"
 #include "framework/model/UsrMessages.h"
 #include "shell/CszRequest.h"
+#include "shell/ClickableLabel.h"
 #include "shell/DownloadSaveWarning.h"
 #include "shell/DownloadWait.h"
 #include "shell/LawyerHandling.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -340,6 +342,22 @@ TEST_F(OnlineCommandsTest, CancelledSaveImportsNothing)
     EXPECT_TRUE(RequestWindow::Imported().isEmpty());
     EXPECT_TRUE(window.OnlineSaveFileName().isEmpty());
     window.close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommandsTest, SaveNoticeLinksToTheUserGuideOnTheWebHost)
+{
+    ShellOpenRecorder opened;
+    WriteFile(ExeDir() + QStringLiteral(".VK_HOSTNAME"), "web.example.hu");
+    ForgetServerHostName();
+    TfrmDownloadSaveWarning notice;
+    EXPECT_TRUE(notice.Label1->text().startsWith(QStringLiteral("Figyelem!\nÚj változásbejegyzési kérelemhez")));
+    notice.LinkLabel->Click();
+    EXPECT_EQ(opened.opened,
+              QStringList{QStringLiteral("https://web.example.hu/download/Cegbizonyitvanyletoltes_v5.doc")});
 }
 
 } // namespace
