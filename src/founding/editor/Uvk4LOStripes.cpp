@@ -1,6 +1,7 @@
 #include "Uvk4LOStripes.h"
 
 #include "Uvk4LOFrameKit.h"
+#include "Uvk4LOFramesGeneral.h"
 #include "Uvk4LOAddressInput.h"
 #include "Uvk4LORepeatStripeContainer.h"
 #include "Uvk4LO_Common.Cegmutato.h"
@@ -51,6 +52,7 @@ void RegisterFoundingEditorStripes()
     RegisterStripeClassOf<TvkLOAddressInput>();
     RegisterStripeClassOf<TvkLORepeatStripe>();
     RegisterStripeClassOf<TvkLORepeatStripeContainer>();
+    RegisterFoundingGeneralFrames();
 }
 
 TvkLOPlaceholder::TvkLOPlaceholder(QWidget *Parent) : TvkStripe(Parent)

@@ -117,7 +117,7 @@ TEST_F(VisualLODocTest, PartnershipManagementIsTheMandateFrameAndAnEmptyOptional
             if (Item.Caption == u"Pótbefizetés"_s) {
                 EXPECT_EQ(Item.State, vksIrrelevant);
                 EXPECT_EQ(Item.ImageIndex, -1);
-                EXPECT_FALSE(Item.Built);
+                EXPECT_TRUE(Item.Built);
             }
         }
     }

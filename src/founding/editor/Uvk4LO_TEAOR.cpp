@@ -1,0 +1,253 @@
+#include "Uvk4LO_TEAOR.h"
+
+#include "Uvk4LOFrameKit.h"
+#include "Uvk4LORepeatStripeContainer.h"
+
+#include "founding/model/Uvk4LOXML.Ido.h"
+#include "founding/model/Uvk4LOXML.TEAOR.h"
+
+#include "framework/model/Uvk4TEAORList.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4DateSimple.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4TEAOR.h"
+
+using namespace Uvk4LOXML;
+
+namespace {
+
+const QStringList CActivityHint = {QStringLiteral("A TEÁOR szám értéke nem kerül "),
+                                   QStringLiteral("mentésre a dokumentumba, csak "),
+                                   QStringLiteral("a könnyebb kitöltést segíti. "),
+                                   QStringLiteral("A főtevékenység kitöltése kötelező. ")};
+
+const QString STovabbiTevekenyseg = QStringLiteral("További tevékenység");
+const QString STovabbiTevekenysegek = QStringLiteral("További tevékenységek");
+
+// A resetting flag for the duration of a scope.
+struct TFlagScope
+{
+    explicit TFlagScope(bool &Flag) : FFlag(Flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    bool &FFlag;
+};
+
+} // namespace
+
+// --- one activity input ---
+
+TvkLOTEAORTevekenysegiKor::TvkLOTEAORTevekenysegiKor(QWidget *Parent) : TvkStripe(Parent)
+{
+    vkTEAOR = new TvkTEAOR(this);
+    vkTEAOR->move(0, 2);
+    vkmemTevekenysegiKorMegnevezes = new TvkMemo(this);
+    const int Left = vkTEAOR->width() + 6;
+    vkmemTevekenysegiKorMegnevezes->setGeometry(Left, 0, 480 - Left, 27);
+    vkmemTevekenysegiKorMegnevezes->SetAutoHeight(true);
+    resize(480, 29);
+    TEAORFiller = new TTEAORFiller(this);
+    TEAORFiller->SetTEAOR(vkTEAOR);
+    TEAORFiller->SetTextControl(vkmemTevekenysegiKorMegnevezes);
+    vkmemTevekenysegiKorMegnevezes->SetOnChange(TNotifyEvent(this, &TvkLOTEAORTevekenysegiKor::MegnevezesChange));
+}
+
+void TvkLOTEAORTevekenysegiKor::FillTEAORFromText()
+{
+    vkTEAOR->SetXMLValue(TTEAORList::TEAORFromText(vkmemTevekenysegiKorMegnevezes->GetText()));
+}
+
+void TvkLOTEAORTevekenysegiKor::BindActivity(TTevékenység *Activity)
+{
+    lokit::Bind(Activity, vkmemTevekenysegiKorMegnevezes);
+    FillTEAORFromText();
+}
+
+void TvkLOTEAORTevekenysegiKor::MegnevezesChange(vk::Object *)
+{
+    if (vkmemTevekenysegiKorMegnevezes->hasFocus())
+        FillTEAORFromText();
+}
+
+// --- a further activity row ---
+
+TvkLORSTEAORTevekenysegiKor::TvkLORSTEAORTevekenysegiKor(QWidget *Parent) : TvkLORepeatStripe(Parent)
+{
+    resize(lokit::CFrameWidth, 33);
+    vkLOTevekenysegiKor = new TvkLOTEAORTevekenysegiKor(this);
+    vkLOTevekenysegiKor->move(140, 2);
+}
+
+void TvkLORSTEAORTevekenysegiKor::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    TvkLORepeatStripe::SetNodeHandler(Value);
+    FTevékenység = dynamic_cast<TTevékenység *>(ParentedNodeHandler());
+}
+
+void TvkLORSTEAORTevekenysegiKor::AssignControls()
+{
+    TvkLORepeatStripe::AssignControls();
+    if (!FTevékenység)
+        return;
+    lokit::Bind(FTevékenység, vkLOTevekenysegiKor->vkmemTevekenysegiKorMegnevezes);
+    lokit::Touch(FTevékenység);
+    vkLOTevekenysegiKor->FillTEAORFromText();
+}
+
+void TvkLORSTEAORTevekenysegiKor::UnassignControls()
+{
+    lokit::Unbind(FTevékenység);
+    FTevékenység = nullptr;
+    TvkLORepeatStripe::UnassignControls();
+}
+
+// --- the activities chapter ---
+
+TvkLOTEAORTevekenysegiKorok::TvkLOTEAORTevekenysegiKorok(QWidget *Parent) : TvkStripe(Parent)
+{
+    lokit::Label(this, QStringLiteral("Főtevékenység "), 0, 4);
+    vkLOTKFotevekenyseg = new TvkLOTEAORTevekenysegiKor(this);
+    vkLOTKFotevekenyseg->move(140, 2);
+    lokit::Info(this, CActivityHint, 626, 7);
+    vklblTovabbiTevekenyseg = lokit::Label(this, STovabbiTevekenyseg, 0, 42, 138);
+    vklblTovabbiTevekenyseg->setWordWrap(true);
+    vkLORSCTovabbiTevekenyseg = new TvkLORepeatStripeContainer(this);
+    vkLORSCTovabbiTevekenyseg->setGeometry(0, 38, lokit::CFrameWidth, 33);
+    vkLORSTKTovabbiTevekenyseg = new TvkLORSTEAORTevekenysegiKor(vkLORSCTovabbiTevekenyseg);
+    vkLORSCTovabbiTevekenyseg->SetRSWarningNaming(QStringLiteral("A további tevékenység"));
+    vkLORSCTovabbiTevekenyseg->SetOnStripesChanged(
+        TNotifyEvent(this, &TvkLOTEAORTevekenysegiKorok::StripesChanged));
+    vkLORSCTovabbiTevekenyseg->SetFirstChild(vkLORSTKTovabbiTevekenyseg);
+    vkLORSCTovabbiTevekenyseg->FitHeightToRows();
+    vklblTovabbiTevekenyseg->raise();
+    resize(lokit::CFrameWidth, 38 + vkLORSCTovabbiTevekenyseg->height() + 4);
+}
+
+void TvkLOTEAORTevekenysegiKorok::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    TvkStripe::SetNodeHandler(Value);
+    FTevékenységiKörök = Value ? dynamic_cast<TTevékenységiKörök *>(Value->GetComponent()) : nullptr;
+    if (!FTevékenységiKörök)
+        return;
+    vkLORSCTovabbiTevekenyseg->SetNamedSequence(FTevékenységiKörök->TovábbiTevékenység.get());
+    vkLORSCTovabbiTevekenyseg->SetNodeHandler(FTevékenységiKörök);
+}
+
+void TvkLOTEAORTevekenysegiKorok::AssignControls()
+{
+    TvkStripe::AssignControls();
+    if (!FTevékenységiKörök)
+        return;
+    vkLOTKFotevekenyseg->BindActivity(FTevékenységiKörök->Főtevékenység);
+    vkLORSCTovabbiTevekenyseg->AssignControls();
+}
+
+void TvkLOTEAORTevekenysegiKorok::UnassignControls()
+{
+    if (FTevékenységiKörök) {
+        vkLORSCTovabbiTevekenyseg->UnassignControls();
+        lokit::Unbind(FTevékenységiKörök->Főtevékenység);
+    }
+    FTevékenységiKörök = nullptr;
+    TvkStripe::UnassignControls();
+}
+
+void TvkLOTEAORTevekenysegiKorok::StripesChanged(vk::Object *)
+{
+    vklblTovabbiTevekenyseg->SetCaption(vkLORSCTovabbiTevekenyseg->RepeatStripes.size() > 1 ? STovabbiTevekenysegek
+                                                                                              : STovabbiTevekenyseg);
+}
+
+// --- the executor's office's main activity ---
+
+TvkLOTEAORFotevekenyseg::TvkLOTEAORFotevekenyseg(QWidget *Parent) : TvkStripe(Parent)
+{
+    resize(lokit::CFrameWidth, 33);
+    lokit::Label(this, QStringLiteral("Főtevékenység "), 0, 4);
+    vkLOTKFotevekenyseg = new TvkLOTEAORTevekenysegiKor(this);
+    vkLOTKFotevekenyseg->move(140, 2);
+    lokit::Info(this, CActivityHint, 626, 7);
+}
+
+void TvkLOTEAORFotevekenyseg::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    TvkStripe::SetNodeHandler(Value);
+    FTevékenység = Value ? dynamic_cast<TTevékenység *>(Value->GetComponent()) : nullptr;
+}
+
+void TvkLOTEAORFotevekenyseg::AssignControls()
+{
+    TvkStripe::AssignControls();
+    if (FTevékenység)
+        vkLOTKFotevekenyseg->BindActivity(FTevékenység);
+}
+
+void TvkLOTEAORFotevekenyseg::UnassignControls()
+{
+    lokit::Unbind(FTevékenység);
+    FTevékenység = nullptr;
+    TvkStripe::UnassignControls();
+}
+
+// --- duration of operation ---
+
+TvkLOIdoMukodesIdotartama::TvkLOIdoMukodesIdotartama(QWidget *Parent) : TvkStripe(Parent)
+{
+    resize(lokit::CFrameWidth, 27);
+    vkcbHatarozatlan = new TvkCheckBox(this);
+    vkcbHatarozatlan->SetCaption(QStringLiteral("határozatlan"));
+    vkcbHatarozatlan->SetTxtChecked(QStringLiteral("true"));
+    vkcbHatarozatlan->setGeometry(0, 2, 130, 21);
+    TvkLabel *Fixed = lokit::Label(this, QStringLiteral("határozott, "), 140, 4);
+    vkdsVegDatum = new TvkDateSimple(this);
+    vkdsVegDatum->move(Fixed->x() + Fixed->width() + 2, 1);
+    TvkLabel *Till = lokit::Label(this, QStringLiteral("-ig "), vkdsVegDatum->x() + vkdsVegDatum->width() + 2, 4);
+    lokit::Info(this, {QStringLiteral("Vagy a 'határozatlan' jelölendő, vagy a végdátum kitöltendő. ")},
+                Till->x() + Till->width() + 4, 6);
+    vkcbHatarozatlan->SetOnCheckedTrue(TCheckEvent(this, &TvkLOIdoMukodesIdotartama::HatarozatlanCheckedTrue));
+    vkdsVegDatum->SetOnChange(TNotifyEvent(this, &TvkLOIdoMukodesIdotartama::VegDatumChange));
+}
+
+void TvkLOIdoMukodesIdotartama::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    TvkStripe::SetNodeHandler(Value);
+    FMűködésIdőtartama = Value ? dynamic_cast<TMűködésIdőtartama *>(Value->GetComponent()) : nullptr;
+}
+
+void TvkLOIdoMukodesIdotartama::AssignControls()
+{
+    TvkStripe::AssignControls();
+    if (!FMűködésIdőtartama)
+        return;
+    lokit::Bind(FMűködésIdőtartama->Határozatlan, vkcbHatarozatlan);
+    lokit::Bind(FMűködésIdőtartama->VégDátum, vkdsVegDatum);
+    FControlsAssigned = true;
+}
+
+void TvkLOIdoMukodesIdotartama::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (FMűködésIdőtartama) {
+        lokit::Unbind(FMűködésIdőtartama->VégDátum);
+        lokit::Unbind(FMűködésIdőtartama->Határozatlan);
+    }
+    FMűködésIdőtartama = nullptr;
+    TvkStripe::UnassignControls();
+}
+
+void TvkLOIdoMukodesIdotartama::HatarozatlanCheckedTrue(vk::Object *, bool &)
+{
+    if (!FControlsAssigned || !FMűködésIdőtartama->VégDátum)
+        return;
+    // The boxes follow through the binding; their change must not clear the
+    // box being checked.
+    TFlagScope Scope(FExcluding);
+    FMűködésIdőtartama->VégDátum->Clear();
+}
+
+void TvkLOIdoMukodesIdotartama::VegDatumChange(vk::Object *)
+{
+    if (FExcluding || !FControlsAssigned || !FMűködésIdőtartama->Határozatlan)
+        return;
+    FMűködésIdőtartama->Határozatlan->Clear();
+}

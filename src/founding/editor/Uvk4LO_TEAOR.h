@@ -1,0 +1,124 @@
+#pragma once
+
+// The activities of a company: one activity input (its name in a memo, the
+// activity code beside it looked up from the name and never saved), the
+// chapter of the main and further activities, the executor's office's single
+// main activity, and the duration of operation.
+
+#include "Uvk4LORepeatStripe.h"
+
+#include "framework/widgets/Uvk4Stripe.h"
+
+namespace Uvk4LOXML {
+class TTevékenység;
+class TTevékenységiKörök;
+class TMűködésIdőtartama;
+} // namespace Uvk4LOXML
+class TTEAORFiller;
+class TvkCheckBox;
+class TvkDateSimple;
+class TvkLabel;
+class TvkLORepeatStripeContainer;
+class TvkMemo;
+class TvkTEAOR;
+
+// The name and code of one activity; its owner binds the memo.
+class TvkLOTEAORTevekenysegiKor : public TvkStripe
+{
+    VK_STRIPE_CLASS(TvkLOTEAORTevekenysegiKor)
+public:
+    explicit TvkLOTEAORTevekenysegiKor(QWidget *Parent = nullptr);
+
+    // The code boxes := the code of the memo's text (empty when unknown).
+    void FillTEAORFromText();
+    // Binds the memo to Activity and shows its code.
+    void BindActivity(Uvk4LOXML::TTevékenység *Activity);
+
+    TvkMemo *vkmemTevekenysegiKorMegnevezes = nullptr;
+    TvkTEAOR *vkTEAOR = nullptr;
+    TTEAORFiller *TEAORFiller = nullptr;
+
+private:
+    void MegnevezesChange(vk::Object *Sender);
+};
+
+class TvkLORSTEAORTevekenysegiKor : public TvkLORepeatStripe
+{
+    VK_STRIPE_CLASS(TvkLORSTEAORTevekenysegiKor)
+public:
+    explicit TvkLORSTEAORTevekenysegiKor(QWidget *Parent = nullptr);
+
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    bool Unassignable() const override { return true; }
+
+    TvkLOTEAORTevekenysegiKor *vkLOTevekenysegiKor = nullptr;
+
+private:
+    Uvk4LOXML::TTevékenység *FTevékenység = nullptr;
+};
+
+class TvkLOTEAORTevekenysegiKorok : public TvkStripe
+{
+    VK_STRIPE_CLASS(TvkLOTEAORTevekenysegiKorok)
+public:
+    explicit TvkLOTEAORTevekenysegiKorok(QWidget *Parent = nullptr);
+
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    bool Unassignable() const override { return true; }
+
+    TvkLOTEAORTevekenysegiKor *vkLOTKFotevekenyseg = nullptr;
+    TvkLabel *vklblTovabbiTevekenyseg = nullptr;
+    TvkLORepeatStripeContainer *vkLORSCTovabbiTevekenyseg = nullptr;
+    TvkLORSTEAORTevekenysegiKor *vkLORSTKTovabbiTevekenyseg = nullptr;
+
+private:
+    void StripesChanged(vk::Object *Sender);
+
+    Uvk4LOXML::TTevékenységiKörök *FTevékenységiKörök = nullptr;
+};
+
+class TvkLOTEAORFotevekenyseg : public TvkStripe
+{
+    VK_STRIPE_CLASS(TvkLOTEAORFotevekenyseg)
+public:
+    explicit TvkLOTEAORFotevekenyseg(QWidget *Parent = nullptr);
+
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    bool Unassignable() const override { return true; }
+
+    TvkLOTEAORTevekenysegiKor *vkLOTKFotevekenyseg = nullptr;
+
+private:
+    Uvk4LOXML::TTevékenység *FTevékenység = nullptr;
+};
+
+// Indefinite, or until a date; the two exclude each other on screen while
+// the controls are assigned.
+class TvkLOIdoMukodesIdotartama : public TvkStripe
+{
+    VK_STRIPE_CLASS(TvkLOIdoMukodesIdotartama)
+public:
+    explicit TvkLOIdoMukodesIdotartama(QWidget *Parent = nullptr);
+
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    bool Unassignable() const override { return true; }
+
+    TvkCheckBox *vkcbHatarozatlan = nullptr;
+    TvkDateSimple *vkdsVegDatum = nullptr;
+
+private:
+    void HatarozatlanCheckedTrue(vk::Object *Sender, bool &AllowChange);
+    void VegDatumChange(vk::Object *Sender);
+
+    Uvk4LOXML::TMűködésIdőtartama *FMűködésIdőtartama = nullptr;
+    bool FControlsAssigned = false;
+    bool FExcluding = false;
+};
