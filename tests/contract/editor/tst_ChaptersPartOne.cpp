@@ -1,0 +1,290 @@
+#include "ContractEditorTestSupport.h"
+#include "support/ScriptedPresenter.h"
+
+#include "contract/editor/ContractEditorRegistry.h"
+#include "contract/editor/Uvk4CheckText.h"
+#include "contract/editor/Uvk4RepeatStripeContainer.h"
+#include "contract/editor/Uvk4SZM_Szerzodesminta_kezdete.h"
+#include "contract/editor/Uvk4SZM_cegjegyzes.h"
+#include "contract/editor/Uvk4SZM_cegnev_szekhely_telephely.h"
+#include "contract/model/Uvk4SZM_XMLGenerator.h"
+
+#include "framework/model/UTextUtils.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace szmtest;
+using namespace Uvk4SZM;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ChaptersPartOneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterContractEditorStripes(); }
+};
+
+template <class T>
+T *Chapter(TvkVisualSZMDoc &Window, int Index)
+{
+    return dynamic_cast<T *>(Window.ChapterItems().at(Index).Stripe);
+}
+
+QStringList Labels(const TvkRepeatStripeContainer *Container)
+{
+    QStringList Result;
+    for (TvkRepeatStripe *Row : Container->RepeatStripes())
+        if (auto *Site = dynamic_cast<TvkSZMRS_telep_cim *>(Row))
+            Result.append(Site->vklblNumbering->isVisibleTo(Site) ? Site->vklblNumbering->text() : QString());
+    return Result;
+}
+
+// Works the pending posted deletes.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void Add(TvkRepeatStripeContainer *Container, int Row)
+{
+    Container->AddButtonClick(Container->RepeatStripes().at(Row)->btnAdd);
+}
+
+QStringList KftLetters(const TvkRepeatStripeContainer *Groups)
+{
+    QStringList Result;
+    for (TvkRepeatStripe *Row : Groups->RepeatStripes())
+        if (auto *Group = dynamic_cast<TvkSZMRS_cegjegyzes_egyuttes_kft *>(Row))
+            for (TvkRepeatStripe *Inner : Group->vkRepeatStripeContainer1->RepeatStripes())
+                Result.append(dynamic_cast<TvkSZMRS_cegjegyzes_nev_kft *>(Inner)->vkLabel1->text().left(3));
+    return Result;
+}
+
+QStringList StoredNumbers(const TCégjegyzés *C)
+{
+    QStringList Result;
+    for (int G = 0; G < C->Együttes->AlrovatCount(); ++G) {
+        const auto *Inner = C->Együttes->GetAlrovat(G)->EgyüttJegyzők;
+        for (int I = 0; I < Inner->AlrovatCount(); ++I)
+            Result.append(Inner->GetAlrovat(I)->Sorszám->GetXMLNode().peekText());
+    }
+    return Result;
+}
+
+} // namespace
+
+TEST(ItemLettersTest, BijectiveLetterNumerals)
+{
+    const std::pair<int, const char *> Cases[] = {{0, ""}, {-3, ""}, {1, "a"}, {26, "z"}, {27, "aa"},
+                                                  {28, "ab"}, {52, "az"}, {53, "ba"}, {702, "zz"}, {703, "aaa"}};
+    for (const auto &[N, Expected] : Cases)
+        EXPECT_EQ(IntToItemLetters(N), QString::fromUtf8(Expected)) << N;
+}
+
+TEST_F(ChaptersPartOneTest, OpeningStripesShowTheirFormsTexts)
+{
+    struct TCase
+    {
+        TvkSZMType Type;
+        QString Title, Kind, SentenceStart;
+    };
+    const TCase Cases[] = {
+        {vkSZMBt, u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Társasági szerződés"_s, u"Alulírott tagok,"_s},
+        {vkSZMKkt, u"A KÖZKERESETI TÁRSASÁG SZERZŐDÉSMINTÁJA"_s, u"Társasági szerződés"_s, u"Alulírott tagok,"_s},
+        {vkSZMEc, u"AZ EGYÉNI CÉG ALAPÍTÓ OKIRAT MINTÁJA"_s, u"Alapító okirat"_s, u"Alulírott alapító,"_s},
+        {vkSZMZrt, u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_s, u"Alapszabály"_s,
+         u"Alulírott részvényesek,"_s},
+        {vkSZM1szZrt, u"AZ EGYSZEMÉLYES ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_s, u"Alapszabály"_s,
+         u"Alulírott részvényes,"_s},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(int(Case.Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Case.Type);
+        auto *Opening = Chapter<TvkSSzerzodesmintaKezdete>(*Window, 0);
+        ASSERT_NE(Opening, nullptr);
+        EXPECT_TRUE(Window->ChapterItems().at(0).Built);
+        EXPECT_EQ(Opening->vkLabel1->text(), Case.Title);
+        EXPECT_EQ(Opening->vkLabel2->text(), Case.Kind);
+        EXPECT_TRUE(Opening->vkLabel3->text().startsWith(Case.SentenceStart));
+        EXPECT_FALSE(Opening->vkLabel1->isHidden());
+        EXPECT_EQ(Opening->height(), 124);
+    }
+    // The Kft forms have their own opening stripes.
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    EXPECT_NE(Chapter<TvkSzerzodesmintaKezdeteKft>(*Window, 0), nullptr);
+    Window->NewEmptyDocument(vkSZM1szKft);
+    EXPECT_NE(Chapter<TvkSzerzodesmintaKezdeteEgyszKft>(*Window, 0), nullptr);
+}
+
+TEST_F(ChaptersPartOneTest, AnEmptyTitleGivesItsSpaceAway)
+{
+    for (TvkSZMType Type : {vkSZMKft, vkSZM1szKft}) {
+        TvkSSzerzodesmintaKezdete Opening;
+        Opening.SetMode(Type);
+        EXPECT_TRUE(Opening.vkLabel1->isHidden());
+        EXPECT_EQ(Opening.vkLabel2->y(), 0);
+        EXPECT_EQ(Opening.vkLabel3->y(), 35);
+        EXPECT_EQ(Opening.height(), Opening.vkLabel3->geometry().bottom() + 1);
+        EXPECT_TRUE(Opening.vkLabel2->font().bold());
+        EXPECT_FALSE(Opening.vkLabel3->font().bold());
+        EXPECT_EQ(Opening.vkLabel2->text(), Type == vkSZMKft ? u"Társasági szerződés"_s : u"Alapító okirat"_s);
+    }
+    EXPECT_EQ(SzerződésmintaKezdeteLines().size(), 21);
+}
+
+TEST_F(ChaptersPartOneTest, SeatChoicesAreNumberedByForm)
+{
+    const std::tuple<TvkSZMType, const char16_t *, const char16_t *> Cases[] = {
+        {vkSZMKft, u"a)", u"nem azonos a központi ügyintézés helyével."},
+        {vkSZM1szKft, u"e)", u"nem azonos a központi ügyintézés helyével."},
+        {vkSZMBt, u"a)", u"nem azonos a központi ügyintézés helyével:"},
+        {vkSZMEc, u"a)", u"nem azonos a központi ügyintézés helyével:"},
+    };
+    for (const auto &[Type, First, Second] : Cases) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        auto *Name = Chapter<TvkSZMCegnevChapterBase>(*Window, 1);
+        ASSERT_NE(Name, nullptr);
+        EXPECT_EQ(Name->vkCheckBox1->NumberingValue(), QString::fromUtf16(First));
+        EXPECT_EQ(Name->vkCheckBox2->NumberingValue(), u"b)"_s);
+        EXPECT_EQ(Name->vkCheckBox2->Caption(), QString::fromUtf16(Second));
+    }
+}
+
+TEST_F(ChaptersPartOneTest, ChoiceAndNamesReachTheDocument)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMBt);
+    auto *Name = Chapter<TvkSZM_cegnev_szekhely_telephely_bt>(*Window, 1);
+    ASSERT_NE(Name, nullptr);
+    Name->vkCheckBox2->Click();
+    Name->vkMemo1->SetText(u"Példa"_s);
+    TÁltalánosAdatok *G = Window->Szerződésminta()->ÁltalánosAdatok;
+    auto *Seat = dynamic_cast<TAlrovat_Székhely *>(G->CégSzékhelye->GetAlrovatok().first());
+    EXPECT_EQ(Seat->ÜgyintézésHelye->Érték->GetXMLNode().peekText(), u"b"_s);
+    EXPECT_EQ(G->CégNeveÉsRövidNeve->CégNév->GetXMLNode().peekText(), u"Példa"_s);
+    EXPECT_EQ(Name->lblSuffix1->text(), u" Betéti Társaság"_s);
+    // A Bt takes one foreign name: its row offers no add button.
+    EXPECT_TRUE(Name->vkRepeatStripeContainer1->RepeatStripes().first()->btnAdd->isHidden());
+    Window->NewEmptyDocument(vkSZMKkt);
+    auto *Kkt = Chapter<TvkSZM_cegnev_szekhely_telephely_kkt>(*Window, 1);
+    EXPECT_FALSE(Kkt->vkRepeatStripeContainer1->RepeatStripes().first()->btnAdd->isHidden());
+}
+
+TEST_F(ChaptersPartOneTest, KftSitesAreLetteredOnlyWhenThereAreSeveral)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    auto *Name = Chapter<TvkSZM_cegnev_szekhely_telephely_kft>(*Window, 1);
+    ASSERT_NE(Name, nullptr);
+    TvkRepeatStripeContainer *Sites = Name->vkRepeatStripeContainer2;
+    ASSERT_EQ(Sites->RepeatStripes().size(), 1);
+    EXPECT_EQ(Labels(Sites), QStringList{QString()});
+    Add(Sites, 0);
+    EXPECT_EQ(Labels(Sites), (QStringList{u"a)"_s, u"b)"_s}));
+    Sites->DeleteButtonClick(Sites->RepeatStripes().at(1)->btnDelete);
+    Settle();
+    EXPECT_EQ(Labels(Sites), QStringList{QString()});
+}
+
+TEST_F(ChaptersPartOneTest, FiveFormSignatoriesStartWithTwoRowsEach)
+{
+    struct TCase
+    {
+        TvkSZMType Type;
+        int Chapter;
+        int Joint;
+    };
+    // Ec: only the independent list is extended; its joint minimum is 1.
+    const TCase Cases[] = {{vkSZMBt, 14, 2}, {vkSZMKkt, 13, 2}, {vkSZMEc, 8, 1}, {vkSZMZrt, 13, 2},
+                           {vkSZM1szZrt, 11, 2}};
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(int(Case.Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Case.Type);
+        auto *Signatories = Chapter<TvkSZMCegjegyzesChapterBase>(*Window, Case.Chapter);
+        ASSERT_NE(Signatories, nullptr);
+        const auto &Independent = Signatories->vkRepeatStripeContainer1->RepeatStripes();
+        ASSERT_EQ(Independent.size(), 2);
+        for (TvkRepeatStripe *Row : Independent)
+            EXPECT_TRUE(Row->btnDelete->isHidden());
+        const auto &Pairs = Signatories->vkRepeatStripeContainer2->RepeatStripes();
+        ASSERT_EQ(Pairs.size(), Case.Joint);
+        for (int I = 0; I < Pairs.size(); ++I)
+            EXPECT_EQ(dynamic_cast<TvkSZMRS_cegjegyzes_egyuttes *>(Pairs[I])->vkLabel5->text(),
+                      IntToLetters(I) + u')');
+        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    }
+}
+
+TEST_F(ChaptersPartOneTest, KftJointSignatoriesAreLetteredAcrossGroups)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    auto *Signatories = Chapter<TvkSZM_cegjegyzes_kft>(*Window, 14);
+    ASSERT_NE(Signatories, nullptr);
+    TvkRepeatStripeContainer *Groups = Signatories->vkRepeatStripeContainer2;
+    ASSERT_EQ(Groups->RepeatStripes().size(), 1);
+    EXPECT_EQ(KftLetters(Groups), (QStringList{u"a) "_s, u"b) "_s}));
+    Add(Groups, 0);
+    ASSERT_EQ(Groups->RepeatStripes().size(), 2);
+    EXPECT_EQ(KftLetters(Groups), (QStringList{u"a) "_s, u"b) "_s, u"c) "_s, u"d) "_s}));
+    // A group of two offers no delete button on its members.
+    auto *First = dynamic_cast<TvkSZMRS_cegjegyzes_egyuttes_kft *>(Groups->RepeatStripes().first());
+    for (TvkRepeatStripe *Row : First->vkRepeatStripeContainer1->RepeatStripes())
+        EXPECT_TRUE(Row->btnDelete->isHidden());
+    Add(First->vkRepeatStripeContainer1, 1);
+    EXPECT_EQ(KftLetters(Groups), (QStringList{u"a) "_s, u"b) "_s, u"c) "_s, u"d) "_s, u"e) "_s}));
+    EXPECT_EQ(StoredNumbers(Signatories->Cégjegyzés()), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    auto *Second = dynamic_cast<TvkSZMRS_cegjegyzes_nev_kft *>(
+        dynamic_cast<TvkSZMRS_cegjegyzes_egyuttes_kft *>(Groups->RepeatStripes().at(1))
+            ->vkRepeatStripeContainer1->RepeatStripes()
+            .first());
+    EXPECT_EQ(Second->vkLabel1->text(), u"d) Név (Elnevezés) "_s);
+    EXPECT_EQ(Second->Button1->text(), u"d) Név (Elnevezés)"_s);
+    // Independent signatories have their own letters from "a".
+    auto *Own = dynamic_cast<TvkSZMRS_cegjegyzes_nev_kft *>(
+        Signatories->vkRepeatStripeContainer1->RepeatStripes().first());
+    EXPECT_EQ(Own->vkLabel1->text(), u"a) Név (Elnevezés) "_s);
+}
+
+TEST_F(ChaptersPartOneTest, AnExtendedSignatoryListOpensUnmodified)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"bt.xml"_s);
+    {
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(vkSZMBt);
+        auto *Signatories = Chapter<TvkSZMCegjegyzesChapterBase>(*Window, 14);
+        // Only the first independent signatory is kept.
+        auto *Önálló = Signatories->Cégjegyzés()->Önálló;
+        Önálló->Discontinue(Önálló->GetAlrovat(0));
+        dynamic_cast<TvkSZMRS_cegjegyzes_nev *>(Signatories->vkRepeatStripeContainer1->RepeatStripes().first())
+            ->vkMemo1->SetText(u"Egy Név"_s);
+        ASSERT_EQ(Önálló->AlrovatCount(), 1);
+        TSaveAnswer Answer(Path);
+        ASSERT_TRUE(Window->SaveFileAs());
+    }
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Path));
+    auto *Signatories = Chapter<TvkSZMCegjegyzesChapterBase>(*Window, 14);
+    EXPECT_EQ(Signatories->Cégjegyzés()->Önálló->AlrovatCount(), 2);
+    EXPECT_EQ(Signatories->vkRepeatStripeContainer1->RepeatStripes().size(), 2);
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+}
