@@ -7,6 +7,9 @@
 #include "contract/editor/Uvk4SZM_Szerzodesminta_kezdete.h"
 #include "contract/editor/Uvk4SZM_cegjegyzes.h"
 #include "contract/editor/Uvk4SZM_cegnev_szekhely_telephely.h"
+#include "contract/editor/Uvk4SZM_egyeb_rendelkezesek.h"
+#include "contract/editor/Uvk4SZM_nev_cim.h"
+#include "contract/editor/Uvk4SZM_tagok_adatai.h"
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
 #include "framework/model/UTextUtils.h"
@@ -287,4 +290,120 @@ TEST_F(ChaptersPartOneTest, AnExtendedSignatoryListOpensUnmodified)
     EXPECT_EQ(Signatories->Cégjegyzés()->Önálló->AlrovatCount(), 2);
     EXPECT_EQ(Signatories->vkRepeatStripeContainer1->RepeatStripes().size(), 2);
     EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+}
+
+namespace {
+
+TvkSZMMemberRowBase *MemberRow(TvkSZMMemberChapterBase *Chapter, int Index)
+{
+    return dynamic_cast<TvkSZMMemberRowBase *>(Chapter->vkRepeatStripeContainer1->RepeatStripes().at(Index));
+}
+
+TvkSZMZaroChapterBase *Closing(TvkVisualSZMDoc &Window)
+{
+    return dynamic_cast<TvkSZMZaroChapterBase *>(Window.ChapterItems().last().Stripe);
+}
+
+} // namespace
+
+TEST_F(ChaptersPartOneTest, SignatureLinesFollowTheMembersLive)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMBt);
+    auto *General = Chapter<TvkSZM_tarsasag_beltagja_bt>(*Window, 2);
+    auto *Limited = Chapter<TvkSZM_tarsasag_kultagja_bt>(*Window, 3);
+    ASSERT_NE(General, nullptr);
+    ASSERT_NE(Limited, nullptr);
+    TvkSZM_Alairo *Signers = Closing(*Window)->vkSZM_Alairo1;
+    ASSERT_NE(Signers, nullptr);
+    // Two unnamed members in each list: the largest list, not the sum.
+    EXPECT_EQ(Signers->Names(), (QStringList{QString(), QString()}));
+    EXPECT_EQ(General->vkRepeatStripeContainer1->RepeatStripes().size(), 2);
+    Add(General->vkRepeatStripeContainer1, 1);
+    for (int I = 0; I < 3; ++I)
+        MemberRow(General, I)->vkSZM_nev_cim1->vkEdit1->SetText(u"Bel %1"_s.arg(I + 1));
+    MemberRow(Limited, 0)->vkSZM_nev_cim1->vkEdit1->SetText(u"Kül 1"_s);
+    // An organisation signs through its first representative.
+    MemberRow(Limited, 1)->vkEditCégnév->SetText(u"Minta Kft."_s);
+    MemberRow(Limited, 1)->vkSZM_nev_cim2->vkEdit1->SetText(u"Képviselő Kata"_s);
+    EXPECT_EQ(Signers->Names(), (QStringList{u"Bel 1"_s, u"Bel 2"_s, u"Bel 3"_s, u"Kül 1"_s,
+                                             u"Minta Kft. képviseletében Képviselő Kata"_s}));
+    EXPECT_EQ(MemberRow(General, 2)->lblHeading->text(), u"2.3."_s);
+    EXPECT_EQ(MemberRow(Limited, 1)->lblHeading->text(), u"3.2."_s);
+}
+
+TEST_F(ChaptersPartOneTest, OneMemberFormsSignOnTheirLines)
+{
+    const std::tuple<TvkSZMType, int, const char16_t *> Cases[] = {
+        {vkSZM1szKft, 1, u"Egyedüli tag aláírása: "}, {vkSZM1szZrt, 2, u"Az alapító aláírása:"},
+        {vkSZMKft, 2, u"Tagok aláírása:"}, {vkSZMZrt, 2, u"A részvényesek aláírása:"}};
+    for (const auto &[Type, Lines, Heading] : Cases) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        TvkSZMZaroChapterBase *Z = Closing(*Window);
+        ASSERT_NE(Z, nullptr);
+        EXPECT_EQ(Z->vkSZM_Alairo1->Names().size(), Lines);
+        EXPECT_EQ(Z->lblSignatureHeading->text(), QString::fromUtf16(Heading));
+        auto *Members = Chapter<TvkSZMMemberChapterBase>(*Window, 2);
+        ASSERT_NE(Members, nullptr);
+        const bool OneMember = Type == vkSZM1szKft || Type == vkSZM1szZrt;
+        EXPECT_EQ(Members->vkRepeatStripeContainer1->RepeatStripes().size(), OneMember ? 1 : 2);
+        EXPECT_EQ(Members->vkRepeatStripeContainer1->RepeatStripes().first()->btnAdd->isHidden(), OneMember);
+    }
+}
+
+TEST_F(ChaptersPartOneTest, TheEcSignsWithItsMembersName)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMEc);
+    auto *Member = Chapter<TvkSZM_tag_adatai_ec>(*Window, 2);
+    ASSERT_NE(Member, nullptr);
+    Member->vkSZM_nev_an_cim1->vkEdit1->SetText(u"Egyéni Ede"_s);
+    EXPECT_EQ(Closing(*Window)->lblEcName->text(), u"Egyéni Ede"_s);
+    EXPECT_EQ(Window->Szerződésminta()
+                  ->CégformátólFüggőAdatok->EcTagAdatai->TermészetesSzemély->Személymutató->Név->GetXMLNode()
+                  .peekText(),
+              u"Egyéni Ede"_s);
+}
+
+TEST_F(ChaptersPartOneTest, PublicationWritesTheStoredValue)
+{
+    for (TvkSZMType Type : {vkSZMKft, vkSZMBt, vkSZMZrt}) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        TvkSZMZaroChapterBase *Z = Closing(*Window);
+        Z->vkCheckText2->Click();
+        EXPECT_EQ(Window->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések->KözzétételMódja->Érték->GetXMLNode()
+                      .peekText(),
+                  u"a társaság honlapján"_s);
+        Z->vkCheckText1->Click();
+        EXPECT_EQ(Window->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések->KözzétételMódja->Érték->GetXMLNode()
+                      .peekText(),
+                  u"a Cégközlönyben"_s);
+    }
+}
+
+TEST(SignerNamesTest, CountsEveryEntryAndPadsAtTheEnd)
+{
+    vk::xml::DocumentPtr XML = vk::xml::Document::create();
+    XML->setDocumentElement(XML->createElement(u"CégformátólFüggőAdatok"_s));
+    vk::xml::Node Root = XML->documentElement();
+    vk::xml::Node Kkt = Root.childOrCreate(u"KözkeresetiTársaságTagjai"_s);
+    auto Entry = [&](const QString &Person, const QString &Firm) {
+        vk::xml::Node E = Kkt.appendChild(Kkt.createChildElement(u"Alrovat"_s));
+        if (!Person.isNull())
+            E.childOrCreate(u"TermészetesSzemély"_s).childOrCreate(u"Személymutató"_s).childOrCreate(u"Név"_s).setText(Person);
+        if (!Firm.isNull())
+            E.childOrCreate(u"Cégmutató"_s).childOrCreate(u"CégAzonosító"_s).childOrCreate(u"Név"_s).setText(Firm);
+    };
+    Entry(QString(), QString());
+    Entry(u"  Első  "_s, QString());
+    Entry(QString(), u"Cég Bt."_s);
+    Kkt.appendChild(Kkt.createChildElement(u"Megjegyzés"_s));
+    // The unnamed first entry's line comes last; a firm without representative still signs.
+    EXPECT_EQ(SZMSignerNames(Root, {u"KftTagokAdatai"_s, u"KözkeresetiTársaságTagjai"_s}, 2),
+              (QStringList{u"Első"_s, u"Cég Bt. képviseletében "_s, QString()}));
+    EXPECT_EQ(SZMSignerNames(vk::xml::Node(), {u"KftTagokAdatai"_s}, 2), (QStringList{QString(), QString()}));
 }
