@@ -6,6 +6,7 @@
 #include "Uvk4SZM_cegnev_szekhely_telephely.h"
 #include "Uvk4SZM_nev_cim.h"
 #include "Uvk4SZM_tagok_adatai.h"
+#include "Uvk4SZM_tarsasag_torzstokeje.h"
 
 #include "framework/widgets/UStripeRegistry.h"
 
@@ -68,4 +69,8 @@ void RegisterSZMChaptersPartOne()
     RegisterStripeClassOf<TvkSZM_zaro_rendelkezesek_zrt>();
     RegisterStripeClassOf<TvkSZM_zaro_rendelkezesek_egysz_zrt>();
     RegisterStripeClassOf<TvkSZM_egyeb_rendelkezesek_egysz_ec>();
+
+    RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_kft>();
+    RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_egysz_kft>();
+    RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_ec>();
 }

@@ -10,6 +10,8 @@
 #include "contract/editor/Uvk4SZM_egyeb_rendelkezesek.h"
 #include "contract/editor/Uvk4SZM_nev_cim.h"
 #include "contract/editor/Uvk4SZM_tagok_adatai.h"
+#include "contract/editor/Uvk4SZM_tarsasag_torzstokeje.h"
+#include "framework/widgets/Uvk4NumEdit.h"
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
 #include "framework/model/UTextUtils.h"
@@ -406,4 +408,47 @@ TEST(SignerNamesTest, CountsEveryEntryAndPadsAtTheEnd)
     EXPECT_EQ(SZMSignerNames(Root, {u"KftTagokAdatai"_s, u"KözkeresetiTársaságTagjai"_s}, 2),
               (QStringList{u"Első"_s, u"Cég Bt. képviseletében "_s, QString()}));
     EXPECT_EQ(SZMSignerNames(vk::xml::Node(), {u"KftTagokAdatai"_s}, 2), (QStringList{QString(), QString()}));
+}
+
+TEST_F(ChaptersPartOneTest, CapitalWordsFollowTheFigures)
+{
+    struct TCase
+    {
+        TvkSZMType Type;
+        int Chapter;
+    };
+    for (const TCase &Case : {TCase{vkSZMKft, 5}, TCase{vkSZM1szKft, 5}, TCase{vkSZMEc, 5}}) {
+        SCOPED_TRACE(int(Case.Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Case.Type);
+        auto *Capital = Chapter<TvkSZMTorzstokeChapterBase>(*Window, Case.Chapter);
+        ASSERT_NE(Capital, nullptr);
+        TTársaságVagyona *V = Window->Szerződésminta()->ÁltalánosAdatok->TársaságVagyona;
+        Capital->Amounts[0].Figures->SetText(u"0"_s);
+        EXPECT_EQ(V->Szövegesen->GetXMLNode().peekText(), u"nulla"_s);
+        Capital->Amounts[0].Figures->SetText(u"3000000"_s);
+        EXPECT_EQ(V->Összeg->GetXMLNode().peekText(), u"3000000"_s);
+        EXPECT_FALSE(V->Szövegesen->GetXMLNode().peekText().isEmpty());
+        EXPECT_NE(V->Szövegesen->GetXMLNode().peekText(), u"nulla"_s);
+        Capital->Amounts[0].Figures->SetText(QString());
+        EXPECT_TRUE(Capital->Amounts[0].Words->GetText().isEmpty());
+        EXPECT_TRUE(V->Szövegesen->GetXMLNode().peekText().isEmpty());
+        Capital->Amounts[2].Figures->SetText(u"0"_s);
+        EXPECT_EQ(V->NemPénzbeliHozzájárulás->Szövegesen->GetXMLNode().peekText(), u"nulla"_s);
+    }
+}
+
+TEST_F(ChaptersPartOneTest, EcDividendAdvanceKeepsItsEndings)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMEc);
+    auto *Capital = Chapter<TvkSZM_tarsasag_torzstokeje_ec>(*Window, 5);
+    ASSERT_NE(Capital, nullptr);
+    auto Stored = [&] {
+        return Window->Szerződésminta()->ÁltalánosAdatok->TársaságVagyona->Osztalékelőleg->Érték->GetXMLNode().peekText();
+    };
+    Capital->vkCheckText1->Click();
+    EXPECT_EQ(Stored(), u"sor kerülhet"_s);
+    Capital->vkCheckText2->Click();
+    EXPECT_EQ(Stored(), u"nem kerülhet sor."_s);
 }
