@@ -7,6 +7,7 @@
 #include "Uvk4SZM_nev_cim.h"
 #include "Uvk4SZM_tagok_adatai.h"
 #include "Uvk4SZM_tarsasag_torzstokeje.h"
+#include "Uvk4SZM_ugyvezeto.h"
 
 #include "framework/widgets/UStripeRegistry.h"
 
@@ -73,4 +74,12 @@ void RegisterSZMChaptersPartOne()
     RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_kft>();
     RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_egysz_kft>();
     RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_ec>();
+
+    RegisterStripeClassOf<TvkSZMRS_ugyvezeto_kft>();
+    RegisterStripeClassOf<TvkSZMRS_ugyvezeto_ec>();
+    RegisterStripeClassOf<TvkSZMRS_igazgatosag_tagja>();
+    RegisterStripeClassOf<TvkSZM_ugyvezeto_kft>();
+    RegisterStripeClassOf<TvkSZM_ugyvezeto_ec>();
+    RegisterStripeClassOf<TvkSZM_igazgatosag_vezerigazgato_zrt>();
+    RegisterStripeClassOf<TvkSZM_igazgatosag_vezerigazgato_egysz_zrt>();
 }

@@ -11,6 +11,7 @@
 #include "contract/editor/Uvk4SZM_nev_cim.h"
 #include "contract/editor/Uvk4SZM_tagok_adatai.h"
 #include "contract/editor/Uvk4SZM_tarsasag_torzstokeje.h"
+#include "contract/editor/Uvk4SZM_ugyvezeto.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
@@ -451,4 +452,59 @@ TEST_F(ChaptersPartOneTest, EcDividendAdvanceKeepsItsEndings)
     EXPECT_EQ(Stored(), u"sor kerülhet"_s);
     Capital->vkCheckText2->Click();
     EXPECT_EQ(Stored(), u"nem kerülhet sor."_s);
+}
+
+TEST_F(ChaptersPartOneTest, BoardAndChiefExecutiveTerms)
+{
+    struct TCase
+    {
+        TvkSZMType Type;
+        int Chapter;
+        bool Buttons;
+        const char16_t *ChiefFixedTerm;
+    };
+    const TCase Cases[] = {{vkSZMZrt, 11, false, u"határozott időre,"}, {vkSZM1szZrt, 9, true, u"határozott időre"}};
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(int(Case.Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Case.Type);
+        auto *Board = Chapter<TvkSZMIgazgatosagChapterBase>(*Window, Case.Chapter);
+        ASSERT_NE(Board, nullptr);
+        const auto &Rows = Board->vkRepeatStripeContainer1->RepeatStripes();
+        ASSERT_EQ(Rows.size(), 3);
+        EXPECT_EQ(!Rows.first()->btnAdd->isHidden(), Case.Buttons);
+        EXPECT_TRUE(Rows.first()->btnDelete->isHidden());
+        TIgazgatóságVezérigazgató *H = Window->Szerződésminta()->CégformátólFüggőAdatok->IgazgatóságVezérigazgató;
+        EXPECT_EQ(H->Igazgatóság->Tagok->AlrovatCount(), 3);
+        Board->Term.Határozott->Click();
+        EXPECT_EQ(H->Vezérigazgató->MegbízásIdeje->Érték->GetXMLNode().peekText(), QString::fromUtf16(Case.ChiefFixedTerm));
+        auto *Member = dynamic_cast<TvkSZMRS_igazgatosag_tagja *>(Rows.first());
+        Member->Term.Határozott->Click();
+        EXPECT_EQ(H->Igazgatóság->Tagok->GetAlrovat(0)->MegbízásIdeje->Érték->GetXMLNode().peekText(),
+                  u"határozott időre,"_s);
+        // Choosing b) leaves the board in place.
+        Board->vkCheckText2->Click();
+        EXPECT_EQ(H->Érték->GetXMLNode().peekText(), u"igazgatóság kinevezésére nem kerül sor"_s);
+        EXPECT_EQ(H->Igazgatóság->Tagok->AlrovatCount(), 3);
+        EXPECT_EQ(Board->Term.Relationship == nullptr, Case.Type == vkSZM1szZrt);
+    }
+}
+
+TEST_F(ChaptersPartOneTest, KftManagingDirectorStoresItsOptionValues)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    auto *Managers = Chapter<TvkSZM_ugyvezeto_kft>(*Window, 12);
+    ASSERT_NE(Managers, nullptr);
+    auto *Row = dynamic_cast<TvkSZMRS_ugyvezeto_kft *>(Managers->vkRepeatStripeContainer1->RepeatStripes().first());
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->Term.Határozott->NumberingValue(), u"ca)"_s);
+    EXPECT_EQ(Row->Term.Munkaviszony->NumberingValue(), u"fb)"_s);
+    Row->Term.Határozott->Click();
+    Row->Term.Megbízási->Click();
+    auto *Entry = dynamic_cast<TAlrovat_TársaságÜgyvezetője *>(Row->AlrovatNode());
+    ASSERT_NE(Entry, nullptr);
+    EXPECT_EQ(Entry->MegbízásIdeje->Érték->GetXMLNode().peekText(), u"határozott időre,"_s);
+    EXPECT_EQ(Entry->MegbízásMódja->GetXMLNode().peekText(), u"megbízási jogviszonyban"_s);
+    EXPECT_TRUE(Row->lblHeading->text().startsWith(u"1. A társaság"_s));
 }
