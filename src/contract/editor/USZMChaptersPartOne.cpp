@@ -8,6 +8,7 @@
 #include "Uvk4SZM_tagok_adatai.h"
 #include "Uvk4SZM_tarsasag_torzstokeje.h"
 #include "Uvk4SZM_ugyvezeto.h"
+#include "Uvk4SZM_cegvezeto.h"
 
 #include "framework/widgets/UStripeRegistry.h"
 
@@ -82,4 +83,13 @@ void RegisterSZMChaptersPartOne()
     RegisterStripeClassOf<TvkSZM_ugyvezeto_ec>();
     RegisterStripeClassOf<TvkSZM_igazgatosag_vezerigazgato_zrt>();
     RegisterStripeClassOf<TvkSZM_igazgatosag_vezerigazgato_egysz_zrt>();
+
+    RegisterStripeClassOf<TvkSZMRS_cegvezeto>();
+    RegisterStripeClassOf<TvkSZMRS_cegvezeto_kft>();
+    RegisterStripeClassOf<TvkSZM_cegvezeto_kft>();
+    RegisterStripeClassOf<TvkSZM_cegvezeto_bt>();
+    RegisterStripeClassOf<TvkSZM_cegvezeto_kkt>();
+    RegisterStripeClassOf<TvkSZM_cegvezeto_ec>();
+    RegisterStripeClassOf<TvkSZM_cegvezeto_zrt>();
+    RegisterStripeClassOf<TvkSZM_cegvezeto_egysz_zrt>();
 }

@@ -12,6 +12,7 @@
 #include "contract/editor/Uvk4SZM_tagok_adatai.h"
 #include "contract/editor/Uvk4SZM_tarsasag_torzstokeje.h"
 #include "contract/editor/Uvk4SZM_ugyvezeto.h"
+#include "contract/editor/Uvk4SZM_cegvezeto.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
@@ -507,4 +508,28 @@ TEST_F(ChaptersPartOneTest, KftManagingDirectorStoresItsOptionValues)
     EXPECT_EQ(Entry->MegbízásIdeje->Érték->GetXMLNode().peekText(), u"határozott időre,"_s);
     EXPECT_EQ(Entry->MegbízásMódja->GetXMLNode().peekText(), u"megbízási jogviszonyban"_s);
     EXPECT_TRUE(Row->lblHeading->text().startsWith(u"1. A társaság"_s));
+}
+
+TEST_F(ChaptersPartOneTest, CompanyManagersAreNumberedAndIndependentOfTheChoice)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    auto *Managers = Chapter<TvkSZM_cegvezeto_kft>(*Window, 13);
+    ASSERT_NE(Managers, nullptr);
+    Add(Managers->vkRepeatStripeContainer1, 0);
+    const auto &Rows = Managers->vkRepeatStripeContainer1->RepeatStripes();
+    ASSERT_EQ(Rows.size(), 2);
+    EXPECT_EQ(dynamic_cast<TvkSZMRS_cegvezeto_kft *>(Rows.at(1))->lblHeading->text(), u"2.2. Cégvezető "_s);
+    Managers->vkCheckText2->Click();
+    TCégvezető *C = Window->Szerződésminta()->ÁltalánosAdatok->Cégvezető;
+    EXPECT_EQ(C->Érték->GetXMLNode().peekText(), u"nem kerülhet sor."_s);
+    EXPECT_EQ(C->KinevezettMunkavállaló->AlrovatCount(), 2);
+    Managers->vkCheckText3->Click();
+    EXPECT_EQ(C->ÁltalánosKépviseletiJog->GetXMLNode().peekText(), u"biztosíthat."_s);
+
+    Window->NewEmptyDocument(vkSZMBt);
+    auto *Bt = Chapter<TvkSZM_cegvezeto_bt>(*Window, 13);
+    ASSERT_NE(Bt, nullptr);
+    Bt->vkCheckText1->Click();
+    EXPECT_EQ(Window->Szerződésminta()->ÁltalánosAdatok->Cégvezető->Érték->GetXMLNode().peekText(), u"sor kerülhet."_s);
 }
