@@ -9,6 +9,7 @@
 #include "Uvk4SZM_tarsasag_torzstokeje.h"
 #include "Uvk4SZM_ugyvezeto.h"
 #include "Uvk4SZM_cegvezeto.h"
+#include "Uvk4SZM_uzletvezetes_kepviselet.h"
 
 #include "framework/widgets/UStripeRegistry.h"
 
@@ -92,4 +93,9 @@ void RegisterSZMChaptersPartOne()
     RegisterStripeClassOf<TvkSZM_cegvezeto_ec>();
     RegisterStripeClassOf<TvkSZM_cegvezeto_zrt>();
     RegisterStripeClassOf<TvkSZM_cegvezeto_egysz_zrt>();
+
+    RegisterStripeClassOf<TvkSZMRS_uzletvezetes_korlatozas_nelkul>();
+    RegisterStripeClassOf<TvkSZMRS_uzletvezetes_hatarozott_ideig>();
+    RegisterStripeClassOf<TvkSZM_uzletvezetes_kepviselet_bt>();
+    RegisterStripeClassOf<TvkSZM_uzletvezetes_kepviselet_kkt>();
 }

@@ -13,6 +13,7 @@
 #include "contract/editor/Uvk4SZM_tarsasag_torzstokeje.h"
 #include "contract/editor/Uvk4SZM_ugyvezeto.h"
 #include "contract/editor/Uvk4SZM_cegvezeto.h"
+#include "contract/editor/Uvk4SZM_uzletvezetes_kepviselet.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
@@ -532,4 +533,37 @@ TEST_F(ChaptersPartOneTest, CompanyManagersAreNumberedAndIndependentOfTheChoice)
     ASSERT_NE(Bt, nullptr);
     Bt->vkCheckText1->Click();
     EXPECT_EQ(Window->Szerződésminta()->ÁltalánosAdatok->Cégvezető->Érték->GetXMLNode().peekText(), u"sor kerülhet."_s);
+}
+
+TEST_F(ChaptersPartOneTest, PartnershipManagementStoresItsValues)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMBt);
+    auto *Bt = Chapter<TvkSZM_uzletvezetes_kepviselet_bt>(*Window, 12);
+    ASSERT_NE(Bt, nullptr);
+    ASSERT_EQ(Bt->Options.size(), 5);
+    auto Stored = [&] {
+        return Window->Szerződésminta()->CégformátólFüggőAdatok->BetétiTársaságÜzletvezetésKépviselet->Érték->GetXMLNode()
+            .peekText();
+    };
+    Bt->Options[4]->Click();
+    EXPECT_EQ(Stored(), u"az alábbi, egyetlen üzletvezetésre és képviseletre jogosult tag időbeli korlátozás nélkül jogosult:"_s);
+    Bt->Options[0]->Click();
+    EXPECT_EQ(Stored(), u"minden beltag időbeli korlátozás nélkül jogosult,"_s);
+    Bt->Egyetlen.Név->vkEdit1->SetText(u"Egyetlen Elek"_s);
+    EXPECT_EQ(Window->Szerződésminta()
+                  ->CégformátólFüggőAdatok->BetétiTársaságÜzletvezetésKépviselet->IdőbeliKorlátozásNélkülJogosultSzemély
+                  ->Név->GetXMLNode()
+                  .peekText(),
+              u"Egyetlen Elek"_s);
+
+    Window->NewEmptyDocument(vkSZMKkt);
+    auto *Kkt = Chapter<TvkSZM_uzletvezetes_kepviselet_kkt>(*Window, 11);
+    ASSERT_NE(Kkt, nullptr);
+    EXPECT_EQ(Kkt->Options.size(), 4);
+    EXPECT_EQ(Kkt->Egyetlen.Név, nullptr);
+    Kkt->Options[0]->Click();
+    EXPECT_EQ(Window->Szerződésminta()->CégformátólFüggőAdatok->KözkeresetiTársaságÜzletvezetésKépviselet->Érték->GetXMLNode()
+                  .peekText(),
+              u"minden tag időbeli korlátozás nélkül jogosult,"_s);
 }
