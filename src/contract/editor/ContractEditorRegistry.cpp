@@ -1,6 +1,7 @@
 #include "ContractEditorRegistry.h"
 
 #include "USZMChapterStripes.h"
+#include "USZMChaptersPartOne.h"
 #include "Uvk4RepeatStripeContainer.h"
 #include "Uvk4SZM_Address.h"
 
@@ -12,4 +13,5 @@ void RegisterContractEditorStripes()
     RegisterStripeClassOf<TvkRepeatStripeContainer>();
     RegisterStripeClassOf<TvkSZM_Address_field>();
     // The chapter stripes register here as they are built.
+    RegisterSZMChaptersPartOne();
 }

@@ -68,6 +68,8 @@ public:
     void updateState(const QPaintEngineState &) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawTextItem(const QPointF &, const QTextItem &Item) override { Text += Item.text(); }
+    // The base class's polygon calls each other: one of them must be ours.
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     Type type() const override { return QPaintEngine::User; }
     QString Text;
 };
