@@ -1,4 +1,7 @@
 #include "ExportDialogs.h"
+#include "FoundingDocumentWindow.h"
+
+#include "founding/rtf/widgets/ULODeedExport.h"
 
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFGeneratorVK.h"
@@ -139,4 +142,14 @@ void RegisterExportDialogs()
     }
     // The official PDF of the open founding document's saved file.
     RegisterLODocumentPDFExport();
+    // The editable deed of the open founding document, written without a dialog of choices.
+    {
+        TExportRegistration registration;
+        registration.Run = [](const TExportContext &Context) {
+            auto *window = dynamic_cast<TFoundingDocumentWindow *>(Context.Founding);
+            if (window && window->LétesítőOkirat())
+                ExportLODocumentRTF(window->LétesítőOkirat(), Context.Parent);
+        };
+        RegisterExport(ActExportSZMRtf, dkLétesítőOkirat, AnyExportForm, registration);
+    }
 }

@@ -23,6 +23,8 @@ public:
     // Paper output of a founding document is its deed and its PDF.
     void Print() override {}
     TvkDocument *vkDocument() const override { return TvkVisualLODoc::vkDocument(); }
+    bool DocumentSaved() const override { return TvkVisualLODoc::DocumentSaved(); }
+    TvkState StoredState() const override { return TvkVisualLODoc::StoredState(); }
 };
 
 // Registers the founding-document window with the shell.
