@@ -1,10 +1,12 @@
 #include "ExportDialogs.h"
+#include "ContractTemplateDocumentWindow.h"
 #include "FoundingDocumentWindow.h"
 
 #include "founding/rtf/widgets/ULODeedExport.h"
 
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFGeneratorVK.h"
+#include "rtf/widgets/UvkFoundingDialogs.h"
 #include "rtf/widgets/UvkPersonCheckList.h"
 #include "rtf/widgets/UvkPropertyUsage.h"
 #include "rtf/widgets/UvkSubscriberPicker.h"
@@ -88,6 +90,67 @@ void RegisterPersonCheckList(TActionId Action, bool (*Candidates)(const vk::xml:
     RegisterExport(Action, dkKérelem, AnyExportForm, registration);
 }
 
+// A founding paper: its dialog takes the open contract template or founding
+// document, whichever its class reads, and the selected lawyer.
+template <typename TDialogClass>
+void RegisterFoundingPaper(TActionId Action, TDocumentKind Kind, int Form, void (TDialogClass::*Generate)())
+{
+    TExportRegistration registration;
+    registration.CreateDialog = [Generate](const TExportContext &Context) -> std::unique_ptr<IvkExportDialog> {
+        auto dialog = std::make_unique<TExportDialog<TDialogClass>>(Context.Parent);
+        TDialogClass *form = &dialog->Form;
+        if constexpr (requires { form->Szerződésminta; }) {
+            auto *window = dynamic_cast<TContractTemplateDocumentWindow *>(Context.Template);
+            if (!window || !window->Szerződésminta())
+                return nullptr;
+            form->Szerződésminta = window->Szerződésminta();
+        } else {
+            auto *window = dynamic_cast<TFoundingDocumentWindow *>(Context.Founding);
+            if (!window || !window->LétesítőOkirat())
+                return nullptr;
+            form->LétesítőOkirat = window->LétesítőOkirat();
+        }
+        form->Lawyer = ToLawyer(Context.Lawyer);
+        dialog->Init = [form] { form->InitForm(); };
+        dialog->Choices = [form] { return form->ChoicesAvailable(); };
+        dialog->Generator = [form, Generate] { (form->*Generate)(); };
+        return dialog;
+    };
+    RegisterExport(Action, Kind, Form, registration);
+}
+
+void RegisterFoundingPapers()
+{
+    constexpr int Kft = tlotKftTársaságiSzerződés;
+    constexpr int EKft = tlotEgyszemélyesKftAlapítóOkirat;
+    RegisterFoundingPaper<TvkFoundingDecisions_Bt>(ActExportFoundingDecision, dkSzerződésminta, vkSZMBt,
+                                                   &TvkFoundingDecisions_Bt::GenerateFoundingDecision);
+    RegisterFoundingPaper<TvkFoundingDecisions_KKT>(ActExportFoundingDecision, dkSzerződésminta, vkSZMKkt,
+                                                    &TvkFoundingDecisions_KKT::GenerateFoundingDecision);
+    RegisterFoundingPaper<TvkFoundingDecisions_Kft>(ActExportFoundingDecision, dkLétesítőOkirat, Kft,
+                                                    &TvkFoundingDecisions_Kft::GenerateFoundingDecision);
+    RegisterFoundingPaper<TvkFoundingDecisions_eKft>(ActExportFoundingDecision, dkLétesítőOkirat, EKft,
+                                                     &TvkFoundingDecisions_eKft::GenerateFoundingDecision);
+    for (int form : {int(vkSZMBt), int(vkSZMKkt)})
+        RegisterFoundingPaper<TvkFoundingWarrant>(ActExportAuthorization, dkSzerződésminta, form,
+                                                  &TvkFoundingWarrant::GenerateFoundingWarrant);
+    for (int form : {Kft, EKft})
+        RegisterFoundingPaper<TvkFoundingWarrant_LO>(ActExportAuthorization, dkLétesítőOkirat, form,
+                                                     &TvkFoundingWarrant_LO::GenerateFoundingWarrant);
+    RegisterFoundingPaper<TvkDeposit_Kft>(ActExportDepositPayment, dkLétesítőOkirat, Kft,
+                                          &TvkDeposit_Kft::GenerateDepositKft);
+    RegisterFoundingPaper<TvkDeposit_Kft>(ActExportDepositPayment, dkLétesítőOkirat, EKft,
+                                          &TvkDeposit_Kft::GenerateDepositeKft);
+    RegisterFoundingPaper<TvkMembersList_Kft>(ActExportMembersList, dkLétesítőOkirat, Kft,
+                                              &TvkMembersList_Kft::GenerateMembersListKft);
+    RegisterFoundingPaper<TvkMembersList_Kft>(ActExportMembersList, dkLétesítőOkirat, EKft,
+                                              &TvkMembersList_Kft::GenerateMembersListeKft);
+    RegisterFoundingPaper<TvkApport_Kft>(ActExportApportPayment, dkLétesítőOkirat, Kft,
+                                         &TvkApport_Kft::GenerateApportKft);
+    RegisterFoundingPaper<TvkApport_Kft>(ActExportApportPayment, dkLétesítőOkirat, EKft,
+                                         &TvkApport_Kft::GenerateApporteKft);
+}
+
 } // namespace
 
 void RegisterExportDialogs()
@@ -140,6 +203,8 @@ void RegisterExportDialogs()
         };
         RegisterExport(ActExportPropertyUsage, dkKérelem, AnyExportForm, registration);
     }
+    // The founding papers of Bt and Kkt templates and of Kft founding documents.
+    RegisterFoundingPapers();
     // The official PDF of the open founding document's saved file.
     RegisterLODocumentPDFExport();
     // The editable deed of the open founding document, written without a dialog of choices.

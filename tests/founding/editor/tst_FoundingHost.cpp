@@ -1,5 +1,7 @@
 #include "EditorTestSupport.h"
 
+#include "app/ExportDialogs.h"
+#include "framework/model/UsrMessages.h"
 #include "app/FoundingDocumentWindow.h"
 #include "shell/ShellTestSupport.h"
 
@@ -78,3 +80,32 @@ TEST_F(FoundingHostTest, AFoundingFileOnTheCommandLineOpens)
 }
 
 } // namespace
+
+// The program's export registrations: the editable deed and a founding paper
+// of an open Kft founding document go through the menu to a written file.
+TEST_F(FoundingHostTest, DeedAndFoundingPapersOfAKftReachTheirFiles)
+{
+    RegisterExportDialogs();
+    shelltest::ShellOpenRecorder Opened;
+    const QString Folder = ExeDir();
+    QStringList Offered;
+    vk::setSaveFileHook([&](const vk::SaveFileRequest &Request) {
+        Offered << Request.title;
+        return Folder + u"paper%1.rtf"_s.arg(Offered.size());
+    });
+    TForm1 Window;
+    Window.ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
+    ASSERT_TRUE(Window.VisualDocument() && Window.VisualDocument()->IsLODocumentOpen());
+
+    for (TActionId Id : {ActExportFoundingDecision, ActExportAuthorization, ActExportDepositPayment,
+                         ActExportMembersList, ActExportApportPayment, ActExportSZMRtf})
+        EXPECT_TRUE(Window.Action(Id)->isEnabled()) << int(Id);
+
+    Messages.expect(Q(SAskFormatNotForModelContract), vk::Yes);
+    Window.Action(ActExportSZMRtf)->trigger();
+    ASSERT_EQ(Offered.size(), 1);
+    const QByteArray Deed = shelltest::FileBytes(Folder + u"paper1.rtf"_s);
+    EXPECT_TRUE(Deed.startsWith("{\\rtf1")) << Deed.left(40).constData();
+    EXPECT_EQ(Opened.opened, QStringList{Folder + u"paper1.rtf"_s});
+    Window.close();
+}
