@@ -399,20 +399,7 @@ void TvkVisualSZMDoc::DocumentInformation(TDocumentInformation &Info) const
 
 bool TvkVisualSZMDoc::CloseDocument()
 {
-    bool Result = true;
-    if (FvkDocument && FvkDocument->IsDocumentModified()) {
-        switch (AskSaveChanges(FvkDocument->GetTitle())) {
-        case vk::Yes:
-            Result = SaveFile();
-            break;
-        case vk::No:
-            Result = true;
-            break;
-        default:
-            Result = false;
-            break;
-        }
-    }
+    const bool Result = AskSaveBeforeClose(FvkDocument, [this] { return SaveFile(); });
     if (Result)
         ClearDocument();
     return Result;

@@ -1,5 +1,6 @@
 #include "UVisualFirmDoc.h"
 
+#include "framework/widgets/UVisualDocCommon.h"
 #include "courtform/editor/PrintChoice.h"
 #include "courtform/editor/UCourtFormImport.h"
 #include "courtform/editor/UCourtFormUpgrade.h"
@@ -469,20 +470,7 @@ void TvkVisualFirmDoc::StoreCurrentXML()
 
 bool TvkVisualFirmDoc::CloseDocument()
 {
-    bool Result = true;
-    if (FvkDocument && FvkDocument->IsDocumentModified()) {
-        switch (AskSaveChanges(FvkDocument->GetTitle())) {
-        case vk::Yes:
-            Result = SaveFile();
-            break;
-        case vk::No:
-            Result = true;
-            break;
-        default:
-            Result = false;
-            break;
-        }
-    }
+    const bool Result = AskSaveBeforeClose(FvkDocument, [this] { return SaveFile(); });
     if (Result)
         ClearDocument();
     return Result;

@@ -312,20 +312,7 @@ bool TvkVisualLODoc::DocumentSaved() const
 
 bool TvkVisualLODoc::CloseDocument()
 {
-    bool Result = true;
-    if (FvkDocument && FvkDocument->IsDocumentModified()) {
-        switch (AskSaveChanges(FvkDocument->GetTitle())) {
-        case vk::Yes:
-            Result = SaveFile();
-            break;
-        case vk::No:
-            Result = true;
-            break;
-        default:
-            Result = false;
-            break;
-        }
-    }
+    const bool Result = AskSaveBeforeClose(FvkDocument.get(), [this] { return SaveFile(); });
     if (Result)
         ClearLODocument();
     return Result;

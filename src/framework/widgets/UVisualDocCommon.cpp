@@ -1,5 +1,8 @@
 #include "UVisualDocCommon.h"
 
+#include "framework/model/UsrMessages.h"
+#include "framework/model/Uvk4Document.h"
+
 #include "Uvk4StatusThumbnail.h"
 
 #include <QIcon>
@@ -24,4 +27,18 @@ void TvkIconHandler::SetVKStateAndHint(TvkState Value, const QString &Hint)
     else
         FLVListItem->setIcon(QIcon(QPixmap::fromImage(RenderedIcon(StateImage(Value), QSize(16, 16)))));
     FLVListItem->setToolTip(Hint);
+}
+
+bool AskSaveBeforeClose(TvkDocument *Document, const std::function<bool()> &Save)
+{
+    if (!Document || !Document->IsDocumentModified())
+        return true;
+    switch (AskSaveChanges(Document->GetTitle())) {
+    case vk::Yes:
+        return Save();
+    case vk::No:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QListWidgetItem;
+class TvkDocument;
 
 // The state display of one item of a page list: the node's state becomes the
 // item's image (none while irrelevant) and its hint the item's tool tip.
@@ -29,3 +32,8 @@ private:
     QString FHint;
     int FImageIndex = -1;
 };
+
+// The question before a document window closes its document: a modified
+// document is saved on Yes (true when the save succeeded), dropped on No and
+// kept open on Cancel (false).
+bool AskSaveBeforeClose(TvkDocument *Document, const std::function<bool()> &Save);
