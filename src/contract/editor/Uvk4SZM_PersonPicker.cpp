@@ -14,7 +14,7 @@ TvkSZMPersonPicker::TvkSZMPersonPicker(QWidget *Parent) : TvkPersonPickerBase(Pa
     // The document list holds the template's persons.
     for (TSourceList &Source : FLists)
         if (Source.List == vkEditWithList1)
-            Source.Kind = TSourceList::ContractTemplate;
+            Source.Kind = skContractTemplate;
 }
 
 void TvkSZMPersonPicker::showEvent(QShowEvent *Event)

@@ -320,14 +320,38 @@ void TvkPartyPickerBase::ChooseFrom(TvkEditWithList *List, const QString &Text)
     List->SetText(Text); // the list's change handler does the rest
 }
 
+void TvkPartyPickerBase::ListChanged(TvkEditWithList *List)
+{
+    if (FFilling)
+        return;
+    for (const TSourceList &source : FLists) {
+        if (source.List != List)
+            continue;
+        const QString text = List->GetText();
+        for (const TPickableEntry &entry : *source.Entries) {
+            if (entry.Text != text)
+                continue;
+            btnOK->setEnabled(true);
+            FFilling = true;
+            for (const TSourceList &other : FLists) {
+                if (other.List != List)
+                    other.List->SetText(QString());
+            }
+            FFilling = false;
+            ShowEntry(source.Kind, entry.Node);
+            return;
+        }
+    }
+}
+
 // --- TvkPersonPickerBase
 
 TvkPersonPickerBase::TvkPersonPickerBase(QWidget *Parent)
     : TvkPartyPickerBase(Parent, STermészetesSzemélyKiválasztása)
 {
     vkEDBPersons = FDatabaseList;
-    FLists = {{vkEditWithList1, &FDocumentEntries, TSourceList::Request},
-              {vkEDBPersons, &FDatabaseEntries, TSourceList::Request}};
+    FLists = {{vkEditWithList1, &FDocumentEntries, skRequest},
+              {vkEDBPersons, &FDatabaseEntries, skRequest}};
 
     pnlPerson = new QWidget(this);
     pnlPerson->setEnabled(false);
@@ -366,37 +390,18 @@ QList<TPickableEntry> TvkPersonPickerBase::CollectPickable(const vk::xml::Docume
     return CollectPickablePersons(XML);
 }
 
-void TvkPersonPickerBase::ListChanged(TvkEditWithList *List)
+void TvkPersonPickerBase::ShowEntry(TSourceKind Kind, const vk::xml::Node &Node)
 {
-    if (FFilling)
-        return;
-    for (const TSourceList &source : FLists) {
-        if (source.List != List)
-            continue;
-        const QString text = List->GetText();
-        for (const TPickableEntry &entry : *source.Entries) {
-            if (entry.Text != text)
-                continue;
-            btnOK->setEnabled(true);
-            FFilling = true;
-            for (const TSourceList &other : FLists) {
-                if (other.List != List)
-                    other.List->SetText(QString());
-            }
-            FFilling = false;
-            switch (source.Kind) {
-            case TSourceList::Request:
-                FillFieldsFromXMLNode(entry.Node);
-                break;
-            case TSourceList::ContractTemplate:
-                FillFieldsFromXMLNode2(entry.Node);
-                break;
-            case TSourceList::Founding:
-                FillFieldsFromFoundingNode(entry.Node);
-                break;
-            }
-            return;
-        }
+    switch (Kind) {
+    case skRequest:
+        FillFieldsFromXMLNode(Node);
+        break;
+    case skContractTemplate:
+        FillFieldsFromXMLNode2(Node);
+        break;
+    case skFounding:
+        FillFieldsFromFoundingNode(Node);
+        break;
     }
 }
 
@@ -489,7 +494,7 @@ void TvkPersonDualPicker::FillLists()
     ShowLines(vkEditWithList2, FSecondEntries);
     const bool founding = RootName(second.get()) == QString::fromUtf16(SFoundingDocumentRoot);
     FLists.removeIf([this](const TSourceList &S) { return S.List == vkEditWithList2; });
-    FLists.append({vkEditWithList2, &FSecondEntries, founding ? TSourceList::Founding : TSourceList::ContractTemplate});
+    FLists.append({vkEditWithList2, &FSecondEntries, founding ? skFounding : skContractTemplate});
     FFilling = false;
 }
 
@@ -499,7 +504,7 @@ TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent)
     : TvkPartyPickerBase(Parent, SNemTermészetesSzemélyKiválasztása)
 {
     vkEDBFirms = FDatabaseList;
-    FLists = {{vkEditWithList1, &FDocumentEntries, false}, {vkEDBFirms, &FDatabaseEntries, false}};
+    FLists = {{vkEditWithList1, &FDocumentEntries, skRequest}, {vkEDBFirms, &FDatabaseEntries, skRequest}};
 
     pnlFirm = new QWidget(this);
     pnlFirm->setEnabled(false);
@@ -535,31 +540,13 @@ QList<TPickableEntry> TvkFirmPickerBase::CollectPickable(const vk::xml::Document
     return CollectPickableFirms(XML);
 }
 
-void TvkFirmPickerBase::ListChanged(TvkEditWithList *List)
+void TvkFirmPickerBase::ShowEntry(TSourceKind Kind, const vk::xml::Node &Node)
 {
-    if (FFilling)
-        return;
-    for (const TSourceList &source : FLists) {
-        if (source.List != List)
-            continue;
-        const QString text = List->GetText();
-        for (const TPickableEntry &entry : *source.Entries) {
-            if (entry.Text != text)
-                continue;
-            btnOK->setEnabled(true);
-            FFilling = true;
-            for (const TSourceList &other : FLists) {
-                if (other.List != List)
-                    other.List->SetText(QString());
-            }
-            FFilling = false;
-            if (source.Founding)
-                FillFieldsFromFoundingNode(entry.Node);
-            else
-                FillFieldsFromXMLNode(entry.Node);
-            return;
-        }
-    }
+    // An organisation reads the same in a request, the client database and a template.
+    if (Kind == skFounding)
+        FillFieldsFromFoundingNode(Node);
+    else
+        FillFieldsFromXMLNode(Node);
 }
 
 void TvkFirmPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
@@ -624,6 +611,6 @@ void TvkFirmDualPicker::FillLists()
     ShowLines(vkEditWithList2, FSecondEntries);
     const bool founding = RootName(second.get()) == QString::fromUtf16(SFoundingDocumentRoot);
     FLists.removeIf([this](const TSourceList &S) { return S.List == vkEditWithList2; });
-    FLists.append({vkEditWithList2, &FSecondEntries, founding});
+    FLists.append({vkEditWithList2, &FSecondEntries, founding ? skFounding : skContractTemplate});
     FFilling = false;
 }

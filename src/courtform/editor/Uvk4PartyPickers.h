@@ -89,8 +89,12 @@ protected:
     void showEvent(QShowEvent *Event) override;
     // The lines a source offers: persons or organisations.
     virtual QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const = 0;
+    // Where a list's entries come from, which decides how an entry is read.
+    enum TSourceKind { skRequest, skContractTemplate, skFounding };
     // The list's line was chosen: the others are emptied and the entry shown.
-    virtual void ListChanged(TvkEditWithList *List) = 0;
+    virtual void ListChanged(TvkEditWithList *List);
+    // Shows the chosen entry of a list of that kind.
+    virtual void ShowEntry(TSourceKind Kind, const vk::xml::Node &Node) = 0;
     virtual void FillDocumentParties();
     virtual void FillDatabaseParties();
     TvkEditWithList *NewList(const char16_t *Caption, TvkLabel *&Label);
@@ -105,6 +109,14 @@ protected:
     // The listed entries' documents, kept while the lines point into them.
     vk::xml::DocumentPtr FDatabase;
     vk::xml::DocumentPtr FSecondDocument;
+    // The lists in order, with the entries they offer.
+    struct TSourceList
+    {
+        TvkEditWithList *List;
+        QList<TPickableEntry> *Entries;
+        TSourceKind Kind;
+    };
+    QList<TSourceList> FLists;
     bool FFilling = false;
     int FNextY = 0;
 };
@@ -147,16 +159,7 @@ public:
 
 protected:
     QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const override;
-    // The list's line was chosen: the others are emptied and the person shown.
-    void ListChanged(TvkEditWithList *List) override;
-    // The lists in order, with the fill of their entries.
-    struct TSourceList
-    {
-        TvkEditWithList *List;
-        QList<TPickableEntry> *Entries;
-        enum { Request, ContractTemplate, Founding } Kind;
-    };
-    QList<TSourceList> FLists;
+    void ShowEntry(TSourceKind Kind, const vk::xml::Node &Node) override;
 
     TAddressTypeSet FAcceptedAddressTypes = CAddressMixed;
     TAddressTypes FOneAddressType = atHungarian;
@@ -216,14 +219,7 @@ public:
 
 protected:
     QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const override;
-    void ListChanged(TvkEditWithList *List) override;
-    struct TSourceList
-    {
-        TvkEditWithList *List;
-        QList<TPickableEntry> *Entries;
-        bool Founding;
-    };
-    QList<TSourceList> FLists;
+    void ShowEntry(TSourceKind Kind, const vk::xml::Node &Node) override;
 };
 
 class TvkFirmPicker : public TvkFirmPickerBase
