@@ -1,5 +1,7 @@
 #include "UVisualDocument.h"
 
+#include "courtform/model/Uvk4XMLRequests.h"
+#include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4TabControl.h"
@@ -18,6 +20,19 @@ QWidget *NewPage(TvkPageControl *Control, const char *Name, const char16_t *Capt
     layout->setContentsMargins(0, 0, 0, 0);
     Control->addTab(page, QString::fromUtf16(Caption));
     return page;
+}
+
+// The activity section of the open registration request, or null.
+Uvk4XMLGenerator::TRovat_09 *RequestActivitySection(IvkDocumentWindow *Window)
+{
+    TvkDocument *Document = Window ? Window->vkDocument() : nullptr;
+    const vk::xml::DocumentPtr Xml = Document ? Document->GetXMLDocument() : nullptr;
+    if (!Xml)
+        return nullptr;
+    const vk::xml::Node Node = Xml->documentElement().findChild(QStringLiteral("CégbejegyzésiKérelem"));
+    auto *Request = Node.isNull() ? nullptr
+                                  : dynamic_cast<Uvk4XMLGenerator::TCégbejegyzésiKérelem *>(Document->GetHandler(Node));
+    return Request && Request->ÁltalánosAdatok ? Request->ÁltalánosAdatok->Rovat_09 : nullptr;
 }
 
 } // namespace
@@ -340,4 +355,20 @@ bool TvkVisualDocument::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == vkPageControl1 && Event->type() == QEvent::Resize)
         vkPageControl1Resize();
     return QWidget::eventFilter(Watched, Event);
+}
+
+bool TvkVisualDocument::HasRequestActivities() const
+{
+    return RequestActivitySection(FvkVisualFirmDoc.get()) != nullptr;
+}
+
+void TvkVisualDocument::AddRequestActivities(TTevékenységiKörList &List) const
+{
+    if (auto *Section = RequestActivitySection(FvkVisualFirmDoc.get()))
+        Section->AddToTevékenységiKörList(List);
+}
+
+TvkDocument *TvkVisualDocument::FoundingDocument() const
+{
+    return FvkVisualLODoc ? FvkVisualLODoc->vkDocument() : nullptr;
 }

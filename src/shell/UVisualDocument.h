@@ -9,6 +9,8 @@
 
 #include "UDocumentWindow.h"
 
+#include "framework/widgets/UDocumentHost.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -16,7 +18,7 @@
 
 class TvkPageControl;
 
-class TvkVisualDocument : public QWidget
+class TvkVisualDocument : public QWidget, public IvkDocumentHost
 {
 public:
     explicit TvkVisualDocument(QWidget *Parent = nullptr);
@@ -52,6 +54,12 @@ public:
     bool SaveFileAs();
     void PrintActiveDocument();
     void SZMSetPrintTEAOR(bool PrintTEAOR);
+
+    // What the activity inputs of the second document ask.
+    QWidget *HostWidget() override { return this; }
+    bool HasRequestActivities() const override;
+    void AddRequestActivities(TTevékenységiKörList &List) const override;
+    TvkDocument *FoundingDocument() const override;
 
     TvkPageControl *PageControl() const { return vkPageControl1; }
     QWidget *TabSheet1 = nullptr; // "Kérelem"

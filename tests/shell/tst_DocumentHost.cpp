@@ -1,5 +1,9 @@
 #include "ShellTestSupport.h"
 
+#include "app/CourtFormDocumentWindow.h"
+#include "courtform/model/Uvk4XMLRequests.h"
+#include "framework/widgets/UDocumentHost.h"
+
 #include "framework/model/UsrMessages.h"
 #include "platform/WindowMessage.h"
 #include "platform/widgets/FileDialogs.h"
@@ -530,4 +534,41 @@ TEST_F(DocumentHostTest, PreviewCommandIsOffWhileAPreviewRuns)
     }
     EXPECT_TRUE(window.Action(ActFileWebPreview)->isEnabled());
     window.close();
+}
+
+// --- what the second document asks of the area
+
+TEST_F(DocumentHostTest, ActivitiesOfTheOpenRegistrationRequestReachTheSecondDocument)
+{
+    RegisterDocumentWindow(dkKérelem, [](QWidget *Parent) { return std::make_unique<TCourtFormDocumentWindow>(Parent); });
+    TvkVisualDocument host;
+    QWidget *inner = new QWidget(host.TabSheet2);
+    EXPECT_EQ(FindDocumentHost(inner), &host);
+    EXPECT_EQ(FindDocumentHost(nullptr), nullptr);
+    EXPECT_FALSE(host.HasRequestActivities()); // no request open
+
+    host.OpenEmptyVKDocument(dtRegistration, TFirmTypeID(7));
+    auto *window = dynamic_cast<TCourtFormDocumentWindow *>(host.vkVisualFirmDoc());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->CégbejegyzésiKérelem(), nullptr);
+    Uvk4XMLGenerator::TRovat_09 *section = window->CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_09;
+    section->Alrovat1->TEÁOR25->GetXMLNode().setText(QStringLiteral("6920"));
+    section->Alrovat1->TevékenységiKörMegnevezés->GetXMLNode().setText(QStringLiteral(" Számviteli tevékenység "));
+    ASSERT_TRUE(host.HasRequestActivities());
+    TTevékenységiKörList list;
+    host.AddRequestActivities(list);
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_EQ(list.first().TEÁOR, QStringLiteral("6920"));
+    EXPECT_EQ(list.first().Megnevezés, QStringLiteral("Számviteli tevékenység"));
+    EXPECT_EQ(host.FoundingDocument(), nullptr);
+
+    // A change request has no activity section to copy from.
+    Messages.expect(AskSave(QStringLiteral("Új cégbejegyzési kérelem")), vk::No);
+    ASSERT_TRUE(host.CloseVKDocument());
+    host.OpenEmptyVKDocument(dtChange, TFirmTypeID(7));
+    ASSERT_TRUE(host.IsVKDocumentOpen());
+    EXPECT_FALSE(host.HasRequestActivities());
+    TTevékenységiKörList none;
+    host.AddRequestActivities(none);
+    EXPECT_TRUE(none.isEmpty());
 }
