@@ -7,6 +7,7 @@
 #include "Uvk4SZM_nev_cim.h"
 #include "Uvk4SZM_tagok_adatai.h"
 #include "Uvk4SZM_tarsasag_torzstokeje.h"
+#include "Uvk4SZM_tagok_torzsbeteje_egysz_kft.h"
 #include "Uvk4SZM_ugyvezeto.h"
 #include "Uvk4SZM_cegvezeto.h"
 #include "Uvk4SZM_uzletvezetes_kepviselet.h"
@@ -76,6 +77,13 @@ void RegisterSZMChaptersPartOne()
     RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_kft>();
     RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_egysz_kft>();
     RegisterStripeClassOf<TvkSZM_tarsasag_torzstokeje_ec>();
+
+    RegisterStripeClassOf<TvkSZMRS_tagok_torzsbeteje_kft_nem_penzbeli>();
+    RegisterStripeClassOf<TvkSZMRS_tagok_torzsbeteje_egysz_kft_nem_penzbeli>();
+    RegisterStripeClassOf<TvkSZMRS_tagok_torzsbeteje_kft>();
+    RegisterStripeClassOf<TvkSZMRS_tagok_torzsbeteje_egysz_kft>();
+    RegisterStripeClassOf<TvkSZM_tag_torzsbetetje_kft>();
+    RegisterStripeClassOf<TvkSZM_tag_torzsbetetje_egysz_kft>();
 
     RegisterStripeClassOf<TvkSZMRS_ugyvezeto_kft>();
     RegisterStripeClassOf<TvkSZMRS_ugyvezeto_ec>();

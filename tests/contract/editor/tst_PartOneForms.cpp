@@ -1,0 +1,347 @@
+// Every company form with the first half of the chapters: none of them left as
+// a placeholder, a new template's print with its title and signature heading,
+// lists that binding extends opening unmodified, signature lines following
+// the partners, and the filled fixtures saving back unchanged.
+
+#include "ContractEditorTestSupport.h"
+#include "WidgetTestSupport.h"
+#include "support/ScriptedPresenter.h"
+
+#include "contract/editor/ContractEditorRegistry.h"
+#include "contract/editor/Uvk4RepeatStripeContainer.h"
+#include "contract/editor/Uvk4SZM_cegjegyzes.h"
+#include "contract/editor/Uvk4SZM_egyeb_rendelkezesek.h"
+#include "contract/editor/Uvk4SZM_nev_cim.h"
+#include "contract/editor/Uvk4SZM_tagok_adatai.h"
+#include "contract/editor/Uvk4SZM_tagok_torzsbeteje_kft.h"
+#include "contract/model/Uvk4SZM_XMLGenerator.h"
+
+#include "framework/model/UDocUtils.h"
+#include "framework/model/UDocumentInformation.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/model/Uvk4Document.h"
+#include "framework/widgets/PrintTarget.h"
+#include "framework/widgets/UPrinting.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4Memo.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace szmtest;
+using namespace Uvk4SZM;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PartOneFormsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterContractEditorStripes(); }
+};
+
+constexpr TvkSZMType CForms[] = {vkSZMKft, vkSZM1szKft, vkSZMBt, vkSZMKkt, vkSZMEc, vkSZMZrt, vkSZM1szZrt};
+
+// The chapter stripes of this first half, as the chapter tables name them.
+const QStringList CPartOneChapters = {
+    u"TvkSzerzodesmintaKezdeteKft"_s,
+    u"TvkSzerzodesmintaKezdeteEgyszKft"_s,
+    u"TvkSSzerzodesmintaKezdete"_s,
+    u"TvkSZM_cegnev_szekhely_telephely_kft"_s,
+    u"TvkSZM_cegnev_szekhely_telephely_egysz_kft"_s,
+    u"TvkSZM_cegnev_szekhely_telephely_bt"_s,
+    u"TvkSZM_cegnev_szekhely_telephely_kkt"_s,
+    u"TvkSZM_cegnev_szekhely_telephely_zrt"_s,
+    u"TvkSZM_cegnev_szekhely_telephely_ec"_s,
+    u"TvkSZM_tagok_adatai_kft"_s,
+    u"TvkSZM_tagok_adatai_egysz_kft"_s,
+    u"TvkSZM_tarsasag_beltagja_bt"_s,
+    u"TvkSZM_tarsasag_kultagja_bt"_s,
+    u"TvkSZM_tagok_adatai_kkt"_s,
+    u"TvkSZM_tagok_adatai_zrt"_s,
+    u"TvkSZM_tagok_adatai_egysz_zrt"_s,
+    u"TvkSZM_tag_adatai_ec"_s,
+    u"TvkSZM_cegjegyzes_kft"_s,
+    u"TvkSZM_cegjegyzes_bt"_s,
+    u"TvkSZM_cegjegyzes_kkt"_s,
+    u"TvkSZM_cegjegyzes_ec"_s,
+    u"TvkSZM_cegjegyzes_zrt"_s,
+    u"TvkSZM_cegjegyzes_egysz_zrt"_s,
+    u"TvkSZM_egyeb_rendelkezesek_kft"_s,
+    u"TvkSZM_egyeb_rendelkezesek_egysz_kft"_s,
+    u"TvkSZM_zaro_rendelkezesek_bt"_s,
+    u"TvkSZM_zaro_rendelkezesek_kkt"_s,
+    u"TvkSZM_zaro_rendelkezesek_zrt"_s,
+    u"TvkSZM_zaro_rendelkezesek_egysz_zrt"_s,
+    u"TvkSZM_egyeb_rendelkezesek_egysz_ec"_s,
+    u"TvkSZM_tarsasag_torzstokeje_kft"_s,
+    u"TvkSZM_tarsasag_torzstokeje_egysz_kft"_s,
+    u"TvkSZM_tarsasag_torzstokeje_ec"_s,
+    u"TvkSZM_tag_torzsbetetje_kft"_s,
+    u"TvkSZM_tag_torzsbetetje_egysz_kft"_s,
+    u"TvkSZM_ugyvezeto_kft"_s,
+    u"TvkSZM_ugyvezeto_ec"_s,
+    u"TvkSZM_igazgatosag_vezerigazgato_zrt"_s,
+    u"TvkSZM_igazgatosag_vezerigazgato_egysz_zrt"_s,
+    u"TvkSZM_cegvezeto_kft"_s,
+    u"TvkSZM_cegvezeto_bt"_s,
+    u"TvkSZM_cegvezeto_kkt"_s,
+    u"TvkSZM_cegvezeto_ec"_s,
+    u"TvkSZM_cegvezeto_zrt"_s,
+    u"TvkSZM_cegvezeto_egysz_zrt"_s,
+    u"TvkSZM_uzletvezetes_kepviselet_bt"_s,
+    u"TvkSZM_uzletvezetes_kepviselet_kkt"_s,
+};
+
+template <class T>
+T *Chapter(TvkVisualSZMDoc &Window, int Index)
+{
+    return dynamic_cast<T *>(Window.ChapterItems().at(Index).Stripe);
+}
+
+// Every text a print of the window draws, in drawing order.
+QStringList PrintedTexts(TvkVisualSZMDoc &Window)
+{
+    vk::RecordingPrintTarget Target;
+    SharedPrinter().SetPrintTarget(&Target);
+    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+    Window.Print();
+    vk::setPrintDialogHook({});
+    SharedPrinter().SetPrintTarget(nullptr);
+    QStringList Result;
+    for (const auto &Sheet : Target.sheets()) {
+        widgettest::RecordingDevice Device(Sheet.pageSize.isValid() ? Sheet.pageSize : QSize(800, 1122));
+        QPainter Painter(&Device);
+        QPicture Page = Sheet.page;
+        Page.play(&Painter);
+        Painter.end();
+        Result += Device.TextStrings();
+    }
+    return Result;
+}
+
+// The document as text without its file-history comment.
+QString WithoutFileInfo(const vk::xml::DocumentPtr &Document, bool &HadComment)
+{
+    HadComment = false;
+    for (int I = Document->topLevelCount() - 1; I >= 0; --I) {
+        const vk::xml::Node Node = Document->topLevelNode(I);
+        if (IsFileInfoComment(Node)) {
+            Document->removeTopLevel(Node);
+            HadComment = true;
+        }
+    }
+    return Document->toString();
+}
+
+QString FixturePath(int Form)
+{
+    return QStringLiteral(VK_FIXTURES_DIR "/contract/filled-%1.xml").arg(Form);
+}
+
+} // namespace
+
+TEST_F(PartOneFormsTest, NoChapterOfThisHalfIsAPlaceholder)
+{
+    QSet<QString> Seen;
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        for (const auto &Item : Window->ChapterItems()) {
+            if (!CPartOneChapters.contains(Item.StripeClass))
+                continue;
+            Seen.insert(Item.StripeClass);
+            EXPECT_TRUE(Item.Built) << Item.StripeClass.toStdString();
+        }
+    }
+    // Every class of the list stands in some form's table.
+    for (const QString &Class : CPartOneChapters)
+        EXPECT_TRUE(Seen.contains(Class)) << Class.toStdString();
+}
+
+TEST_F(PartOneFormsTest, ANewTemplatePrintsItsTitleAndSignatureHeading)
+{
+    const std::tuple<TvkSZMType, const char16_t *, const char16_t *> Cases[] = {
+        {vkSZMKft, u"A KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG SZERZŐDÉSMINTÁJA", u"Tagok aláírása:"},
+        {vkSZM1szKft, u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA", u"Egyedüli tag aláírása:"},
+        {vkSZMBt, u"A BETÉTI TÁRSASÁG SZERZŐDÉSMINTÁJA", u"Tagok aláírása:"},
+        {vkSZMKkt, u"A KÖZKERESETI TÁRSASÁG SZERZŐDÉSMINTÁJA", u"Tagok aláírása:"},
+        {vkSZMEc, u"AZ EGYÉNI CÉG ALAPÍTÓ OKIRAT MINTÁJA", u"Az alapító aláírása:"},
+        {vkSZMZrt, u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA", u"A részvényesek aláírása:"},
+        {vkSZM1szZrt, u"AZ EGYSZEMÉLYES ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA", u"Az alapító aláírása:"},
+    };
+    for (const auto &[Type, Title, Heading] : Cases) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        const QStringList Texts = PrintedTexts(*Window);
+        ASSERT_FALSE(Texts.isEmpty());
+        // A long title wraps onto two lines.
+        const QString Printed = Texts.join(u' ').simplified();
+        EXPECT_TRUE(Printed.contains(QString::fromUtf16(Title))) << Texts.mid(0, 8).join(u'|').toStdString();
+        EXPECT_TRUE(Printed.contains(QString::fromUtf16(Heading)));
+    }
+}
+
+TEST_F(PartOneFormsTest, ListsThatBindingExtendsOpenUnmodified)
+{
+    struct TCase
+    {
+        const char *Name;
+        TvkSZMType Type;
+        // Leaves one entry in the list in the model.
+        std::function<void(TSzerződésminta *)> Shorten;
+        // The rows the window shows for it.
+        std::function<TvkRepeatStripeContainer *(TvkVisualSZMDoc &)> Rows;
+        std::function<int(TSzerződésminta *)> Entries;
+    };
+    const TCase Cases[] = {
+        {"Bt with one independent signatory", vkSZMBt,
+         [](TSzerződésminta *R) {
+             auto *Önálló = R->ÁltalánosAdatok->Cégjegyzés->Önálló;
+             Önálló->Discontinue(Önálló->GetAlrovat(0));
+             Önálló->GetAlrovat(0)->Név->SetXMLNodeText(u"Egy Név"_s);
+         },
+         [](TvkVisualSZMDoc &W) { return Chapter<TvkSZMCegjegyzesChapterBase>(W, 14)->vkRepeatStripeContainer1; },
+         [](TSzerződésminta *R) { return R->ÁltalánosAdatok->Cégjegyzés->Önálló->AlrovatCount(); }},
+        {"Kft with one member", vkSZMKft,
+         [](TSzerződésminta *R) {
+             TRovat *Members = R->CégformátólFüggőAdatok->KftTagokAdatai;
+             Members->Discontinue(Members->GetAlrovatok().first());
+         },
+         [](TvkVisualSZMDoc &W) { return Chapter<TvkSZMMemberChapterBase>(W, 2)->vkRepeatStripeContainer1; },
+         [](TSzerződésminta *R) { return int(R->CégformátólFüggőAdatok->KftTagokAdatai->GetAlrovatok().size()); }},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        QTemporaryDir Dir;
+        const QString Path = Dir.filePath(u"short.xml"_s);
+        {
+            auto Document = std::make_unique<TvkDocument>(vk::xml::Document::create());
+            TSzerződésminta *Root = InitContractTemplateDocument(Document.get(), SZMFirmFormWord(Case.Type));
+            Case.Shorten(Root);
+            ASSERT_EQ(Case.Entries(Root), 1);
+            vk::xml::DocumentPtr Clean = vk::xml::Document::create();
+            ASSERT_TRUE(ExportCleanContractTemplate(*Document, *Clean));
+            ASSERT_TRUE(Clean->saveToFile(Path).isEmpty());
+        }
+        vktest::ScriptedPresenter Presenter;
+        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(Path));
+        TvkRepeatStripeContainer *Rows = Case.Rows(*Window);
+        ASSERT_NE(Rows, nullptr);
+        EXPECT_EQ(Case.Entries(Window->Szerződésminta()), 2);
+        ASSERT_EQ(Rows->RepeatStripes().size(), 2);
+        for (TvkRepeatStripe *Row : Rows->RepeatStripes())
+            EXPECT_TRUE(Row->btnDelete->isHidden());
+        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    }
+}
+
+TEST_F(PartOneFormsTest, BtSignatureLinesCountTheNamedPartners)
+{
+    struct TCase
+    {
+        int General, Limited;
+        bool Named;
+        int Lines;
+    };
+    // Named partners sign one by one; unnamed lists give the longer list's lines.
+    const TCase Cases[] = {{3, 2, true, 5}, {2, 2, false, 2}, {3, 2, false, 3}, {2, 2, true, 4}};
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.General << "+" << Case.Limited << (Case.Named ? " named" : " unnamed"));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(vkSZMBt);
+        auto *General = Chapter<TvkSZMMemberChapterBase>(*Window, 2);
+        auto *Limited = Chapter<TvkSZMMemberChapterBase>(*Window, 3);
+        ASSERT_NE(General, nullptr);
+        ASSERT_NE(Limited, nullptr);
+        QStringList Expected;
+        for (auto [List, Count, Prefix] : {std::tuple{General, Case.General, u"Bel"_s},
+                                           std::tuple{Limited, Case.Limited, u"Kül"_s}}) {
+            TvkRepeatStripeContainer *Rows = List->vkRepeatStripeContainer1;
+            while (Rows->RepeatStripes().size() < Count)
+                Rows->AddButtonClick(Rows->RepeatStripes().last()->btnAdd);
+            ASSERT_EQ(Rows->RepeatStripes().size(), Count);
+            if (!Case.Named)
+                continue;
+            for (int I = 0; I < Count; ++I) {
+                const QString Name = u"%1 %2"_s.arg(Prefix).arg(I + 1);
+                dynamic_cast<TvkSZMMemberRowBase *>(Rows->RepeatStripes().at(I))->vkSZM_nev_cim1->vkEdit1->SetText(Name);
+                Expected.append(Name);
+            }
+        }
+        auto *Closing = dynamic_cast<TvkSZMZaroChapterBase *>(Window->ChapterItems().last().Stripe);
+        ASSERT_NE(Closing, nullptr);
+        const QStringList Names = Closing->vkSZM_Alairo1->Names();
+        EXPECT_EQ(Names.size(), Case.Lines);
+        if (Case.Named)
+            EXPECT_EQ(Names, Expected);
+    }
+}
+
+TEST_F(PartOneFormsTest, FilledFixturesSaveBackAsTheirCleanCopy)
+{
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        const QString Fixture = FixturePath(int(Type));
+        // The window's save.
+        QTemporaryDir Dir;
+        const QString Saved = Dir.filePath(u"saved.xml"_s);
+        {
+            vktest::ScriptedPresenter Presenter;
+            Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+            auto Window = NewWindow();
+            ASSERT_TRUE(Window->OpenFile(Fixture));
+            EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+            EXPECT_EQ(GetSZMType(*Window->vkDocument()->GetXMLDocument()), Type);
+            TSaveAnswer Answer(Saved);
+            ASSERT_TRUE(Window->SaveFileAs());
+        }
+        // The clean copy of the same file.
+        vk::xml::ParseResult Parsed = vk::xml::Document::load(Fixture);
+        ASSERT_TRUE(Parsed);
+        SetUTF8Encoding(*Parsed.document);
+        TvkDocument Document(Parsed.document);
+        GetContractTemplateRootHandler(&Document);
+        vk::xml::DocumentPtr Clean = vk::xml::Document::create();
+        ASSERT_TRUE(ExportCleanContractTemplate(Document, *Clean));
+        vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
+        ASSERT_TRUE(Written);
+        bool SavedHadComment = false;
+        bool CleanHadComment = false;
+        const QString SavedText = WithoutFileInfo(Written.document, SavedHadComment);
+        const QString CleanText = WithoutFileInfo(Clean, CleanHadComment);
+        EXPECT_TRUE(SavedHadComment);
+        EXPECT_EQ(SavedText, CleanText);
+    }
+}
+
+TEST_F(PartOneFormsTest, FilledFixturesHoldThisHalfsValues)
+{
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        vk::xml::ParseResult Parsed = vk::xml::Document::load(FixturePath(int(Type)));
+        ASSERT_TRUE(Parsed);
+        TvkDocument Document(Parsed.document);
+        TSzerződésminta *Root = GetContractTemplateRootHandler(&Document);
+        ASSERT_NE(Root, nullptr);
+        EXPECT_FALSE(Root->ÁltalánosAdatok->CégNeveÉsRövidNeve->CégNév->GetXMLNode().peekText().isEmpty());
+        EXPECT_FALSE(Root->ÁltalánosAdatok->Cégjegyzés->Önálló->GetAlrovat(0)->Név->GetXMLNode().peekText().isEmpty());
+        if (Type == vkSZMKft || Type == vkSZM1szKft) {
+            auto *E = dynamic_cast<TAlrovat_TagokTörzsbetétje *>(Root->ÁltalánosAdatok->TagokTörzsbetétje->GetAlrovatok().first());
+            ASSERT_NE(E, nullptr);
+            EXPECT_EQ(E->Összeg->GetXMLNode().peekText(), u"3000000"_s);
+            EXPECT_FALSE(E->Szövegesen->GetXMLNode().peekText().isEmpty());
+            EXPECT_FALSE(E->Név->GetXMLNode().peekText().isEmpty());
+        }
+    }
+}
