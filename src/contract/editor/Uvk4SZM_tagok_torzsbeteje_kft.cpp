@@ -35,6 +35,10 @@ TvkStripeClass ClassOf()
 
 constexpr int CRowWidth = 666;
 constexpr int CTextRight = CRowWidth - 24; // the add and delete buttons take the right edge
+// The non-cash items stand indented in their row, their own buttons at their right edge.
+constexpr int CItemLeft = 32;
+constexpr int CItemWidth = CTextRight - CItemLeft;
+constexpr int CItemTextRight = CItemWidth - 24;
 
 // --- texts of the contribution row
 constexpr char16_t STag[] = u" tag";
@@ -94,8 +98,8 @@ TvkEdit *PlainEdit(QWidget *Parent, int Left, int Top, int Width, const QString 
     return E;
 }
 
-// One amount line at Left: figures, words and currency.
-TSZMTorzsbetetAmount AmountLine(QWidget *Parent, int Left, int Top)
+// One amount line from Left to Right: figures, words and currency.
+TSZMTorzsbetetAmount AmountLine(QWidget *Parent, int Left, int Top, int Right = CTextRight)
 {
     TSZMTorzsbetetAmount A;
     A.Figures = new TvkNumEdit(Parent);
@@ -104,8 +108,8 @@ TSZMTorzsbetetAmount AmountLine(QWidget *Parent, int Left, int Top)
     A.Figures->setToolTip(u"Az összeg számmal"_s);
     const int WordsLeft = Left + 156;
     const int CurrencyWidth = 90;
-    A.Words = PlainEdit(Parent, WordsLeft, Top, CTextRight - CurrencyWidth - 6 - WordsLeft, u"Az összeg betűvel"_s);
-    A.Currency = PlainEdit(Parent, CTextRight - CurrencyWidth, Top, CurrencyWidth, u"A pénznem rövidítése"_s);
+    A.Words = PlainEdit(Parent, WordsLeft, Top, Right - CurrencyWidth - 6 - WordsLeft, u"Az összeg betűvel"_s);
+    A.Currency = PlainEdit(Parent, Right - CurrencyWidth, Top, CurrencyWidth, u"A pénznem rövidítése"_s);
     return A;
 }
 
@@ -154,16 +158,16 @@ TvkSZMTorzsbetetNemPenzbeliRowBase::TvkSZMTorzsbetetNemPenzbeliRowBase(const TSZ
                                                                        QWidget *Parent)
     : TvkRepeatStripe(Parent), FTexts(Texts)
 {
-    const int Left = 16;
+    const int Left = 0;
     int Y = 2;
     lblMegnevezés = Label(this, u"ba"_s + S(SMegnevezése), Left, Y + 4);
     vkMemoMegnevezés = Memo(this, lblMegnevezés->geometry().right() + 4, Y + 2, 0);
-    vkMemoMegnevezés->resize(CTextRight - vkMemoMegnevezés->x(), vkMemoMegnevezés->height());
+    vkMemoMegnevezés->resize(CItemTextRight - vkMemoMegnevezés->x(), vkMemoMegnevezés->height());
     Y += 32;
     lblÉrték = Label(this, u"bb"_s + S(SÉrtéke), Left, Y);
     Infos.append(Info(this, IÖsszeg, lblÉrték->geometry().right() + 4, Y + 2));
     Y += 22;
-    Érték = AmountLine(this, Left, Y);
+    Érték = AmountLine(this, Left, Y, CItemTextRight);
     Érték.Figures->SetOnChange(TNotifyEvent(this, &TvkSZMTorzsbetetNemPenzbeliRowBase::ValueChanged));
     Y += 32;
     if (Texts.ProvisionLine) {
@@ -187,7 +191,7 @@ TvkSZMTorzsbetetNemPenzbeliRowBase::TvkSZMTorzsbetetNemPenzbeliRowBase(const TSZ
             C->OnCheckChanged = TNotifyEvent(this, &TvkSZMTorzsbetetNemPenzbeliRowBase::ModeChanged);
         vkEditIdeje->SetOnChange(TNotifyEvent(this, &TvkSZMTorzsbetetNemPenzbeliRowBase::DateChanged));
     }
-    resize(CRowWidth, Y + 2);
+    resize(CItemWidth, Y + 2);
 }
 
 void TvkSZMTorzsbetetNemPenzbeliRowBase::SetNodeHandler(IvkXMLHandlerComponent *Value)
@@ -244,7 +248,7 @@ void TvkSZMTorzsbetetNemPenzbeliRowBase::UpdateSorszám()
     lblMegnevezés->SetCaption(Letter(1) + S(SMegnevezése));
     FitWidth(lblMegnevezés);
     const int MemoLeft = lblMegnevezés->geometry().right() + 4;
-    vkMemoMegnevezés->setGeometry(MemoLeft, vkMemoMegnevezés->y(), CTextRight - MemoLeft, vkMemoMegnevezés->height());
+    vkMemoMegnevezés->setGeometry(MemoLeft, vkMemoMegnevezés->y(), CItemTextRight - MemoLeft, vkMemoMegnevezés->height());
     lblÉrték->SetCaption(Letter(2) + S(SÉrtéke));
     FitWidth(lblÉrték);
     if (!Infos.isEmpty())
@@ -345,7 +349,7 @@ TvkSZMTorzsbetetRowBase::TvkSZMTorzsbetetRowBase(const TSZMTorzsbetetTexts &Text
     vkRepeatStripeContainer1 = new TvkRepeatStripeContainer(this);
     auto *First = dynamic_cast<TvkRepeatStripe *>(Texts.NonCashRow()->Create());
     First->setObjectName(QString());
-    vkRepeatStripeContainer1->setGeometry(Left, Y, CRowWidth - 24 - Left, First->height());
+    vkRepeatStripeContainer1->setGeometry(CItemLeft, Y, CItemWidth, First->height());
     First->resize(vkRepeatStripeContainer1->width(), First->height());
     vkRepeatStripeContainer1->SetFirstChild(First);
     Y += vkRepeatStripeContainer1->height() + 8;
