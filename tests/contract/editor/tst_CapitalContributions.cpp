@@ -8,6 +8,10 @@
 
 #include "contract/editor/ContractEditorRegistry.h"
 #include "contract/editor/Uvk4CheckText.h"
+#include "contract/editor/Uvk4NamePickerBase.h"
+#include "contract/editor/Uvk4SZM_cegjegyzes.h"
+#include "contract/editor/Uvk4SZM_nev_cim.h"
+#include "contract/editor/Uvk4SZM_tagok_adatai.h"
 #include "contract/editor/Uvk4RepeatStripeContainer.h"
 #include "contract/editor/Uvk4SZM_tagok_torzsbeteje_egysz_kft.h"
 #include "contract/editor/Uvk4SZM_tagok_torzsbeteje_kft.h"
@@ -19,6 +23,8 @@
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4NumEdit.h"
+
+#include "platform/widgets/ModalRunner.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -292,4 +298,36 @@ TEST_F(CapitalContributionsTest, LoadingKeepsEveryStoredValue)
     R->vkCheckTextSzámla->Click();
     R->vkCheckTextSzámla->Click();
     EXPECT_EQ(Stored(E->Készpénz->SzolgáltatásMódja2), QString());
+}
+
+TEST_F(CapitalContributionsTest, TheMemberButtonOffersTheMembers)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    auto *Members = dynamic_cast<TvkSZMMemberChapterBase *>(Window->ChapterItems().at(2).Stripe);
+    ASSERT_NE(Members, nullptr);
+    const auto &MemberRows = Members->vkRepeatStripeContainer1->RepeatStripes();
+    dynamic_cast<TvkSZMMemberRowBase *>(MemberRows.at(0))->vkSZM_nev_cim1->vkEdit1->SetText(u"Tag Anna"_s);
+    dynamic_cast<TvkSZMMemberRowBase *>(MemberRows.at(1))->vkEditCégnév->SetText(u"Minta Kft."_s);
+    // A signatory who is no member is not offered.
+    auto *Signatories = dynamic_cast<TvkSZMCegjegyzesChapterBase *>(Window->ChapterItems().at(14).Stripe);
+    dynamic_cast<TvkSZMRS_cegjegyzes_nev *>(Signatories->vkRepeatStripeContainer1->RepeatStripes().first())
+        ->vkMemo1->SetText(u"Más Név"_s);
+    TvkSZMTorzsbetetRowBase *R = Row(Contributions(*Window), 0);
+    QStringList Offered;
+    vk::setModalHook([&](QDialog &Dialog) {
+        auto *Picker = dynamic_cast<TvkSimpleNamePicker *>(&Dialog);
+        if (!Picker)
+            return int(QDialog::Rejected);
+        Offered = Picker->fmeMixedNameSelector->Rows();
+        Picker->fmeMixedNameSelector->TypeSearch(u"Minta Kft."_s);
+        return int(QDialog::Accepted);
+    });
+    R->Button1Click();
+    vk::setModalHook({});
+    EXPECT_TRUE(Offered.contains(u"Tag Anna"_s));
+    EXPECT_TRUE(Offered.contains(u"Minta Kft."_s));
+    EXPECT_FALSE(Offered.contains(u"Más Név"_s));
+    EXPECT_EQ(R->vkMemoNév->GetText(), u"Minta Kft."_s);
+    EXPECT_EQ(Stored(R->Entry()->Név), u"Minta Kft."_s);
 }
