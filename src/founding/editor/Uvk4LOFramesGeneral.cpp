@@ -3,6 +3,8 @@
 #include "Uvk4LO_Altalanos.h"
 #include "Uvk4LO_Felosztas.h"
 #include "Uvk4LO_Gyules.h"
+#include "Uvk4LO_Hozzajarulas.h"
+#include "Uvk4LORS_Hozzajarulas.h"
 #include "Uvk4LO_TEAOR.h"
 #include "Uvk4LO_Uzletresz.h"
 
@@ -37,4 +39,15 @@ void RegisterFoundingGeneralFrames()
     RegisterStripeClassOf<TvkLOGyulesTaggyules>();
     RegisterStripeClassOf<TvkLOGyulesVHITaggyules>();
     RegisterStripeClassOf<TvkLOGyulesKozGyules>();
+    RegisterStripeClassOf<TvkLOHozzajarulasVagyoniHozzajarulas>();
+    RegisterStripeClassOf<TvkLOHozzajarulasTorzsBetet>();
+    RegisterStripeClassOf<TvkLOHozzajarulasETorzsBetet>();
+    RegisterStripeClassOf<TvkLOHozzajarulasZrtVagyoniHozzajarulas>();
+    RegisterStripeClassOf<TvkLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek>();
+    RegisterStripeClassOf<TvkLOHozzajarulasPenzbeliVagyoniBetet>();
+    RegisterStripeClassOf<TvkLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel>();
+    RegisterStripeClassOf<TvkLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal>();
+    RegisterStripeClassOf<TvkLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas>();
+    RegisterStripeClassOf<TvkLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas>();
+    RegisterStripeClassOf<TvkLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal>();
 }

@@ -3,8 +3,15 @@
 #include "Uvk4LOFrameKit.h"
 #include "Uvk4LORepeatStripeContainer.h"
 
+#include "contract/editor/Uvk4TEAORPicker.h"
+
+#include "founding/model/Uvk4LOXML.Cegformak.h"
 #include "founding/model/Uvk4LOXML.Ido.h"
+#include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
 #include "founding/model/Uvk4LOXML.TEAOR.h"
+
+#include "framework/widgets/EventGuard.h"
+#include "framework/widgets/UDocumentHost.h"
 
 #include "framework/model/Uvk4TEAORList.h"
 #include "framework/widgets/Uvk4CheckBox.h"
@@ -12,6 +19,10 @@
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4TEAOR.h"
+
+#include "platform/widgets/ModalRunner.h"
+
+#include <QToolButton>
 
 using namespace Uvk4LOXML;
 
@@ -52,6 +63,17 @@ TvkLOTEAORTevekenysegiKor::TvkLOTEAORTevekenysegiKor(QWidget *Parent) : TvkStrip
     vkmemTevekenysegiKorMegnevezes->SetOnChange(TNotifyEvent(this, &TvkLOTEAORTevekenysegiKor::MegnevezesChange));
 }
 
+TvkLOTEAORTevekenysegiKor::~TvkLOTEAORTevekenysegiKor()
+{
+    // The toolbar lives on the document area, not on the input.
+    delete FToolbar.data();
+}
+
+TvkTEAORToolbar *TvkLOTEAORTevekenysegiKor::Toolbar() const
+{
+    return FToolbar.data();
+}
+
 void TvkLOTEAORTevekenysegiKor::FillTEAORFromText()
 {
     vkTEAOR->SetXMLValue(TTEAORList::TEAORFromText(vkmemTevekenysegiKorMegnevezes->GetText()));
@@ -59,13 +81,89 @@ void TvkLOTEAORTevekenysegiKor::FillTEAORFromText()
 
 void TvkLOTEAORTevekenysegiKor::BindActivity(TTevékenység *Activity)
 {
+    FActivity = Activity;
     lokit::Bind(Activity, vkmemTevekenysegiKorMegnevezes);
     FillTEAORFromText();
 }
 
+void TvkLOTEAORTevekenysegiKor::UnbindActivity()
+{
+    lokit::Unbind(FActivity);
+    FActivity = nullptr;
+}
+
+TTevékenységiKörök *TvkLOTEAORTevekenysegiKor::HeldActivities() const
+{
+    TLétesítőOkirat *Root = FActivity ? FindLétesítőOkirat(FActivity) : nullptr;
+    if (!Root)
+        if (IvkDocumentHost *Host = FindDocumentHost(this))
+            if (TvkDocument *Document = Host->FoundingDocument())
+                Root = LODocumentRoot(*Document);
+    if (!Root)
+        return nullptr;
+    if (Root->ESzKftAlapítóOkirat)
+        return Root->ESzKftAlapítóOkirat->TevékenységiKörök;
+    if (Root->KftTársaságiSzerződés)
+        return Root->KftTársaságiSzerződés->TevékenységiKörök;
+    return nullptr;
+}
+
+void TvkLOTEAORTevekenysegiKor::DoEnter()
+{
+    TvkStripe::DoEnter();
+    if (FToolbar)
+        return;
+    IvkDocumentHost *Host = FindDocumentHost(this);
+    if (!Host || !Host->HasRequestActivities() || !HeldActivities())
+        return;
+    FToolbar = new TvkTEAORToolbar(Host->HostWidget());
+    FToolbar->SetReferenceControl(this);
+    FToolbar->show();
+    FToolbar->raise();
+    FToolbar->AlignToReferenceControl();
+    QObject::connect(FToolbar->sbtnLaunchTEAORPicker, &QToolButton::clicked, this,
+                     [this] { vk::guarded([this] { CopyActivity(); }); });
+}
+
+void TvkLOTEAORTevekenysegiKor::DoExit()
+{
+    ReleaseToolbar();
+    TvkStripe::DoExit();
+}
+
+void TvkLOTEAORTevekenysegiKor::ReleaseToolbar()
+{
+    if (!FToolbar)
+        return;
+    // Hidden at once; freed once the event that left the input has returned.
+    FToolbar->hide();
+    FToolbar->deleteLater();
+    FToolbar = nullptr;
+}
+
+void TvkLOTEAORTevekenysegiKor::CopyActivity()
+{
+    IvkDocumentHost *Host = FindDocumentHost(this);
+    TTevékenységiKörök *Held = HeldActivities();
+    if (!Host || !Held)
+        return;
+    TTevékenységiKörList List;
+    Host->AddRequestActivities(List);
+    Held->RemoveFromTevékenységiKörList(List);
+    TvkTEAORPicker Picker(window());
+    Picker.FillListFromTevékenységiKörList(List);
+    if (vk::runModal(Picker) != QDialog::Accepted)
+        return;
+    vkTEAOR->SetXMLValue(Picker.TEÁOR());
+    // The picked code stays: the name written next must not look it up again.
+    FCopying = true;
+    vk::guarded([this, &Picker] { vkmemTevekenysegiKorMegnevezes->SetText(Picker.Megnevezés()); });
+    FCopying = false;
+}
+
 void TvkLOTEAORTevekenysegiKor::MegnevezesChange(vk::Object *)
 {
-    if (vkmemTevekenysegiKorMegnevezes->hasFocus())
+    if (vkmemTevekenysegiKorMegnevezes->hasFocus() && !FCopying)
         FillTEAORFromText();
 }
 
@@ -89,14 +187,13 @@ void TvkLORSTEAORTevekenysegiKor::AssignControls()
     TvkLORepeatStripe::AssignControls();
     if (!FTevékenység)
         return;
-    lokit::Bind(FTevékenység, vkLOTevekenysegiKor->vkmemTevekenysegiKorMegnevezes);
+    vkLOTevekenysegiKor->BindActivity(FTevékenység);
     lokit::Touch(FTevékenység);
-    vkLOTevekenysegiKor->FillTEAORFromText();
 }
 
 void TvkLORSTEAORTevekenysegiKor::UnassignControls()
 {
-    lokit::Unbind(FTevékenység);
+    vkLOTevekenysegiKor->UnbindActivity();
     FTevékenység = nullptr;
     TvkLORepeatStripe::UnassignControls();
 }
@@ -146,7 +243,7 @@ void TvkLOTEAORTevekenysegiKorok::UnassignControls()
 {
     if (FTevékenységiKörök) {
         vkLORSCTovabbiTevekenyseg->UnassignControls();
-        lokit::Unbind(FTevékenységiKörök->Főtevékenység);
+        vkLOTKFotevekenyseg->UnbindActivity();
     }
     FTevékenységiKörök = nullptr;
     TvkStripe::UnassignControls();
@@ -184,7 +281,7 @@ void TvkLOTEAORFotevekenyseg::AssignControls()
 
 void TvkLOTEAORFotevekenyseg::UnassignControls()
 {
-    lokit::Unbind(FTevékenység);
+    vkLOTKFotevekenyseg->UnbindActivity();
     FTevékenység = nullptr;
     TvkStripe::UnassignControls();
 }

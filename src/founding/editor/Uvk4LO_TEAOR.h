@@ -9,12 +9,15 @@
 
 #include "framework/widgets/Uvk4Stripe.h"
 
+#include <QPointer>
+
 namespace Uvk4LOXML {
 class TTevékenység;
 class TTevékenységiKörök;
 class TMűködésIdőtartama;
 } // namespace Uvk4LOXML
 class TTEAORFiller;
+class TvkTEAORToolbar;
 class TvkCheckBox;
 class TvkDateSimple;
 class TvkLabel;
@@ -22,17 +25,31 @@ class TvkLORepeatStripeContainer;
 class TvkMemo;
 class TvkTEAOR;
 
-// The name and code of one activity; its owner binds the memo.
+// The name and code of one activity; its owner binds the memo. While the
+// input has the focus and a court-form request with activities is open in the
+// document area, a small toolbar above it copies one of the request's
+// activities (only for the one-member Kft and the Kft).
 class TvkLOTEAORTevekenysegiKor : public TvkStripe
 {
     VK_STRIPE_CLASS(TvkLOTEAORTevekenysegiKor)
 public:
     explicit TvkLOTEAORTevekenysegiKor(QWidget *Parent = nullptr);
+    ~TvkLOTEAORTevekenysegiKor() override;
 
     // The code boxes := the code of the memo's text (empty when unknown).
     void FillTEAORFromText();
     // Binds the memo to Activity and shows its code.
     void BindActivity(Uvk4LOXML::TTevékenység *Activity);
+    // Releases the memo's binding and forgets the activity.
+    void UnbindActivity();
+
+    void DoEnter() override;
+    void DoExit() override;
+    // The copy command of the toolbar: the picker of the request's activities
+    // not held yet; the chosen one is written into the code boxes and the memo.
+    void CopyActivity();
+    // The toolbar while the input has the focus, null otherwise.
+    TvkTEAORToolbar *Toolbar() const;
 
     TvkMemo *vkmemTevekenysegiKorMegnevezes = nullptr;
     TvkTEAOR *vkTEAOR = nullptr;
@@ -40,6 +57,14 @@ public:
 
 private:
     void MegnevezesChange(vk::Object *Sender);
+    void ReleaseToolbar();
+    // The activity chapter of the founding document the input belongs to;
+    // null unless it is a one-member Kft or a Kft.
+    Uvk4LOXML::TTevékenységiKörök *HeldActivities() const;
+
+    Uvk4LOXML::TTevékenység *FActivity = nullptr;
+    QPointer<TvkTEAORToolbar> FToolbar;
+    bool FCopying = false;
 };
 
 class TvkLORSTEAORTevekenysegiKor : public TvkLORepeatStripe

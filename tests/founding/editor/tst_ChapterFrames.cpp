@@ -6,6 +6,8 @@
 #include "founding/editor/Uvk4LO_Altalanos.h"
 #include "founding/editor/Uvk4LO_Felosztas.h"
 #include "founding/editor/Uvk4LO_Gyules.h"
+#include "founding/editor/Uvk4LORS_Hozzajarulas.h"
+#include "founding/editor/Uvk4LO_Hozzajarulas.h"
 #include "founding/editor/Uvk4LO_TEAOR.h"
 #include "founding/editor/Uvk4LO_Uzletresz.h"
 #include "founding/model/Uvk4LOXML.Altalanos.h"
@@ -13,6 +15,8 @@
 #include "founding/model/Uvk4LOXML.Cegformak.h"
 #include "founding/model/Uvk4LOXML.Felosztas.h"
 #include "founding/model/Uvk4LOXML.Gyules.h"
+#include "founding/model/Uvk4LOXML.Hozzajarulas.h"
+#include "founding/model/Uvk4LOXML.Tagsag.h"
 #include "founding/model/Uvk4LOXML.Ido.h"
 #include "founding/model/Uvk4LOXML.Potbefizetes.h"
 #include "founding/model/Uvk4LOXML.TEAOR.h"
@@ -139,10 +143,45 @@ TKftTársaságiSzerződés *Kft(TLOParentedNodeHandler *Form)
     return static_cast<TKftTársaságiSzerződés *>(Form);
 }
 
+// The first member's first contribution in kind, and its row in a bound contribution frame.
+TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *InKind(TLOParentedNodeHandler *F)
+{
+    auto *Member = static_cast<TKFTTag *>(Kft(F)->Tagok->Tag->Items(0));
+    return static_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(
+        Member->TörzsBetét->NemPénzbeliVagyoniHozzájárulás->Items(0));
+}
+
+TvkLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal *InKindRow(TvkStripe *S)
+{
+    return static_cast<TvkLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal *>(
+        static_cast<TvkLOHozzajarulasTorzsBetet *>(S)->vkLORSCNemPenzbeliVagyoniHozzajarulas->RepeatStripes.first());
+}
+
 std::vector<TPairCase> PairCases()
 {
     std::vector<TPairCase> Cases;
-    Cases.push_back({"alapításkor and Dátumig (dividend entitlement)", tlotKftTársaságiSzerződés,
+    Cases.push_back({"alapításkor and Dátumig (contribution in kind)", tlotKftTársaságiSzerződés,
+                     [](TLOParentedNodeHandler *F) -> std::unique_ptr<TvkStripe> {
+                         auto *Member = static_cast<TKFTTag *>(Kft(F)->Tagok->Tag->Items(0));
+                         return Bound<TvkLOHozzajarulasTorzsBetet>(Member->TörzsBetét);
+                     },
+                     [](TvkStripe *S) { Check(InKindRow(S)->vkcbAlapitaskor); },
+                     [](TvkStripe *S) {
+                         auto *Boxes = InKindRow(S)->vkdsDatumig;
+                         Boxes->SetXMLValue(u"2026-06-30"_s);
+                         Boxes->Change();
+                     },
+                     [](TLOParentedNodeHandler *F) -> TvkNodeHandler * {
+                         return InKind(F)->RendelkezésreBocsátás->Alapításkor;
+                     },
+                     [](TLOParentedNodeHandler *F) -> TvkNodeHandler * {
+                         return InKind(F)->RendelkezésreBocsátás->Dátumig;
+                     },
+                     [](TLOParentedNodeHandler *F) {
+                         InKind(F)->RendelkezésreBocsátás->Alapításkor->SetTrue();
+                         InKind(F)->RendelkezésreBocsátás->Dátumig->SetXMLNodeText(u"2026-06-30"_s);
+                     }});
+    Cases.push_back({"döntéskor and the month-day (dividend entitlement)", tlotKftTársaságiSzerződés,
                      [](TLOParentedNodeHandler *F) -> std::unique_ptr<TvkStripe> {
                          return Bound<TvkLOFelosztasNyeresegFelosztas>(Kft(F)->NyereségFelosztás);
                      },
