@@ -7,6 +7,7 @@
 #include "platform/widgets/FileDialogs.h"
 #include "platform/xml/Dom.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace lotest;
@@ -93,6 +94,45 @@ TEST_P(RoundTripTest, AFilledDocumentSurvivesOpeningAndSavingInTheWindow)
     vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
     ASSERT_TRUE(Original) << Original.error.toStdString();
     ASSERT_TRUE(Written) << Written.error.toStdString();
+    EXPECT_EQ(TreeDifference(Original.document->documentElement(), Written.document->documentElement(), QString()),
+              std::string());
+}
+
+// Many members: every row after the first is made by the list as the
+// document is opened; none of them may change what is saved.
+TEST(RoundTripManyMembersTest, AKftOfFiftyMembersSavesAsItWasOpened)
+{
+    vktest::ScriptedPresenter Messages;
+    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-kft.xml"));
+    ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
+    QString Text = QString::fromUtf8(Fixture.readAll());
+    const qsizetype From = Text.indexOf(u"<Tag>"_s);
+    const qsizetype Till = Text.indexOf(u"</Tag>"_s, From) + 6;
+    ASSERT_GT(From, 0);
+    const QString Member = Text.mid(From, Till - From);
+    QString Members;
+    for (int I = 0; I < 48; ++I)
+        Members += QString(Member).replace(u"</Név>"_s, u" %1</Név>"_s.arg(I));
+    Text.insert(Till, Members);
+    ASSERT_EQ(Text.count(u"<Tag>"_s), 50);
+
+    QTemporaryDir Dir;
+    const QString Opened = Dir.filePath(u"members.xml"_s);
+    const QString Saved = Dir.filePath(u"saved.xml"_s);
+    QFile Out(Opened);
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(Text.toUtf8());
+    Out.close();
+
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
+    const bool Done = Window->SaveFileAs();
+    vk::setSaveFileHook(nullptr);
+    ASSERT_TRUE(Done);
+    vk::xml::ParseResult Original = vk::xml::Document::load(Opened);
+    vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
+    ASSERT_TRUE(Original && Written);
     EXPECT_EQ(TreeDifference(Original.document->documentElement(), Written.document->documentElement(), QString()),
               std::string());
 }
