@@ -1,0 +1,48 @@
+#include "Uvk4LOEmbeddedFrame.h"
+
+#include "Uvk4LOFrameKit.h"
+#include "Uvk4LORepeatStripeContainer.h"
+
+#include "framework/widgets/UStripeRegistry.h"
+
+TvkLOEmbeddedStandIn::TvkLOEmbeddedStandIn(QWidget *Parent) : TvkStripe(Parent)
+{
+    resize(lokit::CFrameWidth, 30);
+}
+
+namespace lokit {
+
+TvkStripe *EmbeddedFrame(QWidget *Parent, const QString &ClassName, int X, int Y, int Height)
+{
+    TvkStripe *Frame = nullptr;
+    if (TvkStripeClass Class = FindStripeClass(ClassName))
+        Frame = Class->Create();
+    if (!Frame) {
+        auto *StandIn = new TvkLOEmbeddedStandIn();
+        StandIn->SetFrameClassName(ClassName);
+        StandIn->resize(CFrameWidth, Height);
+        Frame = StandIn;
+    }
+    Frame->setObjectName(QString());
+    Frame->setParent(Parent);
+    Frame->move(X, Y);
+    Frame->show();
+    return Frame;
+}
+
+bool IsEmbeddedFrameBuilt(const TvkStripe *Frame)
+{
+    return Frame && !dynamic_cast<const TvkLOEmbeddedStandIn *>(Frame);
+}
+
+void SetContainerNaming(TvkStripe *Frame, const QString &Naming)
+{
+    if (!Frame)
+        return;
+    // The container class has no meta-object of its own: the type test is the language's.
+    for (TvkStripe *Stripe : Frame->findChildren<TvkStripe *>())
+        if (auto *Container = dynamic_cast<TvkLORepeatStripeContainer *>(Stripe))
+            Container->SetRSWarningNaming(Naming);
+}
+
+} // namespace lokit
