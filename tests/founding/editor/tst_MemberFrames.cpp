@@ -7,6 +7,7 @@
 #include "founding/editor/Uvk4LO_Common.TermeszetesSzemely.h"
 #include "founding/editor/Uvk4LO_Felosztas.h"
 #include "founding/editor/Uvk4LO_Gyules.h"
+#include "founding/editor/Uvk4LO_Hozzajarulas.h"
 #include "founding/editor/Uvk4LO_Tagsag.h"
 #include "founding/model/Uvk4LOXML.Cegformak.h"
 #include "founding/model/Uvk4LOXML.Tagsag.h"
@@ -248,15 +249,14 @@ private:
 
 TEST_F(MemberFramesTest, AMembersNonCashContributionIsAskedAboutInTheMembersWords)
 {
-    TRegistration Registration(&CStandInTorzsBetet);
     auto Window = NewWindow();
     ASSERT_TRUE(Window->NewEmptyDocument(tlotKftTársaságiSzerződés));
     TvkLORepeatStripeContainer *Container = Members(*Window, u"Tagok"_s);
     ASSERT_NE(Container, nullptr);
     auto *Row = static_cast<TvkLORSTagsagKFTTag *>(Container->RepeatStripes.first());
-    auto *Contribution = dynamic_cast<TStandInTorzsBetet *>(Row->vkLOHozzajarulas);
+    auto *Contribution = dynamic_cast<TvkLOHozzajarulasTorzsBetet *>(Row->vkLOHozzajarulas);
     ASSERT_NE(Contribution, nullptr);
-    TvkLORepeatStripeContainer *NonCash = Contribution->vkLORSCNemPenzbeli;
+    TvkLORepeatStripeContainer *NonCash = Contribution->vkLORSCNemPenzbeliVagyoniHozzajarulas;
     EXPECT_EQ(NonCash->GetRSWarningNaming(), Q(SLOTagNemPenzbeliNaming));
     // The only row cannot be deleted.
     EXPECT_FALSE(NonCash->RepeatStripes.first()->btnDelete->isVisibleTo(Window.get()));
@@ -276,7 +276,8 @@ TEST_F(MemberFramesTest, AMembersNonCashContributionIsAskedAboutInTheMembersWord
     // Rows added later are the member's as well; the Zrt row keeps the frame's own noun.
     Container->RepeatStripes.first()->btnAdd->click();
     auto *Third = static_cast<TvkLORSTagsagKFTTag *>(Container->RepeatStripes.at(1));
-    EXPECT_EQ(static_cast<TStandInTorzsBetet *>(Third->vkLOHozzajarulas)->vkLORSCNemPenzbeli->GetRSWarningNaming(),
+    EXPECT_EQ(static_cast<TvkLOHozzajarulasTorzsBetet *>(Third->vkLOHozzajarulas)
+                  ->vkLORSCNemPenzbeliVagyoniHozzajarulas->GetRSWarningNaming(),
               Q(SLOTagNemPenzbeliNaming));
 }
 
