@@ -90,7 +90,8 @@ TvkLabel *TFlow::Text(const QString &Text, bool Bold)
     Fit(Width);
     if (FX + Width <= FRight) {
         TvkLabel *L = szmkit::Label(FParent, Text, FX, FY + CTextDrop, Width, Bold);
-        Take(L, Width, L->height() + CTextDrop);
+        // A word space to what follows.
+        Take(L, Width + 4, L->height() + CTextDrop);
         return L;
     }
     // Longer than a line: wrapped from the indent, the cursor below it.

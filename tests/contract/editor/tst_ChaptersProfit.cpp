@@ -511,3 +511,29 @@ TEST_F(ChaptersProfitTest, OpeningNeverErasesAndLeavesTheFileUnmodified)
         EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
     }
 }
+
+// Every chapter of these kinds is laid out by its own stripe, in every form that has it.
+TEST_F(ChaptersProfitTest, TheChaptersAreBuiltInEveryForm)
+{
+    const QStringList Prefixes = {u"TvkSZM_nyereseg_felosztasa"_s, u"TvkSZM_potbefizetes"_s,
+                                  u"TvkSZM_tarsasag_vagyona"_s, u"TvkSZM_tagok_vagyoni_hozzajarulasa"_s};
+    const std::tuple<TvkSZMType, int> Cases[] = {{vkSZMKft, 2},    {vkSZM1szKft, 2}, {vkSZMBt, 4}, {vkSZMKkt, 4},
+                                                 {vkSZMEc, 0},     {vkSZMZrt, 2},    {vkSZM1szZrt, 2}};
+    for (const auto &[Type, Count] : Cases) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        int Found = 0;
+        for (const TvkVisualSZMDoc::TChapterItem &Item : Window->ChapterItems())
+            for (const QString &Prefix : Prefixes)
+                if (Item.StripeClass.startsWith(Prefix)) {
+                    ++Found;
+                    EXPECT_TRUE(Item.Built) << Item.StripeClass.toStdString();
+                }
+        EXPECT_EQ(Found, Count);
+    }
+    for (const char *Row : {"TvkSZMRS_nyereseg_felosztasa_kft", "TvkSZMRS_nyereseg_felosztasa_bt",
+                            "TvkSZMRS_nyereseg_felosztasa_kkt", "TvkSZMRS_tarsasag_vagyona_kkt_bt",
+                            "TvkSZMRS_tagok_vagyoni_hozzajarulasa_bt", "TvkSZMRS_tagok_vagyoni_hozzajarulasa_kkt"})
+        EXPECT_NE(FindStripeClass(QString::fromUtf8(Row)), nullptr) << Row;
+}
