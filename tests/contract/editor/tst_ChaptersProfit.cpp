@@ -4,7 +4,11 @@
 #include "contract/editor/ContractEditorRegistry.h"
 #include "contract/editor/Uvk4CheckText.h"
 #include "contract/editor/Uvk4RepeatStripeContainer.h"
+#include "contract/editor/Uvk4NamePickerBase.h"
+#include "contract/editor/UNameSelector.h"
+#include "contract/editor/Uvk4SZM_nev_cim.h"
 #include "contract/editor/Uvk4SZM_nyereseg_felosztasa.h"
+#include "contract/editor/Uvk4SZM_tagok_adatai.h"
 #include "contract/editor/Uvk4SZM_potbefizetes.h"
 #include "contract/editor/Uvk4SZM_tagok_vagyoni_hozzajarulasa.h"
 #include "contract/editor/Uvk4SZM_tarsasag_vagyona.h"
@@ -21,11 +25,14 @@
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4Shape.h"
 
+#include "platform/widgets/ModalRunner.h"
+
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QRegularExpression>
 #include <QPainter>
 #include <QPicture>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -536,4 +543,44 @@ TEST_F(ChaptersProfitTest, TheChaptersAreBuiltInEveryForm)
                             "TvkSZMRS_nyereseg_felosztasa_kkt", "TvkSZMRS_tarsasag_vagyona_kkt_bt",
                             "TvkSZMRS_tagok_vagyoni_hozzajarulasa_bt", "TvkSZMRS_tagok_vagyoni_hozzajarulasa_kkt"})
         EXPECT_NE(FindStripeClass(QString::fromUtf8(Row)), nullptr) << Row;
+}
+
+// The name buttons of the rows offer the template's members; a cancelled picker changes nothing.
+TEST_F(ChaptersProfitTest, RowNameButtonsPickAMember)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMBt);
+    auto *General = Chapter<TvkSZMMemberChapterBase>(*Window, 2);
+    ASSERT_NE(General, nullptr);
+    dynamic_cast<TvkSZMMemberRowBase *>(General->vkRepeatStripeContainer1->RepeatStripes().at(0))
+        ->vkSZM_nev_cim1->vkEdit1->SetText(u"Bel Béla"_s);
+    auto *Profit = Chapter<TvkSZM_nyereseg_felosztasa_bt>(*Window, 10);
+    auto *Contributions = Chapter<TvkSZM_tagok_vagyoni_hozzajarulasa_bt>(*Window, 8);
+    auto *ProfitRow = dynamic_cast<TvkSZMRS_nyereseg_felosztasa_bt *>(Profit->vkRepeatStripeContainer1->RepeatStripes().at(1));
+    auto *ContributionRow =
+        dynamic_cast<TvkSZMHozzajarulasRowBase *>(Contributions->vkRepeatStripeContainer1->RepeatStripes().at(0));
+    ASSERT_NE(ProfitRow, nullptr);
+    ASSERT_NE(ContributionRow, nullptr);
+    QStringList Offered;
+    vk::setModalHook([&Offered](QDialog &Dialog) -> int {
+        auto *Picker = dynamic_cast<TvkSimpleNamePicker *>(&Dialog);
+        if (!Picker)
+            return int(QDialog::Rejected);
+        Offered = Picker->fmeMixedNameSelector->Rows();
+        Picker->fmeMixedNameSelector->ChooseRow(static_cast<int>(Offered.indexOf(u"Bel Béla"_s)));
+        return int(QDialog::Accepted);
+    });
+    ProfitRow->Button1->click();
+    ContributionRow->Button1->click();
+    vk::setModalHook({});
+    EXPECT_TRUE(Offered.contains(u"Bel Béla"_s)) << Offered.join(u'|').toStdString();
+    EXPECT_EQ(ProfitRow->vkMemo1->GetText(), u"Bel Béla"_s);
+    EXPECT_EQ(Text(Window->Szerződésminta()->ÁltalánosAdatok->NyereségFelosztása->Felsorolás->GetAlrovat(1)->Név),
+              u"Bel Béla"_s);
+    EXPECT_EQ(ContributionRow->vkMemo1->GetText(), u"Bel Béla"_s);
+    vk::setModalHook([](QDialog &) { return int(QDialog::Rejected); });
+    ContributionRow->vkMemo1->SetText(u"Más"_s);
+    ContributionRow->Button1->click();
+    vk::setModalHook({});
+    EXPECT_EQ(ContributionRow->vkMemo1->GetText(), u"Más"_s);
 }
