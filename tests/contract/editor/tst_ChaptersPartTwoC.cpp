@@ -1,4 +1,6 @@
 #include "ContractEditorTestSupport.h"
+#include "ContractTemplateDocumentWindow.h"
+#include "CourtFormDocumentWindow.h"
 #include "support/ScriptedPresenter.h"
 
 #include "contract/editor/ContractEditorRegistry.h"
@@ -14,6 +16,7 @@
 #include "contract/editor/Uvk4TEAORPicker.h"
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
+#include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/PrintTarget.h"
@@ -26,6 +29,8 @@
 #include "framework/widgets/Uvk4TEAOR.h"
 
 #include "platform/widgets/ModalRunner.h"
+#include "shell/UDocumentWindow.h"
+#include "shell/UVisualDocument.h"
 
 #include <QApplication>
 #include <QFile>
@@ -620,4 +625,48 @@ TEST_F(ChaptersPartTwoCTest, NoChapterOfTheseKindsIsAPlaceholder)
                 if (Item.StripeClass.contains(Part))
                     EXPECT_TRUE(Item.Built) << Item.StripeClass.toStdString();
     }
+}
+
+TEST_F(ChaptersPartTwoCTest, TheDocumentAreaOffersTheOpenRequestsActivities)
+{
+    RegisterDocumentWindow(dkKérelem, [](QWidget *Parent) { return std::make_unique<TCourtFormDocumentWindow>(Parent); });
+    RegisterContractTemplateDocumentWindow();
+    QTemporaryDir Dir;
+    const QString Path = SavedTemplate(Dir, vkSZMZrt, [](TvkVisualSZMDoc &) {});
+    TvkVisualDocument Host;
+    Host.OpenEmptyVKDocument(dtRegistration, TFirmTypeID(7));
+    auto *Request = dynamic_cast<TCourtFormDocumentWindow *>(Host.vkVisualFirmDoc());
+    ASSERT_NE(Request, nullptr);
+    Uvk4XMLGenerator::TRovat_09 *Section = Request->CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_09;
+    Section->Alrovat1->TEÁOR25->GetXMLNode().setText(u"6920"_s);
+    Section->Alrovat1->TevékenységiKörMegnevezés->GetXMLNode().setText(u"Számviteli tevékenység"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    // The request is of another company form; the area says so and opens the template anyway.
+    Presenter.expect(QString::fromUtf16(SShowRequestTemplateFirmTypeDiffer));
+    ASSERT_TRUE(Host.OpenSZM(Path));
+    auto *Template = dynamic_cast<TvkVisualSZMDoc *>(Host.vkVisualSZMDoc()->Widget());
+    ASSERT_NE(Template, nullptr);
+    auto *Panel = Panels(ChapterOf<TvkSZM_tevekenysegi_kor>(*Template)).at(1);
+    Panel->DoEnter();
+    ASSERT_NE(Panel->TEAORToolbar(), nullptr);
+    QStringList Offered;
+    vk::setModalHook([&](QDialog &D) {
+        auto &Picker = dynamic_cast<TvkTEAORPicker &>(D);
+        Offered = Picker.Lines();
+        if (Offered.isEmpty())
+            return int(QDialog::Rejected);
+        Picker.Choose(Offered.first());
+        return int(QDialog::Accepted);
+    });
+    Panel->TEAORToolbar()->sbtnLaunchTEAORPicker->click();
+    EXPECT_EQ(Offered, QStringList{u"6920 Számviteli tevékenység"_s});
+    TAlrovat_CégTevékenységiKöre *Entry = Template->Szerződésminta()->ÁltalánosAdatok->CégTevékenységiKöre->Felsorolás->GetAlrovat(0);
+    EXPECT_EQ(Text(Entry->TEÁOR_08), u"6920"_s);
+    EXPECT_EQ(Text(Entry->TevékenységiKörMegnevezés), u"Számviteli tevékenység"_s);
+    // Now the template holds it: nothing is left to offer.
+    Panel->TEAORToolbar()->sbtnLaunchTEAORPicker->click();
+    vk::setModalHook({});
+    EXPECT_TRUE(Offered.isEmpty()) << Offered.join(u'|').toStdString();
+    Panel->DoExit();
 }
