@@ -54,6 +54,18 @@ const TSZMTevekenysegTexts CNumbered = {
      u"a könnyebb kitöltést segíti. "_s, u"A főtevékenység kitöltése kötelező. "_s},
     true};
 
+// The template keeps no code for an activity without one: four empty boxes are "".
+class TvkSZMTEAORBox final : public TvkTEAOR
+{
+public:
+    using TvkTEAOR::TvkTEAOR;
+    QString GetXMLValue() override
+    {
+        const QString Value = TvkTEAOR::GetXMLValue();
+        return TrimSpacesAndControls(Value).isEmpty() ? QString() : Value;
+    }
+};
+
 void Release(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control)
 {
     if (Handler && Handler->GetXMLInputControl() == Control)
@@ -72,7 +84,7 @@ TvkSZM_Tevekenysegi_kor_panel::TvkSZM_Tevekenysegi_kor_panel(QWidget *Parent)
 TvkSZM_Tevekenysegi_kor_panel::TvkSZM_Tevekenysegi_kor_panel(bool, QWidget *Parent) : TvkStripe(Parent)
 {
     resize(CWidth - 45, CPanelHeight);
-    vkTEAOR1 = new TvkTEAOR(this);
+    vkTEAOR1 = new TvkSZMTEAORBox(this);
     vkTEAOR1->move(0, 2);
     vkMemo1 = Memo(this, vkTEAOR1->geometry().right() + 1 + CMemoGap, 2, 300);
     TEAORFiller1 = new TTEAORFiller(this);

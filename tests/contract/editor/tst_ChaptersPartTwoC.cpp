@@ -568,6 +568,8 @@ TEST_F(ChaptersPartTwoCTest, TheCopyToolbarOffersOnlyWhatTheTemplateLacks)
         TAlrovat_CégTevékenységiKöre *Entry = A->Felsorolás->GetAlrovat(0);
         EXPECT_EQ(Text(Entry->TEÁOR_08), u"6201"_s);
         EXPECT_EQ(Text(Entry->TevékenységiKörMegnevezés), u"Számítógépes programozás"_s);
+        // An activity without a code keeps no code.
+        EXPECT_EQ(Text(A->Főtevékenység->TEÁOR_08), QString());
         // Leaving the panel takes the toolbar away.
         RowPanel->DoExit();
         EXPECT_EQ(RowPanel->TEAORToolbar(), nullptr);
