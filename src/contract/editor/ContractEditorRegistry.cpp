@@ -3,6 +3,7 @@
 #include "USZMChapterStripes.h"
 #include "USZMChaptersPartOne.h"
 #include "USZMChaptersProfitAndContributions.h"
+#include "USZMChaptersPartTwoC.h"
 #include "Uvk4RepeatStripeContainer.h"
 #include "Uvk4SZM_Address.h"
 
@@ -16,4 +17,5 @@ void RegisterContractEditorStripes()
     // The chapter stripes register here as they are built.
     RegisterSZMChaptersPartOne();
     RegisterSZMChaptersProfitAndContributions();
+    RegisterSZMChaptersPartTwoC();
 }
