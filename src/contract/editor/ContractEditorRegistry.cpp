@@ -2,6 +2,7 @@
 
 #include "USZMChapterStripes.h"
 #include "USZMChaptersPartOne.h"
+#include "USZMChaptersCapitalAndMeetings.h"
 #include "Uvk4RepeatStripeContainer.h"
 #include "Uvk4SZM_Address.h"
 
@@ -14,4 +15,5 @@ void RegisterContractEditorStripes()
     RegisterStripeClassOf<TvkSZM_Address_field>();
     // The chapter stripes register here as they are built.
     RegisterSZMChaptersPartOne();
+    RegisterSZMChaptersCapitalAndMeetings();
 }
