@@ -223,11 +223,13 @@ int TTable::Build(QWidget *Parent, std::span<const TItem> Items, int Width, int 
             break;
         }
         case kPara: {
-            F.NewLine();
-            TvkLabel *L = szmkit::Label(Parent, Str(Item.Text), F.Left, F.Y + 2, F.Right - F.Left, false, true);
+            // Beside its point number, else on a line of its own.
+            if (F.X > F.Left)
+                F.NewLine();
+            TvkLabel *L = szmkit::Label(Parent, Str(Item.Text), F.Left, F.Y + 4, F.Right - F.Left, false, true);
             if (Item.Flags & fBreakBefore)
                 L->GetPrintSettings()->SetMightBreakBefore(true);
-            F.Took(F.Right - F.Left, L->height() + 2);
+            F.Took(F.Right - F.Left, L->height() + 4);
             F.NewLine();
             FLabels.append(L);
             Remember(I, L);
@@ -282,11 +284,15 @@ int TTable::Build(QWidget *Parent, std::span<const TItem> Items, int Width, int 
             const QString Caption = Str(Item.Text);
             const int Natural = (Numbered ? 26 : 4) + (Caption.isEmpty() ? 0 : TextWidth(Caption) + 4);
             const int W = F.Fit(Natural);
-            C->setGeometry(F.X, F.Y + 2, W, 22);
+            int H = 22;
+            if (W < Natural) {
+                // A caption longer than the line wraps below itself.
+                const QRect Room(0, 0, W - (Numbered ? 30 : 8), 100000);
+                H = std::max(H, QFontMetrics(ChapterFont()).boundingRect(Room, Qt::TextWordWrap, Caption).height() + 2);
+            }
+            C->setGeometry(F.X, F.Y + 2, W, H);
             C->SetCaption(Caption);
             C->SetTxtChecked(Str(Item.Value));
-            if (W < Natural)
-                C->SetAutoHeight(true);
             F.Took(W, C->height() + 2);
             if (Item.Flags & fBreakBefore)
                 C->PrintSettings()->SetMightBreakBefore(true);
