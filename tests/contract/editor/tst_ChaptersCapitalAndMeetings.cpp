@@ -337,6 +337,8 @@ TEST_F(ChaptersCapitalAndMeetingsTest, FrequencyAndPlaceRulesOfTheMeetings)
         // Neither ticked: the Zrt holds its "given" wordings.
         EXPECT_EQ(Stored(*Window, QString::fromUtf16(Case.Gyakoriság)), Case.Zrt ? u"megadott gyakorisággal"_s : QString());
         EXPECT_EQ(Stored(*Window, QString::fromUtf16(Case.Helyszín)), Case.Zrt ? u"megadott címre"_s : QString());
+        for (int Id : {idEgyszer, idHavi, idSzékhely, idCímre})
+            EXPECT_FALSE(T.Option(Id)->Checked()) << Id;
 
         T.EditOf(idHónap)->SetText(u"6"_s);
         EXPECT_TRUE(T.Option(idHavi)->Checked());
