@@ -4,6 +4,7 @@
 #include "USZMChaptersPartOne.h"
 #include "USZMChaptersProfitAndContributions.h"
 #include "USZMChaptersPartTwoC.h"
+#include "USZMChaptersCapitalAndMeetings.h"
 #include "Uvk4RepeatStripeContainer.h"
 #include "Uvk4SZM_Address.h"
 
@@ -18,4 +19,5 @@ void RegisterContractEditorStripes()
     RegisterSZMChaptersPartOne();
     RegisterSZMChaptersProfitAndContributions();
     RegisterSZMChaptersPartTwoC();
+    RegisterSZMChaptersCapitalAndMeetings();
 }
