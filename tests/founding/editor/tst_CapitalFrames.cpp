@@ -3,17 +3,25 @@
 #include "founding/editor/Uvk4LOSzemelyTipusValaszto.h"
 #include "founding/editor/Uvk4LOStripes.h"
 #include "founding/editor/Uvk4LO_Konyvvizsgalo.h"
+#include "founding/editor/Uvk4LO_Common.MoneyType.h"
+#include "founding/editor/Uvk4LO_Common.Number.h"
+#include "founding/editor/Uvk4LO_Toke.h"
 #include "founding/model/Uvk4LOXML.Cegformak.h"
 #include "founding/model/Uvk4LOXML.Konyvvizsgalo.h"
 
 #include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4NumEdit.h"
+#include "platform/widgets/FileDialogs.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/VclShape.h"
 
 #include "platform/xml/Dom.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -51,6 +59,26 @@ struct TChoiceCase
 std::vector<TChoiceCase> ChoiceCases()
 {
     return {
+        {"valuer", tlotEgyszemélyesZrtAlapszabály,
+         [](TLétesítőOkirat *Root) { return Root->EgyszemélyesZrtAlapszabály->AlapTőke->Értékelés; },
+         [] { return std::make_unique<TvkLOTokeNemPenzbeliVagyoniHozzajarulasE>(); },
+         [](TLOParentedNodeHandler *H) -> TTermészetesSzemély * {
+             return static_cast<TNemPénzbeliVagyoniHozzájárulásÉrtékelése *>(H)->TermészetesSzemély;
+         },
+         [](TLOParentedNodeHandler *H) -> TvkNodeHandler * {
+             return static_cast<TNemPénzbeliVagyoniHozzájárulásÉrtékelése *>(H)->Cégmutató->Elnevezés;
+         }},
+        {"valuerInAZrt", tlotZrtAlapszabály,
+         [](TLétesítőOkirat *Root) {
+             return Root->ZrtAlapszabály->AlapTőke->NemPénzbeliVagyoniHozzájárulás->Értékelése;
+         },
+         [] { return std::make_unique<TvkLOTokeNemPenzbeliVagyoniHozzajarulasE>(); },
+         [](TLOParentedNodeHandler *H) -> TTermészetesSzemély * {
+             return static_cast<TNemPénzbeliVagyoniHozzájárulásÉrtékelése *>(H)->TermészetesSzemély;
+         },
+         [](TLOParentedNodeHandler *H) -> TvkNodeHandler * {
+             return static_cast<TNemPénzbeliVagyoniHozzájárulásÉrtékelése *>(H)->Cégmutató->Elnevezés;
+         }},
         {"auditor", tlotKftTársaságiSzerződés,
          [](TLétesítőOkirat *Root) { return Root->KftTársaságiSzerződés->Könyvvizsgáló; },
          [] { return std::make_unique<TvkLOKonyvvizsgaloKonyvvizsgaloSzemelyTipus>(); },
@@ -193,5 +221,207 @@ TEST_P(PersonTypeChoiceTest, BothAlternativesFilledShowBothSubFramesWithNeitherB
 
 INSTANTIATE_TEST_SUITE_P(Members, PersonTypeChoiceTest, ::testing::ValuesIn(ChoiceCases()),
                          [](const auto &Info) { return std::string(Info.param.Name); });
+
+// --- the chapters in the window
+
+const TLOType CAllForms[] = {tlotBtTársaságiSzerződés,       tlotKftTársaságiSzerződés,
+                             tlotEgyszemélyesKftAlapítóOkirat, tlotZrtAlapszabály,
+                             tlotEgyszemélyesZrtAlapszabály, tlotKKTTársaságiSzerződés,
+                             tlotEgyéniCégAlapítóOkirat,     tlotVégrehajtóiIrodaAlapítóOkirat,
+                             tlotEszVégrehajtóiIrodaAlapítóOkirat};
+
+const QSet<QString> CCapitalChapters = {u"Vagyon"_s, u"Törzstőke"_s, u"Alaptőke"_s,
+                                        u"Részvények"_s, u"Tőke"_s, u"Könyvvizsgáló"_s};
+
+// The chapter's frame in the window, when it is of class T.
+template <class T>
+T *ChapterFrame(TvkVisualLODoc &Window, const QString &Caption)
+{
+    for (const auto &Item : Window.ChapterListItems())
+        if (Item.Caption == Caption)
+            return dynamic_cast<T *>(Item.Frame);
+    return nullptr;
+}
+
+class CapitalWindowTest : public ::testing::Test
+{
+protected:
+    // A new document of the form, filled by Fill, saved as the program saves it.
+    QString SavedFilled(TLOType Type, const std::function<void(TLétesítőOkirat *)> &Fill)
+    {
+        auto Window = NewWindow();
+        EXPECT_TRUE(Window->NewEmptyDocument(Type));
+        Fill(Window->LétesítőOkirat());
+        const QString File = m_Dir.filePath(u"filled.xml"_s);
+        vk::setSaveFileHook([File](const vk::SaveFileRequest &) { return File; });
+        EXPECT_TRUE(Window->SaveFileAs());
+        vk::setSaveFileHook(nullptr);
+        return File;
+    }
+
+    QTemporaryDir m_Dir;
+    vktest::ScriptedPresenter m_Messages;
+};
+
+TEST_F(CapitalWindowTest, EveryFormShowsItsCapitalAndAuditorFrames)
+{
+    for (TLOType Type : CAllForms) {
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->NewEmptyDocument(Type));
+        int Seen = 0;
+        for (const auto &Item : Window->ChapterListItems()) {
+            if (!CCapitalChapters.contains(Item.Caption))
+                continue;
+            ++Seen;
+            EXPECT_TRUE(Item.Built) << int(Type) << " " << Item.Caption.toStdString();
+            ASSERT_NE(Item.Frame, nullptr);
+            EXPECT_EQ(Item.Frame->ClassType()->Name, Item.StripeClass) << Item.Caption.toStdString();
+            EXPECT_NE(Item.Frame->GetNodeHandler(), nullptr) << Item.Caption.toStdString();
+        }
+        EXPECT_GE(Seen, 2) << int(Type);
+    }
+}
+
+// A filled capital chapter of each kind opens with its values on screen and
+// leaves the document as it was read.
+struct TFilledCase
+{
+    const char *Name;
+    TLOType Type;
+    std::function<void(TLétesítőOkirat *)> Fill;
+    std::function<void(TvkVisualLODoc &)> Check;
+};
+
+void Money(TMoneyType *Money, const QString &Figures)
+{
+    Money->Számmal->SetXMLNodeText(Figures);
+    Money->Betűvel->SetXMLNodeText(u"sok"_s);
+    Money->Pénznem->SetXMLNodeText(u"HUF"_s);
+}
+
+class FilledCapitalTest : public CapitalWindowTest, public ::testing::WithParamInterface<TFilledCase>
+{
+};
+
+TEST_P(FilledCapitalTest, OpensWithItsValuesAndBindingChangesNothing)
+{
+    const QString File = SavedFilled(GetParam().Type, GetParam().Fill);
+    auto Unframed = LoadLODocument(File);
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(File));
+    EXPECT_EQ(DocumentText(*Window->vkDocument()), DocumentText(*Unframed));
+    EXPECT_TRUE(Window->DocumentSaved());
+    GetParam().Check(*Window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FilledCapitalTest,
+    ::testing::Values(
+        TFilledCase{"BtAssetsInKindAreAnAmount", tlotBtTársaságiSzerződés,
+                    [](TLétesítőOkirat *Root) {
+                        TVagyon *Vagyon = Root->BtTársaságiSzerződés->Vagyon;
+                        Money(Vagyon->Összeg, u"3000000"_s);
+                        Money(Vagyon->NemPénzbeliVagyoniHozzájárulás, u"1000000"_s);
+                    },
+                    [](TvkVisualLODoc &Window) {
+                        auto *Frame = ChapterFrame<TvkLOTokeVagyon>(Window, u"Vagyon"_s);
+                        ASSERT_NE(Frame, nullptr);
+                        EXPECT_EQ(Frame->vkLOMoneyNemPenzbeli->vknedtOsszeg->text(), u"1000000"_s);
+                    }},
+        TFilledCase{"KftContributionInKindHasARatio", tlotKftTársaságiSzerződés,
+                    [](TLétesítőOkirat *Root) {
+                        TTörzsTőke *Tőke = Root->KftTársaságiSzerződés->TörzsTőke;
+                        Money(Tőke->Összeg, u"3000000"_s);
+                        Money(Tőke->NemPénzbeliVagyoniHozzájárulás->Összege, u"1000000"_s);
+                        Tőke->NemPénzbeliVagyoniHozzájárulás->Aránya->SetXMLNodeText(u"33.33"_s);
+                    },
+                    [](TvkVisualLODoc &Window) {
+                        auto *Frame = ChapterFrame<TvkLOTokeTorzstoke>(Window, u"Törzstőke"_s);
+                        ASSERT_NE(Frame, nullptr);
+                        EXPECT_EQ(Frame->vkLONemPenzbeli->vkneArany->text(), u"33.33"_s);
+                        EXPECT_EQ(Frame->vkLOMoneyOsszeg->vknedtOsszeg->text(), u"3000000"_s);
+                    }},
+        TFilledCase{"ZrtValuerAndDematerialisedShares", tlotZrtAlapszabály,
+                    [](TLétesítőOkirat *Root) {
+                        TAlapTőke *Tőke = Root->ZrtAlapszabály->AlapTőke;
+                        Money(Tőke->Összeg, u"5000000"_s);
+                        Tőke->NemPénzbeliVagyoniHozzájárulás->Értékelése->TermészetesSzemély->Név->SetXMLNodeText(
+                            u"Szakértő Sára"_s);
+                        Root->ZrtAlapszabály->Részvény->Előállítása->SetXMLNodeText(u"Dematerializált"_s);
+                    },
+                    [](TvkVisualLODoc &Window) {
+                        auto *Capital = ChapterFrame<TvkLOTokeAlaptoke>(Window, u"Alaptőke"_s);
+                        ASSERT_NE(Capital, nullptr);
+                        auto *Valuer = static_cast<TvkLOTokeZrtNemPenzbeliVagyoniHozzajarulas *>(Capital->vkLONemPenzbeli)
+                                           ->vkLOErtekelese;
+                        EXPECT_TRUE(Valuer->vkrbA->GetChecked());
+                        ASSERT_NE(Valuer->TermeszetesSzemely(), nullptr);
+                        EXPECT_EQ(Valuer->TermeszetesSzemely()->vkmemNev->GetText(), u"Szakértő Sára"_s);
+                        auto *Shares = ChapterFrame<TvkLOTokeReszveny>(Window, u"Részvények"_s);
+                        ASSERT_NE(Shares, nullptr);
+                        EXPECT_TRUE(Shares->vkrbDematerializalt->GetChecked());
+                        EXPECT_TRUE(Shares->shpElollitasaHiba->isHidden());
+                    }},
+        TFilledCase{"OneMemberZrtSharesSplitByContribution", tlotEgyszemélyesZrtAlapszabály,
+                    [](TLétesítőOkirat *Root) {
+                        TEZRTRészvény *Részvény = Root->EgyszemélyesZrtAlapszabály->Részvény;
+                        Részvény->PénzbeliVagyoniHozzájárulásUtán->Számmal->SetXMLNodeText(u"80"_s);
+                        Részvény->NemPénzbeliVagyoniHozzájárulásUtán->Számmal->SetXMLNodeText(u"20"_s);
+                        Root->EgyszemélyesZrtAlapszabály->AlapTőke->Értékelés->Cégmutató->Elnevezés->SetXMLNodeText(
+                            u"Érték Kft."_s);
+                    },
+                    [](TvkVisualLODoc &Window) {
+                        auto *Shares = ChapterFrame<TvkLOTokeEZRTReszveny>(Window, u"Részvények"_s);
+                        ASSERT_NE(Shares, nullptr);
+                        EXPECT_EQ(Shares->vkLONumberNemPenzbeliUtan->vknedtSzammal->text(), u"20"_s);
+                        auto *Capital = ChapterFrame<TvkLOTokeEZRTAlaptoke>(Window, u"Alaptőke"_s);
+                        ASSERT_NE(Capital, nullptr);
+                        EXPECT_TRUE(Capital->vkLOErtekeles->vkrbB->GetChecked());
+                        EXPECT_NE(Capital->vkLOErtekeles->Ceg(), nullptr);
+                    }},
+        TFilledCase{"AuditorFirm", tlotEgyéniCégAlapítóOkirat,
+                    [](TLétesítőOkirat *Root) {
+                        TKönyvvizsgáló *Auditor = Root->EgyéniCégAlapítóOkirat->Könyvvizsgáló;
+                        Auditor->Cégmutató->FelelősSzemély->KamaraiNyilvántartásiSzám->SetXMLNodeText(u"K-123"_s);
+                        Auditor->MegbízatásKezdete->SetXMLNodeText(u"2024-01-01"_s);
+                    },
+                    [](TvkVisualLODoc &Window) {
+                        auto *Frame = ChapterFrame<TvkLOKonyvvizsgaloKonyvvizsgalo>(
+                            Window, u"Könyvvizsgáló"_s);
+                        ASSERT_NE(Frame, nullptr);
+                        EXPECT_TRUE(Frame->vkLOSzemelyTipus->vkrbB->GetChecked());
+                        ASSERT_NE(Frame->vkLOSzemelyTipus->Ceg(), nullptr);
+                        EXPECT_EQ(Frame->vkLOSzemelyTipus->Ceg()->vkedtFelelosSzemelyKamaraiSzam->text(), u"K-123"_s);
+                    }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(CapitalWindowTest, ZrtFormOfIssueIsOutlinedUntilChosenAndWritesItsValue)
+{
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->NewEmptyDocument(tlotZrtAlapszabály));
+    auto *Shares = ChapterFrame<TvkLOTokeReszveny>(*Window, u"Részvények"_s);
+    ASSERT_NE(Shares, nullptr);
+    TRészvényElőállítása *Issue = Window->LétesítőOkirat()->ZrtAlapszabály->Részvény->Előállítása;
+    EXPECT_FALSE(Shares->shpElollitasaHiba->isHidden());
+    for (auto [Button, Stored] : {std::pair{Shares->vkrbNyomdai, u"Nyomdai"_s},
+                                  std::pair{Shares->vkrbDematerializalt, u"Dematerializált"_s}}) {
+        Button->SetChecked(true);
+        EXPECT_EQ(Issue->GetXMLNode().peekText(), Stored);
+        EXPECT_TRUE(Shares->shpElollitasaHiba->isHidden());
+    }
+}
+
+TEST_F(CapitalWindowTest, TheRatioOfContributionsInKindTakesTwoDecimalsInFiveCharacters)
+{
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->NewEmptyDocument(tlotKftTársaságiSzerződés));
+    auto *Frame = ChapterFrame<TvkLOTokeTorzstoke>(*Window, u"Törzstőke"_s);
+    ASSERT_NE(Frame, nullptr);
+    TypeInto(Frame->vkLONemPenzbeli->vkneArany, u"12.345"_s);
+    EXPECT_EQ(Window->LétesítőOkirat()->KftTársaságiSzerződés->TörzsTőke->NemPénzbeliVagyoniHozzájárulás->Aránya
+                  ->GetXMLNode()
+                  .peekText(),
+              u"12.34"_s);
+}
 
 } // namespace
