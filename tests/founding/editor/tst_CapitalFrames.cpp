@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 
+#include "founding/editor/Uvk4LOFrameKit.h"
 #include "founding/editor/Uvk4LOSzemelyTipusValaszto.h"
 #include "founding/editor/Uvk4LOStripes.h"
 #include "founding/editor/Uvk4LO_Konyvvizsgalo.h"
@@ -8,6 +9,7 @@
 #include "founding/editor/Uvk4LO_Toke.h"
 #include "founding/model/Uvk4LOXML.Cegformak.h"
 #include "founding/model/Uvk4LOXML.Konyvvizsgalo.h"
+#include "founding/model/Uvk4LOXML.Vezetes.h"
 
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/Uvk4Edit.h"
@@ -422,6 +424,98 @@ TEST_F(CapitalWindowTest, TheRatioOfContributionsInKindTakesTwoDecimalsInFiveCha
                   ->GetXMLNode()
                   .peekText(),
               u"12.34"_s);
+}
+
+// --- a member whose first alternative is a repeated element
+
+// The management choice of a Zrt as a member of the family would build it:
+// the managers' sequence or the chief executive; bare stripes stand in for
+// the sub-frames.
+class TvkTestManagementChoice : public TvkLOSzemelyTipusValaszto
+{
+public:
+    TvkTestManagementChoice()
+        : TvkLOSzemelyTipusValaszto(nullptr, u"Ügyvezető"_s, u"Vezérigazgató"_s)
+    {
+    }
+    TZRTÜgyvezetés *Handler() const { return static_cast<TZRTÜgyvezetés *>(ChoiceHandler()); }
+
+protected:
+    TLOParentedNodeHandler *AcceptHandler(IvkXMLHandlerComponent *Value) const override
+    {
+        return Value ? dynamic_cast<TZRTÜgyvezetés *>(Value->GetComponent()) : nullptr;
+    }
+    TLOParentedNodeHandler *AlternativeElement(TLOChoice Which) const override
+    {
+        return Which == lochB ? Handler()->Vezérigazgató : nullptr;
+    }
+    TLOSequence *AlternativeSequence(TLOChoice Which) const override
+    {
+        return Which == lochA ? Handler()->Ügyvezető.get() : nullptr;
+    }
+    TvkStripe *CreateSubFrame(TLOChoice) override
+    {
+        auto *Frame = new TvkStripe();
+        Frame->resize(lokit::CFrameWidth, 40);
+        return Frame;
+    }
+    TLOChoice ReadChoice() const override
+    {
+        const TÜgyvezetőTípus Type = Handler()->GetÜgyvezetőTípus();
+        return Type == utÜgyvezető ? lochA : Type == utVezérigazgató ? lochB : lochNone;
+    }
+    void WriteChoice(TLOChoice Value) override
+    {
+        Handler()->SetÜgyvezetőTípus(Value == lochA ? utÜgyvezető : Value == lochB ? utVezérigazgató : utNone);
+    }
+    bool AskLeave(TLOChoice Which) override { return Which == lochA ? AskDeleteAllManagers() : AskDeleteCEO(); }
+};
+
+TEST(PersonTypeChoiceSequence, LeavingManyManagersAsksAndLeavesOneEmptiedEntry)
+{
+    vktest::ScriptedPresenter Messages;
+    auto Document = NewLODocument(tlotZrtAlapszabály);
+    TZRTÜgyvezetés *Management = LODocumentRoot(*Document)->ZrtAlapszabály->ÜgyvezetésKépviselet;
+    TLOSequence *Managers = Management->Ügyvezető.get();
+    TvkTestManagementChoice Frame;
+    Frame.SetNodeHandler(Management);
+    Frame.AssignControls();
+    ASSERT_TRUE(Management->GetMandatory());
+    EXPECT_FALSE(Frame.shpSzemelyTipusHiba->isHidden()); // a mandatory choice without a type
+    EXPECT_EQ(Frame.SubFrame(lochA), nullptr);
+    EXPECT_EQ(Frame.SubFrame(lochB), nullptr);
+
+    Frame.vkrbA->SetChecked(true);
+    EXPECT_EQ(Managers->GetMinOccurrences(), 1);
+    EXPECT_NE(Frame.SubFrame(lochA), nullptr);
+    EXPECT_EQ(Management->GetÜgyvezetőTípus(), utÜgyvezető);
+    EXPECT_TRUE(Frame.shpSzemelyTipusHiba->isHidden());
+    Managers->AddNewItemAfter(Managers->Items(0));
+    Managers->AddNewItemAfter(Managers->Items(1));
+    ASSERT_EQ(Managers->Count(), 3);
+
+    Messages.expect(Q(SAskDeleteAllManagers), vk::No);
+    Frame.vkrbB->SetChecked(true);
+    EXPECT_TRUE(Frame.vkrbA->GetChecked());
+    EXPECT_EQ(Managers->Count(), 3);
+    EXPECT_EQ(Frame.SubFrame(lochB), nullptr);
+
+    Messages.expect(Q(SAskDeleteAllManagers), vk::Yes);
+    Frame.vkrbB->SetChecked(true);
+    EXPECT_TRUE(Frame.vkrbB->GetChecked());
+    EXPECT_EQ(Managers->Count(), 1);
+    EXPECT_FALSE(Managers->Items(0)->Changed());
+    EXPECT_EQ(Managers->GetMinOccurrences(), 0);
+    EXPECT_EQ(Frame.SubFrame(lochA), nullptr);
+    EXPECT_NE(Frame.SubFrame(lochB), nullptr);
+    EXPECT_EQ(Management->GetÜgyvezetőTípus(), utVezérigazgató);
+    EXPECT_TRUE(Management->Vezérigazgató->GetMandatory());
+
+    // Back to managers: the chief executive is empty, so nothing is asked.
+    Frame.vkrbA->SetChecked(true);
+    EXPECT_EQ(Managers->GetMinOccurrences(), 1);
+    EXPECT_FALSE(Management->Vezérigazgató->GetMandatory());
+    Frame.UnassignControls();
 }
 
 } // namespace
