@@ -1,6 +1,10 @@
 #include "EditorTestSupport.h"
 
+#include "courtform/editor/ClientBase.h"
+#include "founding/editor/Uvk4LOAddressInput.h"
 #include "founding/editor/Uvk4LOFrameKit.h"
+#include "founding/editor/Uvk4LONTSzemelyPicker.h"
+#include "founding/editor/Uvk4LOTSzemelyPicker.h"
 #include "founding/editor/Uvk4LOSzemelyTipusValaszto.h"
 #include "founding/editor/Uvk4LOStripes.h"
 #include "founding/editor/Uvk4LO_Konyvvizsgalo.h"
@@ -11,16 +15,22 @@
 #include "founding/model/Uvk4LOXML.Konyvvizsgalo.h"
 #include "founding/model/Uvk4LOXML.Vezetes.h"
 
+#include "framework/model/Cipher.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4NumEdit.h"
+#include "platform/AppPaths.h"
+#include "platform/DataFolders.h"
 #include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/ModalRunner.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/VclShape.h"
 
 #include "platform/xml/Dom.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -515,6 +525,75 @@ TEST(PersonTypeChoiceSequence, LeavingManyManagersAsksAndLeavesOneEmptiedEntry)
     Frame.vkrbA->SetChecked(true);
     EXPECT_EQ(Managers->GetMinOccurrences(), 1);
     EXPECT_FALSE(Management->Vezérigazgató->GetMandatory());
+    Frame.UnassignControls();
+}
+
+// --- the firm buttons of the auditor and the valuer
+
+// Each case gets its own data root holding the fixture client database.
+class AuditorFirmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_SavedRoot = qgetenv(vk::kDataRootVariable);
+        qputenv(vk::kDataRootVariable, QFile::encodeName(m_Root.path()));
+        QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/clientbase.xml"));
+        ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
+        EncryptBytesToFile(Fixture.readAll(), ConfigurationFolder() + Q(SClientBaseFileName));
+        OpenClientDatabase();
+    }
+    void TearDown() override
+    {
+        vk::setModalHook(nullptr);
+        CloseClientDatabase();
+        if (m_SavedRoot.isNull())
+            qunsetenv(vk::kDataRootVariable);
+        else
+            qputenv(vk::kDataRootVariable, m_SavedRoot);
+    }
+
+    QTemporaryDir m_Root;
+    QByteArray m_SavedRoot;
+    vktest::ScriptedPresenter m_Messages;
+};
+
+TEST_F(AuditorFirmTest, PickingAFirmAndItsResponsiblePersonFillsTheFirmAndRedrawsTheAddresses)
+{
+    auto Document = NewLODocument(tlotKftTársaságiSzerződés);
+    TKönyvvizsgáló *Auditor = LODocumentRoot(*Document)->KftTársaságiSzerződés->Könyvvizsgáló;
+    TvkLOKonyvvizsgaloKonyvvizsgalo Frame;
+    Frame.SetNodeHandler(Auditor);
+    Frame.AssignControls();
+    Frame.vkLOSzemelyTipus->vkrbB->SetChecked(true);
+    TvkLOKonyvvizsgaloKonyvvizsgaloCegmutato *Firm = Frame.vkLOSzemelyTipus->Ceg();
+    ASSERT_NE(Firm, nullptr);
+    EXPECT_TRUE(Auditor->Cégmutató->GetMandatory());
+
+    vk::setModalHook([](QDialog &Dialog) {
+        auto &Picker = dynamic_cast<TvkLONTSzemelyPicker &>(Dialog);
+        Picker.FormShow();
+        const QStringList Lines = Picker.vkewlAdatbazis->GetLines();
+        Picker.vkewlAdatbazis->SetText(Lines.value(1)); // "Minta Kft."
+        return int(QDialog::Accepted);
+    });
+    Firm->btnNevClick();
+    EXPECT_EQ(Auditor->Cégmutató->Elnevezés->GetXMLNode().peekText(), u"Minta Kft."_s);
+    EXPECT_EQ(Firm->vkmemElnevezes->GetText(), u"Minta Kft."_s);
+    EXPECT_EQ(Auditor->Cégmutató->Cégjegyzékszám->GetXMLNode().peekText(), u"0109123456"_s);
+    EXPECT_TRUE(Firm->vkLOAISzekhely->vkmemAddress->GetText().contains(u"Nádor"_s));
+
+    vk::setModalHook([](QDialog &Dialog) {
+        auto &Picker = dynamic_cast<TvkLOTSzemelyPicker &>(Dialog);
+        Picker.FormShow();
+        Picker.vkewlAdatbazis->SetText(Picker.vkewlAdatbazis->GetLines().value(1)); // "Nagy Péter"
+        return int(QDialog::Accepted);
+    });
+    Firm->btnFelelosSzemelyNeveClick();
+    EXPECT_EQ(Auditor->Cégmutató->FelelősSzemély->Név->GetXMLNode().peekText(), u"Nagy Péter"_s);
+    EXPECT_EQ(Firm->vkmemFelelosSzemelyNev->GetText(), u"Nagy Péter"_s);
+    EXPECT_TRUE(Firm->vkLOAIFelelosSzemelyLakcim->vkmemAddress->GetText().contains(u"Budapest"_s));
+    EXPECT_EQ(Auditor->Cégmutató->Elnevezés->GetXMLNode().peekText(), u"Minta Kft."_s);
     Frame.UnassignControls();
 }
 
