@@ -35,6 +35,13 @@ TvkLOSzemelyTipusValaszto::TvkLOSzemelyTipusValaszto(QWidget *Parent, const QStr
     vkrbB->SetOnCheckChanged(TNotifyEvent(this, &TvkLOSzemelyTipusValaszto::CheckChanged));
 }
 
+TvkLOSzemelyTipusValaszto::~TvkLOSzemelyTipusValaszto()
+{
+    // A frame freed while bound must not stay the handler's state check.
+    if (FHandler && GetNodeHandler() && FHandler->GetOnQueryState().object() == this)
+        FHandler->SetOnQueryState(TQueryState());
+}
+
 void TvkLOSzemelyTipusValaszto::SetPanelTop(int Top)
 {
     const int Shift = Top - pnlSzemelyTipus->y();

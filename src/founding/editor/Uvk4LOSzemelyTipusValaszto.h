@@ -27,6 +27,8 @@ enum TLOChoice { lochNone, lochA, lochB };
 class TvkLOSzemelyTipusValaszto : public TvkStripe
 {
 public:
+    ~TvkLOSzemelyTipusValaszto() override;
+
     void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
     void AssignControls() override;
     void UnassignControls() override;

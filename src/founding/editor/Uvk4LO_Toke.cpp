@@ -449,6 +449,13 @@ TvkLOTokeReszveny::TvkLOTokeReszveny(QWidget *Parent) : TvkStripe(Parent)
     resize(lokit::CFrameWidth, Y);
 }
 
+TvkLOTokeReszveny::~TvkLOTokeReszveny()
+{
+    // A frame freed while bound must not stay the handler's state check.
+    if (FRészvény && GetNodeHandler() && FRészvény->GetOnQueryState().object() == this)
+        FRészvény->SetOnQueryState(TQueryState());
+}
+
 void TvkLOTokeReszveny::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
     TvkStripe::SetNodeHandler(Value);

@@ -174,6 +174,7 @@ class TvkLOTokeReszveny : public TvkStripe
     VK_STRIPE_CLASS(TvkLOTokeReszveny)
 public:
     explicit TvkLOTokeReszveny(QWidget *Parent = nullptr);
+    ~TvkLOTokeReszveny() override;
     void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
     void AssignControls() override;
     void UnassignControls() override;

@@ -231,6 +231,17 @@ TEST_P(PersonTypeChoiceTest, BothAlternativesFilledShowBothSubFramesWithNeitherB
     Frame->UnassignControls();
 }
 
+TEST_P(PersonTypeChoiceTest, AFrameFreedWhileBoundLeavesTheHandlerUsable)
+{
+    auto Document = NewLODocument(GetParam().Form);
+    auto Frame = Bound(*Document);
+    Frame->vkrbA->SetChecked(true);
+    Frame.reset();
+    GetParam().Natural(Handler(*Document))->Név->SetXMLNodeText(u"Fehér Ilona"_s);
+    EXPECT_TRUE(Handler(*Document)->Changed());
+    Handler(*Document)->GetState();
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, PersonTypeChoiceTest, ::testing::ValuesIn(ChoiceCases()),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
