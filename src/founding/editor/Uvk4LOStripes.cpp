@@ -3,6 +3,7 @@
 #include "Uvk4LOFrameKit.h"
 #include "Uvk4LOFramesGeneral.h"
 #include "Uvk4LOFramesMembers.h"
+#include "Uvk4LOFramesCapital.h"
 #include "Uvk4LOAddressInput.h"
 #include "Uvk4LORepeatStripeContainer.h"
 #include "Uvk4LO_Common.Cegmutato.h"
@@ -55,6 +56,7 @@ void RegisterFoundingEditorStripes()
     RegisterStripeClassOf<TvkLORepeatStripeContainer>();
     RegisterFoundingGeneralFrames();
     RegisterFoundingMemberFrames();
+    RegisterFoundingCapitalFrames();
 }
 
 TvkLOPlaceholder::TvkLOPlaceholder(QWidget *Parent) : TvkStripe(Parent)
