@@ -2,6 +2,7 @@
 
 #include "Uvk4LOFrameKit.h"
 #include "Uvk4LOFramesGeneral.h"
+#include "Uvk4LOFramesManagement.h"
 #include "Uvk4LOAddressInput.h"
 #include "Uvk4LORepeatStripeContainer.h"
 #include "Uvk4LO_Common.Cegmutato.h"
@@ -53,6 +54,7 @@ void RegisterFoundingEditorStripes()
     RegisterStripeClassOf<TvkLORepeatStripe>();
     RegisterStripeClassOf<TvkLORepeatStripeContainer>();
     RegisterFoundingGeneralFrames();
+    RegisterFoundingManagementFrames();
 }
 
 TvkLOPlaceholder::TvkLOPlaceholder(QWidget *Parent) : TvkStripe(Parent)
