@@ -2,6 +2,7 @@
 
 #include "Uvk4LOFrameKit.h"
 #include "Uvk4LOFramesGeneral.h"
+#include "Uvk4LOFramesCapital.h"
 #include "Uvk4LOFramesManagement.h"
 #include "Uvk4LOAddressInput.h"
 #include "Uvk4LORepeatStripeContainer.h"
@@ -54,6 +55,7 @@ void RegisterFoundingEditorStripes()
     RegisterStripeClassOf<TvkLORepeatStripe>();
     RegisterStripeClassOf<TvkLORepeatStripeContainer>();
     RegisterFoundingGeneralFrames();
+    RegisterFoundingCapitalFrames();
     RegisterFoundingManagementFrames();
 }
 
