@@ -3,6 +3,7 @@
 #include "Uvk4LO_FelugyeloBizottsag.h"
 #include "Uvk4LO_Kepviselet.h"
 #include "Uvk4LO_Vezetes.h"
+#include "Uvk4LO_VezetesValasztas.h"
 #include "Uvk4LO_Vezeto.h"
 
 #include "framework/widgets/UStripeRegistry.h"
@@ -18,8 +19,10 @@ void RegisterFoundingManagementFrames()
     RegisterStripeClassOf<TvkLORSVezetesUgyvezeto>();
     RegisterStripeClassOf<TvkLOVezetesUgyvezeto>();
     RegisterStripeClassOf<TvkLOVezetesZrtUgyvezetesUgyvezeto>();
+    RegisterStripeClassOf<TvkLOVezetesZrtUgyvezetes>();
     RegisterStripeClassOf<TvkLOVezetesVezerigazgato>();
     RegisterStripeClassOf<TvkLOVezetesECUgyvezetesTag>();
+    RegisterStripeClassOf<TvkLOVezetesECUgyvezetes>();
     RegisterStripeClassOf<TvkLOVezetesECUgyvezetesUgyvezeto>();
     RegisterStripeClassOf<TvkloVezetesVHIUgyvezetes>();
     RegisterStripeClassOf<TvkLORSVezetesIrodavezeto>();

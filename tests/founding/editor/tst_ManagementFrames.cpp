@@ -6,12 +6,14 @@
 #include "founding/editor/Uvk4LORepeatStripeContainer.h"
 #include "founding/editor/Uvk4LOStripes.h"
 #include "founding/editor/Uvk4LOTSzemelyPicker.h"
+#include "founding/editor/Uvk4LO_Common.MegbizatasIdeje.h"
 #include "founding/editor/Uvk4LO_Common.Megbizott.h"
 #include "founding/editor/Uvk4LO_Common.Szemely.h"
 #include "founding/editor/Uvk4LO_Common.TermeszetesSzemely.h"
 #include "founding/editor/Uvk4LO_FelugyeloBizottsag.h"
 #include "founding/editor/Uvk4LO_Kepviselet.h"
 #include "founding/editor/Uvk4LO_Vezetes.h"
+#include "founding/editor/Uvk4LO_VezetesValasztas.h"
 #include "founding/editor/Uvk4LO_Vezeto.h"
 #include "founding/model/Uvk4LOXML.Cegformak.h"
 #include "founding/model/Uvk4LOXML.FelugyeloBizottsag.h"
@@ -22,6 +24,7 @@
 #include "framework/model/Cipher.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/UStripeRegistry.h"
+#include "framework/widgets/Uvk4DateSimple.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4RadioButton.h"
@@ -361,6 +364,113 @@ TEST_F(ManagementPickerTest, AJointSignatoryTakesOnlyTheNameAndAnExecutiveTheAdd
     EXPECT_EQ(Written.Címek[0].Hely, u"Budapest"_s);
     EXPECT_TRUE(Row->vkLOAILakcim->vkmemAddress->GetText().contains(u"Budapest"_s));
     Executives->UnassignControls();
+}
+
+} // namespace
+
+// --- the management choice of the Zrt and the sole trader ---
+
+namespace {
+
+TEST_F(ManagementFramesTest, ANewZrtShowsTheOutlinedChoiceWithoutASubFrame)
+{
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->NewEmptyDocument(tlotZrtAlapszabály));
+    TvkLOVezetesZrtUgyvezetes *Frame = nullptr;
+    for (const auto &Item : Window->ChapterListItems())
+        if (Item.Caption == u"Ügyvezetés és képviselet"_s)
+            Frame = dynamic_cast<TvkLOVezetesZrtUgyvezetes *>(Item.Frame);
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_FALSE(Frame->shpSzemelyTipusHiba->isHidden());
+    EXPECT_EQ(Frame->Ugyvezetok(), nullptr);
+    EXPECT_EQ(Frame->Vezerigazgato(), nullptr);
+    EXPECT_EQ(Frame->vkrbA->GetCaption(), u"Ügyvezető"_s);
+    EXPECT_EQ(Frame->vkrbB->GetCaption(), u"Vezérigazgató"_s);
+}
+
+TEST_F(ManagementFramesTest, LeavingSeveralZrtManagersAsksAndKeepsOneEmptiedEntry)
+{
+    auto Document = NewLODocument(tlotZrtAlapszabály);
+    TZRTÜgyvezetés *Management = LODocumentRoot(*Document)->ZrtAlapszabály->ÜgyvezetésKépviselet;
+    auto Frame = Bound<TvkLOVezetesZrtUgyvezetes>(Management);
+    const int Empty = Frame->height();
+    Frame->vkrbA->SetChecked(true);
+    ASSERT_NE(Frame->Ugyvezetok(), nullptr);
+    EXPECT_EQ(Management->GetÜgyvezetőTípus(), utÜgyvezető);
+    EXPECT_EQ(Management->Ügyvezető->GetMinOccurrences(), 1);
+    EXPECT_GT(Frame->height(), Empty);
+    TvkLORepeatStripeContainer *Rows = Frame->Ugyvezetok()->vkLORSCUgyvezeto;
+    ASSERT_EQ(Rows->RepeatStripes.size(), 1);
+    EXPECT_TRUE(Rows->RepeatStripes.first()->btnDelete->isHidden()); // the one manager stays
+    Rows->AddButtonClick(Rows->RepeatStripes.first());
+    Rows->AddButtonClick(Rows->RepeatStripes.last());
+    ASSERT_EQ(Management->Ügyvezető->Count(), 3);
+    auto *First = static_cast<TvkLORSVezetesUgyvezeto *>(Rows->RepeatStripes.first());
+    First->vkLOVezetesUgyvezeto->vkLOVezetesKepviseletiJog->vkrbOnallo->SetChecked(true);
+
+    m_Messages.expect(Q(SAskDeleteAllManagers), vk::No);
+    Frame->vkrbB->SetChecked(true);
+    EXPECT_TRUE(Frame->vkrbA->GetChecked());
+    EXPECT_FALSE(Frame->vkrbB->GetChecked());
+    EXPECT_EQ(Management->Ügyvezető->Count(), 3);
+    EXPECT_EQ(Frame->Vezerigazgato(), nullptr);
+
+    m_Messages.expect(Q(SAskDeleteAllManagers), vk::Yes);
+    Frame->vkrbB->SetChecked(true);
+    EXPECT_TRUE(Frame->vkrbB->GetChecked());
+    EXPECT_EQ(Management->Ügyvezető->Count(), 1);
+    EXPECT_FALSE(Management->Ügyvezető->Items(0)->Changed());
+    EXPECT_EQ(Management->Ügyvezető->GetMinOccurrences(), 0);
+    EXPECT_EQ(Frame->Ugyvezetok(), nullptr);
+    ASSERT_NE(Frame->Vezerigazgato(), nullptr);
+    EXPECT_EQ(Management->GetÜgyvezetőTípus(), utVezérigazgató);
+    EXPECT_TRUE(Management->Vezérigazgató->GetMandatory());
+
+    // An empty chief executive goes back without a question.
+    Frame->vkrbA->SetChecked(true);
+    EXPECT_EQ(Frame->Vezerigazgato(), nullptr);
+    ASSERT_NE(Frame->Ugyvezetok(), nullptr);
+    EXPECT_FALSE(Management->Vezérigazgató->GetMandatory());
+    Frame->UnassignControls();
+}
+
+TEST_F(ManagementFramesTest, ASoleTraderOpenedWithAMandateStartChecksTag)
+{
+    auto Document = NewLODocument(tlotEgyéniCégAlapítóOkirat);
+    TECÜgyvezetés *Management = LODocumentRoot(*Document)->EgyéniCégAlapítóOkirat->ÜgyvezetésKépviselet;
+    Management->Megbízatás->MegbízatásKezdete->SetXMLNodeText(u"2025-03-01"_s);
+    auto Frame = Bound<TvkLOVezetesECUgyvezetes>(Management);
+    EXPECT_TRUE(Frame->vkrbA->GetChecked());
+    EXPECT_EQ(Frame->vkrbA->GetCaption(), u"Tag"_s);
+    ASSERT_NE(Frame->Tag(), nullptr);
+    EXPECT_EQ(Frame->Ugyvezetok(), nullptr);
+    EXPECT_EQ(Management->GetÜgyvezetőTípus(), ecutTag);
+    EXPECT_EQ(Frame->Tag()->vkLOCommonMegbizatasIdeje->vkdsMegbizatasKezdete->GetXMLValue(), u"2025-03-01"_s);
+
+    // Leaving the filled mandate asks with the member's mandate text.
+    m_Messages.expect(Q(SAskDeleteMemberMandate), vk::Yes);
+    Frame->vkrbB->SetChecked(true);
+    EXPECT_FALSE(Management->Megbízatás->Changed());
+    ASSERT_NE(Frame->Ugyvezetok(), nullptr);
+    EXPECT_EQ(Frame->Tag(), nullptr);
+    EXPECT_EQ(Management->Ügyvezető->GetMinOccurrences(), 1);
+    Frame->UnassignControls();
+
+    // Both alternatives loaded: both sub-frames, no button checked, nothing written.
+    auto Both = LoadLODocument(QStringLiteral(VK_FIXTURES_DIR "/founding/ec-full.xml"));
+    ASSERT_TRUE(Both);
+    TECÜgyvezetés *Loaded = LODocumentRoot(*Both)->EgyéniCégAlapítóOkirat->ÜgyvezetésKépviselet;
+    const QString Before = DocumentText(*Both);
+    auto LoadedFrame = Bound<TvkLOVezetesECUgyvezetes>(Loaded);
+    EXPECT_NE(LoadedFrame->Tag(), nullptr);
+    EXPECT_NE(LoadedFrame->Ugyvezetok(), nullptr);
+    EXPECT_FALSE(LoadedFrame->vkrbA->GetChecked());
+    EXPECT_FALSE(LoadedFrame->vkrbB->GetChecked());
+    EXPECT_GE(LoadedFrame->Ugyvezetok()->y(), LoadedFrame->Tag()->y() + LoadedFrame->Tag()->height());
+    EXPECT_EQ(DocumentText(*Both), Before);
+    Loaded->GetState();
+    EXPECT_EQ(Loaded->GetState(), vksError);
+    LoadedFrame->UnassignControls();
 }
 
 } // namespace
