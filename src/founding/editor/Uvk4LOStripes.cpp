@@ -4,6 +4,7 @@
 #include "Uvk4LOFramesGeneral.h"
 #include "Uvk4LOFramesMembers.h"
 #include "Uvk4LOFramesCapital.h"
+#include "Uvk4LOFramesManagement.h"
 #include "Uvk4LOAddressInput.h"
 #include "Uvk4LORepeatStripeContainer.h"
 #include "Uvk4LO_Common.Cegmutato.h"
@@ -57,6 +58,7 @@ void RegisterFoundingEditorStripes()
     RegisterFoundingGeneralFrames();
     RegisterFoundingMemberFrames();
     RegisterFoundingCapitalFrames();
+    RegisterFoundingManagementFrames();
 }
 
 TvkLOPlaceholder::TvkLOPlaceholder(QWidget *Parent) : TvkStripe(Parent)
