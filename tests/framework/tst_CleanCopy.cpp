@@ -68,6 +68,19 @@ TEST_F(CleanCopyTest, KeepsMandatoryChangedAndKeptNodesAndComments)
     EXPECT_EQ(Doc->GetXMLDocument()->serialize(), working) << "the copy changed the working document";
 }
 
+TEST_F(CleanCopyTest, AnEmptiedElementIsCopiedAsItReadsBack)
+{
+    // Emptying a filled element leaves an empty text node in the working copy;
+    // the saved file must not differ from the clean copy of what it reads back.
+    vk::xml::Node mand = Doc->GetXMLDocument()->documentElement().findChild(QStringLiteral("Mand"));
+    mand.setText(QStringLiteral("y"));
+    mand.setText(QString());
+    ASSERT_TRUE(mand.isTextElement());
+    auto target = vk::xml::Document::create();
+    ASSERT_TRUE(BuildCleanXML(*Doc, *target, QStringLiteral("urn:clean"), QString(), QString(), QString()));
+    EXPECT_TRUE(target->documentElement().toXml().contains("<Mand/>")) << target->documentElement().toXml().toStdString();
+}
+
 TEST_F(CleanCopyTest, WithoutInstanceNamespaceTheRootHasNoAttributes)
 {
     auto target = vk::xml::Document::create();

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -56,6 +57,14 @@ TvkTEAORToolbar::TvkTEAORToolbar(QWidget *Parent) : QWidget(Parent)
 }
 
 void TvkTEAORToolbar::AlignToReferenceControl()
+{
+    AlignNow();
+    // Entering the control may scroll the paper once the toolbar is placed:
+    // place it again when that is done.
+    QTimer::singleShot(0, this, &TvkTEAORToolbar::AlignNow);
+}
+
+void TvkTEAORToolbar::AlignNow()
 {
     if (!FReferenceControl)
         return;

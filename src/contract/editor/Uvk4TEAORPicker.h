@@ -33,6 +33,8 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    void AlignNow();
+
     QPointer<QWidget> FReferenceControl;
 };
 

@@ -45,7 +45,8 @@ void CopyCleanNodes(TvkDocument &Document, const QList<Node> &Source, Node Targe
                 continue;
             const QString rootNamespace = target.documentElement().namespaceURI();
             Node copy = TargetParent.appendChild(target.createElement(source.nodeName(), rootNamespace));
-            if (source.isTextElement())
+            // An emptied element is written as <a/>, the form it has when read back.
+            if (source.isTextElement() && !source.peekText().isEmpty())
                 copy.setText(source.peekText());
             CopyCleanNodes(Document, ChildrenOf(source), copy);
             CopyCleanNodes(Document, AttributesOf(source), copy);
