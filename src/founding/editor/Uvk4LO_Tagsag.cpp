@@ -490,103 +490,28 @@ void TvkLOTagsagListBase::UnassignControls()
 }
 
 TvkLOTagsagBTTagok::TvkLOTagsagBTTagok(QWidget *Parent)
-    : TvkLOTagsagListBase(Parent, new TvkLORSTagsagBTTag(), Naming(SLOTagNaming))
+    : TvkLOTagsagTypedList(Parent, new TvkLORSTagsagBTTag(), Naming(SLOTagNaming))
 {
-}
-
-void TvkLOTagsagBTTagok::SetNodeHandler(IvkXMLHandlerComponent *Value)
-{
-    TvkStripe::SetNodeHandler(Value);
-    if (auto *List = Typed<TBTTagok>(Value)) {
-        FBTTagok = List;
-        BindList(List->Tag.get(), List);
-    }
-}
-
-void TvkLOTagsagBTTagok::UnassignControls()
-{
-    TvkLOTagsagListBase::UnassignControls();
-    FBTTagok = nullptr;
 }
 
 TvkLOTagsagKFTTagok::TvkLOTagsagKFTTagok(QWidget *Parent)
-    : TvkLOTagsagListBase(Parent, new TvkLORSTagsagKFTTag(), Naming(SLOTagNaming))
+    : TvkLOTagsagTypedList(Parent, new TvkLORSTagsagKFTTag(), Naming(SLOTagNaming))
 {
-}
-
-void TvkLOTagsagKFTTagok::SetNodeHandler(IvkXMLHandlerComponent *Value)
-{
-    TvkStripe::SetNodeHandler(Value);
-    if (auto *List = Typed<TKFTTagok>(Value)) {
-        FKFTTagok = List;
-        BindList(List->Tag.get(), List);
-    }
-}
-
-void TvkLOTagsagKFTTagok::UnassignControls()
-{
-    TvkLOTagsagListBase::UnassignControls();
-    FKFTTagok = nullptr;
 }
 
 TvkLOTagsagZRTTagok::TvkLOTagsagZRTTagok(QWidget *Parent)
-    : TvkLOTagsagListBase(Parent, new TvkLORSTagsagZrtTag(), Naming(SLOReszvenyesNaming))
+    : TvkLOTagsagTypedList(Parent, new TvkLORSTagsagZrtTag(), Naming(SLOReszvenyesNaming))
 {
-}
-
-void TvkLOTagsagZRTTagok::SetNodeHandler(IvkXMLHandlerComponent *Value)
-{
-    TvkStripe::SetNodeHandler(Value);
-    if (auto *List = Typed<TZRTTagok>(Value)) {
-        FZRTTagok = List;
-        BindList(List->Részvényes.get(), List);
-    }
-}
-
-void TvkLOTagsagZRTTagok::UnassignControls()
-{
-    TvkLOTagsagListBase::UnassignControls();
-    FZRTTagok = nullptr;
 }
 
 TvkLOTagsagKKTTagok::TvkLOTagsagKKTTagok(QWidget *Parent)
-    : TvkLOTagsagListBase(Parent, new TvkLORSTagsagKKTTag(), Naming(SLOTagNaming))
+    : TvkLOTagsagTypedList(Parent, new TvkLORSTagsagKKTTag(), Naming(SLOTagNaming))
 {
-}
-
-void TvkLOTagsagKKTTagok::SetNodeHandler(IvkXMLHandlerComponent *Value)
-{
-    TvkStripe::SetNodeHandler(Value);
-    if (auto *List = Typed<TKKTTagok>(Value)) {
-        FKKTTagok = List;
-        BindList(List->Tag.get(), List);
-    }
-}
-
-void TvkLOTagsagKKTTagok::UnassignControls()
-{
-    TvkLOTagsagListBase::UnassignControls();
-    FKKTTagok = nullptr;
 }
 
 TvkLOTagsagVHITagok::TvkLOTagsagVHITagok(QWidget *Parent)
-    : TvkLOTagsagListBase(Parent, new TvkLORSTagsagVHITag(), Naming(SLOTagNaming))
+    : TvkLOTagsagTypedList(Parent, new TvkLORSTagsagVHITag(), Naming(SLOTagNaming))
 {
-}
-
-void TvkLOTagsagVHITagok::SetNodeHandler(IvkXMLHandlerComponent *Value)
-{
-    TvkStripe::SetNodeHandler(Value);
-    if (auto *List = Typed<TVHITagok>(Value)) {
-        FVHITagok = List;
-        BindList(List->Tag.get(), List);
-    }
-}
-
-void TvkLOTagsagVHITagok::UnassignControls()
-{
-    TvkLOTagsagListBase::UnassignControls();
-    FVHITagok = nullptr;
 }
 
 // --- single members ---

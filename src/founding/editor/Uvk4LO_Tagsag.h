@@ -9,6 +9,7 @@
 #include "Uvk4LORepeatStripe.h"
 
 #include "founding/model/Uvk4LONamedSequence.h"
+#include "founding/model/Uvk4LOXML.Tagsag.h"
 
 #include "framework/model/Uvk4Intf.h"
 #include "framework/widgets/Uvk4Stripe.h"
@@ -266,69 +267,66 @@ protected:
     void BindList(Uvk4LOXML::TLOSequence *Sequence, IvkXMLHandlerComponent *List);
 };
 
-class TvkLOTagsagBTTagok : public TvkLOTagsagListBase
+// A list frame bound to its own list class; Sequence names the repeated member element.
+template <class TList, auto Sequence>
+class TvkLOTagsagTypedList : public TvkLOTagsagListBase
+{
+public:
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override
+    {
+        TvkStripe::SetNodeHandler(Value);
+        if (auto *List = Value ? dynamic_cast<TList *>(Value->GetComponent()) : nullptr) {
+            FList = List;
+            BindList((List->*Sequence).get(), List);
+        }
+    }
+    void UnassignControls() override
+    {
+        TvkLOTagsagListBase::UnassignControls();
+        FList = nullptr;
+    }
+    TList *GetList() const { return FList; }
+
+protected:
+    using TvkLOTagsagListBase::TvkLOTagsagListBase;
+
+private:
+    TList *FList = nullptr;
+};
+
+class TvkLOTagsagBTTagok : public TvkLOTagsagTypedList<Uvk4LOXML::TBTTagok, &Uvk4LOXML::TBTTagok::Tag>
 {
     VK_STRIPE_CLASS(TvkLOTagsagBTTagok)
 public:
     explicit TvkLOTagsagBTTagok(QWidget *Parent = nullptr);
-    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-    Uvk4LOXML::TBTTagok *GetBTTagok() const { return FBTTagok; }
-
-private:
-    Uvk4LOXML::TBTTagok *FBTTagok = nullptr;
 };
 
-class TvkLOTagsagKFTTagok : public TvkLOTagsagListBase
+class TvkLOTagsagKFTTagok : public TvkLOTagsagTypedList<Uvk4LOXML::TKFTTagok, &Uvk4LOXML::TKFTTagok::Tag>
 {
     VK_STRIPE_CLASS(TvkLOTagsagKFTTagok)
 public:
     explicit TvkLOTagsagKFTTagok(QWidget *Parent = nullptr);
-    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-    Uvk4LOXML::TKFTTagok *GetKFTTagok() const { return FKFTTagok; }
-
-private:
-    Uvk4LOXML::TKFTTagok *FKFTTagok = nullptr;
 };
 
-class TvkLOTagsagZRTTagok : public TvkLOTagsagListBase
+class TvkLOTagsagZRTTagok : public TvkLOTagsagTypedList<Uvk4LOXML::TZRTTagok, &Uvk4LOXML::TZRTTagok::Részvényes>
 {
     VK_STRIPE_CLASS(TvkLOTagsagZRTTagok)
 public:
     explicit TvkLOTagsagZRTTagok(QWidget *Parent = nullptr);
-    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-    Uvk4LOXML::TZRTTagok *GetZRTTagok() const { return FZRTTagok; }
-
-private:
-    Uvk4LOXML::TZRTTagok *FZRTTagok = nullptr;
 };
 
-class TvkLOTagsagKKTTagok : public TvkLOTagsagListBase
+class TvkLOTagsagKKTTagok : public TvkLOTagsagTypedList<Uvk4LOXML::TKKTTagok, &Uvk4LOXML::TKKTTagok::Tag>
 {
     VK_STRIPE_CLASS(TvkLOTagsagKKTTagok)
 public:
     explicit TvkLOTagsagKKTTagok(QWidget *Parent = nullptr);
-    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-    Uvk4LOXML::TKKTTagok *GetKKTTagok() const { return FKKTTagok; }
-
-private:
-    Uvk4LOXML::TKKTTagok *FKKTTagok = nullptr;
 };
 
-class TvkLOTagsagVHITagok : public TvkLOTagsagListBase
+class TvkLOTagsagVHITagok : public TvkLOTagsagTypedList<Uvk4LOXML::TVHITagok, &Uvk4LOXML::TVHITagok::Tag>
 {
     VK_STRIPE_CLASS(TvkLOTagsagVHITagok)
 public:
     explicit TvkLOTagsagVHITagok(QWidget *Parent = nullptr);
-    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-    Uvk4LOXML::TVHITagok *GetVHITagok() const { return FVHITagok; }
-
-private:
-    Uvk4LOXML::TVHITagok *FVHITagok = nullptr;
 };
 
 // --- single members ---
