@@ -345,3 +345,27 @@ TEST_F(PartOneFormsTest, FilledFixturesHoldThisHalfsValues)
         }
     }
 }
+
+TEST_F(PartOneFormsTest, EveryChapterIsBuiltAndAFilledZrtPrintsEveryChapterTitle)
+{
+    int Items = 0;
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(Type);
+        for (const auto &Item : Window->ChapterItems()) {
+            ++Items;
+            EXPECT_TRUE(Item.Built) << Item.StripeClass.toStdString();
+        }
+    }
+    EXPECT_EQ(Items, 121);
+
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(FixturePath(int(vkSZMZrt))));
+    const QString Printed = PrintedTexts(*Window).join(u' ').simplified();
+    for (const auto &Item : Window->ChapterItems())
+        if (!Item.Caption.trimmed().isEmpty())
+            EXPECT_TRUE(Printed.contains(Item.Caption.simplified())) << Item.Caption.toStdString();
+}
