@@ -425,7 +425,9 @@ void TvkSZM_Address_field::ReleaseEditor()
 {
     if (!FvkSZM_Address)
         return;
-    FvkSZM_Address->UnsibscribeZipNoFiller();
+    // Unbound now: the editor is freed on a later turn of the event loop, by
+    // when the document it edited may be gone.
+    FvkSZM_Address->SetTagoltCím(nullptr);
     TvkSZM_Address *Editor = FvkSZM_Address;
     FvkSZM_Address = nullptr;
     Editor->hide();

@@ -8,6 +8,7 @@
 #include "framework/widgets/Uvk4Memo.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +125,22 @@ TEST_F(AddressTest, KnownAddressesAreListedOnceAndCopyAllParts)
     Other.vkEditWithList3->SetText(SzegedLine);
     EXPECT_EQ(Text(Second->Cím->Hely), u"Szeged"_s);
     EXPECT_EQ(Text(Second->Cím->Jelleg), u"utca"_s);
+}
+
+TEST_F(AddressTest, AnEditorReleasedBeforeItsDocumentIsFreedDoesNotTouchIt)
+{
+    QPointer<TvkSZM_Address> Editor;
+    {
+        TvkSZM_Address_field Field;
+        Field.SetNodeHandler(Cím);
+        Field.DoEnter();
+        QApplication::processEvents();
+        Editor = Field.Editor();
+        ASSERT_NE(Editor, nullptr);
+        Field.DoExit(); // the editor goes on the next turn of the event loop
+    }
+    ASSERT_FALSE(Editor.isNull());
+    Document.reset(); // closing the document frees it first
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Editor.isNull());
 }
