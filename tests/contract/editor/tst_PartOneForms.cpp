@@ -105,27 +105,6 @@ T *Chapter(TvkVisualSZMDoc &Window, int Index)
     return dynamic_cast<T *>(Window.ChapterItems().at(Index).Stripe);
 }
 
-// Every text a print of the window draws, in drawing order.
-QStringList PrintedTexts(TvkVisualSZMDoc &Window)
-{
-    vk::RecordingPrintTarget Target;
-    SharedPrinter().SetPrintTarget(&Target);
-    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-    Window.Print();
-    vk::setPrintDialogHook({});
-    SharedPrinter().SetPrintTarget(nullptr);
-    QStringList Result;
-    for (const auto &Sheet : Target.sheets()) {
-        widgettest::RecordingDevice Device(Sheet.pageSize.isValid() ? Sheet.pageSize : QSize(800, 1122));
-        QPainter Painter(&Device);
-        QPicture Page = Sheet.page;
-        Page.play(&Painter);
-        Painter.end();
-        Result += Device.TextStrings();
-    }
-    return Result;
-}
-
 // The document as text without its file-history comment.
 QString WithoutFileInfo(const vk::xml::DocumentPtr &Document, bool &HadComment)
 {

@@ -58,62 +58,6 @@ public:
     }
 };
 
-// Records the text a picture draws.
-class TTextEngine final : public QPaintEngine
-{
-public:
-    TTextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &, const QTextItem &Item) override { Text += Item.text(); }
-    // The base class's polygon calls each other: one of them must be ours.
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    Type type() const override { return QPaintEngine::User; }
-    QString Text;
-};
-
-class TTextDevice final : public QPaintDevice
-{
-public:
-    QPaintEngine *paintEngine() const override { return &Engine; }
-    mutable TTextEngine Engine;
-
-protected:
-    int metric(PaintDeviceMetric Metric) const override
-    {
-        switch (Metric) {
-        case PdmWidth:
-            return 800;
-        case PdmHeight:
-            return 1122;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        default:
-            return QPaintDevice::metric(Metric);
-        }
-    }
-};
-
-QString SheetText(const QPicture &Page)
-{
-    TTextDevice Device;
-    QPainter Painter(&Device);
-    const_cast<QPicture &>(Page).play(&Painter);
-    Painter.end();
-    return Device.Engine.Text;
-}
-
 } // namespace
 
 TEST(WindowWiringTest, TheSignerBlockFollowsTheMembers)
@@ -140,16 +84,9 @@ TEST(WindowWiringTest, PrintedSheetsCarryTheChapterTitles)
 {
     auto Window = NewWindow();
     Window->NewEmptyDocument(vkSZMZrt);
-    vk::RecordingPrintTarget Target;
-    SharedPrinter().SetPrintTarget(&Target);
-    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-    Window->Print();
-    vk::setPrintDialogHook({});
-    SharedPrinter().SetPrintTarget(nullptr);
-    ASSERT_FALSE(Target.sheets().isEmpty());
-    QString All;
-    for (const auto &Sheet : Target.sheets())
-        All += SheetText(Sheet.page);
+    const QStringList Texts = PrintedTexts(*Window);
+    ASSERT_FALSE(Texts.isEmpty());
+    const QString All = Texts.join(QString());
     EXPECT_TRUE(All.contains(u"5. A társaság alaptőkéje"_s)) << All.left(300).toStdString();
     EXPECT_TRUE(All.contains(u"Alapszabály"_s));
 }
