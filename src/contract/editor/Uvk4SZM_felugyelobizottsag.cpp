@@ -1,6 +1,7 @@
 #include "Uvk4SZM_felugyelobizottsag.h"
 
 #include "USZMStripeKit.h"
+#include "USZMTableStripe.h"
 #include "Uvk4CheckText.h"
 #include "Uvk4RepeatStripeContainer.h"
 #include "Uvk4SZM_Address.h"
@@ -313,20 +314,8 @@ void TvkSZMFelugyelobizottsagTagBase::DoEnter()
 
 void TvkSZMFelugyelobizottsagTagBase::Button1Click()
 {
-    IvkXMLHandlerComponent *Seat = vkSZM_Address_field1->GetNodeHandler();
-    vk::xml::Document *Document = Seat ? Seat->GetXMLNode().ownerDocument() : nullptr;
-    TvkSZMFirmPicker Picker(window());
-    if (Document)
-        Picker.SetXML(Document->weak_from_this().lock());
-    if (vk::runModal(Picker) != QDialog::Accepted)
-        return;
-    vkEditCégnév->SetText(Picker.vkNév->GetText());
-    vkEditCégjegyzékszám->SetText(Picker.GetCjszOrNysz());
-    if (TSZM_TagoltCím *Cím = vkSZM_Address_field1->TagoltCím()) {
-        Picker.vkSzékhely->SaveTo(Cím->GetXMLNode());
-        vkSZM_Address_field1->UpdateMemo();
-        vkSZM_Address_field1->UpdateSZM_Address();
-    }
+    szmtab::PickFirm(window(), vkSZM_Address_field1->GetNodeHandler(), vkEditCégnév, vkEditCégjegyzékszám,
+                     vkSZM_Address_field1);
 }
 
 TvkSZMRS_felugyelobizottsag_tagja_kft::TvkSZMRS_felugyelobizottsag_tagja_kft(QWidget *Parent)
