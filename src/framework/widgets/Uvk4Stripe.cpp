@@ -208,22 +208,16 @@ void TvkStripe::DoPrintTo(QPainter &Painter, int X, int Y)
 void TvkStripe::FillBreakpointsList()
 {
     FBreakpointsList.clear();
-    for (QObject *Child : children()) {
-        auto *Control = qobject_cast<QWidget *>(Child);
-        if (!Control || Control->isWindow() || !IsControlVisible(Control))
-            continue;
-        IPrintable *Printable = SupportsPrintable(Control);
-        if (!Printable)
-            continue;
-        if (Printable->GetMightBreakAfter())
-            AddBreakpoint(Control->y() + Control->height());
-        if (Printable->GetMightBreakBefore())
-            AddBreakpoint(Control->y() - 1);
-        if (auto *Nested = qobject_cast<TvkStripe *>(Control)) {
+    CollectBreakpoints(
+        this, 0, [this](int Value) { AddBreakpoint(Value); },
+        [this](QWidget *Child, int Top) {
+            auto *Nested = qobject_cast<TvkStripe *>(Child);
+            if (!Nested)
+                return false;
             Nested->FillBreakpointsList();
-            AddBreakpoints(Nested->FBreakpointsList, Control->y());
-        }
-    }
+            AddBreakpoints(Nested->FBreakpointsList, Top);
+            return true;
+        });
     if (FPrintSettings->GetMightBreakAfter())
         AddBreakpoint(height());
 }

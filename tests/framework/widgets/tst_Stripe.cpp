@@ -2,6 +2,7 @@
 
 #include "framework/widgets/UStripeReferenceList.h"
 #include "framework/widgets/UStripeRegistry.h"
+#include "framework/widgets/Uvk4Panel.h"
 #include "framework/widgets/Uvk4Stripe.h"
 
 #include <QApplication>
@@ -192,6 +193,47 @@ TEST(TvkStripe, PrintsItsPrintableVisibleChildrenAtTheirPlaces)
         Stripe.DoPrintTo(Painter, 0, 0);
     }
     EXPECT_TRUE(Replay(Nothing)->Rects().isEmpty()) << "a hidden stripe prints nothing";
+}
+
+// Controls grouped in panels print at their places and offer their break
+// rows, however deeply nested: plain widgets and printable panels alike.
+TEST(TvkStripe, ControlsInPanelsPrintAndBreakAtTheirPlaces)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 900);
+    auto *Plain = new QWidget(&Stripe);
+    Plain->setGeometry(20, 100, 500, 400);
+    auto *Printable = new TvkPanel(Plain);
+    Printable->setGeometry(10, 50, 400, 300);
+    auto *Deep = new TBlock(Printable, QRect(5, 20, 100, 30), Qt::red);
+    Deep->Settings()->SetMightBreakBefore(true);
+    auto *Shallow = new TBlock(Plain, QRect(0, 360, 100, 20), Qt::green);
+    Shallow->Settings()->SetMightBreakAfter(true);
+    auto *HiddenPanel = new QWidget(&Stripe);
+    HiddenPanel->setGeometry(0, 600, 500, 100);
+    auto *Unseen = new TBlock(HiddenPanel, QRect(0, 10, 100, 20), Qt::blue);
+    Unseen->Settings()->SetMightBreakAfter(true);
+    HiddenPanel->hide();
+    auto *Nested = new TTestStripe(Plain);
+    Nested->setGeometry(0, 380, 400, 20);
+    auto *InNested = new TBlock(Nested, QRect(0, 0, 100, 10), Qt::darkRed);
+    InNested->Settings()->SetMightBreakAfter(true);
+
+    QPicture Picture;
+    {
+        QPainter Painter(&Picture);
+        Stripe.DoPrintTo(Painter, 60, 140);
+    }
+    auto Device = Replay(Picture);
+    EXPECT_EQ(Device->RectsOf(Qt::red), QList<QRectF>{QRectF(60 + 20 + 10 + 5, 140 + 100 + 50 + 20, 100, 30)});
+    EXPECT_EQ(Device->RectsOf(Qt::green), QList<QRectF>{QRectF(80, 600, 100, 20)});
+    EXPECT_EQ(Device->RectsOf(Qt::darkRed), QList<QRectF>{QRectF(80, 620, 100, 10)});
+    EXPECT_TRUE(Device->RectsOf(Qt::blue).isEmpty()) << "a hidden panel hides what it holds";
+
+    Stripe.FillBreakpointsList();
+    // 169: above the red block; 480: below the green one; 490 and 500: the
+    // nested stripe's block and bottom; 900: the stripe's own bottom.
+    EXPECT_EQ(Stripe.GetBreakpointsList(), (QList<int>{169, 480, 490, 500, 900}));
 }
 
 TEST(TvkStripe, DrawsOnlyTheBandAskedFor)
