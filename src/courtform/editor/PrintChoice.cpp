@@ -330,6 +330,8 @@ void TfrmPrintPageChoice::PrintSectionRun(TStripeReference *Reference, bool NewP
             else
                 Printer.PrintStripe(Frame);
             FPrintLog.append({Current->GetStripeClass()->Name, Before, Printer.GetVirtualPagesCounter()});
+            if (FOnFramePrinted)
+                FOnFramePrinted(*Frame, FPrintLog.last());
         } catch (...) {
             ReleasePrintFrame(Frame);
             throw;

@@ -6,6 +6,7 @@
 #include "courtform/editor/Uvk4Fejlec.h"
 #include "courtform/editor/Uvk4PlaceholderPages.h"
 #include "support/ScriptedPresenter.h"
+#include "PrintTestSupport.h"
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UsrMessages.h"
@@ -716,54 +717,8 @@ TEST(NameReservation, EmptyPreferenceBeforeAFilledOneIsAnError)
 
 // --- page-choice printing
 
-namespace {
-
-// Prints through a recording target: the print dialog answers OK, and the
-// page-choice dialog is worked by Choose instead of a user.
-class TPrintRun
-{
-public:
-    explicit TPrintRun(std::function<void(TfrmPrintPageChoice &)> Choose = {})
-    {
-        SharedPrinter().SetPrintTarget(&Target);
-        vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-        TvkVisualFirmDoc::SetPrintChoiceRunner([this, Choose](TfrmPrintPageChoice &Dialog, bool ApehOnly) {
-            if (ApehOnly) {
-                Dialog.FormShow();
-            } else {
-                if (Choose)
-                    Choose(Dialog);
-                Dialog.Button3Click();
-            }
-            for (const auto &Page : Dialog.PrintLog())
-                Log.append(Page);
-        });
-    }
-    ~TPrintRun()
-    {
-        TvkVisualFirmDoc::SetPrintChoiceRunner({});
-        vk::setPrintDialogHook({});
-        SharedPrinter().SetPrintTarget(nullptr);
-    }
-    QStringList Classes() const
-    {
-        QStringList Result;
-        for (const auto &Page : Log)
-            Result << Page.Class;
-        return Result;
-    }
-
-    vk::RecordingPrintTarget Target;
-    QList<TfrmPrintPageChoice::TPrintedPage> Log;
-};
-
-void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group)
-{
-    for (int I = 0; I < Dialog.ItemCount(); ++I)
-        Dialog.SetChecked(I, Dialog.Item(I).Group == Group);
-}
-
-} // namespace
+using printtest::ChooseGroup;
+using printtest::TPrintRun;
 
 TEST(Printing, VatDeclarationOnlyOfARegistration)
 {
