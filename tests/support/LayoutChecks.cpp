@@ -156,7 +156,9 @@ QString Demangled(const QWidget *Widget)
 
 QRect InRoot(const QWidget *Widget, const QWidget *Root, const QRect &Rect)
 {
-    return Rect.translated(Widget->mapTo(Root, QPoint(0, 0)));
+    // A widget outside Root is placed in its window's coordinates.
+    const QWidget *Base = Root && (Root == Widget || Root->isAncestorOf(Widget)) ? Root : Widget->window();
+    return Rect.translated(Widget->mapTo(Base, QPoint(0, 0)));
 }
 
 bool IsAncestor(const QWidget *Ancestor, const QWidget *Widget)
