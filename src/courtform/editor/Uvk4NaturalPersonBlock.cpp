@@ -158,6 +158,21 @@ TTermészetesSzemély *TvkNaturalPersonBlock::GetTermészetesSzemély() const
     return HandlerAs<TTermészetesSzemély>(GetNodeHandler());
 }
 
+void TvkNaturalPersonBlock::SetDeleteLowerAddress(bool Value)
+{
+    if (Value == FDeleteLowerAddress)
+        return;
+    FDeleteLowerAddress = Value;
+    if (!vkKülföldiLakóhely)
+        return;
+    // The residence row and the gap below it, as the layout stacks them.
+    const int Band = vkKülföldiLakóhely->height() + 4;
+    const int From = Value ? vkKülföldiLakóhely->y() + vkKülföldiLakóhely->height() : vkKülföldiLakóhely->y();
+    vkKülföldiLakóhely->setVisible(!Value);
+    MoveControlsBelow(this, From, Value ? -Band : Band, vkKülföldiLakóhely);
+    IncreaseHeightBy(Value ? -Band : Band);
+}
+
 bool TvkNaturalPersonBlock::ShowsForeignResidence() const
 {
     return vkKülföldiLakóhely && !FDeleteLowerAddress;

@@ -55,7 +55,8 @@ class TvkNaturalPersonBlock : public TvkPartyBlock
 public:
     // Set by the embedding page before binding.
     bool GetDeleteLowerAddress() const { return FDeleteLowerAddress; }
-    void SetDeleteLowerAddress(bool Value) { FDeleteLowerAddress = Value; }
+    // Without the foreign residence the block closes its band and shrinks.
+    void SetDeleteLowerAddress(bool Value);
     bool GetUpperAddressForeign() const { return FUpperAddressForeign; }
     void SetUpperAddressForeign(bool Value) { FUpperAddressForeign = Value; }
     bool GetAddressForeign() const { return FAddressForeign; }

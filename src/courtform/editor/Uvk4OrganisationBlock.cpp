@@ -99,6 +99,7 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
             vkKülföldiNyilvántartásiSzám->setMaxLength(50);
             vkKülföldiNyilvántartóHatóságNeve =
                 MemoRow(this, u"Külföldi cég, szervezet esetén a nyilvántartási hatóság:"_s, y);
+            vkKülföldiNyilvántartóHatóságNeve->SetMaxLength(255);
         }
     }
     vkNév = MemoRow(this, FLayout.NameCaption, y);

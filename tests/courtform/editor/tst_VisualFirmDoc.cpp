@@ -9,6 +9,7 @@
 #include "PrintTestSupport.h"
 
 #include "framework/model/UDocUtils.h"
+#include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/PrintTarget.h"
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -916,4 +918,77 @@ TEST(Rendering, NewKftRegistrationRendersToPng)
     const QString Path = Dir.filePath(u"kft.png"_s);
     ASSERT_TRUE(Image.save(Path));
     EXPECT_GT(QFileInfo(Path).size(), 0);
+}
+
+// --- company-form pages and their rovats
+
+namespace {
+
+// The rovat a page reference is bound to (the rovat itself or its entry's).
+TRovat *RovatOf(TStripeReference *Reference)
+{
+    IvkXMLHandlerComponent *Handler = Reference->GetNodeHandler();
+    vk::Component *Component = Handler ? Handler->GetComponent() : nullptr;
+    if (auto *Rovat = dynamic_cast<TRovat *>(Component))
+        return Rovat;
+    IvkXMLHandlerComponent *Parent = Handler ? Handler->ParentNode() : nullptr;
+    return Parent ? dynamic_cast<TRovat *>(Parent->GetComponent()) : nullptr;
+}
+
+// "6(10)" of TvkCegf10ny_6, "2(22)" of TvkCegf22_2b.
+QString RovatNumberOfPage(const QString &ClassName)
+{
+    static const QRegularExpression Name(u"^TvkCegf(\\d\\d)[a-z]*_(\\d+)[a-z]*$"_s);
+    const QRegularExpressionMatch Match = Name.match(ClassName);
+    return Match.hasMatch() ? Match.captured(2) + u'(' + Match.captured(1) + u')' : QString();
+}
+
+} // namespace
+
+TEST(PageList, EveryCompanyFormPageIsBoundToItsOwnRovat)
+{
+    struct TCase
+    {
+        TDocumentType Kind;
+        TFirmTypeID FirmTypeID;
+        // The company-form pages the request has, by rovat number.
+        QStringList Rovats;
+    };
+    const TCase Cases[] = {
+        {dtChange, 9, {u"4(10)"_s, u"5(10)"_s, u"6(10)"_s, u"7(10)"_s, u"8(10)"_s, u"9(10)"_s, u"10(10)"_s}},
+        {dtRegistration, 9, {u"6(10)"_s, u"7(10)"_s, u"9(10)"_s, u"10(10)"_s}},
+        {dtRegistration, 21, {u"1(22)"_s, u"2(22)"_s}},
+        {dtChange, 21, {u"1(22)"_s, u"2(22)"_s}},
+        {dtRegistration, 7, {u"1(09)"_s, u"2(09)"_s, u"3(09)"_s, u"4(09)"_s}},
+        {dtChange, 8, {u"1(10)"_s, u"3(10)"_s, u"5(10)"_s, u"6(10)"_s, u"7(10)"_s, u"9(10)"_s, u"10(10)"_s}},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, FirmTypeID %2").arg(int(Case.Kind)).arg(Case.FirmTypeID).toStdString());
+        auto Window = NewWindow();
+        if (Case.Kind == dtRegistration)
+            Window->OpenEmptyRegDocument(Case.FirmTypeID);
+        else
+            Window->OpenEmptyChangeDocument(Case.FirmTypeID);
+        QStringList Pages;
+        const TStripeReferenceList &List = Window->GetPaper()->GetStripeReferenceList();
+        for (int I = 0; I < List.Count(); ++I) {
+            const QString Expected = RovatNumberOfPage(List.Items(I)->GetStripeClass()->Name);
+            if (Expected.isEmpty())
+                continue;
+            SCOPED_TRACE(List.Items(I)->GetStripeClass()->Name.toStdString());
+            TRovat *Rovat = RovatOf(List.Items(I));
+            ASSERT_NE(Rovat, nullptr);
+            ASSERT_NE(Rovat->Rovatszám, nullptr);
+            EXPECT_EQ(Rovat->Rovatszám->GetDefaultValue(), Expected);
+            if (Pages.isEmpty() || Pages.last() != Expected)
+                Pages.append(Expected);
+        }
+        EXPECT_EQ(Pages, Case.Rovats);
+        // The page list names each of them by its own number.
+        for (const auto &Item : Window->PageListItems())
+            if (Item.Reference && !RovatNumberOfPage(Item.Reference->GetStripeClass()->Name).isEmpty())
+                EXPECT_TRUE(RovatNumberOfPage(Item.Reference->GetStripeClass()->Name)
+                                .startsWith(Item.Caption.section(u" - "_s, 0, 0) + u'('))
+                    << Item.Caption.toStdString();
+    }
 }
