@@ -117,6 +117,8 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     auto *address = new QFormLayout(GbOfficeAddress);
     vkZipNoHandler1 = new TvkZipNoHandler(GbOfficeAddress);
     vkZipNoHandler1->setObjectName(QStringLiteral("vkZipNoHandler1"));
+    // The boxes paint their own digits: the row keeps their designed size.
+    vkZipNoHandler1->setMinimumSize(vkZipNoHandler1->size());
     vkZipNoHandler1->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) { ZipNoChanged(); })));
     address->addRow(QStringLiteral("Irányítószám:"), vkZipNoHandler1);
     EdtWLVaros = NewEdit<TvkEditWithList>(GbOfficeAddress, "EdtWLVaros");

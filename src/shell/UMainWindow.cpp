@@ -28,6 +28,7 @@
 #include "framework/widgets/Uvk4Flasher.h"
 #include "platform/AppPaths.h"
 #include "platform/HttpClient.h"
+#include "platform/HungarianLocale.h"
 #include "platform/NamedMutex.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Resources.h"
@@ -49,7 +50,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QMenu>
 #include <QMenuBar>
@@ -1465,10 +1465,8 @@ TCounterSigner TForm1::CounterSigner(bool WithTime) const
     signer.CountersignLocation = TrimSpacesAndControls(FLawyerHandling->EdtWLVaros->text());
     signer.LawyerID = FLawyerHandling->KASZ();
     if (!signer.CountersignLocation.isEmpty()) {
-        const QLocale locale = QLocale::system();
         const QDateTime now = QDateTime::currentDateTime();
-        signer.CountersignDate = WithTime ? locale.toString(now, QLocale::ShortFormat)
-                                          : locale.toString(now.date(), QLocale::ShortFormat);
+        signer.CountersignDate = WithTime ? vk::hungarianDateTimeText(now) : vk::hungarianDateText(now.date());
     }
     return signer;
 }

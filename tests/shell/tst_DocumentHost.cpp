@@ -3,6 +3,7 @@
 #include "app/CourtFormDocumentWindow.h"
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/widgets/UDocumentHost.h"
+#include "framework/widgets/Uvk4TabControl.h"
 
 #include "framework/model/UsrMessages.h"
 #include "platform/WindowMessage.h"
@@ -26,6 +27,7 @@
 #include <QThread>
 #include <QFile>
 #include <QLabel>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -571,4 +573,19 @@ TEST_F(DocumentHostTest, ActivitiesOfTheOpenRegistrationRequestReachTheSecondDoc
     TTevékenységiKörList none;
     host.AddRequestActivities(none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// The document area's tabs are as wide as their captions need.
+TEST(DocumentArea, DocumentTabsShowTheirCaptionsWhole)
+{
+    TvkVisualDocument area;
+    area.resize(1000, 700);
+    area.show();
+    QTabBar *bar = area.PageControl()->tabBar();
+    bar->setVisible(true);
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_GE(bar->tabRect(i).width(), needed + 8);
+    }
 }

@@ -106,7 +106,11 @@ void TOiletPaper::AlignPaper()
     if (!FAlignmentEnabled)
         return;
     Prune();
-    const bool Updates = viewport()->updatesEnabled();
+    // Only the viewport's own switch is put back: while a parent has its updates
+    // off (a page control switching pages does so while it shows the new page),
+    // updatesEnabled() reads false, and writing that back would keep the paper
+    // from ever painting again.
+    const bool Updates = !viewport()->testAttribute(Qt::WA_ForceUpdatesDisabled);
     viewport()->setUpdatesEnabled(false);
     const int X = FPadding.Left + FBorderAroundPaper - HorzScrollPosition();
     int Y = FBorderAroundPaper + FPadding.Top;

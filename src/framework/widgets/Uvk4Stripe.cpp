@@ -6,6 +6,7 @@
 #include "Uvk4OiletPaper.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QPicture>
@@ -24,12 +25,39 @@ QList<QPointer<TvkStripe>> StripesHolding(QWidget *Widget)
     return Result;
 }
 
+// The control that last held the focus in each top-level window.
+QHash<const QWidget *, QPointer<QWidget>> &LastFocusOfWindow()
+{
+    static QHash<const QWidget *, QPointer<QWidget>> Last;
+    return Last;
+}
+
 // Focus enters and leaves a stripe when it moves into or out of the stripe or
 // any control inside it: stripes it leaves are told innermost first, then the
-// ones it enters outermost first.
+// ones it enters outermost first. Each window keeps its own focus: going to
+// another window (a tool window, a dialog) leaves nothing, and coming back to
+// the control that had the focus enters nothing, so a stripe that opens a
+// window on entry does not open it again when that window closes.
 void FocusMoved(QWidget *Old, QWidget *Now)
 {
-    const QList<QPointer<TvkStripe>> Left = StripesHolding(Old);
+    auto &LastFocus = LastFocusOfWindow();
+    LastFocus.removeIf([](const auto &Entry) { return Entry.value().isNull(); });
+    QWidget *Before = nullptr;
+    if (Now) {
+        const QWidget *Window = Now->window();
+        Before = Old && Old->window() == Window ? Old : LastFocus.value(Window).data();
+        LastFocus.insert(Window, Now);
+        if (Before == Now)
+            return;
+    } else {
+        // Focus cleared inside the active window is a real exit; a window that
+        // loses its activation keeps its focus control.
+        if (!Old || Old->window() != QApplication::activeWindow())
+            return;
+        Before = Old;
+        LastFocus.remove(Old->window());
+    }
+    const QList<QPointer<TvkStripe>> Left = StripesHolding(Before);
     const QList<QPointer<TvkStripe>> Entered = StripesHolding(Now);
     for (const QPointer<TvkStripe> &Stripe : Left)
         if (Stripe && !Entered.contains(Stripe))

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace widgettest;
 using namespace Qt::StringLiterals;
 
@@ -317,6 +319,61 @@ TEST(TvkStripe, FocusEnteringAndLeavingTheStripeFiresItsEvents)
         S.Target->setFocus();
         ASSERT_TRUE(S.Target->hasFocus());
         EXPECT_EQ(Log, S.Want);
+    }
+}
+
+// A tool window or a dialog taking the focus leaves the stripe it came from, in
+// its own window, holding the focus: neither going there nor coming back (the
+// window manager gives the activation back) exits or enters it.
+TEST(TvkStripe, AnotherWindowNeitherExitsNorReentersTheFocusedStripe)
+{
+    QWidget Window;
+    Window.resize(600, 400);
+    auto *Stripe = new TTestStripe(&Window);
+    Stripe->setGeometry(0, 0, 500, 200);
+    auto *Inside = new QLineEdit(Stripe);
+    auto *Outside = new QLineEdit(&Window);
+    Outside->move(0, 300);
+    QWidget Tool(nullptr, Qt::Tool);
+    auto *ToolEdit = new QLineEdit(&Tool);
+    Window.show();
+    Tool.show();
+    QApplication::processEvents(); // the windows' own activations first
+    QApplication::setActiveWindow(&Window);
+    Outside->setFocus();
+
+    std::vector<std::string> Log;
+    struct TLogger
+    {
+        std::vector<std::string> *Log;
+        void Enter(vk::Object *) { Log->push_back("enter"); }
+        void Exit(vk::Object *) { Log->push_back("exit"); }
+    } Logger{&Log};
+    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
+    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        QWidget *focused;
+        std::vector<std::string> want;
+    };
+    const Step Steps[] = {
+        {"into the stripe", [&] { Inside->setFocus(Qt::MouseFocusReason); }, Inside, {"enter"}},
+        {"to the tool window", [&] { QApplication::setActiveWindow(&Tool); ToolEdit->setFocus(); }, ToolEdit, {}},
+        {"tool window hidden, activation back",
+         [&] { Tool.hide(); QApplication::setActiveWindow(&Window); }, Inside, {}},
+        {"to another control of the window", [&] { Outside->setFocus(Qt::TabFocusReason); }, Outside, {"exit"}},
+        {"back into the stripe", [&] { Inside->setFocus(Qt::TabFocusReason); }, Inside, {"enter"}},
+    };
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.name);
+        Log.clear();
+        S.act();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), S.focused);
+        EXPECT_EQ(Log, S.want);
     }
 }
 
