@@ -100,9 +100,9 @@ TvkNaturalPersonBlock::TvkNaturalPersonBlock(QWidget *Parent, const TNaturalPers
     if (FLayout.BirthPlace) {
         // Only the picker fills it; it neither shows nor binds.
         int hidden = y;
-        TvkLabel *label = Caption(this, u"Születési hely:"_s, hidden);
+        lblSzületésiHely = Caption(this, u"Születési hely:"_s, hidden);
         vkSzületésiHely = EditRow(this, QString(), hidden, fieldWidth);
-        label->hide();
+        lblSzületésiHely->hide();
         vkSzületésiHely->setEnabled(false);
         vkSzületésiHely->hide();
     }
@@ -193,6 +193,19 @@ bool TvkNaturalPersonBlock::ResidenceMixed() const
         return FAddressForeign;
     }
     return false;
+}
+
+void TvkNaturalPersonBlock::ShowBirthPlace()
+{
+    if (!vkSzületésiHely || !vkSzületésiHely->isHidden())
+        return;
+    const int rowY = vkSzületésiHely->y();
+    OpenRow(this, rowY, CRow);
+    lblSzületésiHely->move(lblSzületésiHely->x(), rowY + 3);
+    vkSzületésiHely->move(vkSzületésiHely->x(), rowY);
+    lblSzületésiHely->show();
+    vkSzületésiHely->setEnabled(true);
+    vkSzületésiHely->show();
 }
 
 void TvkNaturalPersonBlock::SetNodeHandler(IvkXMLHandlerComponent *Value)

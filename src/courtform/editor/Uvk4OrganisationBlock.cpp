@@ -152,9 +152,7 @@ TCégazonosító *TvkOrganisationBlock::GetCégazonosító() const
 
 TAddressTypeSet TvkOrganisationBlock::SeatForm() const
 {
-    if (FLayout.Handler == TOrganisationLayout::hCégmutató || !FAddressType)
-        return CAddressMixed;
-    return FAddressType;
+    return FAddressType ? FAddressType : CAddressMixed;
 }
 
 void TvkOrganisationBlock::SetNodeHandler(IvkXMLHandlerComponent *Value)
