@@ -1246,6 +1246,9 @@ void TForm1::miVilloghibajelzs1Click()
 void TForm1::miTEÁORnyomtatásaszerőzdésmintáraClick()
 {
     StoreTeaorPrintSetting();
+    // An open template shows and prints its activity codes by the new setting at once.
+    if (FvkVisualDocument)
+        FvkVisualDocument->SZMSetPrintTEAOR(FMenuItems[miTEÁORnyomtatásaszerőzdésmintára]->isChecked());
 }
 
 // --- other menu handlers

@@ -47,6 +47,7 @@ struct FakeLog
     bool ConvertSucceeds = true;
     int Imports = 0;
     QStringList Closed; // titles of the documents closed
+    QList<bool> PrintTEAOR; // the TEÁOR printing switches handed to a window
 };
 
 FakeLog &Log()
@@ -103,6 +104,7 @@ public:
     void StoreCurrentXML() override { FModified = false; }
     QString Filename() const override { return FFile; }
     void Print() override {}
+    void SetPrintTEAOR(bool PrintTEAOR) override { Log().PrintTEAOR << PrintTEAOR; }
     void NewEmptyRequest(TDocumentType, TFirmTypeID FirmTypeID) override
     {
         FXML = vk::xml::Document::parseString(QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"%1\"/></Nyomtatvány>")
@@ -587,5 +589,24 @@ TEST(DocumentArea, DocumentTabsShowTheirCaptionsWhole)
         SCOPED_TRACE(bar->tabText(i).toStdString());
         const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
         EXPECT_GE(bar->tabRect(i).width(), needed + 8);
+    }
+}
+
+// The TEÁOR printing switch is handed to an open template as soon as it is
+// clicked, not only when the next template opens.
+TEST_F(DocumentHostTest, TheTEAORSwitchReachesTheOpenTemplateAtOnce)
+{
+    TForm1 window;
+    window.ActFileOpenAccept(Fixture(QStringLiteral("minta.xml"), "<SzerződésMinta><ÁltalánosAdatok/></SzerződésMinta>"));
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    ASSERT_NE(Fake(window.VisualDocument()->vkVisualSZMDoc()), nullptr);
+    // Opening hands over the stored setting (off).
+    EXPECT_FALSE(Log().PrintTEAOR.isEmpty());
+    EXPECT_FALSE(Log().PrintTEAOR.contains(true));
+    for (bool ticked : {true, false}) {
+        Log().PrintTEAOR.clear();
+        window.MenuItem(miTEÁORnyomtatásaszerőzdésmintára)->trigger();
+        EXPECT_EQ(window.MenuItem(miTEÁORnyomtatásaszerőzdésmintára)->isChecked(), ticked);
+        EXPECT_EQ(Log().PrintTEAOR, QList<bool>{ticked});
     }
 }
