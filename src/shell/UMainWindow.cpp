@@ -14,6 +14,7 @@
 #include "UDelayedPoster.h"
 #include "UDocumentWindow.h"
 #include "UPreviewLauncher.h"
+#include "UUserManual.h"
 #include "UExportDialogs.h"
 #include "UVisualDocument.h"
 #include "UVKHost.h"
@@ -1171,7 +1172,7 @@ void TForm1::ProvideHelpFile()
         }
         const QString help = folder + S(SHelpFileName);
         if (!QFile::exists(help)) {
-            const std::optional<QByteArray> bytes = vk::resourceBytes(S(SHelpResource));
+            const std::optional<QByteArray> bytes = UserManualBytes();
             QSaveFile file(help);
             if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
                 return; // the items keep the visibility they had

@@ -495,6 +495,39 @@ TEST_F(DocumentHostTest, PastingFixesTheLookAlikeLetters)
     EXPECT_EQ(dialog.EdtKASZ->text(), QStringLiteral("õ"));
 }
 
+TEST_F(DocumentHostTest, PasteButtonsInsertAtTheCursor)
+{
+    LoadStoredSettings();
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmAdd);
+    struct Case
+    {
+        const char *name;
+        QLineEdit *edit;
+        QToolButton *button;
+        int cursor, selected; // the selection runs from the cursor
+        QString typed, clipboard, want;
+    };
+    const Case cases[] = {
+        {"name, cursor in the middle", dialog.EdtName, dialog.spbName, 4, 0, QStringLiteral("Dr. Anna"), QStringLiteral("Kõvári "),
+         QStringLiteral("Dr. Kővári Anna")},
+        {"name, cursor at the start", dialog.EdtName, dialog.spbName, 0, 0, QStringLiteral("Anna"), QStringLiteral("Dr. "), QStringLiteral("Dr. Anna")},
+        {"chamber number over a selection", dialog.EdtKASZ, dialog.spbNyilvSzam, 2, 3, QStringLiteral("12xxx67"), QStringLiteral("345"),
+         QStringLiteral("1234567")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit->setText(c.typed);
+        c.edit->setSelection(c.cursor, c.selected);
+        if (c.selected == 0)
+            c.edit->setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(c.clipboard);
+        c.button->click();
+        EXPECT_EQ(c.edit->text(), c.want);
+        EXPECT_EQ(c.edit->selectedText(), c.want); // the whole text is selected after a paste
+    }
+}
+
 TEST_F(DocumentHostTest, DeletingARecordWithAMissingFieldIsRefused)
 {
     LoadStoredSettings();
