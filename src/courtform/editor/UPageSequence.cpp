@@ -2,7 +2,9 @@
 
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Nevfogl1.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 
 namespace {
 

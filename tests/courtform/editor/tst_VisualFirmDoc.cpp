@@ -4,7 +4,9 @@
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Fejlec.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 #include "support/ScriptedPresenter.h"
 #include "PrintTestSupport.h"
 
