@@ -637,7 +637,7 @@ void PickFirm(QWidget *Window, IvkXMLHandlerComponent *Node, QWidget *NameContro
     if (auto *Name = dynamic_cast<TvkTextControlBase *>(NameControl))
         Name->SetText(Picker.vkNév->GetText());
     if (Number)
-        Number->SetText(Which == TPickedNumber::CjszOnly ? TrimSpacesAndControls(Picker.vkCégjegyzékszám->GetText())
+        Number->SetText(Which == TPickedNumber::CjszOnly ? Picker.GetCjsz()
                                                           : Picker.GetCjszOrNysz());
     if (Seat)
         if (Uvk4SZM::TSZM_TagoltCím *Cím = Seat->TagoltCím()) {

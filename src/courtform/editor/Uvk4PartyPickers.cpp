@@ -570,12 +570,18 @@ void TvkFirmPickerBase::FillFieldsFromFoundingNode(const vk::xml::Node &Node)
     vkNincsEUID->SetXMLValue(QString());
 }
 
-QString TvkFirmPickerBase::GetCjszOrNysz() const
+QString TvkFirmPickerBase::GetCjsz() const
 {
     // The boxes hold ten digits; the number is given as it is written, "01-09-123456".
     const QString digits = TrimSpacesAndControls(vkCégjegyzékszám->GetXMLValue());
-    if (!digits.isEmpty())
-        return digits.size() == 10 ? digits.left(2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4) : digits;
+    return digits.size() == 10 ? digits.left(2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4) : digits;
+}
+
+QString TvkFirmPickerBase::GetCjszOrNysz() const
+{
+    const QString cjsz = GetCjsz();
+    if (!cjsz.isEmpty())
+        return cjsz;
     for (const TvkEdit *edit : {vkNyilvántartásiSzám, vkKülföldiNyilvántartásiSzám}) {
         const QString text = TrimSpacesAndControls(edit->GetText());
         if (!text.isEmpty())

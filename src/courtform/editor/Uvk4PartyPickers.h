@@ -214,6 +214,8 @@ public:
     virtual void FillFieldsFromXMLNode(const vk::xml::Node &Node);
     void FillFieldsFromFoundingNode(const vk::xml::Node &Node);
     // The shown registration number, else the register number, else the foreign one.
+    // The company registration number as written, or empty.
+    QString GetCjsz() const;
     virtual QString GetCjszOrNysz() const;
 
     TvkEditWithList *vkEDBFirms = nullptr;

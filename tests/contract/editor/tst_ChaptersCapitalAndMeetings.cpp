@@ -18,6 +18,7 @@
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/VclShape.h"
@@ -509,7 +510,7 @@ TEST_F(ChaptersCapitalAndMeetingsTest, FirmPickersFillTheNumberTheirFieldAsksFor
         QString Want;
     };
     const TCase Cases[] = {
-        {"auditor firm with a registration number", true, u"01-09-123456"_s, QString(), u"01-09-123456"_s},
+        {"auditor firm with a registration number", true, u"0109123456"_s, QString(), u"01-09-123456"_s},
         {"auditor firm with a register number only", true, QString(), u"12345"_s, QString()},
         {"shareholder firm with a register number only", false, QString(), u"12345"_s, u"12345"_s},
     };
@@ -540,7 +541,8 @@ TEST_F(ChaptersCapitalAndMeetingsTest, FirmPickersFillTheNumberTheirFieldAsksFor
             if (!Picker)
                 return int(QDialog::Rejected);
             Picker->vkNév->SetText(u"Minta Audit Kft."_s);
-            Picker->vkCégjegyzékszám->SetText(Case.Cjsz);
+            // The boxes hold the ten digits; the field gets the number as written.
+            Picker->vkCégjegyzékszám->SetXMLValue(Case.Cjsz);
             Picker->vkNyilvántartásiSzám->SetText(Case.Nysz);
             return int(QDialog::Accepted);
         });
