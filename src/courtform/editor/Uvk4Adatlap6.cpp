@@ -561,10 +561,11 @@ void TvkAdatlap6::AssignControls()
             break;
         AppendEntry(Next);
     }
-    // Binding shows the count and writes nothing: the file's count stays until
-    // the user changes the attachments.
-    if (Count)
-        lblCount->SetXMLValue(QString::number(CountFilledAttachments()));
+    if (Count) {
+        if (TvkNodeHandler *Node = Count->NodeHandlerBehind())
+            Node->SetXMLNodeText(QString::number(CountFilledAttachments()));
+        Count->SetControlValueFromXML();
+    }
     SetSectionNodeHandler(List);
     List->StateChangeNotification(vkStatusThumbnail);
     UpdateHeight();

@@ -9,7 +9,7 @@
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class TvkCheckBox : public TCRBase, public IvkXMLInputControl, public IValueNotShown
+class TvkCheckBox : public TCRBase, public IvkXMLInputControl
 {
 public:
     explicit TvkCheckBox(QWidget *Parent = nullptr);
@@ -24,8 +24,6 @@ public:
     // Checked for TxtChecked, unchecked for TxtUnchecked, otherwise grayed when
     // allowed and unchecked when not (exact comparison).
     void SetXMLValue(const QString &Value) override;
-    // A text that is none of the box's own: shown unchecked and kept by the node.
-    QString GetValueNotShownHint() const override;
     const TTextChangeNotificationList &GetTextChangeNotificationList() const { return FTextChangeNotificationList; }
 
     QString GetTxtUnchecked() const { return FTxtUnchecked; }
@@ -60,6 +58,4 @@ private:
     QString FTxtGrayed;
     bool FAllowGrayed = false;
     TCheckBoxState FState = cbUnchecked;
-    // The value last given that is none of the box's texts; empty when there is none.
-    QString FValueNotShown;
 };
