@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh libreoffice-writer-nogui poppler-utils
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Debug builds would otherwise key every object on the checkout's folder, so a
+# fresh clone elsewhere could not reuse what was built before.
+export CCACHE_NOHASHDIR=1
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j"$(nproc)"
