@@ -8,7 +8,6 @@
 #include "courtform/editor/PrintChoice.h"
 #include "courtform/editor/UPageSequence.h"
 #include "courtform/editor/UVisualFirmDoc.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
 
 #include "framework/widgets/PrintTarget.h"
 #include "framework/widgets/UPrinting.h"
@@ -125,10 +124,7 @@ int CmdPages(const QStringList &Args)
         else if (ClassName == QLatin1String("TvkFejlecCegf"))
             Group = 2;
         const QString GroupName = Group >= 0 && Group < Groups.size() ? Groups[Group] : QStringLiteral("-");
-        QString Line = ClassName + QLatin1Char('\t') + GroupName + QLatin1Char('\t') + Caption;
-        if (IsPlaceholderPageClass(Reference->GetStripeClass()))
-            Line += QStringLiteral("\tplaceholder");
-        Out(Line);
+        Out(ClassName + QLatin1Char('\t') + GroupName + QLatin1Char('\t') + Caption);
     }
     return 0;
 }
