@@ -48,16 +48,6 @@ TvkEdit *NewAddressEdit(QWidget *Parent, const QString &Hint, int MaxLength, boo
     return Edit;
 }
 
-TvkLabel *NewSmallLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry)
-{
-    auto *Label = new TvkLabel(Caption, Parent);
-    QFont Font = Label->font();
-    Font.setPointSize(std::max(6, Font.pointSize() - 2));
-    Label->setFont(Font);
-    Label->setGeometry(Geometry);
-    return Label;
-}
-
 void Bind(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control)
 {
     if (Handler)
@@ -100,6 +90,16 @@ void CollectFrom(const vk::xml::Node &Node, TAddressTypeSet Accepted, std::map<Q
 }
 
 } // namespace
+
+TvkLabel *NewSmallLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry)
+{
+    auto *Label = new TvkLabel(Caption, Parent);
+    QFont Font = Label->font();
+    Font.setPointSize(std::max(6, Font.pointSize() - 2));
+    Label->setFont(Font);
+    Label->setGeometry(Geometry);
+    return Label;
+}
 
 TAddressTypes AddressTypeOfNode(const vk::xml::Node &Node)
 {

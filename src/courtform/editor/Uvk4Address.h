@@ -180,3 +180,6 @@ private:
 // document); the shell sets and clears it. While set, the dual picker opens.
 void SetAddressPickerSecondDocument(const vk::xml::DocumentPtr &Document);
 vk::xml::DocumentPtr AddressPickerSecondDocument();
+
+// The two-line captions under address boxes ("város," over "község"), in a smaller font.
+TvkLabel *NewSmallLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry);

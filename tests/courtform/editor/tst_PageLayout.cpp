@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -34,15 +33,12 @@ int BottomOf(const QWidget *Control)
     return Control->y() + Control->height();
 }
 
-// Faults that other work mends: the lawyer's and the attachment pages of the
-// data sheet, and the address stripe's title (its width and the picker button
-// standing over it).
-// An entry goes when its page is mended.
+// A known fault left for later: the address stripe's title box is narrower than
+// the data sheet's seat caption. It goes when the title box grows.
 bool MendedElsewhere(const QString &Problem)
 {
-    static const QRegularExpression TitleUnderButton(u"TvkLabel «(.+)» at \\([^)]*\\) and QPushButton «\\1»"_s);
-    return Problem.startsWith(u"TvkAdatlap9: "_s) || Problem.startsWith(u"TvkAdatlap6: "_s)
-        || TitleUnderButton.match(Problem).hasMatch() || Problem.contains(u"«A cég (leendő) székhelye:»"_s);
+    // The data sheet's seat title is wider than the address stripe's title box.
+    return Problem.contains(u"«A cég (leendő) székhelye:»"_s);
 }
 
 // Every page of the window's document, laid out on the paper one view at a
