@@ -27,6 +27,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int CRoleIndex = Qt::UserRole + 10;
+constexpr int CGroupDataSheet = 0;
+constexpr int CGroupNameReservation = 3;
 
 const char16_t *const SGroupHeaders[4] = {u"Adatlap", u"Általános adatok", u"Cégformától függő adatok",
                                           u"Névfoglalási kérelem"};
@@ -46,6 +48,15 @@ int ChainLength(TStripeReference *Reference)
         Section = Section->GetNextSection();
     }
     return Count;
+}
+
+// A page that shows a state starts ticked, an empty optional rovat does not.
+// The data sheet is the request itself: its pages (the request sentence and
+// the fee among them) start ticked whatever they show, or a request would
+// print without them unless the user noticed.
+bool StartsTicked(const TPrintChoiceItem &Item)
+{
+    return Item.ImageIndex >= 0 || Item.Group == CGroupDataSheet || Item.Group == CGroupNameReservation;
 }
 
 } // namespace
@@ -130,7 +141,7 @@ void TfrmPrintPageChoice::AddItem(const TPrintChoiceItem &Item)
     Line->setData(Qt::UserRole + 1, Group);
     Line->setData(Qt::UserRole + 2, Item.ImageIndex);
     Line->setData(CRoleIndex, true);
-    Line->setCheckState(Item.ImageIndex >= 0 ? Qt::Checked : Qt::Unchecked);
+    Line->setCheckState(StartsTicked(Item) ? Qt::Checked : Qt::Unchecked);
     ListView1->insertItem(Row, Line);
     ListView1ItemChecked();
 }

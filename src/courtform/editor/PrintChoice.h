@@ -48,7 +48,8 @@ public:
     // The subtitle the company-form header prints with.
     void SetCompanyFormTitle(const QString &Value) { FCompanyFormTitle = Value; }
 
-    // Adds an item; it starts ticked when it shows a state.
+    // Adds an item; it starts ticked when it shows a state or belongs to the
+    // data sheet.
     void AddItem(const TPrintChoiceItem &Item);
     void AssignSRList(TStripeReferenceList *SourceStripeReferenceList);
 

@@ -131,7 +131,7 @@ void TvkVisualFirmDoc::CreateListIconHandler(QListWidgetItem *Item, IvkXMLHandle
 {
     auto Handler = std::make_unique<TvkIconHandler>();
     Handler->SetLVListItem(Item);
-    SectionNodeHandler->StateChangeNotification(Handler.get());
+    Handler->Follow(SectionNodeHandler);
     FIconHandlerList.push_back(std::move(Handler));
 }
 

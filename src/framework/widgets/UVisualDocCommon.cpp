@@ -19,6 +19,14 @@ TvkIconHandler::~TvkIconHandler()
     destroying();
 }
 
+void TvkIconHandler::Follow(IvkXMLHandlerComponent *Handler)
+{
+    if (!Handler)
+        return;
+    Handler->StateChangeNotification(this);
+    SetVKStateAndHint(Handler->GetState(), Handler->GetStateString());
+}
+
 void TvkIconHandler::SetVKStateAndHint(TvkState Value, const QString &Hint)
 {
     if (isDestroying() || !FLVListItem)

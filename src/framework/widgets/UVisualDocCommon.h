@@ -25,6 +25,11 @@ public:
     // The image index the item shows: the state's ordinal minus one, -1 for none.
     int GetImageIndex() const { return FImageIndex; }
 
+    // Subscribes to Handler's state changes and shows its state at once: a
+    // state computed before the subscription is never announced again, so
+    // the item would otherwise stay blank until the next change below it.
+    void Follow(IvkXMLHandlerComponent *Handler);
+
     void SetVKStateAndHint(TvkState Value, const QString &Hint) override;
     vk::Component *GetComponent() override { return this; }
 

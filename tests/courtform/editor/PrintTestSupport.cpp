@@ -126,6 +126,16 @@ QStringList TPrintRun::Classes() const
     return Result;
 }
 
+void OpenEmptyRequest(TvkVisualFirmDoc &Window, TDocumentType Kind, TFirmTypeID FirmTypeID)
+{
+    if (Kind == dtRegistration)
+        Window.OpenEmptyRegDocument(FirmTypeID);
+    else if (Kind == dtChange)
+        Window.OpenEmptyChangeDocument(FirmTypeID);
+    else
+        Window.OpenEmptyNameResDocument();
+}
+
 void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group)
 {
     for (int I = 0; I < Dialog.ItemCount(); ++I)
@@ -154,21 +164,23 @@ void FillEmptyLeaves(TvkDocument &Document, const vk::xml::Node &Element)
     }
 }
 
+vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name)
+{
+    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
+        if (!Child.isElement())
+            continue;
+        if (Child.localName() == Name)
+            return Child;
+        if (vk::xml::Node Found = FindElement(Child, Name); !Found.isNull())
+            return Found;
+    }
+    return vk::xml::Node();
+}
+
 void FillLawyer(TvkDocument &Document)
 {
-    const vk::xml::Node Root = Document.GetXMLDocument()->documentElement();
-    std::function<vk::xml::Node(const vk::xml::Node &)> Find = [&](const vk::xml::Node &Element) {
-        for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
-            if (!Child.isElement())
-                continue;
-            if (Child.localName() == u"JogiKépviselőAdatai"_s)
-                return Child;
-            if (vk::xml::Node Found = Find(Child); !Found.isNull())
-                return Found;
-        }
-        return vk::xml::Node();
-    };
-    const vk::xml::Node Lawyer = Find(Root);
+    const vk::xml::Node Lawyer =
+        FindElement(Document.GetXMLDocument()->documentElement(), u"JogiKépviselőAdatai"_s);
     if (!Lawyer.isNull())
         FillEmptyLeaves(Document, Lawyer);
 }

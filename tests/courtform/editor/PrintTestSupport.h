@@ -8,6 +8,7 @@
 
 #include "courtform/editor/PrintChoice.h"
 
+#include "framework/model/UDocumentInformation.h"
 #include "framework/widgets/PrintTarget.h"
 
 #include "platform/xml/Dom.h"
@@ -19,6 +20,7 @@
 #include <functional>
 
 class TvkDocument;
+class TvkVisualFirmDoc;
 class TvkStripe;
 
 namespace printtest {
@@ -61,12 +63,19 @@ public:
     QList<TPrintedFrame> Frames;
 };
 
+// Opens a new, empty request of Kind in Window (FirmTypeID unused for a name
+// reservation).
+void OpenEmptyRequest(TvkVisualFirmDoc &Window, TDocumentType Kind, TFirmTypeID FirmTypeID);
+
 // Ticks the items of one group and unticks the others.
 void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group);
 
 // Puts a short plausible text into every empty text leaf below Element that
 // has a handler (names, places, numbers by the element's name).
 void FillEmptyLeaves(TvkDocument &Document, const vk::xml::Node &Element);
+
+// The first element named Name below Element, depth first; null when none.
+vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name);
 
 // The legal representative as the lawyer registry writes it: every field.
 void FillLawyer(TvkDocument &Document);

@@ -11,6 +11,9 @@
 
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/UPrinting.h"
+#include "platform/widgets/ModalRunner.h"
+
+#include <QPushButton>
 
 #include <QTemporaryDir>
 
@@ -216,4 +219,87 @@ TEST(PrintedRequest, VatDeclarationOnlyStartsOnTheHeadersSheetAndIsWhole)
     EXPECT_TRUE(First.contains(u"NyilatkozataNAVszámára"_s)) << Out.Sheets.first().toStdString();
     ExpectOnPaper(Out, CVatHeadings);
     EXPECT_EQ(Run.Classes(), (QStringList{u"TvkFejlec"_s, u"TvkAdatlap8"_s, u"TvkAdatlap8C"_s, u"TvkAdatlap8T"_s}));
+}
+
+// The page-choice dialog as the window shows it: a new request with only its
+// fees typed in is printed with the items ticked at first, and the request
+// sentence and the fee reach the paper.
+TEST(PrintedRequest, FirstTicksPrintTheRequestSentenceAndTheFee)
+{
+    const QStringList DataSheet{u"Eljárás adatai"_s,          u"A cég elnevezése"_s, u"A cég székhelye"_s,
+                                u"Költségtérítés, illeték"_s, u"Mellékletek"_s,      u"ÁFA nyilatkozat"_s,
+                                u"Jogi képviselő adatai"_s};
+    struct TCase
+    {
+        const char *Name;
+        TDocumentType Kind;
+        QStringList Ticked; // every other item starts unticked
+        QString Sentence;   // the request's own sentence; none on a name reservation
+    };
+    const TCase Cases[] = {
+        {"Registration", dtRegistration,
+         DataSheet + QStringList{u"1 - Cégforma"_s, u"2 - Cégnév"_s, u"5 - Székhely"_s,
+                                 u"8 - Létesítő okirat kelte"_s, u"9 - Tevékenység"_s, u"11 - Jegyzett tőke"_s,
+                                 u"13 - Képviseletre jogosultak"_s, u"45 - Elektronikus elérhetőség"_s,
+                                 u"1 - A tag(ok) adatai"_s},
+         u"azzal a kérelemmel fordul a Tisztelt Bírósághoz, hogy a mellékelt iratok alapján a céget a "
+         u"cégjegyzékbe bejegyezni szíveskedjék."_s},
+        {"Change", dtChange,
+         {u"Cégjegyzékszám"_s, u"Eljárás adatai"_s, u"A cég elnevezése"_s, u"A cég székhelye"_s,
+          u"Költségtérítés, illeték"_s, u"Mellékletek"_s, u"Jogi képviselő adatai"_s},
+         u"azzal a kérelemmel fordul a Tisztelt Bírósághoz, hogy a bejelentett változás(oka)t a "
+         u"cégnyilvántartásba bejegyezni szíveskedjék."_s},
+        {"Reservation", dtReservation,
+         {u"Névfoglalási kérelem"_s, u"Cégjegyzékszám"_s, u"Elnevezés"_s, u"A cég (leendő) székhelye"_s,
+          u"Illeték"_s, u"A (leendő) cég lefoglalni kívánt elnevezése"_s, u"Jogi képviselő adatai"_s},
+         QString()},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        QTemporaryDir Dir;
+        auto Window = std::make_unique<TvkVisualFirmDoc>();
+        Window->resize(1200, 800);
+        printtest::OpenEmptyRequest(*Window, Case.Kind, 7);
+        TvkDocument &Document = *Window->GetvkDocument();
+        const vk::xml::Node Root = Document.GetXMLDocument()->documentElement();
+        for (const auto &[Element, Value] : {std::pair{u"IlletékÖsszeg"_s, u"50000"_s},
+                                             std::pair{u"KöltségtérítésÖsszeg"_s, u"5000"_s}}) {
+            const vk::xml::Node Node = printtest::FindElement(Root, Element);
+            if (Case.Kind == dtReservation && Element == u"KöltségtérítésÖsszeg"_s)
+                continue;
+            ASSERT_FALSE(Node.isNull()) << Element.toStdString();
+            Document.GetHandler(Node)->SetXMLNodeText(Value);
+        }
+
+        const QString Pdf = Dir.filePath(u"request.pdf"_s);
+        vk::PdfFileTarget Sheets(Pdf, 150);
+        SharedPrinter().SetPrintTarget(&Sheets);
+        vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+        QStringList Ticked, Unticked;
+        vk::setModalHook([&](QDialog &Shown) {
+            auto *Dialog = dynamic_cast<TfrmPrintPageChoice *>(&Shown);
+            EXPECT_TRUE(Dialog);
+            if (!Dialog)
+                return int(QDialog::Rejected);
+            Dialog->show();
+            for (int I = 0; I < Dialog->ItemCount(); ++I)
+                (Dialog->IsChecked(I) ? Ticked : Unticked) << Dialog->Item(I).Caption;
+            EXPECT_TRUE(Dialog->Button3->isEnabled());
+            Dialog->Button3->click();
+            return Dialog->result();
+        });
+        Window->Print(false);
+        vk::setModalHook({});
+        vk::setPrintDialogHook({});
+        SharedPrinter().SetPrintTarget(nullptr);
+
+        EXPECT_EQ(Ticked, Case.Ticked) << "unticked: " << Unticked.join(u", "_s).toStdString();
+        const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf);
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        const QString All = testsupport::Squashed(Read.Sheets.join(u'\n'));
+        if (!Case.Sentence.isEmpty())
+            EXPECT_TRUE(All.contains(testsupport::Squashed(Case.Sentence))) << Read.Sheets.join(u'\n').toStdString();
+        EXPECT_TRUE(All.contains(testsupport::Squashed(u"Az illeték összege:"_s)));
+        EXPECT_TRUE(All.contains(u"50000"_s) || All.contains(u"50.000"_s)) << Read.Sheets.join(u'\n').toStdString();
+    }
 }

@@ -684,12 +684,7 @@ TEST(DataSheet, HeaderFollowsTheRequestKind)
                               TCase{dtChange, u"Változásbejegyzési kérelem"_s},
                               TCase{dtReservation, u"Névfoglalási kérelem"_s}}) {
         auto Window = NewWindow();
-        if (Case.Kind == dtRegistration)
-            Window->OpenEmptyRegDocument(7);
-        else if (Case.Kind == dtChange)
-            Window->OpenEmptyChangeDocument(7);
-        else
-            Window->OpenEmptyNameResDocument();
+        printtest::OpenEmptyRequest(*Window, Case.Kind, 7);
         auto *Header = FrameOf<TvkFejlec>(*Window);
         ASSERT_NE(Header, nullptr);
         EXPECT_EQ(Header->vkLblTitle->text(), Case.Title);
