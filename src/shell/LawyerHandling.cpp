@@ -17,7 +17,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -43,6 +45,38 @@ TEdit *NewEdit(QWidget *Parent, const char *Name, const char16_t *Hint = nullptr
     if (Hint)
         edit->setToolTip(S(Hint));
     return edit;
+}
+
+// The picture of the paste buttons: a clipboard with a sheet on it, drawn at
+// the size asked for so that it stays sharp at any scale.
+QIcon PasteIcon()
+{
+    QPixmap Picture(32, 32);
+    Picture.fill(Qt::transparent);
+    QPainter P(&Picture);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(QPen(QColor(90, 60, 30), 2));
+    P.setBrush(QColor(190, 140, 80));
+    P.drawRoundedRect(QRectF(5, 5, 20, 25), 3, 3);
+    P.setBrush(QColor(160, 160, 160));
+    P.setPen(QPen(QColor(70, 70, 70), 1.5));
+    P.drawRoundedRect(QRectF(10, 2, 10, 6), 2, 2);
+    P.setPen(QPen(QColor(60, 80, 120), 1.5));
+    P.setBrush(Qt::white);
+    P.drawRect(QRectF(13, 11, 16, 19));
+    for (int Y = 16; Y <= 26; Y += 4)
+        P.drawLine(QPointF(16, Y), QPointF(26, Y));
+    P.end();
+    return QIcon(Picture);
+}
+
+QToolButton *NewPasteButton(QWidget *Parent, const char *Name, const QString &Hint)
+{
+    auto *Button = new QToolButton(Parent);
+    Button->setObjectName(QString::fromUtf8(Name));
+    Button->setToolTip(Hint);
+    Button->setIcon(PasteIcon());
+    return Button;
 }
 
 QString Trimmed(const QLineEdit *Edit)
@@ -81,6 +115,8 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     auto *top = new QFormLayout;
     CbLawyers = new QComboBox(this);
     CbLawyers->setObjectName(QStringLiteral("CbLawyers"));
+    // The longest lawyer's name shows whole.
+    CbLawyers->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     top->addRow(QStringLiteral("Jogi képviselő:"), CbLawyers);
     column->addLayout(top);
 
@@ -88,9 +124,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     GbData->setObjectName(QStringLiteral("GbData"));
     auto *data = new QFormLayout(GbData);
     EdtName = NewEdit(GbData, "EdtName", u"A jogi képviselő neve");
-    spbName = new QToolButton(GbData);
-    spbName->setObjectName(QStringLiteral("spbName"));
-    spbName->setToolTip(QStringLiteral("Név beillesztése"));
+    spbName = NewPasteButton(GbData, "spbName", QStringLiteral("Név beillesztése"));
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(EdtName);
     nameRow->addWidget(spbName);
@@ -103,9 +137,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     data->addRow(QStringLiteral("Telefon:"), EdtTelefon);
     EdtKASZ = NewEdit(GbData, "EdtKASZ", u"Kamarai azonosító szám");
     EdtKASZ->setMaxLength(20);
-    spbNyilvSzam = new QToolButton(GbData);
-    spbNyilvSzam->setObjectName(QStringLiteral("spbNyilvSzam"));
-    spbNyilvSzam->setToolTip(QStringLiteral("Kamarai azonosító beillesztése"));
+    spbNyilvSzam = NewPasteButton(GbData, "spbNyilvSzam", QStringLiteral("Kamarai azonosító beillesztése"));
     auto *kaszRow = new QHBoxLayout;
     kaszRow->addWidget(EdtKASZ);
     kaszRow->addWidget(spbNyilvSzam);
@@ -135,6 +167,8 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     EdtAjtó = NewEdit(GbOfficeAddress, "EdtAjtó");
     address->addRow(QStringLiteral("Ajtó:"), EdtAjtó);
     column->addWidget(GbOfficeAddress);
+    // A taller dialog keeps its rows together; the room goes above the buttons.
+    column->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -276,6 +310,7 @@ void TFrmLawyerHandling::CbLawyersChange()
     auto contactText = [&](const char *name) {
         return contact.isNull() ? QString() : contact.findChild(QString::fromUtf8(name)).peekText();
     };
+    auto fitted = qScopeGuard([this] { FitFieldsToValues(); });
     EdtName->setText(text(QStringLiteral("Neve")));
     EdtMunkáltatóNeve->setText(text(QStringLiteral("MunkáltatóNeve")));
     EdtKASZ->setText(text(QStringLiteral("KamaraiAzonosítóSzám")));
@@ -286,6 +321,20 @@ void TFrmLawyerHandling::CbLawyersChange()
     for (int i = 1; i < 7; ++i)
         addressEdits[i - 1]->setText(officeText(CAddressElements[i]));
     BtnOK->setEnabled(true);
+}
+
+void TFrmLawyerHandling::FitFieldsToValues()
+{
+    for (QLineEdit *edit : AllEdits()) {
+        // What the field adds around its text: its hint is 17 'x' wide plus that.
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int chrome = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
+                                       chrome + metrics.horizontalAdvance(edit->text())));
+    }
+    const QSize needed = sizeHint().expandedTo(size());
+    if (needed != size())
+        resize(needed);
 }
 
 QString TFrmLawyerHandling::LawyerName() const

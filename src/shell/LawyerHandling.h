@@ -103,6 +103,9 @@ private:
     void WriteFields(vk::xml::Node Record);
     vk::xml::Node SelectedRecord() const;
     QList<QLineEdit *> AllEdits() const;
+    // Widens the fields (and the dialog) so that the values they hold show
+    // whole; the dialog never shrinks under the user's hand.
+    void FitFieldsToValues();
     // A postal code typed or pasted: its settlements become the town's list,
     // a single one the town itself.
     void ZipNoChanged();

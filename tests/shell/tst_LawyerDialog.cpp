@@ -13,7 +13,10 @@
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace shelltest;
 
@@ -185,19 +188,58 @@ TEST_F(LawyerDialogTest, WritingALawyerIntoARequestLeavesTheOtherAddressPartsAlo
         EXPECT_EQ(text(k.handler), k.value);
 }
 
-// Laid out under the installed fonts, in every mode, the dialog shows its
-// captions whole and its postal-code boxes at their full height.
+// Laid out under the installed fonts, in every mode and while editing, the
+// dialog shows its captions and a long record's values whole, its postal-code
+// boxes at their full height and its paste buttons with a picture; made
+// taller, it keeps its rows together above the buttons.
 TEST_F(LawyerDialogTest, EveryModeShowsItsTextsWhole)
 {
     LoadStoredSettings();
     AddLawyer(QStringLiteral("Dr. Hosszúnevű-Szentgyörgyvölgyi Kristóf Zsigmond"), QStringLiteral("1052"));
-    for (TFrmMode mode : {fmEdit, fmAdd, fmDelete, fmApply}) {
-        SCOPED_TRACE(int(mode));
+    vk::xml::Node record = SettingsElement(S(SÜgyvédek)).findChild(S(SÜgyvéd));
+    record.childOrCreate(QStringLiteral("MunkáltatóNeve"))
+        .setText(QStringLiteral("Szentgyörgyvölgyi és Társai Ügyvédi Iroda Budapest"));
+    record.childOrCreate(QStringLiteral("Kapcsolat"))
+        .childOrCreate(QStringLiteral("Email"))
+        .setText(QStringLiteral("kristof.szentgyorgyvolgyi@szentgyorgyvolgyi-ugyvedek.hu"));
+    struct TCase
+    {
+        const char *Name;
+        TFrmMode Mode;
+        bool Editing; // "Szerkesztés" pressed
+    };
+    for (const TCase &c : {TCase{"edit", fmEdit, false}, TCase{"editing", fmEdit, true}, TCase{"add", fmAdd, false},
+                           TCase{"delete", fmDelete, false}, TCase{"apply", fmApply, false}}) {
+        SCOPED_TRACE(c.Name);
         TFrmLawyerHandling dialog;
-        dialog.SetMode(mode);
+        dialog.SetMode(c.Mode);
         dialog.show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(vktest::LayoutProblems(&dialog), QStringList());
+        if (c.Mode == fmAdd)
+            dialog.CbLawyers->setCurrentIndex(0), dialog.CbLawyersChange();
+        if (c.Editing)
+            dialog.BtnOK->click();
+        QCoreApplication::processEvents();
+        const QString shot = QStringLiteral(VK_SCREENSHOT_DIR "/lawyer-%1.png").arg(QString::fromLatin1(c.Name));
+        EXPECT_TRUE(dialog.grab().save(shot));
+        const QStringList problems = vktest::LayoutProblems(&dialog) + vktest::ValueFitProblems(&dialog);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
         EXPECT_GE(dialog.vkZipNoHandler1->height(), dialog.vkZipNoHandler1->GetDefaultRowHeight());
+        for (QToolButton *paste : {dialog.spbName, dialog.spbNyilvSzam}) {
+            EXPECT_EQ(paste->isVisible(), c.Mode == fmAdd);
+            EXPECT_FALSE(vktest::IsBlank(paste->icon().pixmap(paste->iconSize()).toImage()))
+                << paste->objectName().toStdString();
+        }
+
+        // Made taller, the extra room goes below the rows, not between them.
+        const int gap = dialog.GbOfficeAddress->geometry().top() - dialog.GbData->geometry().bottom();
+        dialog.resize(dialog.width() + 200, dialog.height() + 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.GbOfficeAddress->geometry().top() - dialog.GbData->geometry().bottom(), gap);
+        EXPECT_LE(dialog.GbData->height(), dialog.GbData->sizeHint().height());
+        EXPECT_LE(dialog.GbOfficeAddress->height(), dialog.GbOfficeAddress->sizeHint().height());
+        EXPECT_TRUE(dialog.grab().save(shot.chopped(4) + QStringLiteral("-enlarged.png")));
+        const QStringList enlarged = vktest::LayoutProblems(&dialog) + vktest::ValueFitProblems(&dialog);
+        EXPECT_TRUE(enlarged.isEmpty()) << enlarged.join(u'\n').toStdString();
     }
 }

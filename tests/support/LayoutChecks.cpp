@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QImage>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -312,6 +316,74 @@ QStringList OutsideParentProblems(QWidget *Root)
                             .arg(DescribeControl(Widget, Root), DescribeControl(Parent, Root));
     }
     return Problems;
+}
+
+QStringList ValueFitProblems(QWidget *Root)
+{
+    QStringList Problems;
+    QList<QLineEdit *> Edits = Root->findChildren<QLineEdit *>();
+    if (auto *Self = qobject_cast<QLineEdit *>(Root))
+        Edits.prepend(Self);
+    for (QLineEdit *Edit : Edits) {
+        if (!Edit->isVisibleTo(Root->window()) || Edit->displayText().isEmpty())
+            continue;
+        QStyleOptionFrame Option;
+        Option.initFrom(Edit);
+        Option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit) : 0;
+        const QMargins Margins = Edit->textMargins();
+        // Qt keeps two pixels clear on either side of the text.
+        const int Room = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width()
+            - Margins.left() - Margins.right() - 4;
+        const int Needed = Edit->fontMetrics().horizontalAdvance(Edit->displayText());
+        if (Needed > Room)
+            Problems << QStringLiteral("%1: its value «%2» needs %3 px but has %4")
+                            .arg(DescribeControl(Edit, Root), Edit->displayText())
+                            .arg(Needed)
+                            .arg(Room);
+    }
+    QList<QComboBox *> Combos = Root->findChildren<QComboBox *>();
+    for (QComboBox *Combo : Combos) {
+        if (!Combo->isVisibleTo(Root->window()) || Combo->isEditable() || Combo->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox Option;
+        Option.initFrom(Combo);
+        Option.editable = false;
+        Option.currentText = Combo->currentText();
+        // The label is drawn a pixel in from either side of the field.
+        const int Room =
+            Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo).width() - 2;
+        const int Needed = Combo->fontMetrics().horizontalAdvance(Combo->currentText());
+        if (Needed > Room)
+            Problems << QStringLiteral("%1: its choice «%2» needs %3 px but has %4")
+                            .arg(DescribeControl(Combo, Root), Combo->currentText())
+                            .arg(Needed)
+                            .arg(Room);
+    }
+    return Problems;
+}
+
+QStringList ScrollBarProblems(QWidget *Root)
+{
+    QStringList Problems;
+    QList<QAbstractScrollArea *> Areas = Root->findChildren<QAbstractScrollArea *>();
+    if (auto *Self = qobject_cast<QAbstractScrollArea *>(Root))
+        Areas.prepend(Self);
+    for (QAbstractScrollArea *Area : Areas)
+        if (Area->isVisibleTo(Root->window()) && Area->horizontalScrollBar()->isVisibleTo(Area))
+            Problems << QStringLiteral("%1 shows a horizontal scroll bar").arg(DescribeControl(Area, Root));
+    return Problems;
+}
+
+bool IsBlank(const QImage &Image)
+{
+    if (Image.isNull())
+        return true;
+    const QRgb First = Image.pixel(0, 0);
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Image.pixel(X, Y) != First)
+                return false;
+    return true;
 }
 
 QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QImage;
 class QWidget;
 
 namespace vktest {
@@ -55,6 +56,16 @@ QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra = {});
 QStringList OutsideParentProblems(QWidget *Root);
 // All three.
 QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra = {});
+
+// Line edits under Root (Root included) and drop-down lists under it whose
+// value is wider than the room they give it: the reader sees only part of it.
+QStringList ValueFitProblems(QWidget *Root);
+// Scroll areas under Root (Root included), lists among them, that show a
+// horizontal scroll bar: their lines are wider than the room they have.
+QStringList ScrollBarProblems(QWidget *Root);
+// True when Image is null or every pixel is the same: a picture that shows
+// nothing, such as a button's missing icon.
+bool IsBlank(const QImage &Image);
 
 // "QLabel "name" «text» at (x,y w×h)" in Root's coordinates.
 QString DescribeControl(const QWidget *Widget, const QWidget *Root);
