@@ -321,43 +321,40 @@ QStringList OutsideParentProblems(QWidget *Root)
 QStringList ValueFitProblems(QWidget *Root)
 {
     QStringList Problems;
+    const auto Check = [&](QWidget *Control, const QString &Value, int Room) {
+        const int Needed = Control->fontMetrics().horizontalAdvance(Value);
+        if (!Value.isEmpty() && Needed > Room)
+            Problems << QStringLiteral("%1: its value «%2» needs %3 px but has %4")
+                            .arg(DescribeControl(Control, Root), Value)
+                            .arg(Needed)
+                            .arg(Room);
+    };
     QList<QLineEdit *> Edits = Root->findChildren<QLineEdit *>();
     if (auto *Self = qobject_cast<QLineEdit *>(Root))
         Edits.prepend(Self);
     for (QLineEdit *Edit : Edits) {
-        if (!Edit->isVisibleTo(Root->window()) || Edit->displayText().isEmpty())
+        if (!Edit->isVisibleTo(Root->window()))
             continue;
         QStyleOptionFrame Option;
         Option.initFrom(Edit);
         Option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit) : 0;
         const QMargins Margins = Edit->textMargins();
         // Qt keeps two pixels clear on either side of the text.
-        const int Room = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width()
-            - Margins.left() - Margins.right() - 4;
-        const int Needed = Edit->fontMetrics().horizontalAdvance(Edit->displayText());
-        if (Needed > Room)
-            Problems << QStringLiteral("%1: its value «%2» needs %3 px but has %4")
-                            .arg(DescribeControl(Edit, Root), Edit->displayText())
-                            .arg(Needed)
-                            .arg(Room);
+        Check(Edit, Edit->displayText(),
+              Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width() - Margins.left()
+                  - Margins.right() - 4);
     }
-    QList<QComboBox *> Combos = Root->findChildren<QComboBox *>();
-    for (QComboBox *Combo : Combos) {
-        if (!Combo->isVisibleTo(Root->window()) || Combo->isEditable() || Combo->currentText().isEmpty())
+    for (QComboBox *Combo : Root->findChildren<QComboBox *>()) {
+        if (!Combo->isVisibleTo(Root->window()) || Combo->isEditable())
             continue;
         QStyleOptionComboBox Option;
         Option.initFrom(Combo);
         Option.editable = false;
         Option.currentText = Combo->currentText();
         // The label is drawn a pixel in from either side of the field.
-        const int Room =
-            Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo).width() - 2;
-        const int Needed = Combo->fontMetrics().horizontalAdvance(Combo->currentText());
-        if (Needed > Room)
-            Problems << QStringLiteral("%1: its choice «%2» needs %3 px but has %4")
-                            .arg(DescribeControl(Combo, Root), Combo->currentText())
-                            .arg(Needed)
-                            .arg(Room);
+        Check(Combo, Combo->currentText(),
+              Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo).width()
+                  - 2);
     }
     return Problems;
 }
