@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,7 +97,21 @@ void TvkPersonCheckList::Fill(TDeclarationKind Kind)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
     }
+    FitListToLines();
     UpdateOK();
+}
+
+void TvkPersonCheckList::FitListToLines()
+{
+    // Every line shows whole, as far as the screen allows: the list is as wide
+    // as its widest line plus its frame and a vertical bar, and the dialog
+    // grows to hold it.
+    const int lines = FCheckList->sizeHintForColumn(0);
+    int width = lines + 2 * FCheckList->frameWidth() + FCheckList->verticalScrollBar()->sizeHint().width();
+    if (const QScreen *screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 3 / 4);
+    FCheckList->setMinimumWidth(std::max(width, FCheckList->minimumSizeHint().width()));
+    resize(sizeHint().expandedTo(size()));
 }
 
 QList<vk::xml::Node> TvkPersonCheckList::CheckedEntries() const

@@ -49,6 +49,7 @@ private:
     void Fill(TDeclarationKind Kind);
     void Generate(TDeclarationKind Kind);
     void SetAllChecked(bool Checked);
+    void FitListToLines();
     void UpdateOK();
 
     vk::xml::DocumentPtr FXML;

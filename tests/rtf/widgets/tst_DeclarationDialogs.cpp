@@ -1,6 +1,7 @@
 // The three declaration dialogs, driven as the shell drives them: lawyer and
 // request handed over, filled, shown through the modal hook, generated on OK,
 // saved through the file-dialog hook and opened through the recorded opener.
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 
 #include "rtf/RtfNeighbours.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/ShellOpen.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -190,6 +192,27 @@ TEST_F(DeclarationDialogs, PersonCheckListSkipsDuplicatesAndUnchosen)
     dialog.FillChecklistForSupervisor();
     EXPECT_EQ(dialog.CheckList()->count(), 0);
     EXPECT_FALSE(dialog.OKButton()->isEnabled());
+}
+
+// Shown under the installed fonts, the list holds every person's line whole:
+// no horizontal scroll bar, every caption and button text fits.
+TEST_F(DeclarationDialogs, PersonCheckListShowsEveryLineWhole)
+{
+    for (auto [name, fill] : {std::pair{"elected", &TvkPersonCheckList::FillChecklistForElected},
+                              std::pair{"gt23", &TvkPersonCheckList::FillChecklistForGt23}}) {
+        SCOPED_TRACE(name);
+        TvkPersonCheckList dialog;
+        dialog.SetXML(loadXML("kft-registration.xml"));
+        (dialog.*fill)();
+        ASSERT_GT(dialog.CheckList()->count(), 0);
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral(VK_BUILD_DIR "/personchecklist-%1.png").arg(QLatin1String(name))));
+        const QStringList problems = vktest::LayoutProblems(&dialog) + vktest::ScrollBarProblems(&dialog);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        for (QToolButton *button : {dialog.CheckAllButton(), dialog.UncheckAllButton()})
+            EXPECT_FALSE(vktest::IsBlank(button->grab().toImage()));
+    }
 }
 
 // OK refuses while an identity value is missing, in the fixed order; then the
