@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <QHBoxLayout>
@@ -78,10 +79,16 @@ TfrmPrintPageChoice::TfrmPrintPageChoice(TvkDocument *Document, QWidget *Parent)
     ProgressBar1 = new QProgressBar(this);
     Layout->addWidget(ProgressBar1);
     auto *Buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(u"+"_s, this);
-    BitBtn1->setToolTip(u"Az összeset kijelöli"_s);
-    BitBtn2 = new QPushButton(u"−"_s, this);
-    BitBtn2->setToolTip(u"Összes kijelölés megszüntetése"_s);
+    // Picture buttons, as small as their pictures: with the two text buttons
+    // they share one row of the dialog's fixed width.
+    const auto GlyphButton = [this](QStyle::StandardPixmap Picture, const QString &Hint) {
+        auto *Button = new QPushButton(this);
+        Button->setIcon(style()->standardIcon(Picture));
+        Button->setToolTip(Hint);
+        return Button;
+    };
+    BitBtn1 = GlyphButton(QStyle::SP_DialogApplyButton, u"Az összeset kijelöli"_s);
+    BitBtn2 = GlyphButton(QStyle::SP_DialogResetButton, u"Összes kijelölés megszüntetése"_s);
     BitBtn3 = new QPushButton(u"NAV"_s, this);
     BitBtn3->setToolTip(u"Csak a NAV nyilatkozat rovat kiválasztása"_s);
     Button3 = new QPushButton(u"&Nyomtatás..."_s, this);

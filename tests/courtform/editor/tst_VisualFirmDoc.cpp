@@ -7,6 +7,7 @@
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4AltPages1.h"
 #include "courtform/editor/Uvk4CegfPages.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 #include "PrintTestSupport.h"
 
@@ -791,6 +792,46 @@ TEST(Printing, GeneralDataUnderItsOwnHeader)
     });
     Window->Print(false);
     EXPECT_EQ(Run.Classes(), (QStringList{u"TvkFejlecAlt"_s, u"TvkAlt13"_s, u"TvkFejlecCegf"_s, u"TvkCegf09_1"_s}));
+}
+
+// The page-choice dialog as the window shows it, for each request kind: its
+// buttons show their captions or pictures whole within the dialog's fixed
+// width.
+TEST(Printing, PageChoiceDialogShowsItsButtonsWhole)
+{
+    struct TCase
+    {
+        const char *Name;
+        TDocumentType Kind;
+    };
+    for (const TCase &Case : {TCase{"registration", dtRegistration}, TCase{"change", dtChange},
+                              TCase{"reservation", dtReservation}}) {
+        SCOPED_TRACE(Case.Name);
+        auto Window = NewWindow();
+        printtest::OpenEmptyRequest(*Window, Case.Kind, 7);
+        bool Shown = false;
+        vk::setModalHook([&](QDialog &Dialog) {
+            Shown = true;
+            Dialog.show();
+            QCoreApplication::processEvents();
+            auto *Choice = dynamic_cast<TfrmPrintPageChoice *>(&Dialog);
+            EXPECT_TRUE(Choice);
+            if (Choice) {
+                EXPECT_EQ(Choice->BitBtn3->isVisible(), Case.Kind == dtRegistration);
+                for (QPushButton *Glyph : {Choice->BitBtn1, Choice->BitBtn2})
+                    EXPECT_FALSE(vktest::IsBlank(Glyph->icon().pixmap(Glyph->iconSize()).toImage()));
+            }
+            EXPECT_EQ(Dialog.width(), 400);
+            EXPECT_TRUE(Dialog.grab().save(
+                QDir(QStringLiteral(VK_BUILD_DIR)).filePath(u"pagechoice-"_s + QLatin1String(Case.Name) + u".png"_s)));
+            const QStringList Problems = vktest::LayoutProblems(&Dialog);
+            EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
+            return int(QDialog::Rejected);
+        });
+        Window->Print(false);
+        vk::setModalHook({});
+        EXPECT_TRUE(Shown);
+    }
 }
 
 // --- address pickers
