@@ -293,7 +293,8 @@ TEST(PrintedRequest, FirstTicksPrintTheRequestSentenceAndTheFee)
         vk::setPrintDialogHook({});
         SharedPrinter().SetPrintTarget(nullptr);
 
-        EXPECT_EQ(Ticked, Case.Ticked) << "unticked: " << Unticked.join(u", "_s).toStdString();
+        EXPECT_EQ(Ticked.join(u", "_s).toStdString(), Case.Ticked.join(u", "_s).toStdString())
+            << "unticked: " << Unticked.join(u", "_s).toStdString();
         const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf);
         ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
         const QString All = testsupport::Squashed(Read.Sheets.join(u'\n'));
