@@ -33,9 +33,10 @@ QString SzmNodeText(const TvkNodeHandler *Handler)
     const vk::xml::Node node = Handler->GetXMLNode();
     if (node.isNull() || !(node.isAttribute() || node.isTextElement()))
         return {};
-    const QString text = TrimSpacesAndControls(node.peekText());
-    // A date goes on the deed in the same Hungarian form as on every other paper.
-    return dynamic_cast<const TDátum *>(Handler) ? FormatRtfDate(text) : text;
+    // A date goes on the deed in the same Hungarian form as on every other
+    // paper: the date fields of a template hold the XML's "yyyy-MM-dd" (some of
+    // them in plain text elements); any other text stays as it is.
+    return FormatRtfDate(TrimSpacesAndControls(node.peekText()));
 }
 
 QString SzmNodeRtf(const TvkNodeHandler *Handler)

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -151,20 +150,4 @@ QHash<QString, QString> LibreOfficeText(const QHash<QString, QString> &RtfByName
         texts.insert(it.key(), text);
     }
     return texts;
-}
-
-PaperDates paperDates(const QString &text)
-{
-    static const QRegularExpression anyDate(
-        QStringLiteral(R"(\d{4}[\s\x{00A0}]*[.\-/][\s\x{00A0}]*\d{1,2}[\s\x{00A0}]*[.\-/][\s\x{00A0}]*\d{1,2}\.?)"));
-    static const QRegularExpression oneForm(QStringLiteral(R"(^\d{4}\.\x{00A0}\d{2}\.\x{00A0}\d{2}\.$)"));
-    PaperDates dates;
-    for (auto it = anyDate.globalMatch(text); it.hasNext();) {
-        const QString date = it.next().captured();
-        if (oneForm.match(date).hasMatch())
-            ++dates.inForm;
-        else
-            dates.others << date;
-    }
-    return dates;
 }

@@ -163,13 +163,3 @@ QString LibreOfficeProgram();
 // plain UTF-8 text; one conversion run for all. A name is missing from the
 // result when its conversion failed; Error tells why the run failed.
 QHash<QString, QString> LibreOfficeText(const QHash<QString, QString> &RtfByName, QString *Error = nullptr);
-
-// The dates a paper's text carries: those in the papers' one form ("2025. 03.
-// 01." with no-break spaces) and every other run that reads as a date
-// ("2025.01.15", "2025-03-01", "2025. 3. 1."), which a paper must not carry.
-struct PaperDates
-{
-    int inForm = 0;
-    QStringList others;
-};
-PaperDates paperDates(const QString &text);

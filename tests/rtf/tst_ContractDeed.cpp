@@ -4,6 +4,7 @@
 #include "ContractDeedSupport.h"
 #include "RtfTestSupport.h"
 
+#include "support/PaperDates.h"
 #include "support/RtfLint.h"
 
 #include "rtf/UContractDeed.h"
@@ -320,4 +321,12 @@ TEST(ContractDeed, ReadBackWithLibreOffice)
     EXPECT_TRUE(bt.contains(u"megnevezése: Nyomtató, értéke: 400000 Ft"_qs));
     EXPECT_TRUE(texts.value(u"ekft-full"_qs).contains(u"AZ EGYSZEMÉLYES KORLÁTOLT FELELŐSSÉGŰ TÁRSASÁG ALAPÍTÓ OKIRAT MINTÁJA"_qs));
     EXPECT_TRUE(texts.value(u"zrt-full"_qs).contains(u"A ZÁRTKÖRŰEN MŰKÖDŐ RÉSZVÉNYTÁRSASÁG ALAPSZABÁLYMINTÁJA"_qs));
+    // The deeds' dates in the same Hungarian form as the declarations beside
+    // them, never as the XML stores them ("2025-06-30-ig").
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const testsupport::TPaperDates dates = testsupport::PaperDates(it.value());
+        EXPECT_GE(dates.InForm, 1);
+        EXPECT_EQ(dates.Others, QStringList()) << it.value().toStdString();
+    }
 }

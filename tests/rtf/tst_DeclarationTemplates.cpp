@@ -2,6 +2,8 @@
 // generators fill, and what LibreOffice reads of each one filled.
 #include "RtfTestSupport.h"
 
+#include "support/PaperDates.h"
+
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFReplacer.h"
@@ -283,9 +285,9 @@ TEST(DeclarationTemplates, FilledAndReadBack)
         EXPECT_TRUE(text.contains(QStringLiteral("1052 Budapest Váci utca 12. 3 em. 7 ajtó"))) << text.toStdString();
         // Every date of the paper in the one Hungarian form, never
         // "2025.01.15" beside "2025. 03. 01.".
-        const PaperDates dates = paperDates(text);
-        EXPECT_GE(dates.inForm, 1) << text.toStdString();
-        EXPECT_EQ(dates.others, QStringList()) << text.toStdString();
+        const testsupport::TPaperDates dates = testsupport::PaperDates(text);
+        EXPECT_GE(dates.InForm, 1) << text.toStdString();
+        EXPECT_EQ(dates.Others, QStringList()) << text.toStdString();
     }
     EXPECT_TRUE(texts.value(QStringLiteral("09_ELFOGADNYILH"))
                     .contains(QStringLiteral("2024.\u00A003.\u00A005. napjától 2025.\u00A003.\u00A004. napjáig terjedő határozott időszakra")));
