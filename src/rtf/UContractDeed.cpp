@@ -3,6 +3,7 @@
 
 #include "rtf/RtfNeighbours.h"
 #include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFCommon.h"
 #include "rtf/Uvk4LORTFEscape.h"
 
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
@@ -32,7 +33,10 @@ QString SzmNodeText(const TvkNodeHandler *Handler)
     const vk::xml::Node node = Handler->GetXMLNode();
     if (node.isNull() || !(node.isAttribute() || node.isTextElement()))
         return {};
-    return TrimSpacesAndControls(node.peekText());
+    // A date goes on the deed in the same Hungarian form as on every other
+    // paper: the date fields of a template hold the XML's "yyyy-MM-dd" (some of
+    // them in plain text elements); any other text stays as it is.
+    return FormatRtfDate(TrimSpacesAndControls(node.peekText()));
 }
 
 QString SzmNodeRtf(const TvkNodeHandler *Handler)

@@ -1,22 +1,74 @@
 #include "rtf/URTFGeneratorCommon.h"
 
 #include "framework/model/UTextUtils.h"
+#include "framework/model/Uvk4CimCollector.h"
 #include "rtf/URTFReplacer.h"
 #include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFCommon.h"
 
 #include <QDate>
+
+namespace {
+
+// The eight tags of one address group, in the order the templates write them.
+struct TAddressTags
+{
+    const TRtfTag &Irsz, &Város, &KözterületNeve, &KözterületJellege, &Házszám, &Épület, &Emelet, &Ajtó;
+};
+
+const TAddressTags CSignatoryAddress{RtfTag_cjLakóhelyIrsz,           RtfTag_cjLakóhelyVáros,
+                                     RtfTag_cjLakóhelyKözterületNeve, RtfTag_cjLakóhelyKözterületJellege,
+                                     RtfTag_cjLakóhelyHázszám,        RtfTag_cjLakóhelyÉpület,
+                                     RtfTag_cjLakóhelyEmelet,         RtfTag_cjLakóhelyAjtó};
+const TAddressTags CLawyerAddress{RtfTag_jkLakóhelyIrsz,           RtfTag_jkLakóhelyVáros,
+                                  RtfTag_jkLakóhelyKözterületNeve, RtfTag_jkLakóhelyKözterületJellege,
+                                  RtfTag_jkLakóhelyHázszám,        RtfTag_jkLakóhelyÉpület,
+                                  RtfTag_jkLakóhelyEmelet,         RtfTag_jkLakóhelyAjtó};
+
+// Filled tag by tag, floor and door would stand as bare numbers ("Váci utca 12.
+// 3 7."), which a legal paper cannot carry. Where a template writes the whole
+// group ("<Irsz> <Város>, <KözterületNeve> ... <Ajtó>") it gets the address's
+// one-line text, every part with its word ("3 em. 7 ajtó"); a template that
+// places the parts apart still gets them one by one.
+void ReplaceAddressGroup(QString &rtf, const TAddressTags &tags, const TAddressRecord &address,
+                         const QString &postcode)
+{
+    TCím cím;
+    cím.Ország = TrimSpacesAndControls(address.Country);
+    cím.Irsz = address.ZipNo;
+    cím.Hely = address.City;
+    cím.Terület = address.PublicPlaceName;
+    cím.Jelleg = address.PublicPlaceType;
+    cím.Hsz = address.HouseNo;
+    cím.Épület = address.Building;
+    cím.Szint = address.Level;
+    cím.Ajtó = address.Door;
+    const QString group = tags.Irsz.Stored + u' ' + tags.Város.Stored + QStringLiteral(", ") + tags.KözterületNeve.Stored + u' '
+                          + tags.KözterületJellege.Stored + u' ' + tags.Házszám.Stored + u' ' + tags.Épület.Stored
+                          + u' ' + tags.Emelet.Stored + u' ' + tags.Ajtó.Stored;
+    const QString text = cím.AsString();
+    // The template's full stop after the group is not doubled after an
+    // abbreviation or a house number written with its dot ("B ép.", "12.").
+    const bool closed = text.isEmpty() || text.endsWith(u'.');
+    ReplaceTag(rtf, TRtfTag{group + u'.', TRtfTagTreatment::Address, QString()}, closed ? text : text + u'.');
+    ReplaceTag(rtf, TRtfTag{group, TRtfTagTreatment::Address, QString()}, text);
+
+    ReplaceTag(rtf, tags.Irsz, postcode);
+    ReplaceTag(rtf, tags.Város, address.City);
+    ReplaceTag(rtf, tags.KözterületNeve, address.PublicPlaceName);
+    ReplaceTag(rtf, tags.KözterületJellege, address.PublicPlaceType);
+    ReplaceTag(rtf, tags.Házszám, address.HouseNo);
+    ReplaceTag(rtf, tags.Épület, address.Building);
+    ReplaceTag(rtf, tags.Emelet, address.Level);
+    ReplaceTag(rtf, tags.Ajtó, address.Door);
+}
+
+} // namespace
 
 void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf)
 {
     const QString country = TrimSpacesAndControls(address.Country);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyIrsz, country.isEmpty() ? address.ZipNo : country + u' ' + address.ZipNo);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyVáros, address.City);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyKözterületNeve, address.PublicPlaceName);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyKözterületJellege, address.PublicPlaceType);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyHázszám, address.HouseNo);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyÉpület, address.Building);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyEmelet, address.Level);
-    ReplaceTag(rtf, RtfTag_cjLakóhelyAjtó, address.Door);
+    ReplaceAddressGroup(rtf, CSignatoryAddress, address, country.isEmpty() ? address.ZipNo : country + u' ' + address.ZipNo);
 }
 
 void ReplaceSignatoryTags(const TProcurator &p, QString &rtf)
@@ -34,22 +86,13 @@ void ReplaceLawyerTags(const TLawyer &l, QString &rtf)
 {
     ReplaceTag(rtf, RtfTag_jkNeve, l.Name);
     ReplaceTag(rtf, RtfTag_jkKASZ, l.KASZ);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyIrsz, l.Address.ZipNo);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyVáros, l.Address.City);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyKözterületNeve, l.Address.PublicPlaceName);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyKözterületJellege, l.Address.PublicPlaceType);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyHázszám, l.Address.HouseNo);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyÉpület, l.Address.Building);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyEmelet, l.Address.Level);
-    ReplaceTag(rtf, RtfTag_jkLakóhelyAjtó, l.Address.Door);
+    // The lawyer's country is never written.
+    TAddressRecord address = l.Address;
+    address.Country.clear();
+    ReplaceAddressGroup(rtf, CLawyerAddress, address, address.ZipNo);
 }
 
 QString TodayDateText()
 {
-    // Written by hand so that no locale can change the form.
-    const QDate today = QDate::currentDate();
-    return QStringLiteral("%1.%2.%3")
-        .arg(today.year(), 4, 10, QChar(u'0'))
-        .arg(today.month(), 2, 10, QChar(u'0'))
-        .arg(today.day(), 2, 10, QChar(u'0'));
+    return RtfDateText(QDate::currentDate());
 }

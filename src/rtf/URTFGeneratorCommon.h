@@ -48,18 +48,18 @@ struct TOfficeHolder
 
 // Written for a mother's name left blank.
 inline const QString RtfEmptyMothersName = QString(56, u'.');
-// Pattern of TodayDateText: the dots are literal.
-inline const QString RtfTodayDateFormat = QStringLiteral("yyyy.MM.dd");
 
-// The signatory's address tags (postcode with the country in front when given,
-// city, street name and type, house number, building, floor, door).
+// The signatory's address: where a template writes the whole address group it
+// gets the one-line address text; single tags get their part (postcode with the
+// country in front when given, city, street name and type, house number,
+// building, floor, door).
 void ReplaceSignatoryAddressTags(const TAddressRecord &address, QString &rtf);
 // The signatory group: name, mother's name (dots when blank), address,
 // nationality, identity card, address card, office name.
 void ReplaceSignatoryTags(const TProcurator &p, QString &rtf);
-// The lawyer group: name, chamber identifier (dots when blank), address (the
-// lawyer's country is never written).
+// The lawyer group: name, chamber identifier (dots when blank), address as for
+// the signatory (the lawyer's country is never written).
 void ReplaceLawyerTags(const TLawyer &l, QString &rtf);
 
-// Today as "yyyy.MM.dd" ("2024.03.05").
+// Today in the papers' date form ("2024. 03. 05.").
 QString TodayDateText();

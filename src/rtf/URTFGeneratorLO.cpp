@@ -471,7 +471,7 @@ TProcurator ReadLOManagingDirector(TKFTÜgyvezető *managingDirector)
 QString FormatLOSigningDate(const QString &dateText)
 {
     QDate date;
-    return ExtractDate(dateText, date) ? date.toString(RtfTodayDateFormat) : TodayDateText();
+    return ExtractDate(dateText, date) ? RtfDateText(date) : TodayDateText();
 }
 
 QString LOAddressToText(TTagoltCím *address)

@@ -19,7 +19,7 @@ TAddressRecord ReadLOAddress(Uvk4LOXML::TTagoltCím *address);
 // Name and address; the mother's name and the card numbers stay empty.
 TProcurator ReadLOPerson(Uvk4LOXML::TTermészetesSzemély *person);
 TProcurator ReadLOManagingDirector(Uvk4LOXML::TKFTÜgyvezető *managingDirector);
-// "yyyy.MM.dd" of the date in the text; today when it holds none.
+// The papers' date form of the date in the text; today when it holds none.
 QString FormatLOSigningDate(const QString &text);
 // Country, postcode, town, street, number, building, floor, door, blank-separated.
 QString LOAddressToText(Uvk4LOXML::TTagoltCím *address);

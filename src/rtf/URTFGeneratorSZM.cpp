@@ -5,6 +5,7 @@
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFReplacer.h"
 #include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFCommon.h"
 
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
@@ -354,7 +355,7 @@ QString ReadSZMSigningDate(const vk::xml::Document &doc)
     QDate date;
     if (ExtractDate(VKText(VKPath(root(doc), {SÁltalánosAdatok, QStringLiteral("ZáróRendelkezések"), QStringLiteral("Kelt")})),
                     date))
-        return date.toString(RtfTodayDateFormat);
+        return RtfDateText(date);
     return TodayDateText();
 }
 

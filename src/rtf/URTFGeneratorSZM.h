@@ -96,7 +96,7 @@ QString ReadSZMSeatAddress(const vk::xml::Document &doc);
 QString ReadSZMSeatCity(const vk::xml::Document &doc);
 QString ReadSZMCapital(const vk::xml::Document &doc);
 QString ReadSZMMainActivity(const vk::xml::Document &doc);
-// "yyyy.MM.dd" of the date in the closing provisions' place-and-date text;
+// The papers' date form of the date in the closing provisions' place-and-date text;
 // today when it holds none.
 QString ReadSZMSigningDate(const vk::xml::Document &doc);
 void ReadSZMActivities(const vk::xml::Document &doc, QStringList &activities);

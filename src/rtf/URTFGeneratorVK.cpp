@@ -3,6 +3,7 @@
 #include "rtf/RtfNeighbours.h"
 #include "rtf/URTFReplacer.h"
 #include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFCommon.h"
 
 #include "framework/model/UTextUtils.h"
 
@@ -98,11 +99,6 @@ bool anyNonBlank(const Node &parent, std::initializer_list<QString> names)
             return true;
     }
     return false;
-}
-
-QString dashesToDots(QString text)
-{
-    return text.replace(u'-', u'.');
 }
 
 // The last current entry of a rovat of the general data.
@@ -306,7 +302,7 @@ QString ReadSeatCity(const vk::xml::Document &XML)
 QString ReadFoundingDocumentDate(const vk::xml::Document &XML)
 {
     return guarded([&] {
-        const QString date = dashesToDots(
+        const QString date = FormatRtfDate(
             TrimSpacesAndControls(VKText(VKChild(lastCurrentEntry(XML, SVK_AlapítóOkiratKelte), SVK_OkiratDátuma))));
         return date.isEmpty() ? TodayDateText() : date;
     });
@@ -403,8 +399,8 @@ TOfficeHolder ReadOfficeHolder(const Node &Entry)
     p.Address.Building = part(u"Épület");
     p.Address.Level = part(u"Szint");
     p.Address.Door = part(u"Ajtó");
-    holder.StartDate = dashesToDots(VKText(VKPath(Entry, {SVK_Jogviszony, SVK_Kezdete})));
-    holder.EndDate = dashesToDots(endDateText(Entry));
+    holder.StartDate = FormatRtfDate(VKText(VKPath(Entry, {SVK_Jogviszony, SVK_Kezdete})));
+    holder.EndDate = FormatRtfDate(endDateText(Entry));
     return holder;
 }
 

@@ -89,7 +89,8 @@ QList<vk::xml::Node> CurrentEntries(const vk::xml::Node &Rovat);
 QString ReadCompanyName(const vk::xml::Document &XML);
 QString ReadCompanyShortName(const vk::xml::Document &XML);
 QString ReadSeatCity(const vk::xml::Document &XML);
-// "yyyy.MM.dd"; today's date when the request holds none.
+// The founding document's date in the papers' date form (RtfDateText);
+// today's date when the request holds none.
 QString ReadFoundingDocumentDate(const vk::xml::Document &XML);
 // Hyphenated: "0109123456" gives "01-09-123456".
 QString ReadRegistrationNumber(const vk::xml::Document &XML);

@@ -228,10 +228,15 @@ QString FormatRtfNumber(const QString &text)
     return copy.replace(u'.', print.DecimalSeparator);
 }
 
+QString RtfDateText(const QDate &date)
+{
+    return formatDate(date, RtfPrintSettings().ShortDateFormat, RtfPrintSettings());
+}
+
 QString FormatRtfDate(const QString &text)
 {
     const auto date = parseXmlDate(text);
-    return date ? formatDate(*date, RtfPrintSettings().ShortDateFormat, RtfPrintSettings()) : text;
+    return date ? RtfDateText(*date) : text;
 }
 
 QString FormatRtfLongDate(const QString &text)
@@ -340,7 +345,7 @@ void AddRtfKeltLine(const IRtfKelt &kelt, QStringList &list)
             text += RtfKeltSeparator;
     }
     if (kelt.Dátum().Changed())
-        text += FormatRtfLongDate(RtfNodeText(kelt.Dátum()));
+        text += FormatRtfDate(RtfNodeText(kelt.Dátum()));
     list.append(RtfJustifiedParagraph + RtfEscape(RtfKeltLabel) + RtfValueStart + RtfEscape(text) + RtfValueEnd);
 }
 

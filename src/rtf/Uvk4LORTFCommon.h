@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
+
 // --- texts written into the documents
 inline const QString RtfHeaderLine1 = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\\deflangfe1038{\\fonttbl{\\f0\\froman\\fprq2\\fcharset238"
@@ -66,6 +68,10 @@ const TRtfFormatSettings &RtfPrintSettings();
 // after its first "."; a text that is not a number keeps its characters, with
 // every "." made the Hungarian decimal separator.
 QString FormatRtfNumber(const QString &text);
+// The one form every date of the papers takes, whatever paper carries it: the
+// Hungarian short date "2025. 03. 01." with no-break spaces, so that a date
+// never breaks across lines.
+QString RtfDateText(const QDate &date);
 // Short Hungarian date of a "yyyy-MM-dd" text; any other text unchanged.
 QString FormatRtfDate(const QString &text);
 // Long Hungarian date ("2024. március 5.") of a "yyyy-MM-dd" text; any other text unchanged.

@@ -2,6 +2,8 @@
 // generators fill, and what LibreOffice reads of each one filled.
 #include "RtfTestSupport.h"
 
+#include "support/PaperDates.h"
+
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFReplacer.h"
@@ -145,7 +147,7 @@ TLawyer sampleLawyer()
     l.Name = QStringLiteral("Dr. Szabó Győző");
     l.KASZ = QStringLiteral("36061234");
     l.Address = {QString(), QStringLiteral("1052"), QStringLiteral("Budapest"), QStringLiteral("Váci"),
-                 QStringLiteral("utca"), QStringLiteral("5"), QString(), QStringLiteral("2"), QString()};
+                 QStringLiteral("utca"), QStringLiteral("12."), QString(), QStringLiteral("3"), QStringLiteral("7")};
     return l;
 }
 
@@ -278,10 +280,18 @@ TEST(DeclarationTemplates, FilledAndReadBack)
         EXPECT_TRUE(text.contains(filled.value(name).person)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Dr. Szabó Győző"))) << text.toStdString();
         EXPECT_FALSE(text.contains(u'<')) << text.toStdString();
+        // The lawyer's address is its one-line text: floor and door with their
+        // words, never "Váci utca 12. 3 7.".
+        EXPECT_TRUE(text.contains(QStringLiteral("1052 Budapest Váci utca 12. 3 em. 7 ajtó"))) << text.toStdString();
+        // Every date of the paper in the one Hungarian form, never
+        // "2025.01.15" beside "2025. 03. 01.".
+        const testsupport::TPaperDates dates = testsupport::PaperDates(text);
+        EXPECT_GE(dates.InForm, 1) << text.toStdString();
+        EXPECT_EQ(dates.Others, QStringList()) << text.toStdString();
     }
     EXPECT_TRUE(texts.value(QStringLiteral("09_ELFOGADNYILH"))
-                    .contains(QStringLiteral("2024.03.05 napjától 2025.03.04 napjáig terjedő határozott időszakra")));
-    EXPECT_TRUE(texts.value(QStringLiteral("ELFOGADNYIL-FB")).contains(QStringLiteral("2024.03.05 napjától határozatlan időtartamra")));
+                    .contains(QStringLiteral("2024.\u00A003.\u00A005. napjától 2025.\u00A003.\u00A004. napjáig terjedő határozott időszakra")));
+    EXPECT_TRUE(texts.value(QStringLiteral("ELFOGADNYIL-FB")).contains(QStringLiteral("2024.\u00A003.\u00A005. napjától határozatlan időtartamra")));
     EXPECT_TRUE(texts.value(QStringLiteral("INGATLANHASZNALATI_NYILATKOZAT")).contains(QStringLiteral("ingatlant székhelyként")));
     EXPECT_TRUE(texts.value(QStringLiteral("AMINTA")).contains(QStringLiteral(
         "Kijelentem, hogy az aláírás-mintát aláírásával ellátó személyt a 2017. évi LXXVIII. tv. (Üttv.) 32. §-ban "
@@ -307,7 +317,7 @@ TEST(DeclarationTemplates, KftRegistrationAcceptanceReadBack)
     const QString text = LibreOfficeText({{QStringLiteral("kft"), rtf}}).value(QStringLiteral("kft"));
     EXPECT_EQ(text.count(QStringLiteral("NYILATKOZAT")), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ügyvezetőjévé")));
-    EXPECT_TRUE(text.contains(QStringLiteral("2024.03.05 napjával kezdődő határozatlan időtartamra")));
-    EXPECT_TRUE(text.contains(QStringLiteral("2024.03.05 napjától 2025.03.04 napjáig terjedő határozott időszakra")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2024.\u00A003.\u00A005. napjával kezdődő határozatlan időtartamra")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2024.\u00A003.\u00A005. napjától 2025.\u00A003.\u00A004. napjáig terjedő határozott időszakra")));
     EXPECT_FALSE(text.contains(u'<')) << text.toStdString();
 }

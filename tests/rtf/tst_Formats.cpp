@@ -183,9 +183,9 @@ TEST(RtfBlocks, KeltLine)
         const char *expected;
     };
     static const Case cases[] = {
-        {"both", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 Budapest, 2024.\~m\'e1rcius\~5.\cf0\b0\par)"},
+        {"both", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 Budapest, 2024.\~03.\~05.\cf0\b0\par)"},
         {"place", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 Gy\'f5r\cf0\b0\par)"},
-        {"date", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 2024.\~m\'e1rcius\~5.\cf0\b0\par)"},
+        {"date", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 2024.\~03.\~05.\cf0\b0\par)"},
         {"neither", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 \cf0\b0\par)"},
     };
     for (const auto &c : cases) {

@@ -133,7 +133,7 @@ TEST(FoundingPapers, ChecksStopAtTheFirstNo)
     ASSERT_TRUE(yes.has_value());
     EXPECT_TRUE(yes->contains(QStringLiteral("T\\'f3th B\\'e9la")));
     // A postcode before the date does not hide it.
-    EXPECT_TRUE(yes->contains(QStringLiteral("2024.03.05")));
+    EXPECT_TRUE(yes->contains(QStringLiteral(R"(2024.\~03.\~05.)")));
     EXPECT_FALSE(yes->contains(u'<')) << "a tag left unreplaced";
 }
 
@@ -193,7 +193,7 @@ TEST(FoundingPapers, KftPapersFromTheFoundingDocument)
 
     const QString minutes = GenerateKftFoundingMinutes(kft, k.director, LOKftChairmen(kft).first().Handler);
     EXPECT_TRUE(minutes.contains(QStringLiteral("Jelen vannak:\\tab Arany Anna\\par \\tab\\tab Alfa Kft.\\par ")));
-    EXPECT_TRUE(minutes.contains(QStringLiteral("2025.03.01")));
+    EXPECT_TRUE(minutes.contains(QStringLiteral(R"(2025.\~03.\~01.)")));
 
     for (const QString &rtf : {list, apport, deposit, minutes, GenerateLOWarrant(k.root, LOWarrantPersons(k.root).first().Handler, lawyer())}) {
         EXPECT_TRUE(rtf.contains(QRegularExpression(QStringLiteral("\\{\\\\\\*\\\\generator Vendrik \\d"))));

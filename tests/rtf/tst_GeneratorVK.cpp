@@ -7,6 +7,7 @@
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFEscape.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -159,7 +160,7 @@ TEST(CourtFormDeclarations, ReadersTakeTheLastCurrentEntry)
                           + QStringLiteral("</CégSzékhelye>");
     XmlFixture registration(request(QStringLiteral("CégbejegyzésiKérelem"), names));
     EXPECT_EQ(ReadCompanyName(*registration.document), QStringLiteral("Második Kft."));
-    EXPECT_EQ(ReadFoundingDocumentDate(*registration.document), QStringLiteral("2023.01.31"));
+    EXPECT_EQ(ReadFoundingDocumentDate(*registration.document), QStringLiteral("2023.\u00A001.\u00A031."));
     EXPECT_EQ(ReadSeatCity(*registration.document), QStringLiteral("Pécs"));
     EXPECT_TRUE(IsRegistrationRequestXML(*registration.document));
     EXPECT_FALSE(IsChangeRequestXML(*registration.document));
@@ -171,7 +172,7 @@ TEST(CourtFormDeclarations, ReadersTakeTheLastCurrentEntry)
     EXPECT_EQ(ReadCompanyName(*change.document), QStringLiteral("Adatlap Kft."));
     EXPECT_EQ(ReadCompanyShortName(*change.document), QStringLiteral("Adatlap Kft."));
     EXPECT_EQ(ReadSeatCity(*change.document), QStringLiteral("Eger"));
-    EXPECT_EQ(ReadFoundingDocumentDate(*change.document), QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+    EXPECT_EQ(ReadFoundingDocumentDate(*change.document), TodayDateText());
     XmlFixture bare(request(QStringLiteral("CégbejegyzésiKérelem"), QString(), sheet));
     EXPECT_EQ(ReadCompanyName(*bare.document), QString());
     EXPECT_EQ(ReadSeatCity(*bare.document), QString());
@@ -233,7 +234,7 @@ TEST(CourtFormDeclarations, OfficeHolderPrefersACompleteAddress)
     EXPECT_EQ(abroad.Procurator.Address.Country, QStringLiteral("AT"));
     EXPECT_EQ(abroad.Procurator.Address.ZipNo, QStringLiteral("1010"));
     EXPECT_EQ(abroad.Procurator.Address.City, QStringLiteral("Wien"));
-    EXPECT_EQ(abroad.StartDate, QStringLiteral("2024.06.01"));
+    EXPECT_EQ(abroad.StartDate, QStringLiteral("2024.\u00A006.\u00A001."));
     EXPECT_EQ(abroad.EndDate, QString());
     const TOfficeHolder home = ReadOfficeHolder(entries.at(1));
     EXPECT_EQ(home.Procurator.Address.Country, QString());
@@ -275,12 +276,12 @@ TEST(CourtFormDeclarations, AcceptanceFilledWithMandateDates)
     ASSERT_EQ(persons.size(), 2);
     const QString open = GenerateAcceptanceDeclaration(persons.at(0).Entry, 7, sampleLawyer());
     const QString fixed = GenerateAcceptanceDeclaration(persons.at(1).Entry, 7, sampleLawyer());
-    EXPECT_TRUE(open.contains(QStringLiteral("2024.03.05 napj\\'e1val kezd\\'f5d\\'f5 hat\\'e1rozatlan id\\'f5tartamra")));
+    EXPECT_TRUE(open.contains(QStringLiteral("2024.\\~03.\\~05. napj\\'e1val kezd\\'f5d\\'f5 hat\\'e1rozatlan id\\'f5tartamra")));
     EXPECT_TRUE(fixed.contains(QStringLiteral(
-        "2024.03.05 napj\\'e1t\\'f3l 2025.03.04 napj\\'e1ig terjed\\'f5 hat\\'e1rozott id\\'f5szakra")));
-    EXPECT_TRUE(open.contains(QStringLiteral("Kov\\'e1cs J\\'e1nos (an.: T\\'f3th M\\'e1ria) 1052 Budapest, V\\'e1ci utca 19 sz\\'e1m")));
+        "2024.\\~03.\\~05. napj\\'e1t\\'f3l 2025.\\~03.\\~04. napj\\'e1ig terjed\\'f5 hat\\'e1rozott id\\'f5szakra")));
+    EXPECT_TRUE(open.contains(QStringLiteral("Kov\\'e1cs J\\'e1nos (an.: T\\'f3th M\\'e1ria) 1052 Budapest V\\'e1ci utca 19 sz\\'e1m")));
     EXPECT_TRUE(open.contains(QStringLiteral("Alfa \\'c9p\\'edt\\'f5 Korl\\'e1tolt")));
-    EXPECT_TRUE(open.contains(QStringLiteral("Gy\\'f5r, 2024.03.01 napj\\'e1n")));
+    EXPECT_TRUE(open.contains(QStringLiteral("Gy\\'f5r, 2024.\\~03.\\~01. napj\\'e1n")));
     EXPECT_TRUE(open.contains(QStringLiteral("{\\*\\generator Vendrik ") + RtfFileVersion() + u'}'));
     EXPECT_FALSE(hasTagLeft(open));
     EXPECT_FALSE(hasTagLeft(fixed));
@@ -300,7 +301,7 @@ TEST(CourtFormDeclarations, MissingValuesInTheDeclaration)
     const QList<vk::xml::Node> entries = CurrentEntries(GeneralDataRovat(*change, SVK_KépviseletreJogosultak));
     ASSERT_EQ(entries.size(), 2);
     const QString abroad = GenerateGt23Declaration(entries.at(0), 7, TLawyer());
-    EXPECT_TRUE(abroad.contains(QStringLiteral("(an.: Weber Anna) AT 1010 Wien, Graben 4 sz\\'e1m alatti")));
+    EXPECT_TRUE(abroad.contains(QStringLiteral("(an.: Weber Anna) AT-1010 Wien Graben 4 sz\\'e1m alatti")));
     EXPECT_TRUE(abroad.contains(QStringLiteral("B\\'e9ta Kereskedelmi Kft.")));
     EXPECT_TRUE(abroad.contains(QStringLiteral("KASZ: ..............................")));
     EXPECT_FALSE(hasTagLeft(abroad));
@@ -311,7 +312,7 @@ TEST(CourtFormDeclarations, MissingValuesInTheDeclaration)
         .childOrCreate(QStringLiteral("AnyjaNeve"))
         .setText(QStringLiteral("  "));
     const QString acceptance = GenerateAcceptanceDeclaration(procurator, 7, sampleLawyer());
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"));
+    const QString today = RtfEscape(TodayDateText());
     EXPECT_TRUE(acceptance.contains(QStringLiteral("c\\'e9gvezet\\'f5j\\'e9v\\'e9 v\\'e1laszt\\'e1somat ") + today))
         << acceptance.toStdString();
     EXPECT_TRUE(acceptance.contains(QStringLiteral("(an.: ") + RtfEmptyMothersName + u')'));

@@ -111,18 +111,41 @@ TEST(RtfReplacer, SignatoryGroup)
 
 TEST(RtfReplacer, LawyerGroup)
 {
-    QString rtf = QStringLiteral(R"(<jkNeve> (KASZ: <jkKASZ>), <jkLak\'f3helyIrsz> <jkLak\'f3helyV\'e1ros>, )"
-                                 R"(<jkLak\'f3helyK\'f6zter\'fcletNeve> <jkLak\'f3helyK\'f6zter\'fcletJellege> )"
-                                 R"(<jkLak\'f3helyH\'e1zsz\'e1m> <jkLak\'f3hely\'c9p\'fclet> <jkLak\'f3helyEmelet> )"
-                                 R"(<jkLak\'f3helyAjt\'f3>.)");
-    TLawyer l;
-    l.Name = QStringLiteral("Dr. Tóth Anna");
-    l.Address = {QStringLiteral("AT"), QStringLiteral("1052"), QStringLiteral("Budapest"), QStringLiteral("Váci"),
-                 QStringLiteral("út"), QStringLiteral("5"), QStringLiteral("B"), QString(), QString()};
-    ReplaceLawyerTags(l, rtf);
-    // No chamber identifier gives 30 dots; the lawyer's country is never written.
-    EXPECT_EQ(rtf, QStringLiteral(R"(Dr. T\'f3th Anna (KASZ: ..............................), 1052 Budapest, V\'e1ci )"
-                                  R"(\'fat 5 B.)"));
+    // The address group as the templates write it.
+    const QString group = QStringLiteral(R"(<jkLak\'f3helyIrsz> <jkLak\'f3helyV\'e1ros>, )"
+                                         R"(<jkLak\'f3helyK\'f6zter\'fcletNeve> <jkLak\'f3helyK\'f6zter\'fcletJellege> )"
+                                         R"(<jkLak\'f3helyH\'e1zsz\'e1m> <jkLak\'f3hely\'c9p\'fclet> <jkLak\'f3helyEmelet> )"
+                                         R"(<jkLak\'f3helyAjt\'f3>)");
+    struct Case
+    {
+        const char *name;
+        QString building, floor, door;
+        QString rtf, want;
+    };
+    const QString start = QStringLiteral("<jkNeve> (KASZ: <jkKASZ>),");
+    const QString named = QStringLiteral(R"(Dr. T\'f3th Anna (KASZ: ..............................),)");
+    const Case cases[] = {
+        // Floor and door with their words, never as bare numbers ("12. 3 7.").
+        {"floor and door", QString(), QStringLiteral("3"), QStringLiteral("7"), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 3 em. 7 ajt\'f3.)")},
+        {"building only", QStringLiteral("B"), QString(), QString(), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 B \'e9p.)")},
+        // A template that places the parts apart still gets each of them.
+        {"parts apart", QString(), QStringLiteral("3"), QStringLiteral("7"),
+         start + QStringLiteral(R"( <jkLak\'f3helyV\'e1ros>; emelet: <jkLak\'f3helyEmelet>, ajt\'f3: <jkLak\'f3helyAjt\'f3>)"),
+         named + QStringLiteral(R"( Budapest; emelet: 3, ajt\'f3: 7)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TLawyer l;
+        l.Name = QStringLiteral("Dr. Tóth Anna");
+        l.Address = {QStringLiteral("AT"), QStringLiteral("1052"), QStringLiteral("Budapest"), QStringLiteral("Váci"),
+                     QStringLiteral("út"), QStringLiteral("5"), c.building, c.floor, c.door};
+        QString rtf = c.rtf;
+        ReplaceLawyerTags(l, rtf);
+        // No chamber identifier gives 30 dots; the lawyer's country is never written.
+        EXPECT_EQ(rtf, c.want);
+    }
 }
 
 TEST(RtfReplacer, TodayDateText)
@@ -130,7 +153,8 @@ TEST(RtfReplacer, TodayDateText)
     const QDate before = QDate::currentDate();
     const QString text = TodayDateText();
     const QDate after = QDate::currentDate();
-    EXPECT_TRUE(text == before.toString(QStringLiteral("yyyy.MM.dd")) || text == after.toString(QStringLiteral("yyyy.MM.dd")))
-        << text.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{4}\.\d{2}\.\d{2}$)")).match(text).hasMatch());
+    // The papers' one date form: "2024. 03. 05." with no-break spaces.
+    const QString form = QStringLiteral("yyyy.\u00A0MM.\u00A0dd.");
+    EXPECT_TRUE(text == before.toString(form) || text == after.toString(form)) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}\\.\u00A0\\d{2}\\.\u00A0\\d{2}\\.$")).match(text).hasMatch());
 }

@@ -176,10 +176,10 @@ TEST(RtfTemplate, FilledCopiesJoinIntoOneDocument)
     EXPECT_FALSE(first.contains(u'<')) << "a tag was left in the paper";
     EXPECT_TRUE(first.contains(QStringLiteral("{\\*\\generator Vendrik " VK_FILE_VERSION "}")));
     EXPECT_TRUE(first.contains(
-        R"(Alul\'edrott Kov\'e1cs \'c9va (anyja neve: Nagy Ilona), 1011 Budapest, F\'f5 utca 12 2 3 sz\'e1m alatti lakos, a(z) Alfa \{\'c9p\'edt\'f5\} Kft. \'fcgyvezet\'f5 nyilatkozom.)"));
+        R"(Alul\'edrott Kov\'e1cs \'c9va (anyja neve: Nagy Ilona), 1011 Budapest F\'f5 utca 12 2 em. 3 ajt\'f3 sz\'e1m alatti lakos, a(z) Alfa \{\'c9p\'edt\'f5\} Kft. \'fcgyvezet\'f5 nyilatkozom.)"));
     EXPECT_TRUE(first.contains(R"(Kelt: Gy\'f5r, 2024.03.05)"));
     EXPECT_TRUE(first.contains(
-        R"(Ellenjegyzem: Dr. Szab\'f3 Gy\'f5z\'f5 \'fcgyv\'e9d (KASZ: 36061234), 1052 Budapest, V\'e1ci utca 5.)"));
+        R"(Ellenjegyzem: Dr. Szab\'f3 Gy\'f5z\'f5 \'fcgyv\'e9d (KASZ: 36061234), 1052 Budapest V\'e1ci utca 5.)"));
     EXPECT_TRUE(isOneBalancedRtfDocument(first));
 
     const QStringList names = {QStringLiteral("Kovács Éva"), QStringLiteral("Dvořák Jiří"),

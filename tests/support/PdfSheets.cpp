@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-TPdfSheets ReadPdfSheets(const QString &PdfFile)
+TPdfSheets ReadPdfSheets(const QString &PdfFile, TPdfTextOrder Order)
 {
     TPdfSheets Result;
     const QString Tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -14,7 +14,10 @@ TPdfSheets ReadPdfSheets(const QString &PdfFile)
         return Result;
     }
     QProcess Process;
-    Process.start(Tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), PdfFile, QStringLiteral("-")});
+    QStringList Arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (Order == TPdfTextOrder::Drawing)
+        Arguments << QStringLiteral("-raw");
+    Process.start(Tool, Arguments << PdfFile << QStringLiteral("-"));
     if (!Process.waitForFinished(60000) || Process.exitCode() != 0) {
         Result.Error = QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(Process.readAllStandardError());
         return Result;

@@ -15,7 +15,13 @@ struct TPdfSheets
     QString Error;      // why nothing could be read; empty on success
 };
 
-TPdfSheets ReadPdfSheets(const QString &PdfFile);
+enum class TPdfTextOrder
+{
+    Layout,  // as the text stands on the sheet, line by line
+    Drawing, // as the sheet draws it: each piece of text in one run
+};
+
+TPdfSheets ReadPdfSheets(const QString &PdfFile, TPdfTextOrder Order = TPdfTextOrder::Layout);
 
 // Text without any white space (blanks, line and word breaks, no-break
 // spaces): a value found in it is on the sheet however the line was broken.

@@ -7,7 +7,7 @@ H = \pard\widctlpar\sb240\sa360\qc\b\fs28
 SIGNATORY = <cjNeve> (anyja neve: <cjAnyjaNeve>) <cjLakóhelyIrsz> <cjLakóhelyVáros>, <cjLakóhelyKözterületNeve> <cjLakóhelyKözterületJellege> <cjLakóhelyHázszám> <cjLakóhelyÉpület> <cjLakóhelyEmelet> <cjLakóhelyAjtó> szám alatti lakos
 LAWYER = <jkNeve> ügyvéd (KASZ: <jkKASZ>, iroda: <jkLakóhelyIrsz> <jkLakóhelyVáros>, <jkLakóhelyKözterületNeve> <jkLakóhelyKözterületJellege> <jkLakóhelyHázszám> <jkLakóhelyÉpület> <jkLakóhelyEmelet> <jkLakóhelyAjtó>)
 COUNTERSIGN = \pard\widctlpar\sb480\sa200\qj Ellenjegyzem:\par\pard\widctlpar\sb480\ql ..............................................................\par <jkNeve> ügyvéd\par KASZ: <jkKASZ>\par
-KELT = \pard\widctlpar\sb240\sa200\qj Kelt: <CégSzékhelyeHely>, <AlapítóOkiratKelte>.\par
+KELT = \pard\widctlpar\sb240\sa200\qj Kelt: <CégSzékhelyeHely>, <AlapítóOkiratKelte>\par
 MDSIGN = \pard\widctlpar\sb480\ql ..............................................................\par <cjNeve>\par ügyvezető\par
 
 [03ALAKULOJKV]
@@ -48,21 +48,21 @@ PAID = "${P} nyilatkozom, hogy a társaság egyedüli tagja az alapító okiratb
 
 [=MINUTES]
 ${H} JEGYZŐKÖNYV\b0\fs24\par
-${P} amely a(z) <CégTeljesNeve> (a továbbiakban: Társaság) alakuló taggyűlésén készült <CégSzékhelyeHely>, <AlapítóOkiratKelte>. napján.\par
+${P} amely a(z) <CégTeljesNeve> (a továbbiakban: Társaság) alakuló taggyűlésén készült <CégSzékhelyeHely>, <AlapítóOkiratKelte> napján.\par
 ${P} Jelen vannak:<<TagokNeveinekListája>>
 ${P} A taggyűlést a jelenlévő tagok egyhangú döntésével ${CHAIRMAN} tag vezeti le, aki megállapítja, hogy a taggyűlésen valamennyi alapító tag jelen van, a taggyűlés határozatképes.\par
 ${P} A levezető elnök ismerteti a napirendet, amelyet a tagok egyhangúlag elfogadnak:\par
 \pard\widctlpar\li720\sa120\qj 1. A ${FORM} megalapítása.\par
 2. A társaság ügyvezetőjének megválasztása.\par
 3. A társasági szerződés elfogadása.\par
-${P}\b 1/<AlapítóOkiratKelte>. számú határozat\b0\par
+${P}\b 1/<AlapítóOkiratKelte> számú határozat\b0\par
 ${P} A tagok egyhangúlag elhatározzák, hogy <CégTeljesNeve> cégnéven, <CégRövidNeve> rövidített cégnéven ${FORM}ot alapítanak. A társaság székhelye: <CégSzékhelye>; főtevékenysége: <CégFőTevékenységiKöre>. A társaság további tevékenységi körei:\par
 \pard\widctlpar\li1416\sa120\qj <<CégTevékenységiKöreinekListája>>
 ${P} ${STAKES}\par
 \pard\widctlpar\li1416\sa120\qj <<TagokTörzsbetétjeinekListája>>
-${P}\b 2/<AlapítóOkiratKelte>. számú határozat\b0\par
+${P}\b 2/<AlapítóOkiratKelte> számú határozat\b0\par
 ${P} A tagok egyhangúlag a társaság ügyvezetőjévé választják ${SIGNATORY} személyt, aki a megbízatást elfogadja, és kijelenti, hogy vele szemben vezető tisztségviselővé választását kizáró ok nem áll fenn.\par
-${P}\b 3/<AlapítóOkiratKelte>. számú határozat\b0\par
+${P}\b 3/<AlapítóOkiratKelte> számú határozat\b0\par
 ${P} A tagok a társasági szerződést, amelynek szövegét a levezető elnök ismertette, egyhangúlag elfogadják, és azt ügyvédi ellenjegyzéssel ellátott okiratba foglalva aláírják.\par
 ${P} Más napirendi pont nem lévén, a levezető elnök a taggyűlést bezárja. A jegyzőkönyvet a jelenlévő tagok elolvasás után, mint akaratukkal mindenben egyezőt, aláírják.\par
 ${KELT}

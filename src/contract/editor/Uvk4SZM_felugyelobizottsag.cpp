@@ -6,7 +6,7 @@
 #include "Uvk4RepeatStripeContainer.h"
 #include "Uvk4SZM_Address.h"
 #include "Uvk4SZM_PersonPicker.h"
-#include "Uvk4SZM_nev_kamara_cim.h"
+#include "Uvk4SZM_nev_cim.h"
 
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
@@ -216,7 +216,6 @@ TvkSZMFelugyelobizottsagTagBase::TvkSZMFelugyelobizottsagTagBase(const TSZMBoard
     vkSZM_nev_cim2 = new TvkSZM_nev_cim(this);
     vkSZM_nev_cim2->setGeometry(0, Y, Width, vkSZM_nev_cim2->height());
     vkSZM_nev_cim2->SetCaptions(S(T.RepButton), S(T.RepLabel), S(T.RepAddressLabel));
-    FitNameBlockCaptions(vkSZM_nev_cim2);
     Y += vkSZM_nev_cim2->height() + 2;
     Line(this, T.TermCaption, 0, Y, Lines(T.TermInfo));
     vkCheckTextGroup1 = new TvkCheckTextGroup(this);

@@ -86,6 +86,22 @@ void TvkSZM_nev_cim::SetCaptions(const QString &Button, const QString &LabelText
     Button1->setText(Button);
     vkLabel1->SetCaption(LabelText);
     vkLabel2->SetCaption(AddressLabel);
+    // A caption longer than the caption column ("be) Képviseletére jogosult
+    // lakcíme") is widened and its input moved right by as much, so that no
+    // caption is cut on screen or on paper.
+    auto Fit = [](TvkLabel *L, QWidget *Input, QPushButton *Twin) {
+        const int Needed = L->fontMetrics().horizontalAdvance(L->text()) + 2;
+        if (Needed <= L->width())
+            return;
+        L->resize(Needed, L->height());
+        if (Twin)
+            Twin->resize(Needed, Twin->height());
+        const int Left = L->x() + Needed + 6;
+        const int Right = Input->geometry().right();
+        Input->setGeometry(Left, Input->y(), std::max(60, Right - Left + 1), Input->height());
+    };
+    Fit(vkLabel1, vkEdit1, Button1);
+    Fit(vkLabel2, vkSZM_Address_field1, nullptr);
 }
 
 void TvkSZM_nev_cim::LaunchPersonPicker()

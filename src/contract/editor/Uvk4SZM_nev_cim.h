@@ -35,7 +35,8 @@ class TvkSZM_nev_cim : public TvkStripe
     VK_STRIPE_CLASS(TvkSZM_nev_cim)
 public:
     explicit TvkSZM_nev_cim(QWidget *Parent = nullptr);
-    // The button's and the label's caption of the name, and the address's label.
+    // The button's and the label's caption of the name, and the address's
+    // label; a caption too long for the caption column widens it.
     void SetCaptions(const QString &Button, const QString &Label, const QString &AddressLabel);
     // The contract-template person picker; the choice fills the block.
     void LaunchPersonPicker();

@@ -66,20 +66,3 @@ void StackNameBlockCaptions(TvkSZM_nev_cim *Block, const QString &ButtonCaption)
     }
     Block->resize(Width, Y);
 }
-
-void FitNameBlockCaptions(TvkSZM_nev_cim *Block)
-{
-    auto Fit = [Block](TvkLabel *L, QWidget *Input, QWidget *Button) {
-        const int Needed = L->fontMetrics().horizontalAdvance(L->text()) + 2;
-        if (Needed <= L->width())
-            return;
-        L->resize(Needed, L->height());
-        if (Button)
-            Button->resize(Needed, Button->height());
-        const int Left = L->x() + Needed + 6;
-        const int Right = Input->geometry().right();
-        Input->setGeometry(Left, Input->y(), std::max(60, Right - Left + 1), Input->height());
-    };
-    Fit(Block->vkLabel1, Block->vkEdit1, Block->Button1);
-    Fit(Block->vkLabel2, Block->vkSZM_Address_field1, nullptr);
-}

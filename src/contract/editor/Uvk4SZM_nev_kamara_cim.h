@@ -25,6 +25,3 @@ public:
 // button keeps ButtonCaption.
 void StackNameBlockCaptions(TvkSZM_nev_cim *Block, const QString &ButtonCaption);
 
-// Widens a caption that does not fit beside its input and moves the input
-// right by as much, so that no caption of the block is cut.
-void FitNameBlockCaptions(TvkSZM_nev_cim *Block);

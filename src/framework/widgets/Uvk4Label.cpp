@@ -2,6 +2,7 @@
 
 #include "Uvk4ComponentPrinter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -27,8 +28,12 @@ void TvkLabel::DoPrintTo(QPainter &Painter, int X, int Y)
     Painter.setFont(font());
     QPalette Black = palette();
     Black.setColor(QPalette::WindowText, Qt::black);
-    const int Flags =
-        int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
-    QRect Area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    // Nothing is cut on paper: the painter would clip the text at the label's
+    // edges, and a caption wider than its label (the printer's glyphs may come
+    // out wider than the screen's) wraps instead of losing its end.
+    int Flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextDontClip;
+    const QRect Area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (wordWrap() || QFontMetricsF(font()).boundingRect(QRectF(Area), Flags, text()).width() > Area.width())
+        Flags |= Qt::TextWordWrap;
     style()->drawItemText(&Painter, Area, Flags, Black, true, text(), QPalette::WindowText);
 }

@@ -1,10 +1,12 @@
 // Every company form with the first half of the chapters: none of them left as
 // a placeholder, a new template's print with its title and signature heading,
 // lists that binding extends opening unmodified, signature lines following
-// the partners, and the filled fixtures saving back unchanged.
+// the partners, the filled fixtures saving back unchanged and printing every
+// label whole.
 
 #include "ContractEditorTestSupport.h"
 #include "WidgetTestSupport.h"
+#include "support/PdfSheets.h"
 #include "support/ScriptedPresenter.h"
 
 #include "contract/editor/ContractEditorRegistry.h"
@@ -22,7 +24,9 @@
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/PrintTarget.h"
 #include "framework/widgets/UPrinting.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 
 #include <QPainter>
@@ -347,4 +351,55 @@ TEST_F(PartOneFormsTest, EveryChapterIsBuiltAndAFilledZrtPrintsEveryChapterTitle
     for (const auto &Item : Window->ChapterItems())
         if (!Item.Caption.trimmed().isEmpty())
             EXPECT_TRUE(Printed.contains(Item.Caption.simplified())) << Item.Caption.toStdString();
+}
+
+// A filled template of every company form printed to PDF and read back as its
+// reader meets it: every caption a label shows on screen stands on the paper
+// whole, and has the room for it in its label, which the paper keeps: a caption
+// wider than its label ("bd) Képviseletére jogosult neve" in a column of 196
+// pixels) was cut to "…nev" on paper.
+TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
+{
+    QTemporaryDir Dir;
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        vktest::ScriptedPresenter Presenter;
+        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
+        const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
+        {
+            vk::PdfFileTarget Sheets(Pdf, 300);
+            SharedPrinter().SetPrintTarget(&Sheets);
+            vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+            Window->Print();
+            vk::setPrintDialogHook({});
+            SharedPrinter().SetPrintTarget(nullptr);
+        }
+        // In drawing order: a long value that runs past its field cannot
+        // interleave with the caption beside it.
+        const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf, testsupport::TPdfTextOrder::Drawing);
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        const QString Paper = testsupport::Squashed(Read.Sheets.join(QString()));
+        int Checked = 0;
+        for (TvkLabel *L : Window->findChildren<TvkLabel *>()) {
+            const QString Caption = testsupport::Squashed(L->GetCaption());
+            if (Caption.isEmpty() || !L->isVisibleTo(Window.get()) || !L->GetPrintSettings()->GetPrintable())
+                continue;
+            ++Checked;
+            EXPECT_TRUE(Paper.contains(Caption)) << L->GetCaption().toStdString();
+            // One line fits the label's width; a wrapped caption gets the
+            // lines it needs.
+            const QRect Area = L->contentsRect();
+            const QFontMetrics Metrics = L->fontMetrics();
+            if (!L->wordWrap()) {
+                EXPECT_LE(Metrics.boundingRect(L->GetCaption()).width(), Area.width()) << L->GetCaption().toStdString();
+                continue;
+            }
+            const auto LinesOf = [&Metrics](int Height) { return qRound(double(Height) / Metrics.lineSpacing()); };
+            const int Lines = LinesOf(Metrics.boundingRect(Area, Qt::TextWordWrap, L->GetCaption()).height());
+            EXPECT_LE(Lines, std::max(1, LinesOf(Area.height()))) << L->GetCaption().toStdString();
+        }
+        EXPECT_GT(Checked, 50);
+    }
 }

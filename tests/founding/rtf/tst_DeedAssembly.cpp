@@ -3,6 +3,7 @@
 
 #include "DeedTestSupport.h"
 
+#include "support/PaperDates.h"
 #include "support/RtfLint.h"
 
 #include "founding/rtf/Uvk4LORTFDeed.h"
@@ -249,7 +250,7 @@ TEST(DeedAssembly, WordProcessorReadsTheKftDeedInOrder)
     qsizetype at = 0;
     QStringList expected = {QStringLiteral(u"Társasági szerződés"), DeedPreamble(tlotKftTársaságiSzerződés)};
     expected += DeedChapterHeadings(tlotKftTársaságiSzerződés);
-    expected += {QStringLiteral(u"Kelt: Pécs, 2025."), QStringLiteral(u"március"), QStringLiteral(u"Név: Nagy Péter"),
+    expected += {QStringLiteral(u"Kelt: Pécs, 2025.\u00A003.\u00A001."), QStringLiteral(u"Név: Nagy Péter"),
                  QStringLiteral(u"Név: Béta Zrt."), QStringLiteral(u"Képviseletében eljár: Kovács Anna"),
                  QStringLiteral(u"(Okirati ellenjegyzés / közjegyzői okirat elemei)")};
     for (const QString &piece : expected) {
@@ -279,6 +280,10 @@ TEST(DeedAssembly, WordProcessorKeepsTheFullDeedsAccents)
         for (const QString &heading : DeedChapterHeadings(SForms[i].form))
             EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral(u"Kovács Anna")) || text.contains(QStringLiteral(u"Nagy Péter")));
+        // Every date of the deed, the "Kelt:" line's too, in the papers' one form.
+        const testsupport::TPaperDates Dates = testsupport::PaperDates(text);
+        EXPECT_GE(Dates.InForm, 1);
+        EXPECT_EQ(Dates.Others, QStringList()) << text.toStdString();
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Info.h"
+#include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Panel.h"
 #include "framework/widgets/Uvk4Shape.h"
 #include "framework/widgets/Uvk4StatusThumbnail.h"
 #include "framework/widgets/Uvk4XMLLabel.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -89,6 +91,44 @@ TEST(PanelTest, PrintsItsPrintableChildrenAtTheirPlaces)
     ASSERT_EQ(Device.TextStrings(), QStringList{u"Nyomtatva"_s});
     EXPECT_GE(Device.Texts().first().Position.x(), 110);
     EXPECT_GE(Device.Texts().first().Position.y(), 220);
+}
+
+// A caption wider than its label is never cut on paper ("bd) Képviseletére
+// jogosult nev"): it wraps within the label's width, and the line that does not
+// fit prints below the label instead of being clipped away.
+TEST(PanelTest, ACaptionWiderThanItsLabelPrintsWhole)
+{
+    const struct
+    {
+        const char *name;
+        bool wrap;
+    } cases[] = {{"single line", false}, {"word-wrapped", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvkPanel Panel;
+        Panel.resize(300, 100);
+        auto *Label = new TvkLabel(u"Képviseletére jogosult neve"_s, &Panel);
+        Label->setWordWrap(c.wrap);
+        const int Wide = Label->fontMetrics().horizontalAdvance(Label->text());
+        Label->setGeometry(10, 10, Wide * 2 / 3, Label->fontMetrics().height());
+
+        QImage Sheet(300, 100, QImage::Format_RGB32);
+        Sheet.fill(Qt::white);
+        {
+            QPainter Painter(&Sheet);
+            SupportsPrintable(&Panel)->PrintTo(Painter, 0, 0);
+        }
+        int Bottom = -1;
+        int Right = -1;
+        for (int Y = 0; Y < Sheet.height(); ++Y)
+            for (int X = 0; X < Sheet.width(); ++X)
+                if (qGray(Sheet.pixel(X, Y)) < 128) {
+                    Bottom = std::max(Bottom, Y);
+                    Right = std::max(Right, X);
+                }
+        EXPECT_GT(Bottom, Label->geometry().bottom()) << "the caption's end was cut instead of wrapped";
+        EXPECT_LE(Right, Label->geometry().right() + 1) << "the caption ran out of its label's width";
+    }
 }
 
 TEST(ShapeTest, AOnePixelLinePrintsTwoPixelsHigh)

@@ -253,7 +253,7 @@ TEST_F(DeclarationDialogs, SubscriberPickerChecksIdentityInOrder)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const QString text = savedText();
     EXPECT_TRUE(text.contains(QStringLiteral("Al\\'e1\\'edr\\'e1s-minta")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Alul\\'edrott Nagy \\'c9va (an.: Szab\\'f3 Ilona) 9022 Gy\\'f5r, Kossuth Lajos utca 7 2 5 sz\\'e1m")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Alul\\'edrott Nagy \\'c9va (an.: Szab\\'f3 Ilona) 9022 Gy\\'f5r Kossuth Lajos utca 7 2 em. 5 ajt\\'f3 sz\\'e1m")));
     EXPECT_TRUE(text.contains(QStringLiteral("(\\'fcgyvezet\\'f5)")));
     EXPECT_TRUE(text.contains(QStringLiteral("123456AB")));
     EXPECT_EQ(m_opened.size(), 1);
@@ -289,7 +289,7 @@ TEST_F(DeclarationDialogs, SubscriberPickerSingleForeignCandidate)
     dialog.AddressCardEdit()->setText(QStringLiteral("Y2"));
     dialog.Button1Click();
     const QString text = savedText();
-    EXPECT_TRUE(text.contains(QStringLiteral("AT 1010 Wien, Graben 4 sz\\'e1m")));
+    EXPECT_TRUE(text.contains(QStringLiteral("AT-1010 Wien Graben 4 sz\\'e1m")));
     EXPECT_TRUE(text.contains(QStringLiteral("(Tiszts\\'e9g:..............................)")));
     EXPECT_TRUE(text.contains(QStringLiteral("v\\'e1ltoz\\'e1sbejegyz\\'e9si")));
 }
