@@ -495,7 +495,11 @@ void TvkRovatPage::AfterBinding(IvkXMLHandlerComponent *, TDocumentType) {}
 
 void TvkRovatPage::AdjustPersons(bool CallChildNodeChanged)
 {
-    IvkXMLHandlerComponent *Entry = GetNodeHandler();
+    AdjustPersonsOf(GetNodeHandler(), CallChildNodeChanged);
+}
+
+void TvkRovatPage::AdjustPersonsOf(IvkXMLHandlerComponent *Entry, bool CallChildNodeChanged) const
+{
     vk::Component *Component = Entry ? Entry->GetComponent() : nullptr;
     if (!Component)
         return;

@@ -86,6 +86,10 @@ public:
     TvkRovatPage(const QString &Rovat, const QString &Title, QWidget *Parent = nullptr);
 
     bool Unassignable() const override { return FShape.Pooled; }
+    // Decides the tax identifier and birth date requirements of Entry's
+    // persons as binding the page to Entry does (a page bound later, when it
+    // is first seen, is settled this way meanwhile).
+    void AdjustPersonsOf(IvkXMLHandlerComponent *Entry, bool CallChildNodeChanged) const;
     void AssignControls() override;
     void UnassignControls() override;
 

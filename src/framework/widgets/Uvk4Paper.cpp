@@ -2,6 +2,8 @@
 
 #include "VclShape.h"
 
+#include <QScrollBar>
+
 TvkPaper::TvkPaper(QWidget *Parent) : TvkCustomPaper(Parent)
 {
     SetPaperColor(clWhite);
@@ -165,6 +167,46 @@ void TvkPaper::MaterializeDisplayed()
             QWidget::setTabOrder(PreviousFrame, Frame);
         PreviousFrame = Frame;
         Reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(Reference), DisplayedTopPositionOf(Reference)));
+    }
+
+    // A page laid out for the first time may differ in height from the size
+    // it stood in with; the pages below follow it, and a page above the view
+    // keeps what is on the screen in place.
+    bool Moved = false;
+    int GrowthAboveView = 0;
+    for (int I = 0; I < FDisplayedStripeReferenceObjectList.Count(); ++I) {
+        TStripeReference *Reference = FDisplayedStripeReferenceObjectList.Items(I);
+        int Index = FStripeReferenceList.BinarySearchIndexOf(Reference);
+        if (Index < 0)
+            Index = FStripeReferenceList.IndexOf(Reference);
+        if (Index < 0 || Index + 1 >= FStripeReferenceList.Count())
+            continue;
+        const int Growth = Reference->GetPosition().y() + Reference->GetSize().height()
+            - FStripeReferenceList.Items(Index + 1)->GetPosition().y();
+        if (Growth == 0)
+            continue;
+        if (DisplayedTopPositionOf(Reference) < 0)
+            GrowthAboveView += Growth;
+        FStripeReferenceList.AlignElementsBelow(Index);
+        Moved = true;
+    }
+    if (!Moved)
+        return;
+    SetPaperHeight(TotalStripeHeight() + GetPadding().Top + GetPadding().Bottom);
+    if (GrowthAboveView != 0)
+        verticalScrollBar()->setValue(VertScrollPosition() + GrowthAboveView);
+    PlacePaperVertically();
+    PlaceShadows();
+    // The window is collected and placed again; a round moves pages only
+    // after one more was laid out, and the depth is bounded all the same.
+    static int Depth = 0;
+    if (Depth < 16) {
+        ++Depth;
+        struct TLeave
+        {
+            ~TLeave() { --Depth; }
+        } Leave;
+        ArrangeOnce();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Fejlec.h"
 #include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/model/URequestSamples.h"
+#include "courtform/model/Uvk4XMLRequests.h"
 #include "support/ScriptedPresenter.h"
 
 #include "framework/model/UDocUtils.h"
@@ -583,6 +585,143 @@ TEST(Continuation, LoadedEntriesGetAPageEachAndOneItem)
     Page->GetContinueCheckbox()->SetChecked(false);
     EXPECT_EQ(PagesOfClass(*Window, TvkAlt13::StaticStripeClass()), 1);
     EXPECT_EQ(Window->CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->GetAlrovatok().size(), 1);
+}
+
+// --- a large request
+
+namespace {
+
+// A registration of a limited company with about Count members, activities,
+// representatives and sites, written to Dir as the benchmarks write it.
+QString WriteLargeRequest(const QTemporaryDir &Dir, int Count)
+{
+    std::unique_ptr<TvkDocument> Document(Uvk4XMLGenerator::NewCourtFormRequest(dtRegistration, 7));
+    auto *Request = dynamic_cast<Uvk4XMLGenerator::TCégbejegyzésiKérelem *>(
+        Document->GetHandler(Document->GetXMLDocument()->documentElement().firstChild()));
+    URequestSamples::GenerateRealistic(*Document, Request, Count);
+    vk::xml::DocumentPtr Clean;
+    EXPECT_TRUE(Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean));
+    const QString Path = Dir.filePath(u"large.xml"_s);
+    EXPECT_TRUE(Clean->saveToFile(Path).isEmpty());
+    return Path;
+}
+
+// Every shown page starts where the one above it ends when that one is shown
+// too, and every placed frame stands where its page is.
+void ExpectPagesWithoutGaps(TvkPaper &Paper)
+{
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    const TStripeReferenceObjectList &Shown = Paper.GetDisplayedStripeReferences();
+    for (int I = 1; I < List.Count(); ++I) {
+        const TStripeReference *Above = List.Items(I - 1);
+        if (!Shown.Contains(Above) || !Shown.Contains(List.Items(I)))
+            continue;
+        ASSERT_EQ(List.Items(I)->GetPosition().y(), Above->GetPosition().y() + Above->GetSize().height())
+            << "page " << I;
+    }
+    for (int I = 0; I < Shown.Count(); ++I) {
+        const TStripeReference *Reference = Shown.Items(I);
+        ASSERT_NE(Reference->GetStripe(), nullptr);
+        const int MarginTop = Reference->GetAlignWithMargins() ? Reference->GetMargins().Top : 0;
+        EXPECT_EQ(Reference->GetStripe()->y(), Paper.DisplayedTopPositionOf(Reference) + MarginTop);
+    }
+}
+
+int FramedPages(TvkPaper &Paper)
+{
+    int Count = 0;
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    for (int I = 0; I < List.Count(); ++I)
+        Count += List.Items(I)->GetStripe() ? 1 : 0;
+    return Count;
+}
+
+std::unique_ptr<TvkVisualFirmDoc> OpenLarge(const QString &Path)
+{
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1400, 900);
+    Window->show();
+    EXPECT_TRUE(Window->OpenFile(Path));
+    QApplication::processEvents();
+    return Window;
+}
+
+void Press(TvkPaper &Paper, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QKeyEvent Event(QEvent::KeyRelease, Key, Modifiers);
+    QApplication::sendEvent(Paper.viewport(), &Event);
+}
+
+struct TRequestReading
+{
+    TvkState State;
+    QString Hint;
+    QList<int> Images;
+    bool operator==(const TRequestReading &) const = default;
+};
+
+TRequestReading ReadingOf(TvkVisualFirmDoc &Window)
+{
+    IvkXMLHandlerComponent *Root = Window.GetvkDocument()->GetDocumentElementHandler();
+    TRequestReading Result{Root->GetState(), Root->GetStateString(), {}};
+    for (const auto &Item : Window.PageListItems())
+        Result.Images.append(Item.ImageIndex);
+    return Result;
+}
+
+} // namespace
+
+TEST(LargeRequest, PagesGetFramesWhenSeenAndMoveThePagesBelow)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenLarge(WriteLargeRequest(Dir, 300));
+    TvkPaper &Paper = *Window->GetPaper();
+    ASSERT_GT(Paper.GetStripeReferenceList().Count(), 300);
+    // The entries' pages far below the view have no frame yet (the pages of
+    // the data sheet and each rovat's first page keep theirs).
+    EXPECT_LT(FramedPages(Paper), 100);
+    ExpectPagesWithoutGaps(Paper);
+    const TRequestReading Opened = ReadingOf(*Window);
+
+    // Paging down lays every page out once; the pages below a page that
+    // turned out taller or shorter than assumed move with it.
+    int Steps = 0;
+    for (;; ++Steps) {
+        const int Before = Paper.VertScrollPosition();
+        Press(Paper, Qt::Key_PageDown);
+        ASSERT_NO_FATAL_FAILURE(ExpectPagesWithoutGaps(Paper)) << "step " << Steps;
+        if (Paper.VertScrollPosition() == Before)
+            break;
+    }
+    EXPECT_GT(Steps, 50);
+    // Every page has been bound by now: the request reads as it did at opening.
+    EXPECT_EQ(ReadingOf(*Window), Opened);
+}
+
+TEST(LargeRequest, PagingUpIntoUnseenPagesMovesTheScreenByOneStep)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenLarge(WriteLargeRequest(Dir, 300));
+    TvkPaper &Paper = *Window->GetPaper();
+    const TRequestReading Opened = ReadingOf(*Window);
+    Press(Paper, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesWithoutGaps(Paper));
+    const int Step = Window->height() * 3 / 4;
+    int Steps = 0;
+    while (Paper.VertScrollPosition() > 2 * Step) {
+        // A page on the screen keeps its place relative to the paper while the
+        // pages above it get their frames.
+        const int First = Paper.FirstDisplayedIndex();
+        ASSERT_GE(First, 0);
+        const TStripeReference *Shown = Paper.GetStripeReferenceList().Items(First);
+        const int TopBefore = Paper.DisplayedTopPositionOf(Shown);
+        Press(Paper, Qt::Key_PageUp);
+        ASSERT_EQ(Paper.DisplayedTopPositionOf(Shown), TopBefore + Step) << "step " << Steps;
+        ASSERT_NO_FATAL_FAILURE(ExpectPagesWithoutGaps(Paper));
+        ++Steps;
+    }
+    EXPECT_GT(Steps, 50);
+    EXPECT_EQ(ReadingOf(*Window), Opened);
 }
 
 // --- paging and the reminder
