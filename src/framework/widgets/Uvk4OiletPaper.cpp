@@ -106,8 +106,9 @@ void TOiletPaper::AlignPaper()
     if (!FAlignmentEnabled)
         return;
     Prune();
-    const bool Updates = viewport()->updatesEnabled();
-    viewport()->setUpdatesEnabled(false);
+    // No repaint is suspended here: the moves are painted together when the
+    // event loop next paints, and suspending them would walk every control of
+    // every stripe (each row of a long list) at each alignment.
     const int X = FPadding.Left + FBorderAroundPaper - HorzScrollPosition();
     int Y = FBorderAroundPaper + FPadding.Top;
     for (qsizetype I = 0; I < FStripes.size(); ++I) {
@@ -124,7 +125,6 @@ void TOiletPaper::AlignPaper()
     RepairStripePosition();
     FPaper->resize(FPaper->width(), Y + FPadding.Bottom);
     SizeBorder();
-    viewport()->setUpdatesEnabled(Updates);
 }
 
 int TOiletPaper::ScreenHeight() const
