@@ -2,10 +2,14 @@
 # Installs what is missing, builds the sanitizer preset and runs every test through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# LibreOffice reads generated RTF back in the export tests.
-scripts/install-deps.sh libreoffice-writer-nogui
+# LibreOffice reads generated RTF back in the export tests; pdftotext and
+# pdftoppm (poppler-utils) read printed PDFs back in the printing tests.
+scripts/install-deps.sh libreoffice-writer-nogui poppler-utils
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Debug builds would otherwise key every object on the checkout's folder, so a
+# fresh clone elsewhere could not reuse what was built before.
+export CCACHE_NOHASHDIR=1
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j"$(nproc)"

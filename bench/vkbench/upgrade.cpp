@@ -11,6 +11,7 @@
 
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/UDocUtils.h"
+#include "framework/model/UDocumentInformation.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 
@@ -63,6 +64,21 @@ QString Bind(const vk::xml::DocumentPtr &Document)
     return QStringLiteral("yes");
 }
 
+// The verb that opens a document of another kind than a court-form request, or
+// null for a request (or a file whose kind only the court-form chain may tell:
+// an old request before its namespace layout is repaired).
+const char *OtherKindVerb(TDocumentKind Kind)
+{
+    switch (Kind) {
+    case dkSzerződésminta: return "ct-upgrade";
+    case dkLétesítőOkirat: return "lo-upgrade";
+    case dkKiadmány: return "import";
+    case dkKérelem:
+    case dkUnknown: return nullptr;
+    }
+    return nullptr;
+}
+
 int CmdUpgrade(const QStringList &Args)
 {
     if (Args.size() != 1 && Args.size() != 2)
@@ -74,6 +90,12 @@ int CmdUpgrade(const QStringList &Args)
     if (!loaded)
         return Refused(loaded.error);
     vk::xml::DocumentPtr document = loaded.document;
+    // The court-form chain is for requests: another kind of document has its own
+    // verb, and the court-form steps would only damage it.
+    TDocumentInformation info;
+    GetDocumentInformation(*document, info);
+    if (const char *verb = OtherKindVerb(info.DocumentKind))
+        return Fail(QStringLiteral("not a court-form request: use \"vkbench %1\" for this file").arg(QLatin1String(verb)));
     bool changed = false;
     QString version;
     try {

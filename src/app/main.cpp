@@ -4,6 +4,7 @@
 #include "ExportDialogs.h"
 
 #include "platform/MessagePresenter.h"
+#include "platform/widgets/HungarianUi.h"
 #include "platform/widgets/MessageBoxPresenter.h"
 #include "rtf/RtfNeighbours.h"
 #include "rtf/UContractDeed.h"
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    vk::installHungarianUi(app);
     vk::MessageBoxPresenter presenter;
     vk::setMessagePresenter(&presenter);
     SetRtfFrameworkServices(&FrameworkRtfServices());

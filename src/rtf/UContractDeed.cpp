@@ -93,13 +93,12 @@ void MarkDeedChoice(QString &Rtf, const TvkNodeHandler *Handler, std::initialize
     }
 }
 
-QString CountersignatureRtf(const QString &Stored)
+QString CountersignatureRtf(const QString &Stored, bool Base64)
 {
-    // A lawyer's name written plainly has blanks or accents, never only Base64 letters.
     static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"));
     QString compact = Stored;
     compact.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (compact.size() % 4 == 0 && base64.match(compact).hasMatch()) {
+    if (Base64 && compact.size() % 4 == 0 && base64.match(compact).hasMatch()) {
         QString decoded;
         try {
             decoded = Base64DecodeText(compact, false);

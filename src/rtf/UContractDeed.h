@@ -53,9 +53,11 @@ struct TDeedChoice
 // trimmed text; marks nothing when none is equal.
 void MarkDeedChoice(QString &Rtf, const TvkNodeHandler *Handler, std::initializer_list<TDeedChoice> Choices);
 
-// The countersignature as printed: a Base64 text decoded (code page 1250) with
-// its lines as separate paragraphs; any other text as it stands.
-QString CountersignatureRtf(const QString &Stored);
+// The countersignature as printed. The Kft forms keep it in Base64 (code page
+// 1250): decoded, its lines become separate paragraphs, and a text that does
+// not decode prints as it stands. The other forms keep the lawyer's name
+// plainly: it prints as it stands, whatever letters it is made of.
+QString CountersignatureRtf(const QString &Stored, bool Base64);
 
 // --- settings
 

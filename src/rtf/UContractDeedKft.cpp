@@ -274,7 +274,7 @@ void FillDeedClosing(QString &Rtf, const TSzerződésminta &Root, const TClosing
     ReplaceDeedList(Rtf, L.SignaturePattern, SignatoryRows(Signatories));
     const QString countersignature = SzmNodeText(z.Ellenjegyezte);
     FillDeedTag(Rtf, u"<JogiKépviselőNeve>"_s,
-                countersignature.isEmpty() ? DeedTab : CountersignatureRtf(countersignature));
+                countersignature.isEmpty() ? DeedTab : CountersignatureRtf(countersignature, L.Base64Countersignature));
     FillDeedTag(Rtf, u"<JogiKépviselőKASZ>"_s, SzmNodeRtfOrTab(z.KASZ));
 }
 
@@ -346,5 +346,6 @@ TClosingLiterals KftClosingLiterals()
         .Gazette = u"a)\\~ \\i0 a Cégközlönyben",
         .Website = u"b)\\~ \\i0 a társaság honlapján\\super",
         .SignaturePattern = u"\\tab <<TagokAláírása>>\\par"_s,
+        .Base64Countersignature = true,
     };
 }

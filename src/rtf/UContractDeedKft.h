@@ -24,6 +24,8 @@ struct TClosingLiterals
     const char16_t *Gazette;
     const char16_t *Website;
     QString SignaturePattern;
+    // Whether the form keeps its countersignature in Base64 (the Kft forms do).
+    bool Base64Countersignature = false;
 };
 
 using TDeedSignatories = QList<std::pair<const TvkNodeHandler *, const TvkNodeHandler *>>;

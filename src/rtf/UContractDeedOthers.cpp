@@ -110,7 +110,7 @@ void FillOneMemberClosing(QString &Rtf, const TSzerződésminta &Root)
     FillDeedTag(Rtf, u"<AlapítóAláírása>"_s, TextToRtf(name));
     const QString countersignature = SzmNodeText(z.Ellenjegyezte);
     FillDeedTag(Rtf, u"<JogiKépviselőNeve>"_s,
-                countersignature.isEmpty() ? DeedTab : CountersignatureRtf(countersignature));
+                countersignature.isEmpty() ? DeedTab : CountersignatureRtf(countersignature, true));
     FillDeedTag(Rtf, u"<JogiKépviselőKASZ>"_s, SzmNodeRtfOrTab(z.KASZ));
 }
 

@@ -237,8 +237,18 @@ QString supplementaryPayment(TPótbefizetés *payment)
     TMoneyType *most = payment ? payment->LegmagasabbÖsszeg : nullptr;
     TLOGyakoriság *frequency = payment ? payment->Gyakoriság : nullptr;
     const bool ordered = changed(most) || changed(frequency);
-    ReplaceTag(rtf, RtfTag_VeszteségFedezetÉrték,
-               TextToRtf(ordered ? QStringLiteral("pótbefizetést előírhat.") : QStringLiteral("pótbefizetést nem írhat elő.")));
+    if (!ordered) {
+        // Without a supplementary payment 4.1 says none may be ordered, and the
+        // amount, frequency and rule of 4.2 to 4.4 would contradict it. The
+        // paper's own paragraph break closes 4.1, as it closes 4.4 otherwise.
+        const qsizetype tag = rtf.indexOf(RtfTag_VeszteségFedezetÉrték.Stored);
+        const qsizetype end = tag < 0 ? -1 : rtf.indexOf(QStringLiteral("\\par"), tag);
+        if (end >= 0)
+            rtf.truncate(end);
+        ReplaceTag(rtf, RtfTag_VeszteségFedezetÉrték, TextToRtf(QStringLiteral("pótbefizetést nem írhat elő.")));
+        return rtf;
+    }
+    ReplaceTag(rtf, RtfTag_VeszteségFedezetÉrték, TextToRtf(QStringLiteral("pótbefizetést előírhat.")));
     ReplaceTag(rtf, RtfTag_Összeg, TextToRtf(number(most)));
     ReplaceTag(rtf, RtfTag_TagPénznem, currencySymbol(most));
     const QString often =

@@ -97,6 +97,34 @@ QString TextToRtf(const QString &text)
     return out;
 }
 
+bool EndsWithRtfControlWord(const QString &rtf)
+{
+    qsizetype i = rtf.size();
+    while (i > 0 && rtf.at(i - 1).isDigit() && rtf.at(i - 1).unicode() < 0x80)
+        --i;
+    if (i > 0 && i < rtf.size() && rtf.at(i - 1) == u'-')
+        --i;
+    const qsizetype lettersEnd = i;
+    while (i > 0 && rtf.at(i - 1).unicode() < 0x80 && rtf.at(i - 1).isLetter())
+        --i;
+    if (i == lettersEnd)
+        return false;
+    // The letters follow a backslash that is not itself escaped ("\\par" is text).
+    qsizetype backslashes = 0;
+    while (i - backslashes > 0 && rtf.at(i - backslashes - 1) == u'\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+QString RtfJoin(const QString &rtf, const QString &next)
+{
+    if (next.isEmpty() || !EndsWithRtfControlWord(rtf))
+        return rtf + next;
+    const QChar first = next.front();
+    const bool merges = first.unicode() < 0x80 && (first.isLetterOrNumber() || first == u'-');
+    return merges ? rtf + u' ' + next : rtf + next;
+}
+
 QString ExtractRtfBody(const QString &rtf)
 {
     const qsizetype start = rtf.indexOf(RtfBodyStart);

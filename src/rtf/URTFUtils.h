@@ -77,6 +77,16 @@ QString AppendRtfPage(const QString &first, const QString &second);
 // %1: the file name, %2: the reason.
 inline const QString RtfWriteErrorMessage = QStringLiteral("A(z) \"%1\" fájl nem írható: %2");
 
+// RTF and what follows it, joined. A control word ends at the first character
+// that is no letter (a digit or a hyphen starts its number), so when the RTF ends
+// with a control word and what follows begins with a letter, a digit or a
+// hyphen, a blank goes between them: the reader takes it as the word's end and
+// drops it. Everything that puts text after RTF of its own goes through here.
+QString RtfJoin(const QString &rtf, const QString &next);
+// Whether the RTF ends with a control word ("\tab", "\fi-360"), not with text,
+// an escaped character or a control symbol ("\\", "\'e9", "\~").
+bool EndsWithRtfControlWord(const QString &rtf);
+
 // "\ul " + fragment + "\ulnone ".
 QString UnderlineRtfText(const QString &fragment);
 

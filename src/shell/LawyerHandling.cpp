@@ -117,6 +117,8 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     auto *address = new QFormLayout(GbOfficeAddress);
     vkZipNoHandler1 = new TvkZipNoHandler(GbOfficeAddress);
     vkZipNoHandler1->setObjectName(QStringLiteral("vkZipNoHandler1"));
+    // The boxes paint their own digits: the row keeps their designed size.
+    vkZipNoHandler1->setMinimumSize(vkZipNoHandler1->size());
     vkZipNoHandler1->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) { ZipNoChanged(); })));
     address->addRow(QStringLiteral("Irányítószám:"), vkZipNoHandler1);
     EdtWLVaros = NewEdit<TvkEditWithList>(GbOfficeAddress, "EdtWLVaros");
@@ -394,16 +396,27 @@ void TFrmLawyerHandling::BtnOKClick()
     done(QDialog::Accepted);
 }
 
+namespace {
+
+// The clipboard's text goes where the cursor stands (over the selection, as any
+// paste does); the look-alike letters of the whole field are then mended.
+void PasteInto(QLineEdit *Edit)
+{
+    Edit->insert(QApplication::clipboard()->text());
+    Edit->setText(FixHungarianLookAlikes(Edit->text()));
+    Edit->selectAll();
+}
+
+} // namespace
+
 void TFrmLawyerHandling::PasteIntoName()
 {
-    EdtName->setText(FixHungarianLookAlikes(EdtName->text() + QApplication::clipboard()->text()));
-    EdtName->selectAll();
+    PasteInto(EdtName);
 }
 
 void TFrmLawyerHandling::PasteIntoKASZ()
 {
-    EdtKASZ->setText(FixHungarianLookAlikes(EdtKASZ->text() + QApplication::clipboard()->text()));
-    EdtKASZ->selectAll();
+    PasteInto(EdtKASZ);
 }
 
 bool TFrmLawyerHandling::FormCloseQuery()

@@ -14,6 +14,7 @@
 #include "UDelayedPoster.h"
 #include "UDocumentWindow.h"
 #include "UPreviewLauncher.h"
+#include "UUserManual.h"
 #include "UExportDialogs.h"
 #include "UVisualDocument.h"
 #include "UVKHost.h"
@@ -28,6 +29,7 @@
 #include "framework/widgets/Uvk4Flasher.h"
 #include "platform/AppPaths.h"
 #include "platform/HttpClient.h"
+#include "platform/HungarianLocale.h"
 #include "platform/NamedMutex.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Resources.h"
@@ -49,7 +51,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QMenu>
 #include <QMenuBar>
@@ -1171,7 +1172,7 @@ void TForm1::ProvideHelpFile()
         }
         const QString help = folder + S(SHelpFileName);
         if (!QFile::exists(help)) {
-            const std::optional<QByteArray> bytes = vk::resourceBytes(S(SHelpResource));
+            const std::optional<QByteArray> bytes = UserManualBytes();
             QSaveFile file(help);
             if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
                 return; // the items keep the visibility they had
@@ -1246,6 +1247,9 @@ void TForm1::miVilloghibajelzs1Click()
 void TForm1::miTEÁORnyomtatásaszerőzdésmintáraClick()
 {
     StoreTeaorPrintSetting();
+    // An open template shows and prints its activity codes by the new setting at once.
+    if (FvkVisualDocument)
+        FvkVisualDocument->SZMSetPrintTEAOR(FMenuItems[miTEÁORnyomtatásaszerőzdésmintára]->isChecked());
 }
 
 // --- other menu handlers
@@ -1465,10 +1469,8 @@ TCounterSigner TForm1::CounterSigner(bool WithTime) const
     signer.CountersignLocation = TrimSpacesAndControls(FLawyerHandling->EdtWLVaros->text());
     signer.LawyerID = FLawyerHandling->KASZ();
     if (!signer.CountersignLocation.isEmpty()) {
-        const QLocale locale = QLocale::system();
         const QDateTime now = QDateTime::currentDateTime();
-        signer.CountersignDate = WithTime ? locale.toString(now, QLocale::ShortFormat)
-                                          : locale.toString(now.date(), QLocale::ShortFormat);
+        signer.CountersignDate = WithTime ? vk::hungarianDateTimeText(now) : vk::hungarianDateText(now.date());
     }
     return signer;
 }

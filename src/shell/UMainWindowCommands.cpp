@@ -26,7 +26,7 @@ namespace {
 
 inline constexpr char16_t SClientsFileFilter[] = u"dat file-ok|*.dat";
 inline constexpr char16_t SClientsFileName[] = u"Ügyfelek.dat";
-inline constexpr char16_t SExtractFileFilter[] = u"XML dokumentum|*.xml";
+inline constexpr char16_t SExtractFileFilter[] = u"XML dokumentumok|*.xml";
 
 QString S(const char16_t *Text)
 {
@@ -183,8 +183,10 @@ void TForm1::ActOnlineDownloadExecute()
 {
     FOnlineSaveFileName.clear();
     QByteArray extract;
-    const TLawyerData lawyer = LawyerSelected() ? FLawyerHandling->Data() : TLawyerData();
-    if (!RequestCompanyExtract(extract, lawyer.Name, lawyer.KASZ, this))
+    // The name and chamber number go as the lawyer's fields hold them.
+    const bool selected = LawyerSelected();
+    if (!RequestCompanyExtract(extract, selected ? FLawyerHandling->LawyerName() : QString(),
+                               selected ? FLawyerHandling->KASZ() : QString(), this))
         return;
     // Asked again until the extract is saved or the dialog is cancelled.
     for (;;) {

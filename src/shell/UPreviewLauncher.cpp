@@ -1,5 +1,6 @@
 #include "UPreviewLauncher.h"
 
+#include "framework/model/UsrMessages.h"
 #include "platform/widgets/ShellOpen.h"
 
 #include <QMetaObject>
@@ -57,7 +58,9 @@ void TPreviewLauncher::PreviewDocument(const vk::xml::Document &XMLDocument, con
     FPreviewServer->AddContentFromZResource(QLatin1Char('/') + ResourceName, QStringLiteral("text/xsl"),
                                             QStringLiteral("utf-8"), ResourceName);
     FPreviewServer->Start();
-    vk::shellOpen(QStringLiteral("http://localhost:%1/").arg(FPreviewServer->ServerPort()));
+    const QString address = QStringLiteral("http://localhost:%1/").arg(FPreviewServer->ServerPort());
+    if (!vk::shellOpen(address))
+        ShowInformationMessage(QString::fromUtf16(SPreviewNoBrowser) + address);
 }
 
 void TPreviewLauncher::ServerFinished()

@@ -18,6 +18,10 @@ class QTimer;
 
 inline constexpr char16_t SPreviewStylesheetName[] = u"Stylesheet";
 inline constexpr int CPreviewTimeLimitMs = 30000;
+// Shown, followed by the preview's address, when no browser could be started.
+inline constexpr char16_t SPreviewNoBrowser[] =
+    u"Nem található böngésző, amely megjeleníthetné az előnézetet.\r\n"
+    u"Fél percig ezen a címen nyitható meg egy böngészőben:\r\n";
 
 class TPreviewLauncher
 {
@@ -30,7 +34,8 @@ public:
     // True while no preview server runs.
     bool Available() const;
     // Serves the document and the stylesheet resource and opens the browser on
-    // "http://localhost:<port>/". Does nothing while a preview runs.
+    // "http://localhost:<port>/"; when no browser starts, tells the user the
+    // address. Does nothing while a preview runs.
     void PreviewDocument(const vk::xml::Document &XMLDocument, const QString &ResourceName);
 
     // Called whenever Available changes, on the GUI thread.

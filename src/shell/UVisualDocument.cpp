@@ -44,7 +44,7 @@ TvkVisualDocument::TvkVisualDocument(QWidget *Parent) : QWidget(Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     vkPageControl1 = new TvkPageControl(this);
     vkPageControl1->setObjectName(QStringLiteral("vkPageControl1"));
-    vkPageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; width: 100px; }"));
+    vkPageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; min-width: 100px; }"));
     layout->addWidget(vkPageControl1);
     TabSheet1 = NewPage(vkPageControl1, "TabSheet1", u"Kérelem");
     TabSheet2 = NewPage(vkPageControl1, "TabSheet2", u"Szerződésminta");

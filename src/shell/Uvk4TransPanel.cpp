@@ -15,17 +15,5 @@ void TvkTransPanel::paintEvent(QPaintEvent *) {}
 
 void TvkTransPanel::DoPrintTo(QPainter &Painter, int X, int Y)
 {
-    if (isHidden())
-        return;
-    Painter.save();
-    struct TRestore
-    {
-        QPainter &P;
-        ~TRestore() { P.restore(); }
-    } restore{Painter};
-    Painter.translate(X, Y);
-    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (IPrintable *printable = SupportsPrintable(child))
-            printable->PrintTo(Painter, child->x(), child->y());
-    }
+    PrintChildControls(this, Painter, X, Y);
 }

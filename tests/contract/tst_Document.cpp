@@ -57,7 +57,8 @@ TEST(ContractDocument, SavedCopyHasOneVersionCommentRightBeforeTheRoot)
         const vk::xml::Node node = clean->topLevelNode(i);
         top << (node.isComment() ? node.peekText() : node.localName());
     }
-    EXPECT_EQ(top, (QStringList{SGeneratedByVendrik + GetFileVersion(), QStringLiteral("megjegyzés"),
+    // The template's own comment keeps its place; the new stamp stands directly before the root.
+    EXPECT_EQ(top, (QStringList{QStringLiteral("megjegyzés"), SGeneratedByVendrik + GetFileVersion(),
                                 QStringLiteral("SzerződésMinta")}));
 }
 

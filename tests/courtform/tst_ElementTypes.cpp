@@ -22,6 +22,8 @@ TEST(Ország, CodeFormatAndCountryList)
     };
     const Case cases[] = {
         {"known code", true, QStringLiteral("AT"), OK()},
+        {"Kosovo", true, QStringLiteral("XK"), OK()},
+        {"Northern Ireland", true, QStringLiteral("XI"), OK()},
         {"lower case is no code", true, QStringLiteral("at"), Error(SOrszágkódHibás)},
         {"one letter", true, QStringLiteral("A"), Error(SOrszágkódHibás)},
         {"digit", true, QStringLiteral("A1"), Error(SOrszágkódHibás)},

@@ -99,3 +99,47 @@ TEST(LOSequence, JointGroupNeverGoesBelowTwoNames)
     group->Név->AddNewItemAfter(group->Név->Items(1));
     EXPECT_TRUE(group->Név->CanDelete());
 }
+
+// Reading a list must give the flags that adding gives: two empty optional
+// items stay errors after reopening, or the next save drops them unnoticed.
+TEST(LOSequence, LoadedOptionalListsAreMandatoryAsAddedOnesAre)
+{
+    struct Case
+    {
+        const char *name;
+        QString form;
+        QString content;
+        QString list;
+        QString item;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a filled and an empty site", "KftTársaságiSzerződés",
+         "<ÁltalánosAdatok><CégTelephelyek><Telephely><TagoltCím><Hely>Pécs</Hely></TagoltCím></Telephely>"
+         "<Telephely/></CégTelephelyek></ÁltalánosAdatok>",
+         "ÁltalánosAdatok/CégTelephelyek", "Telephely",
+         "A további telephely megadása kötelező, vagy az elem törlendő."},
+        {"two empty board members", "KftTársaságiSzerződés",
+         "<FelügyelőBizottság><FelügyelőBizottságiTag/><FelügyelőBizottságiTag/></FelügyelőBizottság>",
+         "FelügyelőBizottság", "FelügyelőBizottságiTag",
+         "A további felügyelőbizottsági tag adatainak megadása kötelező, vagy az elem törlendő."},
+        {"two empty executives", "ZrtAlapszabály",
+         "<ÜgyvezetésKépviselet><Ügyvezető/><Ügyvezető/></ÜgyvezetésKépviselet>", "ÜgyvezetésKépviselet",
+         "Ügyvezető", "A további ügyvezető adatainak megadása kötelező, vagy az elem törlendő."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TvkDocument> document = Bind(FormFile(c.form, c.content));
+        const vk::xml::Node list = At(LODocumentRoot(*document)->CompanyForm()->GetXMLNode(), c.list);
+        ASSERT_FALSE(list.isNull());
+        QList<TvkNodeHandler *> items;
+        for (vk::xml::Node child = list.firstChild(); !child.isNull(); child = child.nextSibling())
+            if (child.isElement() && child.localName() == c.item)
+                items << document->GetHandler(child);
+        ASSERT_EQ(items.size(), 2);
+        for (TvkNodeHandler *item : items)
+            EXPECT_TRUE(item->GetMandatory());
+        // The empty item reports what it reported before the file was saved.
+        EXPECT_EQ(StateOf(items.last()), (TStateHint{vksError, c.message}));
+    }
+}

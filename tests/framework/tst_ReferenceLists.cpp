@@ -94,7 +94,9 @@ TEST(ReferenceLists, DamagedActivityListsFailAndKeepTheLoadedOne)
 TEST(ReferenceLists, CountryCodes)
 {
     struct Case { const char *code; bool exists; };
-    const Case cases[] = {{"hu", true}, {"HU", true}, {"De", true}, {"XX", false}, {"", false}, {"HUN", false}};
+    const Case cases[] = {{"hu", true}, {"HU", true}, {"De", true}, {"XX", false}, {"", false}, {"HUN", false},
+                         // Kosovo and Northern Ireland carry user-assigned codes; the registries use them.
+                         {"XK", true}, {"XI", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(CountryCodeExists(QLatin1String(c.code)), c.exists);
@@ -110,4 +112,7 @@ TEST(ReferenceLists, CountryCodes)
         codes.insert(code);
     }
     EXPECT_EQ(codes.size(), list.size());
+    // The ISO 3166-1 codes and the two above.
+    EXPECT_EQ(list.size(), 251);
+    EXPECT_TRUE(list.contains(std::make_pair(QStringLiteral("XK"), QStringLiteral("Koszovó"))));
 }

@@ -120,8 +120,10 @@ TEST(UTextUtils, EmailAddresses)
         {"b@b.hu", true},
         {"kovacs.eva+iroda@ugyved-iroda.pelda.hu", true},
         {"x!#$%&*+-/=?^_`{|}~@pelda.hu", true},
+        {"a@x.y.z", true}, // only the first dot must stand before the last two characters
+        {"a@sub.pelda.h", true},
         {"a@pelda.h", false},
-        {"a@sub.pelda.h", false},
+        {"a@x.y", false},
         {"a..b@pelda.hu", false},
         {"a@pelda..hu", false},
         {"a@b@pelda.hu", false},

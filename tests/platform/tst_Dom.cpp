@@ -167,6 +167,15 @@ TEST(Dom, AttributeFloodsAreRefusedBeforeTheParser)
          "<?xml version=\"1.0\"?><?pi" + attributes(300) + "?><!--" + attributes(300) + "--><r a='" + quotedEquals
              + "' b=\"" + quotedEquals + "\"><![CDATA[<x" + attributes(300) + ">]]></r>",
          false, 0},
+        // Damaged markup before the tag hides nothing: the parser reads on into it.
+        {"after a damaged XML declaration",
+         "<?xml vence\" xsi:schemaLocation=\"urn:x x.xsd\">\n<r" + attributes(100000) + "/>", true, 2},
+        {"after a damaged XML declaration with a \"?>\" further on",
+         "<?xml vence\" xsi:schemaLocation=\"urn:x x.xsd\">\n<r" + attributes(300) + "><?pi x?></r>", true, 2},
+        {"after a comment that is never closed", "<!-- \n<r" + attributes(300) + "/>", true, 2},
+        {"after a processing instruction that is never closed", "<?pi \n<r" + attributes(300) + "/>", true, 2},
+        {"after a CDATA section that is never closed", "<r><![CDATA[\n<s" + attributes(300) + "/></r>", true, 2},
+        {"after an unpaired quote", "<r a=\"x>\n<s" + attributes(300) + "/></r>", true, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +185,38 @@ TEST(Dom, AttributeFloodsAreRefusedBeforeTheParser)
             if (c.refused)
                 EXPECT_TRUE(r.error.startsWith(QStringLiteral("Line %1: ").arg(c.line))) << str(r.error);
         }
+    }
+}
+
+// One entity referenced many times stands for far more text than the file
+// holds; whoever took each reference as its text would need all of it.
+TEST(Dom, EntityReferencesStandingForTooMuchTextAreRefused)
+{
+    const auto document = [](int entitySize, int references, bool inAttributes) {
+        QByteArray text = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(entitySize, 'x') + "\">]><r>";
+        for (int i = 0; i < references; ++i)
+            text += inAttributes ? "<a v=\"&e;\"/>" : "<a>&e;</a>";
+        return text + "</r>";
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a short entity used a few times", document(20, 5, false), false},
+        {"an entity as large as the file, used twice", document(8000, 2, false), false},
+        {"8 KB used 200 times in text", document(8000, 200, false), true},
+        {"8 KB used 200 times in attribute values", document(8000, 200, true), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParseResult r = Document::parse(c.text);
+        EXPECT_EQ(!r, c.refused) << str(r.error);
+        if (c.refused)
+            EXPECT_TRUE(r.error.startsWith(QStringLiteral("The document's entity references stand for more than")))
+                << str(r.error);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ContractDeedSupport.h"
 #include "RtfTestSupport.h"
 
+#include "support/RtfLint.h"
+
 #include "rtf/UContractDeed.h"
 #include "rtf/URTFUtils.h"
 
@@ -72,20 +74,52 @@ TEST(ContractDeedKit, MarkUnderlinesTheFirstEqualValueOnly)
     EXPECT_EQ(rtf, plain);
 }
 
-TEST(ContractDeedKit, CountersignatureIsDecodedLineByLine)
+TEST(ContractDeedKit, CountersignatureIsDecodedLineByLineInBase64ModeOnly)
 {
+    const QString encoded = QString::fromLatin1(QByteArray("Dr. \xdcgyv\xe9" "d\r\nKASZ 1").toBase64());
     const struct
     {
-        QString stored, expected;
+        QString stored;
+        bool base64;
+        QString expected;
     } cases[] = {
         // "Dr. Ügyvéd\r\nKASZ 1" in code page 1250
-        {QString::fromLatin1(QByteArray("Dr. \xdcgyv\xe9" "d\r\nKASZ 1").toBase64()),
-         u"Dr. \\'dcgyv\\'e9d\\par\r\n\\tab KASZ 1"_qs},
-        {u"Dr. Minta Ügyvéd"_qs, u"Dr. Minta \\'dcgyv\\'e9d"_qs},
-        {u"A{b}"_qs, u"A\\{b\\}"_qs},
+        {encoded, true, u"Dr. \\'dcgyv\\'e9d\\par\r\n\\tab KASZ 1"_qs},
+        {u"Dr. Minta Ügyvéd"_qs, true, u"Dr. Minta \\'dcgyv\\'e9d"_qs},
+        {u"A{b}"_qs, true, u"A\\{b\\}"_qs},
+        // A plain name is never taken for Base64, though "Kiss" would decode.
+        {u"Kiss"_qs, false, u"Kiss"_qs},
+        {u"Dr. Minta Ügyvéd"_qs, false, u"Dr. Minta \\'dcgyv\\'e9d"_qs},
+        {encoded, false, encoded},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CountersignatureRtf(c.stored), c.expected) << c.stored.toStdString();
+        EXPECT_EQ(CountersignatureRtf(c.stored, c.base64), c.expected) << c.stored.toStdString();
+}
+
+// The Kft forms keep the countersignature in Base64, the others the lawyer's name.
+TEST(ContractDeed, CountersignatureIsDecodedOnlyWhereTheFormEncodesIt)
+{
+    struct Case
+    {
+        const char *fixture;
+        QString stored, printed;
+    };
+    const QString encoded = QString::fromLatin1(QByteArray("Kiss P\xe9ter\r\nKASZ 7").toBase64());
+    const Case cases[] = {
+        {"bt-full.xml", u"Kiss"_qs, u"\\tab Kiss\\par"_qs},
+        {"zrt-full.xml", u"Kiss"_qs, u"\\tab Kiss\\par"_qs},
+        {"kft-full.xml", encoded, u"\\tab Kiss P\\'e9ter\\par\r\n\\tab KASZ 7"_qs},
+        {"ekft-full.xml", encoded, u"\\tab Kiss P\\'e9ter\\par\r\n\\tab KASZ 7"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fixture);
+        TOpenedTemplate t = OpenDeedFixture(QString::fromLatin1(c.fixture));
+        t.Root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->SetXMLNodeText(c.stored);
+        const std::optional<QString> rtf = BuildContractDeed(*t.Root, t.Form);
+        ASSERT_TRUE(rtf);
+        EXPECT_TRUE(rtf->contains(c.printed)) << rtf->toStdString();
+        EXPECT_FALSE(rtf->contains(u"*+,"_qs));
+    }
 }
 
 TEST(ContractDeed, FormsWithoutDeedBuildNothing)
@@ -110,6 +144,7 @@ TEST(ContractDeed, FullFixturesLeaveNoTag)
         EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](QChar c) { return c.unicode() < 0x80; }));
         EXPECT_TRUE(rtf.contains(QStringLiteral("{\\*\\generator Vendrik %1}").arg(RtfFileVersion())));
         EXPECT_TRUE(isOneBalancedRtfDocument(rtf));
+        EXPECT_EQ(vktest::RtfSwallowedText(rtf), QStringList());
     }
 }
 

@@ -7,7 +7,9 @@
 #include "rtf/URTFUtils.h"
 
 #include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
+#include "founding/model/Uvk4LOXML.Potbefizetes.h"
 #include "platform/Resources.h"
+#include "support/RtfLint.h"
 
 #include <QRegularExpression>
 
@@ -196,6 +198,55 @@ TEST(FoundingPapers, KftPapersFromTheFoundingDocument)
     for (const QString &rtf : {list, apport, deposit, minutes, GenerateLOWarrant(k.root, LOWarrantPersons(k.root).first().Handler, lawyer())}) {
         EXPECT_TRUE(rtf.contains(QRegularExpression(QStringLiteral("\\{\\\\\\*\\\\generator Vendrik \\d"))));
         EXPECT_FALSE(rtf.contains(QRegularExpression(QStringLiteral("[^\\x00-\\x7f]"))));
+        EXPECT_EQ(vktest::RtfSwallowedText(rtf), QStringList());
+    }
+}
+
+// Chapter 4 of the members list says what the document says about supplementary
+// payment, and nothing that contradicts it.
+TEST(FoundingPapers, MembersListSupplementaryPaymentFollowsTheDocument)
+{
+    ScopedServices services;
+    struct Case
+    {
+        const char *name;
+        const char *amount, *yearly;
+        bool once;
+        QStringList present, absent;
+    };
+    const QString none = QStringLiteral("p\\'f3tbefizet\\'e9st nem \\'edrhat el\\'f5.");
+    const QString may = QStringLiteral("r\\'e9sz\\'e9re p\\'f3tbefizet\\'e9st el\\'f5\\'edrhat.");
+    const Case cases[] = {
+        {"none in the document", "", "", false, {none + QStringLiteral("\\par")},
+         {QStringLiteral("4.2."), QStringLiteral("4.3."), QStringLiteral("4.4."), QStringLiteral("alkalommal"), may}},
+        {"an amount, twice a year", "250000", "2", false,
+         {may, QStringLiteral("4.2. A p\\'f3tbefizet\\'e9s tagonk\\'e9nti legmagasabb \\'f6sszege: 250\\~000 Ft."),
+          QStringLiteral("\\'e9venk\\'e9nt 2 alkalommal"), QStringLiteral("4.4.")},
+         {none}},
+        {"once a year, no amount", "", "", true,
+         {may, QStringLiteral("egy alkalommal, a sz\\'e1mviteli"), QStringLiteral("4.4.")}, {none}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedKft k = loadKft();
+        ASSERT_NE(k.director, nullptr);
+        auto *kft = k.root->KftTársaságiSzerződés;
+        Uvk4LOXML::TPótbefizetés *payment = kft->Pótbefizetés;
+        ASSERT_NE(payment, nullptr);
+        if (*c.amount) {
+            payment->LegmagasabbÖsszeg->Számmal->SetXMLNodeText(QString::fromLatin1(c.amount));
+            payment->LegmagasabbÖsszeg->Pénznem->SetXMLNodeText(QStringLiteral("HUF"));
+        }
+        if (*c.yearly)
+            payment->Gyakoriság->ÜzletiÉvenként->SetXMLNodeText(QString::fromLatin1(c.yearly));
+        if (c.once)
+            payment->Gyakoriság->EgyAlkalommal->SetXMLNodeText(QStringLiteral("true"));
+        const QString list = GenerateKftMembersList(kft, k.director);
+        const QString chapter = list.mid(list.indexOf(QStringLiteral("4.1.")));
+        for (const QString &text : c.present)
+            EXPECT_TRUE(chapter.contains(text)) << text.toStdString() << "\n" << chapter.toStdString();
+        for (const QString &text : c.absent)
+            EXPECT_FALSE(chapter.contains(text)) << text.toStdString() << "\n" << chapter.toStdString();
     }
 }
 

@@ -2,6 +2,8 @@
 // template choice, the availability predicates and the generators.
 #include "RtfTestSupport.h"
 
+#include "support/RtfLint.h"
+
 #include "rtf/URTFGeneratorCommon.h"
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFUtils.h"
@@ -344,4 +346,6 @@ TEST(CourtFormDeclarations, SpecimenSignatureAndPropertyUse)
     EXPECT_TRUE(property.contains(QStringLiteral("(Cg. 01-09-765432, k\\'e9pv.: M\\'fcller Hans)")));
     EXPECT_TRUE(property.contains(QStringLiteral("HU 6724 Szeged Londoni k\\'f6r\\'fat 8 sz\\'e1m alatti ingatlant")));
     EXPECT_FALSE(hasTagLeft(property));
+    for (const QString &rtf : {specimen, property})
+        EXPECT_EQ(vktest::RtfSwallowedText(rtf), QStringList());
 }

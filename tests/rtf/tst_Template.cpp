@@ -129,6 +129,33 @@ TEST(RtfTemplate, TextToRtfFragments)
     EXPECT_EQ(UnderlineRtfText(QStringLiteral("x")), QStringLiteral("\\ul x\\ulnone "));
 }
 
+// Text after a control word is kept apart from it by one blank, which the
+// reader drops; nothing else is added.
+TEST(RtfTemplate, JoinKeepsTextOutOfTheControlWordBefore)
+{
+    struct Case
+    {
+        QString rtf, next, joined;
+    };
+    const Case cases[] = {
+        {R"(\qj)", R"(-\tab)", R"(\qj -\tab)"},
+        {R"(\fi-360)", "1.", R"(\fi-360 1.)"},
+        {R"(\tab)", "Kiss", R"(\tab Kiss)"},
+        {R"(\b0)", "-ig", R"(\b0 -ig)"},
+        {R"(\tab )", "Kiss", R"(\tab Kiss)"},       // its blank is there already
+        {R"(\tab)", R"(\par)", R"(\tab\par)"},     // a backslash ends the word
+        {R"(\tab)", ". Kiss", R"(\tab. Kiss)"},      // so does a full stop
+        {R"(\tab)", "", R"(\tab)"},
+        {R"(Kov\'e1)", "cs", R"(Kov\'e1cs)"},         // an escaped character is no word
+        {R"(C:\\tab)", "le", R"(C:\\table)"},       // nor is text after an escaped backslash
+        {"", "-", "-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.rtf + u'|' + c.next).toStdString());
+        EXPECT_EQ(RtfJoin(c.rtf, c.next), c.joined);
+    }
+}
+
 TEST(RtfTemplate, BodyAndPageJoin)
 {
     const QString doc = QStringLiteral("{\\rtf1{\\fonttbl}\r\n\\pard A\\par\r\n}\r\n");

@@ -333,6 +333,29 @@ TEST_F(OnlineCommandsTest, NewChangeRequestSavesTheExtractUnchangedThenImportsIt
     window.close();
 }
 
+TEST_F(OnlineCommandsTest, ExtractAsksForTheLawyerAsTypedAndSavesAsXmlDocuments)
+{
+    TForm1 window;
+    // The fields hold what was typed, blanks included; the request carries it so.
+    window.LawyerHandling()->EdtName->setText(QStringLiteral(" Dr. Kő "));
+    window.LawyerHandling()->EdtKASZ->setText(QStringLiteral("77 1 "));
+    QList<vk::SaveFileRequest> asked;
+    vk::setSaveFileHook([&](const vk::SaveFileRequest &request) {
+        asked << request;
+        return DataRoot() + QStringLiteral("kivonat.xml");
+    });
+    Messages.expect(QStringLiteral("100 Ft") + S(SAskAcceptPriceOffer), vk::Yes);
+    window.Action(ActOnlineDownload)->trigger();
+    EXPECT_EQ(Service.Bodies("getRovat.php"),
+              std::vector<std::string>{"cg=0109000001&nev=%20Dr.%20K%F5%20&ka=77%201%20"});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].filter, QStringLiteral("XML dokumentumok|*.xml"));
+    EXPECT_EQ(asked[0].defaultSuffix, QStringLiteral("xml"));
+    EXPECT_TRUE(asked[0].overwritePrompt);
+    EXPECT_EQ(FileBytes(DataRoot() + QStringLiteral("kivonat.xml")), QByteArray::fromStdString(Extract));
+    window.close();
+}
+
 TEST_F(OnlineCommandsTest, CancelledSaveImportsNothing)
 {
     TForm1 window;

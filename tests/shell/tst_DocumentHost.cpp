@@ -3,6 +3,7 @@
 #include "app/CourtFormDocumentWindow.h"
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/widgets/UDocumentHost.h"
+#include "framework/widgets/Uvk4TabControl.h"
 
 #include "framework/model/UsrMessages.h"
 #include "platform/WindowMessage.h"
@@ -26,6 +27,7 @@
 #include <QThread>
 #include <QFile>
 #include <QLabel>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -45,6 +47,7 @@ struct FakeLog
     bool ConvertSucceeds = true;
     int Imports = 0;
     QStringList Closed; // titles of the documents closed
+    QList<bool> PrintTEAOR; // the TEÁOR printing switches handed to a window
 };
 
 FakeLog &Log()
@@ -101,6 +104,7 @@ public:
     void StoreCurrentXML() override { FModified = false; }
     QString Filename() const override { return FFile; }
     void Print() override {}
+    void SetPrintTEAOR(bool PrintTEAOR) override { Log().PrintTEAOR << PrintTEAOR; }
     void NewEmptyRequest(TDocumentType, TFirmTypeID FirmTypeID) override
     {
         FXML = vk::xml::Document::parseString(QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"%1\"/></Nyomtatvány>")
@@ -491,6 +495,39 @@ TEST_F(DocumentHostTest, PastingFixesTheLookAlikeLetters)
     EXPECT_EQ(dialog.EdtKASZ->text(), QStringLiteral("õ"));
 }
 
+TEST_F(DocumentHostTest, PasteButtonsInsertAtTheCursor)
+{
+    LoadStoredSettings();
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmAdd);
+    struct Case
+    {
+        const char *name;
+        QLineEdit *edit;
+        QToolButton *button;
+        int cursor, selected; // the selection runs from the cursor
+        QString typed, clipboard, want;
+    };
+    const Case cases[] = {
+        {"name, cursor in the middle", dialog.EdtName, dialog.spbName, 4, 0, QStringLiteral("Dr. Anna"), QStringLiteral("Kõvári "),
+         QStringLiteral("Dr. Kővári Anna")},
+        {"name, cursor at the start", dialog.EdtName, dialog.spbName, 0, 0, QStringLiteral("Anna"), QStringLiteral("Dr. "), QStringLiteral("Dr. Anna")},
+        {"chamber number over a selection", dialog.EdtKASZ, dialog.spbNyilvSzam, 2, 3, QStringLiteral("12xxx67"), QStringLiteral("345"),
+         QStringLiteral("1234567")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit->setText(c.typed);
+        c.edit->setSelection(c.cursor, c.selected);
+        if (c.selected == 0)
+            c.edit->setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(c.clipboard);
+        c.button->click();
+        EXPECT_EQ(c.edit->text(), c.want);
+        EXPECT_EQ(c.edit->selectedText(), c.want); // the whole text is selected after a paste
+    }
+}
+
 TEST_F(DocumentHostTest, DeletingARecordWithAMissingFieldIsRefused)
 {
     LoadStoredSettings();
@@ -571,4 +608,38 @@ TEST_F(DocumentHostTest, ActivitiesOfTheOpenRegistrationRequestReachTheSecondDoc
     TTevékenységiKörList none;
     host.AddRequestActivities(none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// The document area's tabs are as wide as their captions need.
+TEST(DocumentArea, DocumentTabsShowTheirCaptionsWhole)
+{
+    TvkVisualDocument area;
+    area.resize(1000, 700);
+    area.show();
+    QTabBar *bar = area.PageControl()->tabBar();
+    bar->setVisible(true);
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_GE(bar->tabRect(i).width(), needed + 8);
+    }
+}
+
+// The TEÁOR printing switch is handed to an open template as soon as it is
+// clicked, not only when the next template opens.
+TEST_F(DocumentHostTest, TheTEAORSwitchReachesTheOpenTemplateAtOnce)
+{
+    TForm1 window;
+    window.ActFileOpenAccept(Fixture(QStringLiteral("minta.xml"), "<SzerződésMinta><ÁltalánosAdatok/></SzerződésMinta>"));
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    ASSERT_NE(Fake(window.VisualDocument()->vkVisualSZMDoc()), nullptr);
+    // Opening hands over the stored setting (off).
+    EXPECT_FALSE(Log().PrintTEAOR.isEmpty());
+    EXPECT_FALSE(Log().PrintTEAOR.contains(true));
+    for (bool ticked : {true, false}) {
+        Log().PrintTEAOR.clear();
+        window.MenuItem(miTEÁORnyomtatásaszerőzdésmintára)->trigger();
+        EXPECT_EQ(window.MenuItem(miTEÁORnyomtatásaszerőzdésmintára)->isChecked(), ticked);
+        EXPECT_EQ(Log().PrintTEAOR, QList<bool>{ticked});
+    }
 }

@@ -8,6 +8,9 @@
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "shell/LawyerHandling.h"
 #include "shell/StoredSettings.h"
+#include "support/LayoutChecks.h"
+
+#include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -180,4 +183,21 @@ TEST_F(LawyerDialogTest, WritingALawyerIntoARequestLeavesTheOtherAddressPartsAlo
     EXPECT_EQ(text(block->KamaraiAzonosítóSzám), lawyer.KASZ);
     for (const Kept &k : kept)
         EXPECT_EQ(text(k.handler), k.value);
+}
+
+// Laid out under the installed fonts, in every mode, the dialog shows its
+// captions whole and its postal-code boxes at their full height.
+TEST_F(LawyerDialogTest, EveryModeShowsItsTextsWhole)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Dr. Hosszúnevű-Szentgyörgyvölgyi Kristóf Zsigmond"), QStringLiteral("1052"));
+    for (TFrmMode mode : {fmEdit, fmAdd, fmDelete, fmApply}) {
+        SCOPED_TRACE(int(mode));
+        TFrmLawyerHandling dialog;
+        dialog.SetMode(mode);
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vktest::LayoutProblems(&dialog), QStringList());
+        EXPECT_GE(dialog.vkZipNoHandler1->height(), dialog.vkZipNoHandler1->GetDefaultRowHeight());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "courtform/editor/ClientBase.h"
 
+#include "framework/model/UValueChecks.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/Uvk4Flasher.h"
 #include "shell/MorvellAbout.h"
@@ -183,9 +184,39 @@ TEST_F(MainWindowTest, AnOldHelpDocumentIsRemovedAtTheNextRefresh)
     WriteFile(ConfigDir() + QStringLiteral("Help.doc"), "old manual");
     TForm1 window;
     EXPECT_FALSE(QFileInfo::exists(ConfigDir() + QStringLiteral("Help.doc")));
-    // No help file travels with this build, so the manual's item stays hidden.
-    EXPECT_FALSE(window.MenuItem(miFelhasználóikézikönyv)->isVisible());
-    EXPECT_FALSE(window.MenuItem(N4)->isVisible());
+    // The manual the program carries takes its place, and its item shows.
+    EXPECT_TRUE(QFileInfo::exists(ConfigDir() + QStringLiteral("Vendrik.html")));
+    EXPECT_TRUE(window.MenuItem(miFelhasználóikézikönyv)->isVisible());
+    EXPECT_TRUE(window.MenuItem(N4)->isVisible());
+}
+
+TEST_F(MainWindowTest, TheManualIsWrittenWhenMissingAndHandedToTheDesktop)
+{
+    const QString manual = ConfigDir() + QStringLiteral("Vendrik.html");
+    {
+        TForm1 window;
+        QAction *item = window.MenuItem(miFelhasználóikézikönyv);
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(Opened.opened, QStringList{manual});
+        window.close();
+    }
+    const QString html = QString::fromUtf8(FileBytes(manual));
+    // The chapter the public-space warning sends the user to, with the approved list in it.
+    for (const char16_t *text : {u"<h2 id=\"hasznalat\">1. A Vendrik használata</h2>", u"<div>akna-alsó</div>",
+                                 u"<div>állat és növ.kert</div>", u"Jogi képviselők", u"Ügyfelek adatbázisa",
+                                 u"Webes előnézet", u"Programfrissítés és beállítások"})
+        EXPECT_TRUE(html.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("KOZTERULET-JELLEGEK")));
+    EXPECT_TRUE(QString::fromUtf16(SPublicSpaceTypeNotApproved).contains(QStringLiteral("\"A Vendrik használata\"")));
+
+    // A manual already in the folder is the user's: it is left as it is.
+    WriteFile(manual, "sajat");
+    TForm1 again;
+    again.UpdateActionStates();
+    EXPECT_EQ(FileBytes(manual), QByteArray("sajat"));
+    again.close();
 }
 
 TEST_F(MainWindowTest, StartPageRegionsRunTheCommandsTheyName)

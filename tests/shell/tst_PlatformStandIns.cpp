@@ -4,8 +4,24 @@
 #include "platform/WindowMessage.h"
 #include "shell/UVKHost.h"
 
+#include "framework/model/UsrMessages.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/HungarianUi.h"
+#include "platform/widgets/MessageBoxPresenter.h"
+
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QObject>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <functional>
 
 using namespace shelltest;
 
@@ -129,4 +145,85 @@ TEST_F(PlatformTest, IniFileLargerThanAnyListReadsAsEmpty)
     // As for a file that cannot be read, the next write starts it afresh.
     ini.writeString(QStringLiteral("MRU"), QStringLiteral("File1"), QStringLiteral("b.xml"));
     EXPECT_EQ(FileBytes(path), QByteArray("[MRU]\nFile1=b.xml\n"));
+}
+
+// Qt's own dialogs and the message boxes speak Hungarian whatever the system's
+// language: the translations of the distribution are loaded at start-up, and the
+// message boxes name their buttons themselves.
+TEST_F(PlatformTest, MessageBoxesAndQtsOwnDialogsSpeakHungarian)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    ASSERT_TRUE(vk::installHungarianUi(*qApp)) << "qt6-translations-l10n is not installed";
+    EXPECT_EQ(QLocale().language(), QLocale::Hungarian);
+
+    vk::MessageBoxPresenter boxes;
+    vk::MessagePresenter *scripted = vk::messagePresenter();
+    vk::setMessagePresenter(&boxes);
+    const auto back = qScopeGuard([&] { vk::setMessagePresenter(scripted); });
+
+    struct Case { const char *name; std::function<int()> show; QStringList buttons; QString pressed; int want; };
+    const Case cases[] = {
+        {"save question", [] { return int(AskSaveChanges(QStringLiteral("kérelem.xml"))); },
+         {QStringLiteral("&Igen"), QStringLiteral("&Nem"), QStringLiteral("Mégse")}, QStringLiteral("Mégse"),
+         vk::Cancel},
+        {"faulty document", [] { return int(ConfirmFaultyDocument()); }, {QStringLiteral("OK"), QStringLiteral("Mégse")},
+         QStringLiteral("OK"), 1},
+        {"deed question", [] { return int(AskFormatNotForModelContract()); },
+         {QStringLiteral("&Igen"), QStringLiteral("&Nem")}, QStringLiteral("&Nem"), 0},
+        {"error", [] { ShowFileCorrupt(); return 0; }, {QStringLiteral("OK")}, QStringLiteral("OK"), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList seen;
+        ModalScript modal([&](QDialog &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            if (!box)
+                return int(QDialog::Rejected);
+            QAbstractButton *press = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                seen << button->text();
+                if (button->text() == c.pressed)
+                    press = button;
+            }
+            if (press)
+                press->click();
+            return box->result();
+        });
+        EXPECT_EQ(c.show(), c.want);
+        std::sort(seen.begin(), seen.end());
+        QStringList want = c.buttons;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(seen, want);
+    }
+
+    // The file dialog: its buttons and labels are Qt's own words.
+    QStringList fileDialogTexts;
+    {
+        ModalScript modal([&](QDialog &dialog) {
+            for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+                fileDialogTexts << button->text();
+            for (const QLabel *label : dialog.findChildren<QLabel *>())
+                fileDialogTexts << label->text();
+            return int(QDialog::Rejected);
+        });
+        vk::SaveFileRequest request;
+        request.filter = QStringLiteral("XML fájlok|*.xml");
+        EXPECT_TRUE(vk::getSaveFileName(nullptr, request).isEmpty());
+    }
+    for (const QString &word : {QStringLiteral("Menté&s"), QStringLiteral("Mégse"), QStringLiteral("Fájl &neve:"),
+                                QStringLiteral("Keresés itt:")})
+        EXPECT_TRUE(fileDialogTexts.contains(word)) << fileDialogTexts.join(u'|').toStdString();
+    EXPECT_FALSE(fileDialogTexts.contains(QStringLiteral("&Save")));
+    EXPECT_FALSE(fileDialogTexts.contains(QStringLiteral("Cancel")));
+
+    // The print dialog.
+    QPrinter printer;
+    QPrintDialog print(&printer);
+    QStringList printTexts;
+    for (const QPushButton *button : print.findChildren<QPushButton *>())
+        printTexts << button->text();
+    EXPECT_TRUE(printTexts.contains(QStringLiteral("&Nyomtatás"))) << printTexts.join(u'|').toStdString();
+    EXPECT_FALSE(printTexts.contains(QStringLiteral("&Print")));
 }

@@ -254,6 +254,33 @@ TEST_F(PreviewTest, TheTimeLimitEndsAPreviewNobodyFetched)
     ASSERT_TRUE(WaitFor([&] { return Launcher.Available(); }));
 }
 
+// Without a browser the user is told in Hungarian where the preview can be
+// opened, and the server keeps serving it there until its time limit.
+TEST_F(PreviewTest, WithoutABrowserTheUserIsGivenTheAddress)
+{
+    struct NoBrowser final : vk::ShellOpener
+    {
+        QStringList asked;
+        bool open(const QString &target) override
+        {
+            asked << target;
+            return false;
+        }
+    } noBrowser;
+    vk::setShellOpener(&noBrowser);
+    const auto restore = qScopeGuard([] { vk::setShellOpener(nullptr); });
+    // The port is known only once the server runs: the text is checked
+    // against the address the opener was asked for.
+    RecordingPresenter told;
+    const vk::xml::DocumentPtr document = SmallDocument();
+    Launcher.PreviewDocument(*document, QStringLiteral("Stylesheet"));
+    ASSERT_EQ(noBrowser.asked.size(), 1);
+    const int port = PortOf(noBrowser.asked.first());
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(told.texts, QStringList{QString::fromUtf16(SPreviewNoBrowser) + noBrowser.asked.first()});
+    EXPECT_EQ(Get(port, "/").status, 200);
+}
+
 TEST_F(PreviewTest, TakenPortsAreSkippedUpToTheTenthAttempt)
 {
     // Nine taken, the tenth free: served there.

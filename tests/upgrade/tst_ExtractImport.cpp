@@ -11,6 +11,10 @@
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -193,6 +197,37 @@ TEST(ExtractImport, RefusesWhatIsNoExtractOrHasNoCompanyFormInForce)
     EXPECT_EQ(ImportExtractFile(Fixture("extract-d-no-company-form.xml"), request), TExtractImport::Failed);
     EXPECT_FALSE(request);
     EXPECT_EQ(ImportExtractFile(Fixture("no-such-file.xml"), request), TExtractImport::NotImportable);
+}
+
+// An extract whose one 100 KB entity is referenced 40,000 times would stand for
+// 4 GB of text: it is refused as a damaged file before any of it is copied, and
+// no request is made.
+TEST(ExtractImport, RefusesAnExtractWhoseEntitiesStandForFarMoreThanTheFile)
+{
+    vktest::ScriptedPresenter presenter;
+    QFile fixture(Fixture("extract-a-kft.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QByteArray text = fixture.readAll();
+    const QByteArray root = QStringLiteral("<Cégjegyzék>").toUtf8();
+    ASSERT_TRUE(text.contains(root));
+    text.replace(root, "<!DOCTYPE C\xC3\xA9gjegyz\xC3\xA9k [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]>\n" + root);
+    text.replace("<N\xC3\xA9v>R\xC3\xA9gi Kft.", "<N\xC3\xA9v>" + QByteArray("&e;").repeated(40000));
+    ASSERT_TRUE(text.contains("&e;&e;"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kivonat.xml"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    ASSERT_LT(QFileInfo(path).size(), 300 * 1024);
+    vk::xml::DocumentPtr request;
+    EXPECT_EQ(ImportExtractFile(path, request), TExtractImport::NotImportable);
+    EXPECT_FALSE(request);
+    const vk::xml::ParseResult parsed = vk::xml::Document::load(path);
+    EXPECT_FALSE(parsed);
+    EXPECT_TRUE(parsed.error.contains(QStringLiteral("entity references stand for more than"))) << parsed.error.toStdString();
 }
 
 TEST(ExtractImport, DropsTheRovatOfThePreviousSeat)

@@ -626,7 +626,7 @@ void TTable::EditChanged(int Id)
 }
 
 void PickFirm(QWidget *Window, IvkXMLHandlerComponent *Node, QWidget *NameControl, TvkEdit *Number,
-              TvkSZM_Address_field *Seat)
+              TvkSZM_Address_field *Seat, TPickedNumber Which)
 {
     vk::xml::Document *Document = Node ? Node->GetXMLNode().ownerDocument() : nullptr;
     TvkSZMFirmPicker Picker(Window);
@@ -637,7 +637,8 @@ void PickFirm(QWidget *Window, IvkXMLHandlerComponent *Node, QWidget *NameContro
     if (auto *Name = dynamic_cast<TvkTextControlBase *>(NameControl))
         Name->SetText(Picker.vkNév->GetText());
     if (Number)
-        Number->SetText(Picker.GetCjszOrNysz());
+        Number->SetText(Which == TPickedNumber::CjszOnly ? Picker.GetCjsz()
+                                                          : Picker.GetCjszOrNysz());
     if (Seat)
         if (Uvk4SZM::TSZM_TagoltCím *Cím = Seat->TagoltCím()) {
             Picker.vkSzékhely->SaveTo(Cím->GetXMLNode());

@@ -214,11 +214,16 @@ private:
     bool FAssigned = false;
 };
 
+// Which number of the picked firm goes into the number edit: the company
+// registration number or, when it has none, another register number (members,
+// managers); or the company registration number alone, empty when the firm has
+// none (the auditor of a Zrt's capital).
+enum class TPickedNumber { CjszOrNysz, CjszOnly };
 // Opens the contract-template firm picker and puts the pick into a name
 // control, a registration-number edit and a seat field (any may be null).
 // Node: any handler of the template, for its persons and firms.
 void PickFirm(QWidget *Window, IvkXMLHandlerComponent *Node, QWidget *NameControl, TvkEdit *Number,
-              TvkSZM_Address_field *Seat);
+              TvkSZM_Address_field *Seat, TPickedNumber Which = TPickedNumber::CjszOrNysz);
 // Opens the simple name picker over the template's members; the chosen name replaces the memo's text.
 void PickMemberName(QWidget *Window, IvkXMLHandlerComponent *Node, TvkMemo *Memo);
 

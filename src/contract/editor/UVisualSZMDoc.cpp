@@ -214,7 +214,7 @@ void TvkVisualSZMDoc::ReadFileInfo()
 
 TvkStripe *TvkVisualSZMDoc::MakeStripe(const QString &ClassName, const QString &PlaceholderCaption, bool &Built)
 {
-    if (TvkStripeClass Class = FindStripeClass(ClassName)) {
+    if (TvkStripeClass Class = RequireStripeClass(ClassName)) {
         Built = true;
         return Class->Create();
     }
@@ -426,29 +426,19 @@ void TvkVisualSZMDoc::ClearDocument()
 
 // --- saving
 
+TDocumentSaving TvkVisualSZMDoc::Saving()
+{
+    return TDocumentSaving{this, FvkDocument, FFilename, [this] { return WriteDocumentFile(); }};
+}
+
 bool TvkVisualSZMDoc::SaveFile()
 {
-    if (!FvkDocument)
-        return false;
-    if (FFilename.isEmpty())
-        return SaveFileAs();
-    return WriteDocumentFile();
+    return Saving().Save();
 }
 
 bool TvkVisualSZMDoc::SaveFileAs()
 {
-    if (!FvkDocument)
-        return false;
-    vk::SaveFileRequest Request;
-    Request.filter = u"XML file-ok|*.xml"_s;
-    Request.defaultSuffix = u"xml"_s;
-    Request.overwritePrompt = true;
-    Request.fileName = FFilename;
-    const QString Chosen = vk::getSaveFileName(window(), Request);
-    if (Chosen.isEmpty())
-        return false;
-    FFilename = Chosen;
-    return WriteDocumentFile();
+    return Saving().SaveAs();
 }
 
 bool TvkVisualSZMDoc::WriteDocumentFile()

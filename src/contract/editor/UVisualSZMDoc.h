@@ -29,6 +29,7 @@ class QSplitter;
 class TOiletPaper;
 class TvkDocument;
 class TvkIconHandler;
+struct TDocumentSaving;
 class TvkStripe;
 class TvkSZM_Fejezet;
 
@@ -95,6 +96,8 @@ private:
     QListWidgetItem *AddListItem(const QString &Caption, TvkStripe *Stripe, const QString &Class, bool Built);
     TvkStripe *MakeStripe(const QString &ClassName, const QString &PlaceholderCaption, bool &Built);
     bool WriteDocumentFile();
+    // The shared save flow over this window's own writing.
+    TDocumentSaving Saving();
     void ReadFileInfo();
     void ShowDocument();
     void NodeTextChanged(vk::Object *Sender);

@@ -356,7 +356,11 @@ TvkSZM_Address_field::TvkSZM_Address_field(QWidget *Parent) : TvkStripe(Parent)
     Font.setPixelSize(16);
     vkMemo1->setFont(Font);
     vkMemo1->SetAutoHeight(true);
+    // Only the two marking items: the line itself is edited in the editor window.
+    vkMemo1->SetExtendedPopup(true);
     vkMemo1->SetShortHighlighterMenu(true);
+    vkMemo1->SetAfterVáltozott(
+        TNotifyEvent(nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { StoreVáltozott(); })));
     vkMemo1->installEventFilter(this);
     vkMemo1->viewport()->installEventFilter(this);
 }
@@ -370,7 +374,27 @@ void TvkSZM_Address_field::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
     TvkStripe::SetNodeHandler(Value);
     FTagoltCím = Value ? dynamic_cast<TSZM_TagoltCím *>(Value->GetComponent()) : nullptr;
+    if (TvkParentedNodeHandler *Mark = VáltozottHandler()) {
+        // Showing the mark is no edit: nothing is written back while binding.
+        FBinding = true;
+        vkMemo1->SetVáltozott(!Mark->GetXMLNode().peekText().isEmpty());
+        FBinding = false;
+    }
     UpdateMemo();
+}
+
+TvkParentedNodeHandler *TvkSZM_Address_field::VáltozottHandler() const
+{
+    return FTagoltCím && FTagoltCím->Hely ? FTagoltCím->Hely->Változott : nullptr;
+}
+
+void TvkSZM_Address_field::StoreVáltozott()
+{
+    TvkParentedNodeHandler *Mark = VáltozottHandler();
+    if (FBinding || !Mark || Mark->GetXMLNode().isNull())
+        return;
+    // The highlight of the whole address is kept on its town.
+    Mark->GetXMLNode().setText(vkMemo1->GetVáltozott() ? u"1"_s : QString());
 }
 
 void TvkSZM_Address_field::UpdateMemo()

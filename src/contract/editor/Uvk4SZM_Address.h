@@ -24,6 +24,7 @@ class TvkMemo;
 class TvkStatusThumbnail;
 class TvkZipNoFiller;
 class TvkParentedInputNH;
+class TvkParentedNodeHandler;
 
 namespace Uvk4SZM {
 class TSZM_TagoltCím;
@@ -130,7 +131,12 @@ protected:
 private:
     void OpenEditor();
     void ReleaseEditor();
+    // The "Változott" mark of the town, which highlights the whole address.
+    TvkParentedNodeHandler *VáltozottHandler() const;
+    // The memo's mark into the town's "Változott" ("1" or empty).
+    void StoreVáltozott();
 
     QPointer<TvkSZM_Address> FvkSZM_Address;
     Uvk4SZM::TSZM_TagoltCím *FTagoltCím = nullptr;
+    bool FBinding = false;
 };

@@ -4,7 +4,6 @@
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 TvkSZMPersonPicker::TvkSZMPersonPicker(QWidget *Parent) : TvkPersonPickerBase(Parent)
@@ -19,15 +18,7 @@ TvkSZMPersonPicker::TvkSZMPersonPicker(QWidget *Parent) : TvkPersonPickerBase(Pa
 
 void TvkSZMPersonPicker::showEvent(QShowEvent *Event)
 {
-    if (vkSzületésiHely) {
-        vkSzületésiHely->setEnabled(true);
-        vkSzületésiHely->setVisible(true);
-        for (QLabel *Label : pnlPerson->findChildren<QLabel *>())
-            if (Label->text().startsWith(QStringLiteral("Születési hely"))) {
-                Label->setEnabled(true);
-                Label->setVisible(true);
-            }
-    }
+    ShowBirthPlace();
     TvkPersonPickerBase::showEvent(Event);
 }
 

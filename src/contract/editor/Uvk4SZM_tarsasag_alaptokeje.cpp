@@ -231,7 +231,7 @@ void TvkSZMAlaptokeChapterBase::ButtonClick(int Id)
 {
     if (Id == idKvCégnév)
         PickFirm(window(), Table.Root(), Table.Control(idKvCégnév), Table.EditOf(idKvCégjegyzékszám),
-                 Table.AddressOf(idKvSzékhely));
+                 Table.AddressOf(idKvSzékhely), TPickedNumber::CjszOnly);
 }
 
 TvkSZM_tarsasag_alaptokeje_zrt::TvkSZM_tarsasag_alaptokeje_zrt(QWidget *Parent) : TvkSZMAlaptokeChapterBase(false, Parent) {}

@@ -336,7 +336,7 @@ bool ExportCleanContractTemplate(TvkDocument &Document, vk::xml::Document &Targe
         if (!BuildCleanXML(Document, Target, GetSchemaPrefix(), GetSZMStylesheet(), GetSZMSchemaLocation(),
                            SXsiNamespace))
             return false;
-        StampGeneratorComment(Target);
+        StampGeneratorComment(Target, TStampPlace::BeforeRoot);
         return true;
     } catch (const std::exception &) {
         return false;

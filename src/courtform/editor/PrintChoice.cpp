@@ -2,7 +2,9 @@
 
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Fejlec.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 
 #include "framework/model/UDocumentInformation.h"
 #include "framework/widgets/EventGuard.h"
@@ -330,6 +332,8 @@ void TfrmPrintPageChoice::PrintSectionRun(TStripeReference *Reference, bool NewP
             else
                 Printer.PrintStripe(Frame);
             FPrintLog.append({Current->GetStripeClass()->Name, Before, Printer.GetVirtualPagesCounter()});
+            if (FOnFramePrinted)
+                FOnFramePrinted(*Frame, FPrintLog.last());
         } catch (...) {
             ReleasePrintFrame(Frame);
             throw;

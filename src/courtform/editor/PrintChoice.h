@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
@@ -65,6 +67,10 @@ public:
         int After = 0;
     };
     const QList<TPrintedPage> &PrintLog() const { return FPrintLog; }
+    // Told of every page frame right after it printed, while it is still
+    // bound: what a print check compares the sheets with.
+    using TOnFramePrinted = std::function<void(TvkStripe &Frame, const TPrintedPage &Page)>;
+    void SetOnFramePrinted(TOnFramePrinted Value) { FOnFramePrinted = std::move(Value); }
     void DoPrintPages();
 
     void FormShow();
@@ -108,4 +114,5 @@ private:
     TvkStripe *FHeaderFrame = nullptr;
     bool FHeaderPrinted = false;
     QList<TPrintedPage> FPrintLog;
+    TOnFramePrinted FOnFramePrinted;
 };

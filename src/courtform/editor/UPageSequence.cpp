@@ -2,7 +2,9 @@
 
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Nevfogl1.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ constexpr const char16_t *S12_1 = u"1 - A külföldi vállalkozás adatai";
 constexpr const char16_t *S12_2 =
     u"2 - A külföldi vállalkozás cégjegyzékét (nyilvántartását) vezető bíróság, illetve hatóság adatai";
 constexpr const char16_t *S12_3 = u"3 - A külföldi vállalkozás képviseletére jogosult személy vagy szerv adatai";
+constexpr const char16_t *S22_2 = u"2 - A külföldi vállalkozás képviseletére jogosult személy vagy szerv adatai";
 constexpr const char16_t *S18_2 = u"2 - A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai";
 constexpr std::uint8_t R = pkRegistration, V = pkChange, B = pkBoth;
 
@@ -150,12 +153,11 @@ const TFirmPageDef CFirmPages[] = {
     {9, V, 4, C<TvkCegf10ny_8>(), u"8 - A részvénytársasági hirdetmények közzétételének módja és helye"},
     {9, V, 5, C<TvkCegf10ny_9>(), S10_9},
     {9, V, 6, C<TvkCegf10ny_10>(), S10_10},
-    // A registration has no rovats 4 and 5 of this form, so its indices start at 0.
-    {9, R, 0, C<TvkCegf10ny_6>(), S10_6},
-    {9, R, 1, C<TvkCegf10ny_7>(), S10_7},
-    {9, R, 2, C<TvkCegf10ny_8>(), u"8 - A részvénytársasági hirdetmények közzétételének módja és helye"},
-    {9, R, 3, C<TvkCegf10ny_9>(), S10_9},
-    {9, R, 4, C<TvkCegf10ny_10>(), S10_10},
+    // A registration holds rovats 4, 5, 6, 7, 9 and 10 of this form (no 8), in this order.
+    {9, R, 2, C<TvkCegf10ny_6>(), S10_6},
+    {9, R, 3, C<TvkCegf10ny_7>(), S10_7},
+    {9, R, 4, C<TvkCegf10ny_9>(), S10_9},
+    {9, R, 5, C<TvkCegf10ny_10>(), S10_10},
     {10, B, 0, C<TvkCegf11_1>(), u"1 - Az egyéni cég tagjának adatai"},
     {11, B, 0, C<TvkCegf12_1>(), S12_1},
     {11, B, 1, C<TvkCegf12_2>(), S12_2},
@@ -182,8 +184,8 @@ const TFirmPageDef CFirmPages[] = {
     {19, V, 6, C<TvkCegf20_10>(), u"10 - A részvény átruházását az alapszabály korlátozza"},
     {20, B, 0, C<TvkCegf21_1>(), u"1 - A közjegyzői iroda tagjainak adatai"},
     {21, B, 0, C<TvkCegf22_1>(), u"1 - A külföldi székhelyű európai gazdasági egyesülés adatai"},
-    {21, R, 1, C<TvkCegf22_2b>(), S12_3},
-    {21, V, 1, C<TvkCegf22_2v>(), S12_3},
+    {21, R, 1, C<TvkCegf22_2b>(), S22_2},
+    {21, V, 1, C<TvkCegf22_2v>(), S22_2},
     {22, R, 0, C<TvkCegf23_1>(), u"1 - Székhelyáthelyezés folytán bejegyzett cég esetén az előző székhely szerinti adatok"},
     // Rovat 2 of this form is the management type.
     {22, R, 1, C<TvkCegf23_2>(), u"2 - Az ügyvezetés típusa"},

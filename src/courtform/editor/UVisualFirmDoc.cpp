@@ -9,7 +9,9 @@
 #include "courtform/editor/Uvk4Fejlec.h"
 #include "courtform/editor/Uvk4Nevfogl1.h"
 #include "courtform/editor/Uvk4PagePattern.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UTextUtils.h"

@@ -7,6 +7,7 @@
 #include "framework/model/UDocumentInformation.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Info.h"
@@ -18,6 +19,7 @@
 #include "framework/widgets/Uvk4StatusThumbnail.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 
 using namespace Uvk4XMLGenerator;
@@ -391,6 +393,32 @@ struct TVatGroup
     std::initializer_list<TVatBox> Boxes;
 };
 
+const QStringList SHintVatMethod{u"Áfaköteles tevékenység esetén az adómegállapítás módját"_s,
+                                 u"ebben a rovatban kell jelölni. Ha a különös adózási mód, vagy"_s,
+                                 u"adómentesség helyett választja az általános szabályokat,"_s,
+                                 u"a megfelelő pontot és az 1. pontot is jelölni kell."_s};
+const QStringList SHintVatExemption{u"Ebben a rovatban kell jelölnie mentessége jogcímét."_s};
+
+constexpr int CDashWidth = 16;
+
+// One row of the declaration: a dash, then the box with its caption. The row
+// is as tall as its caption needs at the caption's real width. The dash of a
+// row below a group's first may end a printed page above it, which keeps the
+// long declaration on its sheets.
+void PlaceVatRow(TCursor &C, TCRBase *Box, bool MayBreakAbove)
+{
+    auto *Dash = new TvkLabel(u"–"_s, C.Page);
+    Dash->setGeometry(editorlayout::CLeft, C.Y, CDashWidth, 20);
+    Dash->GetPrintSettings()->SetMightBreakBefore(MayBreakAbove);
+    const int Width = editorlayout::CWidth - CDashWidth;
+    const int CaptionWidth = Width - Box->GetBoxSize() * 7 / 4 - 3;
+    const QRect Text = QFontMetrics(Box->font()).boundingRect(QRect(0, 0, CaptionWidth, 10000), Qt::TextWordWrap,
+                                                             Box->GetCaption());
+    const int Height = std::max<int>(TCRBase::CDefaultHeight, Text.height() + 6);
+    Box->setGeometry(editorlayout::CLeft + CDashWidth, C.Y, Width, Height);
+    C.Y += Height + editorlayout::CGap;
+}
+
 } // namespace
 
 TvkAdatlap8::TvkAdatlap8(QWidget *Parent) : TvkSection(Parent)
@@ -403,6 +431,7 @@ TvkAdatlap8::TvkAdatlap8(QWidget *Parent) : TvkSection(Parent)
     C.Title(u"Az áfaalanyiság, áfaalanyként való nyilvántartásba vétel kizárása"_s);
     C.Label(u"Nem minősülünk az általános forgalmi adó alanyának az Áfa tv."_s);
     vkAPont = new TvkRadioButtonGroup(this);
+    bool FirstRow = true;
     for (const auto &[Caption, Value] :
          {std::pair{u"5. §-a szerint: az Áfa tv. szerinti gazdasági tevékenységet nem folytatunk"_s, u"1"_s},
           std::pair{u"7. §-a szerint: kizárólag közhatalmi tevékenységet folytatunk."_s, u"2"_s},
@@ -411,8 +440,8 @@ TvkAdatlap8::TvkAdatlap8(QWidget *Parent) : TvkSection(Parent)
         Radio->SetCaption(Caption);
         Radio->SetTxtChecked(Value);
         Radio->SetRadioButtonGroup(vkAPont);
-        Radio->setGeometry(editorlayout::CLeft + 16, C.Y, editorlayout::CWidth - 16, TCRBase::CDefaultHeight);
-        C.Y += TCRBase::CDefaultHeight + editorlayout::CGap;
+        PlaceVatRow(C, Radio, !FirstRow);
+        FirstRow = false;
     }
     static const TVatGroup Groups[] = {
         {u"Az áfafizetési kötelezettség megállapításának módja:",
@@ -454,13 +483,22 @@ TvkAdatlap8::TvkAdatlap8(QWidget *Parent) : TvkSection(Parent)
           {u"k-pont-2", u"X", u"Termék értékesítése, szolgáltatás nyújtása, valamint termék Közösségen belüli beszerzése esetében, a külföldi pénznemben kifejezett adóalap forintra történő átszámításához az EKB által hivatalosan közzétett árfolyamot alkalmazzuk."}}},
     };
     for (const TVatGroup &Group : Groups) {
+        if (QStringView(Group.Heading).startsWith(u"Az áfafizetési"))
+            C.Info(SHintVatMethod);
+        else if (QStringView(Group.Heading).startsWith(u"Áfamentesség"))
+            C.Info(SHintVatExemption);
         C.Title(QString::fromUtf16(Group.Heading));
         if (QStringView(Group.Heading).startsWith(u"Pénzforgalmi"))
             C.Label(u"Ezúton kijelentjük, hogy a pénzforgalmi elszámolás választásának alapjául szolgáló feltételek "
                     u"esetünkben fennállnak."_s);
+        FirstRow = true;
         for (const TVatBox &Box : Group.Boxes) {
             const QString Value = QString::fromUtf16(Box.Value);
-            TvkCheckBox *Check = C.Box(QString::fromUtf16(Box.Caption) + u" ("_s + Value + u")"_s, Value);
+            auto *Check = new TvkCheckBox(this);
+            Check->SetCaption(QString::fromUtf16(Box.Caption) + u" ("_s + Value + u")"_s);
+            Check->SetTxtChecked(Value);
+            PlaceVatRow(C, Check, !FirstRow);
+            FirstRow = false;
             Boxes.append({QString::fromUtf16(Box.Element), Check});
         }
     }
@@ -623,15 +661,15 @@ TvkAdatlap9::TvkAdatlap9(QWidget *Parent) : TvkSection(Parent)
     vkIrsz->move(F, Y);
     vkIrsz->setFocusPolicy(Qt::NoFocus);
     vkHely = NewDisplayEdit(Panel, QRect(F + vkIrsz->width() + 6, Y, 200, H));
-    NewLabelAt(Panel, u"város,"_s, QRect(vkHely->x() + 204, Y, 60, 12));
-    NewLabelAt(Panel, u"község"_s, QRect(vkHely->x() + 204, Y + 12, 60, 12));
+    NewSmallLabel(Panel, u"város,"_s, QRect(vkHely->x() + 204, Y, 60, 12));
+    NewSmallLabel(Panel, u"község"_s, QRect(vkHely->x() + 204, Y + 12, 60, 12));
     Y += H + 6;
     vkTerület = NewDisplayEdit(Panel, QRect(F, Y, 200, H));
-    NewLabelAt(Panel, u"út"_s, QRect(F + 204, Y, 40, 12));
-    NewLabelAt(Panel, u"utca"_s, QRect(F + 204, Y + 12, 40, 12));
+    NewSmallLabel(Panel, u"út"_s, QRect(F + 204, Y, 40, 12));
+    NewSmallLabel(Panel, u"utca"_s, QRect(F + 204, Y + 12, 40, 12));
     vkHsz = NewDisplayEdit(Panel, QRect(F + 250, Y, 80, H));
-    NewLabelAt(Panel, u"házszám"_s, QRect(F + 334, Y, 70, 12));
-    NewLabelAt(Panel, u"hrsz."_s, QRect(F + 334, Y + 12, 70, 12));
+    NewSmallLabel(Panel, u"házszám"_s, QRect(F + 334, Y, 70, 12));
+    NewSmallLabel(Panel, u"hrsz."_s, QRect(F + 334, Y + 12, 70, 12));
     Y += H + 6;
     NewLabelAt(Panel, u"E-mail:"_s, QRect(L, Y + 3, 180, 20));
     vkEmail = NewDisplayEdit(Panel, QRect(F, Y, W, H));
@@ -642,7 +680,7 @@ TvkAdatlap9::TvkAdatlap9(QWidget *Parent) : TvkSection(Parent)
     NewLabelAt(Panel, u"Munkáltató neve:"_s, QRect(L, Y + 3, 180, 20));
     vkMunkáltató = NewDisplayEdit(Panel, QRect(F, Y, W, H));
     Y += H + 6;
-    NewLabelAt(Panel, u"Kamarai azonosító szám:"_s, QRect(L, Y + 3, 180, 20));
+    NewLabelAt(Panel, u"Kamarai azonosító szám:"_s, QRect(L, Y + 3, 190, 20));
     vkKamarai = NewDisplayEdit(Panel, QRect(F, Y, W, H));
     Y += H + 6;
     Panel->resize(CPageWidth, Y);

@@ -493,10 +493,10 @@ TvkAdatlap6::TvkAdatlap6(QWidget *Parent) : TvkSection(Parent)
     vkInfo = new TvkInfo(pnlHeader);
     vkInfo->SetFormattedHint(SHint);
     vkInfo->move(536, 6);
-    PanelLabel(pnlHeader, u"A mellékletek száma összesen:"_s, QRect(8, 36, 220, 20));
+    PanelLabel(pnlHeader, u"A mellékletek száma összesen:"_s, QRect(8, 36, 228, 20));
     lblCount = new TvkXMLLabel(pnlHeader);
-    lblCount->setGeometry(232, 36, 60, 20);
-    PanelLabel(pnlHeader, u"db"_s, QRect(296, 36, 30, 20));
+    lblCount->setGeometry(240, 36, 60, 20);
+    PanelLabel(pnlHeader, u"db"_s, QRect(304, 36, 30, 20));
     vkStatusThumbnail = new TvkStatusThumbnail(pnlHeader);
     vkStatusThumbnail->move(CEntryWidth - vkStatusThumbnail->width() - 4, 4);
     PanelLabel(pnlHeader, u"A melléklet megnevezése"_s, QRect(8, 68, 300, 20));

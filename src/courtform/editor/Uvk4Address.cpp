@@ -6,6 +6,7 @@
 #include "framework/model/UDocumentInformation.h"
 #include "framework/model/UTextUtils.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/ModalRunner.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -44,16 +46,6 @@ TvkEdit *NewAddressEdit(QWidget *Parent, const QString &Hint, int MaxLength, boo
         Edit->setAlignment(Qt::AlignCenter);
     Edit->setGeometry(Geometry);
     return Edit;
-}
-
-TvkLabel *NewSmallLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry)
-{
-    auto *Label = new TvkLabel(Caption, Parent);
-    QFont Font = Label->font();
-    Font.setPointSize(std::max(6, Font.pointSize() - 2));
-    Label->setFont(Font);
-    Label->setGeometry(Geometry);
-    return Label;
 }
 
 void Bind(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control)
@@ -98,6 +90,16 @@ void CollectFrom(const vk::xml::Node &Node, TAddressTypeSet Accepted, std::map<Q
 }
 
 } // namespace
+
+TvkLabel *NewSmallLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry)
+{
+    auto *Label = new TvkLabel(Caption, Parent);
+    QFont Font = Label->font();
+    Font.setPointSize(std::max(6, Font.pointSize() - 2));
+    Label->setFont(Font);
+    Label->setGeometry(Geometry);
+    return Label;
+}
 
 TAddressTypes AddressTypeOfNode(const vk::xml::Node &Node)
 {
@@ -148,6 +150,10 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     btnPicker->setToolTip(QString::fromUtf16(SCímBemásolása));
     btnPicker->setFlat(true);
     btnPicker->setStyleSheet(QStringLiteral("text-align: right;"));
+    // On paper the button is the title: its caption prints where it stands.
+    new TPrintable(btnPicker, TPrintMethod(btnPicker, [this](QPainter &Painter, int X, int Y) {
+        PrintPickerTitle(Painter, X, Y);
+    }));
     QObject::connect(btnPicker, &QPushButton::clicked, this, [this] { vk::guarded([this] { LaunchAddressPicker(); }); });
 
     vkOrszág = new TvkEditWithList(this);
@@ -205,6 +211,7 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     FFiller->SetDistrict(vkKerület);
     FFiller->SetControlAfterAutofill(vkTerület);
     ShowLook();
+    SetPickerButtonVisible(true);
     FTypeIsSet = false;
 }
 
@@ -232,8 +239,21 @@ QString TvkAddress::GetTitle() const
 
 void TvkAddress::SetPickerButtonVisible(bool Value)
 {
+    // The button takes the title's place; the two never show together.
     btnPicker->setVisible(Value);
     lblTitle->setVisible(!Value);
+}
+
+void TvkAddress::PrintPickerTitle(QPainter &Painter, int X, int Y)
+{
+    if (!IsControlVisible(btnPicker))
+        return;
+    TPainterStateSaver Saver(Painter);
+    Painter.translate(X, Y);
+    Painter.setFont(lblTitle->font());
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRect(0, 0, btnPicker->width(), btnPicker->height()),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, btnPicker->text());
 }
 
 void TvkAddress::SetAddressType(TAddressTypeSet Value)

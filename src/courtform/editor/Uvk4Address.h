@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+class QPainter;
 class QPushButton;
 class TvkEdit;
 class TvkEditWithList;
@@ -68,6 +69,7 @@ public:
     // The title (the embedding page sets it).
     void SetTitle(const QString &Caption);
     QString GetTitle() const;
+    // Shows the picker button in the title's place (the default) or the plain title.
     void SetPickerButtonVisible(bool Value);
 
     void FillFromXMLNode(const vk::xml::Node &Node);
@@ -102,6 +104,8 @@ protected:
 private:
     void ShowLook();
     void PassFormToHandler();
+    // The picker button's print method: the title text at the button's place.
+    void PrintPickerTitle(QPainter &Painter, int X, int Y);
     // The city to door edits, in binding order.
     QList<TvkEdit *> RestEdits() const;
 
@@ -176,3 +180,6 @@ private:
 // document); the shell sets and clears it. While set, the dual picker opens.
 void SetAddressPickerSecondDocument(const vk::xml::DocumentPtr &Document);
 vk::xml::DocumentPtr AddressPickerSecondDocument();
+
+// The two-line captions under address boxes ("város," over "község"), in a smaller font.
+TvkLabel *NewSmallLabel(QWidget *Parent, const QString &Caption, const QRect &Geometry);

@@ -241,7 +241,7 @@ std::span<const char16_t *const> ForeignNameLanguages()
 
 TvkAlt1::TvkAlt1(QWidget *Parent) : TvkRovatPage(u"1/1"_s, QString(), Parent)
 {
-    FY = 8;
+    FY = CRowBelowNumber;
     lblCégforma = XMLLabel(u"CégformaMegnevezés"_s, u"A választott cégforma:"_s);
     Finish({.ChangeDate = false, .Deleted = false, .Continue = false, .Registration = TRegistrationForm::None,
             .Handing = TContinueHanding::Never});
@@ -300,7 +300,7 @@ TvkAlt4::TvkAlt4(QWidget *Parent)
 
 TvkAlt5::TvkAlt5(QWidget *Parent) : TvkRovatPage(u"5/"_s, QString(), Parent)
 {
-    FY = 8;
+    FY = CRowBelowNumber;
     vkAddress = Address(u"TagoltCím"_s, u"A cég székhelye:"_s, true);
     Finish({.Registration = TRegistrationForm::BelowLast, .Handing = TContinueHanding::ChangeOnly});
     if (ChangeOnly.Törölve)
@@ -317,14 +317,14 @@ void TvkAlt5::AfterBinding(IvkXMLHandlerComponent *, TDocumentType) {}
 
 TvkAlt6::TvkAlt6(QWidget *Parent) : TvkRovatPage(u"6/"_s, QString(), Parent)
 {
-    FY = 8;
+    FY = CRowBelowNumber;
     vkAddress = Address(u"TagoltCím"_s, u"A cég telephelye(i):"_s, true);
     Finish({.Registration = TRegistrationForm::MoveContinue});
 }
 
 TvkAlt7::TvkAlt7(QWidget *Parent) : TvkRovatPage(u"7/"_s, QString(), Parent)
 {
-    FY = 8;
+    FY = CRowBelowNumber;
     vkAddress = Address(u"TagoltCím"_s, u"A cég fióktelepe(i):"_s, false);
     Finish({.Registration = TRegistrationForm::MoveContinue});
 }

@@ -74,7 +74,7 @@ TvkAlt13::TvkAlt13(QWidget *Parent) : TvkRovatPage(u"13/"_s, u"A képviseletre j
     Recaption(Person->vkNincsAdóazonosítóJel,
               u"A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
     vkCertificate = Embed<TvkDigitalSigningCertificate>(u"TermészetesSzemély/AláíróTanúsítvány"_s);
-    Label(u"A cég képviseletére feljogosított szervezet adatai:"_s);
+    BreakLabel(u"A cég képviseletére feljogosított szervezet adatai:"_s);
     auto *Firm = Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
     Recaption(Firm->vkNincsAdószám,
               u"A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"_s);
@@ -83,6 +83,7 @@ TvkAlt13::TvkAlt13(QWidget *Parent) : TvkRovatPage(u"13/"_s, u"A képviseletre j
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
     Date(u"Jogviszony/Vége"_s, SVége);
     Finish({.Registration = R::MoveContinue, .AdjustTaxId = true, .AdjustBirthdate = true, .Pooled = true});
+    IncludeInBlock(Person, {vkCertificate});
 }
 
 // --- 14, 15: auditors, supervisory board
@@ -102,11 +103,12 @@ TvkAlt14::TvkAlt14(QWidget *Parent) : TvkRovatPage(u"14/"_s, u"A könyvvizsgál�
 TvkAlt15::TvkAlt15(QWidget *Parent) : TvkRovatPage(u"15/"_s, u"A felügyelőbizottsági tagok adatai:"_s, Parent)
 {
     Embed<TvkNemTermSzemelyX>(u"Cégmutató"_s);
-    YesNo(u"MunkavállalóKüldött"_s, u"A felügyelő bizottsági tag munkavállalói küldött"_s);
-    Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
+    TvkCheckBox *Delegate = YesNo(u"MunkavállalóKüldött"_s, u"A felügyelő bizottsági tag munkavállalói küldött"_s);
+    auto *Person = Embed<TvkTermSzemelyXAdoNincsKulfoldiAzonosito>(u"TermészetesSzemély"_s);
     Date(u"Jogviszony/Kezdete"_s, SKezdete);
     Date(u"Jogviszony/Vége"_s, SVége);
     Finish({.Registration = R::MoveContinue, .AdjustTaxId = true});
+    IncludeInBlock(Person, {Delegate});
 }
 
 // --- 16, 22: predecessor, successor

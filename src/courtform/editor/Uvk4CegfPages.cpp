@@ -18,6 +18,7 @@
 
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4RadioButton.h"
@@ -60,7 +61,7 @@ const QString SVoteSole = u"A részvényes egyedüli részvényes"_s;
 #define VK_PERSON_AND_FIRM(Person, Firm)                                                                              \
     Label(SPersons);                                                                                                  \
     [[maybe_unused]] auto *PersonBlock = Embed<Person>(u"TermészetesSzemély"_s);                                      \
-    Label(SFirm);                                                                                                     \
+    [[maybe_unused]] TvkLabel *FirmLabel = Label(SFirm);                                                              \
     [[maybe_unused]] auto *FirmBlock = Embed<Firm>(u"Cégmutató"_s)
 
 #define VK_DATES()                                                                                                    \
@@ -97,6 +98,7 @@ TvkCegf03_1::TvkCegf03_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) ad
 TvkCegf06_1::TvkCegf06_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A beltag(ok) adatai:"_s, Parent)
 {
     VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
+    FirmLabel->GetPrintSettings()->SetMightBreakBefore(true);
     Date(u"Jogviszony/Kezdete"_s, u"Tagsági jogviszony kezdete:"_s);
     BeginChangeOnly();
     Date(u"Jogviszony/Vége"_s, u"Tagsági jogviszony vége:"_s);
@@ -108,6 +110,7 @@ TvkCegf06_1::TvkCegf06_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A beltag(ok)
 TvkCegf06_2::TvkCegf06_2(QWidget *Parent) : TvkRovatPage(u"2/"_s, u"A kültag(ok) adatai:"_s, Parent)
 {
     VK_PERSON_AND_FIRM(TvkTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito);
+    FirmLabel->GetPrintSettings()->SetMightBreakBefore(true);
     PersonBlock->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
     Date(u"Jogviszony/Kezdete"_s, u"Tagsági jogviszony kezdete:"_s);
     Date(u"Jogviszony/Vége"_s, u"Tagsági jogviszony vége:"_s);
@@ -162,7 +165,7 @@ TvkCegf09_1::TvkCegf09_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, u"A tag(ok) ad
     Person->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
     if (Person->vkKézbesítésiMegbízott)
         Person->vkKézbesítésiMegbízott->SetCaption(u"A kézbesítési megbízott, illetve a törvényes képviselő adatai:"_s);
-    Label(SFirm);
+    BreakLabel(SFirm);
     Embed<TvkNemTermSzemelyXAdoNincsKulfoldiAzonosito>(u"Cégmutató"_s);
     YesNo(u"KözösKépviselő"_s, u"A tagként bejegyzett személy közös képviselő:"_s);
     VK_DATES();
@@ -176,6 +179,7 @@ TvkPledgePage::TvkPledgePage(const QString &Title, bool SubPledge, QWidget *Pare
 {
     AddPledgeRows(SubPledge);
     Finish({.AdjustTaxId = true, .AdjustBirthdate = true, .Pooled = true});
+    IncludeInBlock(FPledgor, FAlrovatszám);
 }
 
 void TvkPledgePage::AddPledgeRows(bool SubPledge)
@@ -184,18 +188,24 @@ void TvkPledgePage::AddPledgeRows(bool SubPledge)
     Pledgor->SetMegbízottak(TMegbízottak(cmtKézbesítési | cmtKiskorú));
     Pledgor->SetDeleteLowerAddress(true);
     Pledgor->SetUpperAddressForeign(true);
-    Edit(u"Zálogkötelezett/CégjegyzékAlrovatszám"_s, u"Alrovatszám:"_s, 0, 120);
-    Label(u"A nem természetes személy zálogkötelezett adatai:"_s);
+    FPledgor = Pledgor;
+    const QString SAlrovatszám = u"Alrovatszám:"_s;
+    TvkEdit *Alrovatszám = Edit(u"Zálogkötelezett/CégjegyzékAlrovatszám"_s, SAlrovatszám, 0, 120);
+    for (TvkLabel *Caption : findChildren<TvkLabel *>(Qt::FindDirectChildrenOnly))
+        if (Caption->text() == SAlrovatszám)
+            FAlrovatszám.append(Caption);
+    FAlrovatszám.append(Alrovatszám);
+    BreakLabel(u"A nem természetes személy zálogkötelezett adatai:"_s);
     Embed<TvkNemTermSzemelyXAdo>(u"Zálogkötelezett/Cégmutató"_s);
     rgZálogjogosult = Radio(u"Zálogjogosult/ZálogjogosultVagyBizományos"_s, QString(),
                             {{u"Zálogjogosult"_s, u"zálogjogosult"_s},
                              {u"Zálogjogosulti bizományos"_s, u"zálogjogosulti bizományos"_s}});
-    lblZálogjogosult = Label(SubPledge ? u"Az alzálogjogosult adatai:"_s : u"A zálogjogosult adatai:"_s);
+    lblZálogjogosult = BreakLabel(SubPledge ? u"Az alzálogjogosult adatai:"_s : u"A zálogjogosult adatai:"_s);
     auto *Pledgee = Embed<TvkTermSzemelyXSzuletesiIdoAdo>(u"Zálogjogosult/TermészetesSzemély"_s);
     Pledgee->SetMegbízottak(cmtKézbesítési);
     Pledgee->SetDeleteLowerAddress(true);
     Pledgee->SetUpperAddressForeign(true);
-    lblNemTermZálogjogosult = Label(SubPledge ? u"A nem természetes személy alzálogjogosult adatai:"_s
+    lblNemTermZálogjogosult = BreakLabel(SubPledge ? u"A nem természetes személy alzálogjogosult adatai:"_s
                                               : u"A nem természetes személy zálogjogosult adatai:"_s);
     Embed<TvkNemTermSzemelyXAdo>(u"Zálogjogosult/Cégmutató"_s);
     if (!SubPledge) {
@@ -339,7 +349,7 @@ VK_MANAGEMENT_PAGE(TvkCegf20_8, u"8/"_s, {u"igazgatóság"_s, {}}, {u"egyszemél
 
 TvkCegf11_1::TvkCegf11_1(QWidget *Parent) : TvkRovatPage(u"1/"_s, QString(), Parent)
 {
-    FY = 8;
+    FY = CRowBelowNumber;
     Embed<TvkTermSzemelyAdoSzulidoNincsKulfoldiAzonosito>(u"Személymutató"_s);
     CheckGroup(u"EgyéniCégTagja"_s, {u"Az egyéni cég tagja a cégtulajdonos"_s,
                                       u"Az egyéni cég tagja törvényes képviselője a cégtulajdonosnak"_s});

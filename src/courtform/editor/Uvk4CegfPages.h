@@ -28,6 +28,9 @@ protected:
 private:
     void AddPledgeRows(bool SubPledge);
     bool FSubPledge;
+    // The pledgor's block, and "Alrovatszám:" with its edit that it takes in.
+    TvkStripe *FPledgor = nullptr;
+    QList<QWidget *> FAlrovatszám;
 };
 
 class TvkCegf09_2 : public TvkPledgePage

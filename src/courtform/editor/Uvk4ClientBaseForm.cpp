@@ -1,52 +1,40 @@
 #include "Uvk4ClientBaseForm.h"
 
 #include "courtform/editor/ClientBase.h"
+#include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
+#include "courtform/model/Uvk4XMLPersons.h"
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UTextUtils.h"
+#include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4DateSimple.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
 
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <map>
 
+using namespace Uvk4XMLGenerator;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int CMargin = 8;
 constexpr int CRow = 26;
-constexpr int CCaptionWidth = 260;
-constexpr int CWidth = 680;
-
-TvkEdit *NewField(QWidget *Parent, const QString &Caption, int &Y)
-{
-    auto *label = new TvkLabel(Caption, Parent);
-    label->setGeometry(0, Y + 3, CCaptionWidth, 20);
-    label->setWordWrap(true);
-    auto *edit = new TvkEdit(Parent);
-    edit->setGeometry(CCaptionWidth + 4, Y, CWidth - CCaptionWidth - 4 - 2 * CMargin, CRow - 2);
-    Y += CRow;
-    return edit;
-}
-
-TvkAddress *NewAddress(QWidget *Parent, const QString &Title, TAddressTypes Type, int &Y)
-{
-    auto *address = new TvkAddress(Parent);
-    address->SetAddressType(Type);
-    address->SetTitle(Title);
-    address->SetPickerButtonVisible(false);
-    address->move(0, Y);
-    Y += address->height();
-    return address;
-}
+constexpr int CWidth = CPartyBlockWidth + 2 * CMargin;
+// The face of a field open for editing: RGB 238, 238, 238.
+constexpr TColor CEditingFace = 0xEEEEEE;
 
 QString Text(const vk::xml::Node &Parent, const QString &Name)
 {
@@ -57,15 +45,52 @@ QString Text(const vk::xml::Node &Parent, const QString &Name)
     }
 }
 
-vk::xml::Node AddressOf(const vk::xml::Node &Parent, const QString &Holder)
+// The elements that hold others in a database entry; every other one is a text.
+bool HoldsElements(const QString &Name)
 {
-    const vk::xml::Node holder = Holder.isEmpty() ? Parent : Parent.findChild(Holder);
-    return holder.isNull() ? vk::xml::Node() : holder.findChild(u"TagoltCím"_s);
+    static const QStringList holders{u"Lakóhely"_s, u"KülföldiLakóhely"_s, u"TagoltCím"_s, u"CégAzonosító"_s};
+    return holders.contains(Name);
 }
 
-void Write(vk::xml::Node Parent, const QString &Name, const QString &Value)
+// The entry in the database's own form: only the children the database keeps.
+vk::xml::DocumentPtr DatabaseForm(const vk::xml::Node &Entry)
 {
-    Parent.childOrCreate(Name).setText(Value);
+    vk::xml::DocumentPtr document = vk::xml::Document::create();
+    document->setDocumentElement(document->createElement(Entry.localName()));
+    CopyEntry(Entry, document->documentElement());
+    return document;
+}
+
+// Writes into Target every text of Now that differs from Shown, and every one
+// that Target lacks; a text the user left alone keeps what Target holds.
+void WriteChangedTexts(const vk::xml::Node &Now, const vk::xml::Node &Shown, vk::xml::Node Target)
+{
+    for (vk::xml::Node child = Now.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        const QString name = child.localName();
+        const vk::xml::Node shown = Shown.isNull() ? vk::xml::Node() : Shown.findChild(name);
+        if (HoldsElements(name)) {
+            WriteChangedTexts(child, shown, Target.childOrCreate(name));
+            continue;
+        }
+        const QString text = child.peekText();
+        if (Target.findChild(name).isNull() || text != (shown.isNull() ? QString() : shown.peekText()))
+            Target.childOrCreate(name).setText(text);
+    }
+}
+
+// Every handler of the small document works out its state, so each bound
+// control shows its own error, not only the first one found.
+void QueryStates(TvkDocument &Document, const vk::xml::Node &Element)
+{
+    for (vk::xml::Node child = Element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        QueryStates(Document, child);
+        if (TvkNodeHandler *handler = Document.GetHandler(child))
+            handler->GetState();
+    }
 }
 
 } // namespace
@@ -76,7 +101,12 @@ TvkClientBaseFormBase::TvkClientBaseFormBase(const char16_t *EntryName, QWidget 
     : QDialog(Parent, Qt::Tool), FEntryName(QString::fromUtf16(EntryName))
 {
     setWindowTitle(QString::fromUtf16(SÜgyféladatok));
-    setStyleSheet(u"QDialog { background: white; }"_s);
+    // White by the palette, not a style sheet: a style sheet would make the
+    // fields ignore the face colours of their palettes.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
     FDatabase = SharedClientDatabase();
     FXMLRoot = ClientDatabaseRoot();
     pnlTop = new QWidget(this);
@@ -95,15 +125,72 @@ TvkClientBaseFormBase::TvkClientBaseFormBase(const char16_t *EntryName, QWidget 
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TvkClientBaseFormBase::~TvkClientBaseFormBase() = default;
-
-void TvkClientBaseFormBase::FinishLayout(int BlockHeight)
+TvkClientBaseFormBase::~TvkClientBaseFormBase()
 {
-    pnlBlock->setGeometry(CMargin, pnlTop->height(), CWidth - 2 * CMargin, BlockHeight);
-    const int y = pnlBlock->y() + BlockHeight + 8;
+    // The block lets go of the small document's handlers before they go.
+    ReleaseEntry();
+}
+
+void TvkClientBaseFormBase::PlaceBlock(TvkPartyBlock *Block)
+{
+    FBlock = Block;
+    Block->HideTools();
+    Block->move(0, 0);
+    pnlBlock->setGeometry(0, pnlTop->height(), Block->width(), Block->height());
+    const int y = pnlBlock->y() + Block->height() + 8;
     btnOK->setGeometry(CWidth - 2 * CMargin - 170, y, 80, 26);
     btnCancel->setGeometry(CWidth - 2 * CMargin - 82, y, 80, 26);
     resize(CWidth, y + 38);
+}
+
+void TvkClientBaseFormBase::ShowEntry(const vk::xml::Node &Node)
+{
+    ReleaseEntry();
+    vk::xml::DocumentPtr xml = vk::xml::Document::create();
+    xml->setDocumentElement(xml->createElement(u"Ügyfél"_s));
+    vk::xml::Node entry = PlaceEntryCopy(xml->documentElement());
+    CopyEntry(Node, entry);
+    FEntryDocument = std::make_unique<TvkDocument>(xml);
+    FEntryDocument->SetDocumentType(dtRegistration);
+    FEntryDocument->SetXMLInputErrorsDisplayed(true);
+    try {
+        FBlock->SetNodeHandler(BuildEntryHandler(FEntryDocument->GetDocumentElementHandler()));
+    } catch (...) {
+        // An entry the model cannot read leaves the block unbound and the entry as it is.
+        ReleaseEntry();
+        throw;
+    }
+    FShownEntry = entry;
+    FShownTexts = DatabaseForm(entry);
+    ShowUnboundFields(Node);
+    const vk::xml::Node root = xml->documentElement();
+    FEntryDocument->SetOnNodeTextChanged(TNotifyEvent(this, [this, root](vk::Object *) {
+        if (FEntryDocument)
+            QueryStates(*FEntryDocument, root);
+    }));
+    QueryStates(*FEntryDocument, root);
+}
+
+void TvkClientBaseFormBase::WriteEntry(vk::xml::Node Node)
+{
+    if (FShownEntry.isNull())
+        return;
+    // The date boxes hand their value to the node when read.
+    for (QWidget *child : FBlock->findChildren<QWidget *>()) {
+        if (auto *date = dynamic_cast<TvkDateSimple *>(child))
+            date->GetXMLValue();
+    }
+    WriteChangedTexts(DatabaseForm(FShownEntry)->documentElement(), FShownTexts->documentElement(), Node);
+    WriteUnboundFields(Node);
+}
+
+void TvkClientBaseFormBase::ReleaseEntry()
+{
+    if (FBlock && FBlock->GetNodeHandler())
+        FBlock->UnassignControls();
+    FShownEntry = vk::xml::Node();
+    FShownTexts.reset();
+    FEntryDocument.reset();
 }
 
 void TvkClientBaseFormBase::showEvent(QShowEvent *Event)
@@ -116,18 +203,27 @@ void TvkClientBaseFormBase::showEvent(QShowEvent *Event)
 void TvkClientBaseFormBase::OpenBlockForEditing()
 {
     pnlBlock->setEnabled(true);
-    for (TvkEdit *edit : pnlBlock->findChildren<TvkEdit *>()) {
-        if (edit->isVisibleTo(pnlBlock))
-            edit->setStyleSheet(u"background: rgb(238, 238, 238);"_s);
+    for (QWidget *field : pnlBlock->findChildren<QWidget *>()) {
+        if (auto *appearance = dynamic_cast<TvkAppearanceBase *>(field); appearance && field->isVisibleTo(pnlBlock)) {
+            appearance->SetColor(CEditingFace);
+            // The frameless edits paint no face of their own.
+            field->setAutoFillBackground(true);
+        }
     }
 }
 
 void TvkClientBaseFormBase::SetAddMode()
 {
-    pnlTop->hide();
+    if (!pnlTop->isHidden()) {
+        pnlTop->hide();
+        // What stood below the list moves up into its place.
+        OpenRow(this, pnlTop->height(), -pnlTop->height());
+    }
     OpenBlockForEditing();
-    if (!FXMLRoot.isNull() && FDatabase)
+    if (!FXMLRoot.isNull() && FDatabase) {
         FXMLNode = FXMLRoot.appendChild(FDatabase->createElement(FEntryName));
+        ShowEntry(FXMLNode);
+    }
     btnOK->setEnabled(true);
     FMode = bfmAdd;
     setWindowTitle(QString::fromUtf16(SÜgyféladatokÚj));
@@ -245,43 +341,45 @@ void TvkClientBaseFormBase::done(int Result)
 
 TvkClientBaseForm::TvkClientBaseForm(QWidget *Parent) : TvkClientBaseFormBase(SPersonEntry, Parent)
 {
-    int y = 0;
-    vkNév = NewField(pnlBlock, u"Név:"_s, y);
-    vkSzületésiIdő = NewField(pnlBlock, u"Születési ideje:"_s, y);
-    vkSzületésiHely = NewField(pnlBlock, u"Születési hely:"_s, y);
-    vkAnyjaNeve = NewField(pnlBlock, u"Anyja neve:"_s, y);
-    vkAdóazonosítóJel = NewField(pnlBlock, u"Adóazonosító jele:"_s, y);
-    vkKülföldiAdóazonosítóJel = NewField(pnlBlock, u"Külföldi közteherviselési azonosító:"_s, y);
-    vkOrszág = NewField(pnlBlock, u"Ország:"_s, y);
-    vkLakóhely = NewAddress(pnlBlock, u"Lakóhely:"_s, atHungarian, y);
-    vkKülföldiLakóhely = NewAddress(pnlBlock, QString::fromUtf16(SKülföldiLakóhely), atForeign, y);
-    FinishLayout(y);
+    vkTermSzemely = new TvkTermSzemelyXSzuletesiIdoAdo(pnlBlock);
+    vkTermSzemely->ShowBirthPlace();
+    PlaceBlock(vkTermSzemely);
+    vkNév = vkTermSzemely->vkNév;
+    vkSzületésiIdő = vkTermSzemely->vkSzületésiIdő;
+    vkSzületésiHely = vkTermSzemely->vkSzületésiHely;
+    vkAnyjaNeve = vkTermSzemely->vkAnyjaNeve;
+    vkAdóazonosítóJel = vkTermSzemely->vkAdóazonosítóJel;
+    vkKülföldiAdóazonosítóJel = vkTermSzemely->vkKülföldiAdóazonosítóJel;
+    vkOrszág = vkTermSzemely->vkOrszág;
+    vkLakóhely = vkTermSzemely->vkLakóhely;
+    vkKülföldiLakóhely = vkTermSzemely->vkKülföldiLakóhely;
 }
 
-void TvkClientBaseForm::ShowEntry(const vk::xml::Node &Node)
+vk::xml::Node TvkClientBaseForm::PlaceEntryCopy(vk::xml::Node Root)
 {
-    vkNév->SetText(Text(Node, u"Név"_s));
-    vkSzületésiIdő->SetText(Text(Node, u"SzületésiIdő"_s));
-    vkSzületésiHely->SetText(Text(Node, u"SzületésiHely"_s));
-    vkAnyjaNeve->SetText(Text(Node, u"AnyjaNeve"_s));
-    vkAdóazonosítóJel->SetText(Text(Node, u"AdóazonosítóJel"_s));
-    vkKülföldiAdóazonosítóJel->SetText(Text(Node, u"KülföldiAdóazonosítóJel"_s));
-    vkOrszág->SetText(Text(Node, u"Ország"_s));
-    vkLakóhely->FillFromXMLNode(AddressOf(Node, u"Lakóhely"_s));
-    vkKülföldiLakóhely->FillFromXMLNode(AddressOf(Node, u"KülföldiLakóhely"_s));
+    return Root.childOrCreate(u"TermészetesSzemély"_s).childOrCreate(QString::fromUtf16(SPersonEntry));
 }
 
-void TvkClientBaseForm::WriteEntry(vk::xml::Node Node)
+IvkXMLHandlerComponent *TvkClientBaseForm::BuildEntryHandler(IvkXMLHandlerComponent *Root)
 {
-    Write(Node, u"Név"_s, vkNév->GetText());
-    Write(Node, u"SzületésiIdő"_s, vkSzületésiIdő->GetText());
-    Write(Node, u"SzületésiHely"_s, vkSzületésiHely->GetText());
-    Write(Node, u"AnyjaNeve"_s, vkAnyjaNeve->GetText());
-    Write(Node, u"AdóazonosítóJel"_s, vkAdóazonosítóJel->GetText());
-    Write(Node, u"KülföldiAdóazonosítóJel"_s, vkKülföldiAdóazonosítóJel->GetText());
-    Write(Node, u"Ország"_s, vkOrszág->GetText());
-    vkLakóhely->SaveTo(Node.childOrCreate(u"Lakóhely"_s).childOrCreate(u"TagoltCím"_s));
-    vkKülföldiLakóhely->SaveTo(Node.childOrCreate(u"KülföldiLakóhely"_s).childOrCreate(u"TagoltCím"_s));
+    int position = 0;
+    auto *person = TvkParentedNodeHandler::Create<TTermészetesSzemély>(Root, u"TermészetesSzemély"_s, position);
+    // A tax identifier that does not fit the birth date is shown as in a request.
+    person->Személymutató->SetVerifyTaxID(true);
+    return person;
+}
+
+void TvkClientBaseForm::ShowUnboundFields(const vk::xml::Node &Node)
+{
+    FShownBirthPlace = Text(Node, u"SzületésiHely"_s);
+    vkSzületésiHely->SetText(FShownBirthPlace);
+}
+
+void TvkClientBaseForm::WriteUnboundFields(vk::xml::Node Node)
+{
+    const QString birthPlace = vkSzületésiHely->GetXMLValue();
+    if (Node.findChild(u"SzületésiHely"_s).isNull() || birthPlace != FShownBirthPlace)
+        Node.childOrCreate(u"SzületésiHely"_s).setText(birthPlace);
 }
 
 bool TvkClientBaseForm::EntryComplete()
@@ -312,55 +410,33 @@ QWidget *TvkClientBaseForm::FirstField() const
 
 TvkClientBaseNTForm::TvkClientBaseNTForm(QWidget *Parent) : TvkClientBaseFormBase(SFirmEntry, Parent)
 {
-    int y = 0;
-    vkCégjegyzékszám = NewField(pnlBlock, u"Cég esetén cégjegyzékszám:"_s, y);
-    vkNyilvántartásiSzám = NewField(pnlBlock, u"Cégnek nem minősülő egyéb szervezet esetén a nyilvántartási szám:"_s, y);
-    vkKülföldiNyilvántartásiSzám = NewField(pnlBlock, u"Külföldi cég, szervezet esetén a nyilvántartási szám :"_s, y);
-    vkKülföldiNyilvántartóHatóságNeve =
-        NewField(pnlBlock, u"Külföldi cég, szervezet esetén a nyilvántartási hatóság:"_s, y);
-    vkNév = NewField(pnlBlock, u"Elnevezése:"_s, y);
-    vkSzékhely = NewAddress(pnlBlock, u"Székhelye:"_s, atHungarian, y);
-    vkEUID = NewField(pnlBlock, u"EUID:"_s, y);
-    vkNincsEUID = new TvkCheckBox(pnlBlock);
-    vkNincsEUID->SetCaption(u"A szervezet EUID-val nem rendelkezik:"_s);
-    vkNincsEUID->setGeometry(0, y, 400, CRow - 2);
-    y += CRow;
-    vkAdószám = NewField(pnlBlock, u"Adószáma:"_s, y);
-    vkKülföldiAdószám = NewField(pnlBlock, u"Külföldi közteherviselési azonosító:"_s, y);
-    vkOrszág = NewField(pnlBlock, u"Ország:"_s, y);
-    FinishLayout(y);
+    vkNemTermSzemely = new TvkNemTermSzemelyXAdo(pnlBlock);
+    vkNemTermSzemely->SetAddressType(atHungarian);
+    PlaceBlock(vkNemTermSzemely);
+    vkNemTermSzemely->lblCégjegyzékszám->SetCaption(QString::fromUtf16(SCégEseténCégjegyzékszám));
+    vkCégjegyzékszám = vkNemTermSzemely->vkCégjegyzékszám;
+    vkNyilvántartásiSzám = vkNemTermSzemely->vkNyilvántartásiSzám;
+    vkKülföldiNyilvántartásiSzám = vkNemTermSzemely->vkKülföldiNyilvántartásiSzám;
+    vkKülföldiNyilvántartóHatóságNeve = vkNemTermSzemely->vkKülföldiNyilvántartóHatóságNeve;
+    vkEUID = vkNemTermSzemely->vkEUID;
+    vkNincsEUID = vkNemTermSzemely->vkNincsEUID;
+    vkNév = vkNemTermSzemely->vkNév;
+    vkSzékhely = vkNemTermSzemely->vkSzékhely;
+    vkSzékhely->SetHungarian();
+    vkAdószám = vkNemTermSzemely->vkAdószám;
+    vkKülföldiAdószám = vkNemTermSzemely->vkKülföldiAdószám;
+    vkOrszág = vkNemTermSzemely->vkOrszág;
 }
 
-void TvkClientBaseNTForm::ShowEntry(const vk::xml::Node &Node)
+vk::xml::Node TvkClientBaseNTForm::PlaceEntryCopy(vk::xml::Node Root)
 {
-    const vk::xml::Node id = Node.findChild(u"CégAzonosító"_s);
-    vkCégjegyzékszám->SetText(Text(id, u"Cégjegyzékszám"_s));
-    vkNyilvántartásiSzám->SetText(Text(id, u"NyilvántartásiSzám"_s));
-    vkKülföldiNyilvántartásiSzám->SetText(Text(id, u"KülföldiNyilvántartásiSzám"_s));
-    vkKülföldiNyilvántartóHatóságNeve->SetText(Text(id, u"KülföldiNyilvántartóHatóságNeve"_s));
-    vkEUID->SetText(Text(id, u"EUID"_s));
-    vkNincsEUID->SetXMLValue(Text(id, u"NincsEUID"_s));
-    vkNév->SetText(Text(id, u"Név"_s));
-    vkSzékhely->FillFromXMLNode(id.isNull() ? vk::xml::Node() : id.findChild(u"TagoltCím"_s));
-    vkAdószám->SetText(Text(id, u"Adószám"_s));
-    vkKülföldiAdószám->SetText(Text(id, u"KülföldiAdószám"_s));
-    vkOrszág->SetText(Text(id, u"Ország"_s));
+    return Root.childOrCreate(QString::fromUtf16(SFirmEntry));
 }
 
-void TvkClientBaseNTForm::WriteEntry(vk::xml::Node Node)
+IvkXMLHandlerComponent *TvkClientBaseNTForm::BuildEntryHandler(IvkXMLHandlerComponent *Root)
 {
-    vk::xml::Node id = Node.childOrCreate(u"CégAzonosító"_s);
-    Write(id, u"Cégjegyzékszám"_s, vkCégjegyzékszám->GetText());
-    Write(id, u"NyilvántartásiSzám"_s, vkNyilvántartásiSzám->GetText());
-    Write(id, u"KülföldiNyilvántartásiSzám"_s, vkKülföldiNyilvántartásiSzám->GetText());
-    Write(id, u"KülföldiNyilvántartóHatóságNeve"_s, vkKülföldiNyilvántartóHatóságNeve->GetText());
-    Write(id, u"EUID"_s, vkEUID->GetText());
-    Write(id, u"NincsEUID"_s, vkNincsEUID->GetXMLValue());
-    Write(id, u"Név"_s, vkNév->GetText());
-    vkSzékhely->SaveTo(id.childOrCreate(u"TagoltCím"_s));
-    Write(id, u"Adószám"_s, vkAdószám->GetText());
-    Write(id, u"KülföldiAdószám"_s, vkKülföldiAdószám->GetText());
-    Write(id, u"Ország"_s, vkOrszág->GetText());
+    int position = 0;
+    return TvkParentedNodeHandler::Create<TCégmutató>(Root, QString::fromUtf16(SFirmEntry), position);
 }
 
 bool TvkClientBaseNTForm::EntryComplete()

@@ -23,7 +23,8 @@ int BottomOf(const QWidget *Control)
 
 int TCursor::TextHeight(const QString &Text) const
 {
-    const QFontMetrics Metrics(Page->font());
+    // Labels and boxes show their captions in the controls' own font, not the page's.
+    const QFontMetrics Metrics(DefaultControlFont());
     const QRect Bounds = Metrics.boundingRect(QRect(0, 0, CWidth, 10000), Qt::TextWordWrap, Text);
     return std::max(20, Bounds.height() + 4);
 }
@@ -53,7 +54,10 @@ TvkCheckBox *TCursor::Box(const QString &Caption, const QString &TxtChecked, con
     Result->SetCaption(Caption);
     Result->SetTxtChecked(TxtChecked);
     Result->SetTxtUnchecked(TxtUnchecked);
-    const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(Caption) + 4);
+    const QFontMetrics Metrics(Result->font());
+    const int CaptionWidth = CWidth - Result->GetBoxSize() * 7 / 4 - 3;
+    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, CaptionWidth, 10000), Qt::TextWordWrap, Caption);
+    const int H = std::max<int>(TCRBase::CDefaultHeight, Bounds.height() + 6);
     Result->setGeometry(CLeft, Y, CWidth, H);
     Y += H + CGap;
     return Result;

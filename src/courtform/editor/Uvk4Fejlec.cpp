@@ -1,8 +1,7 @@
 #include "Uvk4Fejlec.h"
 
 #include "framework/widgets/Uvk4Label.h"
-
-#include <QFrame>
+#include "framework/widgets/Uvk4Shape.h"
 
 namespace {
 
@@ -10,10 +9,12 @@ constexpr int CHeaderWidth = 680;
 constexpr int CHeaderHeight = 91;
 constexpr int CCodeBoxWidth = 75;
 
-QFrame *NewBox(QWidget *Parent, const QRect &Geometry)
+// A frame with soft corners that prints as it shows.
+vkShape *NewBox(QWidget *Parent, const QRect &Geometry)
 {
-    auto *Box = new QFrame(Parent);
-    Box->setFrameShape(QFrame::StyledPanel);
+    auto *Box = new vkShape(Parent);
+    Box->SetPenColor(0x000000);
+    Box->SetCornerRadius(8);
     Box->setGeometry(Geometry);
     return Box;
 }

@@ -100,9 +100,9 @@ TvkNaturalPersonBlock::TvkNaturalPersonBlock(QWidget *Parent, const TNaturalPers
     if (FLayout.BirthPlace) {
         // Only the picker fills it; it neither shows nor binds.
         int hidden = y;
-        TvkLabel *label = Caption(this, u"Születési hely:"_s, hidden);
+        lblSzületésiHely = Caption(this, u"Születési hely:"_s, hidden);
         vkSzületésiHely = EditRow(this, QString(), hidden, fieldWidth);
-        label->hide();
+        lblSzületésiHely->hide();
         vkSzületésiHely->setEnabled(false);
         vkSzületésiHely->hide();
     }
@@ -158,6 +158,21 @@ TTermészetesSzemély *TvkNaturalPersonBlock::GetTermészetesSzemély() const
     return HandlerAs<TTermészetesSzemély>(GetNodeHandler());
 }
 
+void TvkNaturalPersonBlock::SetDeleteLowerAddress(bool Value)
+{
+    if (Value == FDeleteLowerAddress)
+        return;
+    FDeleteLowerAddress = Value;
+    if (!vkKülföldiLakóhely)
+        return;
+    // The residence row and the gap below it, as the layout stacks them.
+    const int Band = vkKülföldiLakóhely->height() + 4;
+    const int From = Value ? vkKülföldiLakóhely->y() + vkKülföldiLakóhely->height() : vkKülföldiLakóhely->y();
+    vkKülföldiLakóhely->setVisible(!Value);
+    MoveControlsBelow(this, From, Value ? -Band : Band, vkKülföldiLakóhely);
+    IncreaseHeightBy(Value ? -Band : Band);
+}
+
 bool TvkNaturalPersonBlock::ShowsForeignResidence() const
 {
     return vkKülföldiLakóhely && !FDeleteLowerAddress;
@@ -178,6 +193,19 @@ bool TvkNaturalPersonBlock::ResidenceMixed() const
         return FAddressForeign;
     }
     return false;
+}
+
+void TvkNaturalPersonBlock::ShowBirthPlace()
+{
+    if (!vkSzületésiHely || !vkSzületésiHely->isHidden())
+        return;
+    const int rowY = vkSzületésiHely->y();
+    OpenRow(this, rowY, CRow);
+    lblSzületésiHely->move(lblSzületésiHely->x(), rowY + 3);
+    vkSzületésiHely->move(vkSzületésiHely->x(), rowY);
+    lblSzületésiHely->show();
+    vkSzületésiHely->setEnabled(true);
+    vkSzületésiHely->show();
 }
 
 void TvkNaturalPersonBlock::SetNodeHandler(IvkXMLHandlerComponent *Value)

@@ -55,7 +55,8 @@ class TvkNaturalPersonBlock : public TvkPartyBlock
 public:
     // Set by the embedding page before binding.
     bool GetDeleteLowerAddress() const { return FDeleteLowerAddress; }
-    void SetDeleteLowerAddress(bool Value) { FDeleteLowerAddress = Value; }
+    // Without the foreign residence the block closes its band and shrinks.
+    void SetDeleteLowerAddress(bool Value);
     bool GetUpperAddressForeign() const { return FUpperAddressForeign; }
     void SetUpperAddressForeign(bool Value) { FUpperAddressForeign = Value; }
     bool GetAddressForeign() const { return FAddressForeign; }
@@ -80,11 +81,15 @@ public:
     Uvk4XMLGenerator::TTermészetesSzemély *GetTermészetesSzemély() const;
     // The residence is in the mixed form for the current settings.
     bool ResidenceMixed() const;
+    // The birth place, hidden and disabled in the pages, gets a row of its own
+    // below the birth date and is shown and enabled (the client dialog edits it).
+    void ShowBirthPlace();
 
     TvkLabel *lblHeading = nullptr;
     TvkEdit *vkNév = nullptr;
     TvkEdit *vkAnyjaNeve = nullptr;
     TvkDateSimple *vkSzületésiIdő = nullptr;
+    TvkLabel *lblSzületésiHely = nullptr;
     TvkEdit *vkSzületésiHely = nullptr;
     TvkEdit *vkAdóazonosítóJel = nullptr;
     TvkEdit *vkKülföldiAdóazonosítóJel = nullptr;

@@ -99,6 +99,7 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
             vkKülföldiNyilvántartásiSzám->setMaxLength(50);
             vkKülföldiNyilvántartóHatóságNeve =
                 MemoRow(this, u"Külföldi cég, szervezet esetén a nyilvántartási hatóság:"_s, y);
+            vkKülföldiNyilvántartóHatóságNeve->SetMaxLength(255);
         }
     }
     vkNév = MemoRow(this, FLayout.NameCaption, y);
@@ -151,9 +152,7 @@ TCégazonosító *TvkOrganisationBlock::GetCégazonosító() const
 
 TAddressTypeSet TvkOrganisationBlock::SeatForm() const
 {
-    if (FLayout.Handler == TOrganisationLayout::hCégmutató || !FAddressType)
-        return CAddressMixed;
-    return FAddressType;
+    return FAddressType ? FAddressType : CAddressMixed;
 }
 
 void TvkOrganisationBlock::SetNodeHandler(IvkXMLHandlerComponent *Value)

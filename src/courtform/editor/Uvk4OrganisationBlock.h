@@ -44,7 +44,8 @@ struct TOrganisationLayout
 class TvkOrganisationBlock : public TvkPartyBlock
 {
 public:
-    // The seat's accepted forms in the "CégAzonosító" blocks; set by the host before binding.
+    // The seat's accepted forms; set by the host before binding (the pages leave
+    // the "Cégmutató" blocks mixed, the client dialog makes its seat Hungarian).
     TAddressTypeSet GetAddressType() const { return FAddressType; }
     void SetAddressType(TAddressTypeSet Value) { FAddressType = Value; }
 

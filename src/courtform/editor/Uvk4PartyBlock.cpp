@@ -1,5 +1,6 @@
 #include "Uvk4PartyBlock.h"
 
+#include "courtform/editor/Uvk4Address.h"
 #include "courtform/model/Uvk4XMLPersons.h"
 
 #include "framework/model/Uvk4Document.h"
@@ -59,6 +60,15 @@ void KeepUpperCase(TvkEdit *Edit)
     }));
 }
 
+void OpenRow(QWidget *Parent, int FromY, int By)
+{
+    for (QWidget *child : Parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->y() >= FromY)
+            child->move(child->x(), child->y() + By);
+    }
+    Parent->resize(Parent->width(), Parent->height() + By);
+}
+
 // --- TvkPartyBlock
 
 TvkPartyBlock::TvkPartyBlock(QWidget *Parent) : TvkStripe(Parent) {}
@@ -98,6 +108,20 @@ void TvkPartyBlock::Szemlymentseadatbzisba1Click()
 {
     if (GetNodeHandler())
         SaveToClientDatabase();
+}
+
+void TvkPartyBlock::HideTools()
+{
+    if (Button1)
+        Button1->hide();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *address = dynamic_cast<TvkAddress *>(child))
+            address->SetPickerButtonVisible(false);
+    }
+    if (vkKézbesítésiMegbízott && !vkKézbesítésiMegbízott->isHidden()) {
+        vkKézbesítésiMegbízott->hide();
+        resize(width(), vkKézbesítésiMegbízott->y() + 2);
+    }
 }
 
 TvkCheckBox *TvkPartyBlock::MakeAgentBox(int X, int Y, int Width)

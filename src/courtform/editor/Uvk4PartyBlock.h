@@ -51,6 +51,9 @@ vk::xml::DocumentPtr DocumentOfHandler(IvkXMLHandlerComponent *Handler);
 void KeepDigits(TvkEdit *Edit, int MaxDigits);
 // Keeps the edit's text in upper case.
 void KeepUpperCase(TvkEdit *Edit);
+// Moves Parent's own child widgets that start at FromY or lower down by By and
+// makes Parent that much taller: a row is opened at FromY.
+void OpenRow(QWidget *Parent, int FromY, int By);
 
 class TvkPartyBlock : public TvkStripe
 {
@@ -70,6 +73,9 @@ public:
     void Szemlymentseadatbzisba1Click();
     // "Személy kiválasztása": the block's picker.
     virtual void LaunchPicker() {}
+    // Hosted by a dialog rather than a page: no tools button, no agent box
+    // (the block ends above it) and no picker buttons on the addresses.
+    void HideTools();
 
     // The sheets now inserted (nil when absent).
     TvkStripe *GetKézbesítési() const { return FKézbesítési; }

@@ -1,14 +1,19 @@
 #include "Uvk4PartyPickers.h"
 
 #include "courtform/editor/ClientBase.h"
+#include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UTextUtils.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4DateSimple.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include <QPushButton>
@@ -116,19 +121,6 @@ void ShowLines(TvkEditWithList *List, const QList<TPickableEntry> &Entries)
     List->SetText(QString());
     List->SetLines(lines);
     List->SetButtonVisible(true);
-}
-
-TvkEdit *NewField(QWidget *Parent, const QString &Caption, int &Y, TvkLabel **Label = nullptr)
-{
-    auto *label = new TvkLabel(Caption, Parent);
-    label->setGeometry(0, Y + 3, CCaptionWidth, 20);
-    label->setWordWrap(true);
-    auto *edit = new TvkEdit(Parent);
-    edit->setGeometry(CCaptionWidth + 4, Y, CWidth - CCaptionWidth - 4 - 2 * CMargin, CRow - 2);
-    Y += CRow;
-    if (Label)
-        *Label = label;
-    return edit;
 }
 
 // What a shown residence holds, in the order a Hungarian form shows it.
@@ -280,6 +272,14 @@ TvkEditWithList *TvkPartyPickerBase::NewList(const char16_t *Caption, TvkLabel *
     return list;
 }
 
+void TvkPartyPickerBase::PlaceBlock(TvkPartyBlock *Block)
+{
+    Block->HideTools();
+    Block->setEnabled(false);
+    Block->move(CMargin / 2, FNextY + 4);
+    FNextY = Block->y() + Block->height() + 8;
+}
+
 void TvkPartyPickerBase::PlaceButtons()
 {
     btnOK->setGeometry(CWidth - 2 * CMargin - 170, FNextY, 80, 26);
@@ -353,35 +353,19 @@ TvkPersonPickerBase::TvkPersonPickerBase(QWidget *Parent)
     FLists = {{vkEditWithList1, &FDocumentEntries, skRequest},
               {vkEDBPersons, &FDatabaseEntries, skRequest}};
 
-    pnlPerson = new QWidget(this);
-    pnlPerson->setEnabled(false);
-    int y = 0;
-    vkNév = NewField(pnlPerson, u"Név:"_s, y);
-    vkAnyjaNeve = NewField(pnlPerson, u"Anyja neve:"_s, y);
-    vkSzületésiIdő = NewField(pnlPerson, u"Születési ideje:"_s, y);
-    // The birth place is filled but not shown, as in the block it stands for.
-    int hidden = y;
-    TvkLabel *birthPlaceLabel = nullptr;
-    vkSzületésiHely = NewField(pnlPerson, u"Születési helye:"_s, hidden, &birthPlaceLabel);
-    vkSzületésiHely->hide();
-    birthPlaceLabel->hide();
-    vkAdóazonosítóJel = NewField(pnlPerson, u"Adóazonosító jele:"_s, y);
-    vkKülföldiAdóazonosítóJel = NewField(pnlPerson, u"Külföldi közteherviselési azonosító:"_s, y);
-    vkOrszág = NewField(pnlPerson, u"Ország:"_s, y);
-    vkLakóhely = new TvkAddress(pnlPerson);
-    vkLakóhely->SetHungarian();
-    vkLakóhely->SetTitle(u"Lakóhely:"_s);
-    vkLakóhely->SetPickerButtonVisible(false);
-    vkLakóhely->move(0, y);
-    y += vkLakóhely->height();
-    vkKülföldiLakóhely = new TvkAddress(pnlPerson);
-    vkKülföldiLakóhely->SetForeign();
-    vkKülföldiLakóhely->SetTitle(QString::fromUtf16(SKülföldiLakóhely));
-    vkKülföldiLakóhely->SetPickerButtonVisible(false);
-    vkKülföldiLakóhely->move(0, y);
-    y += vkKülföldiLakóhely->height();
-    pnlPerson->setGeometry(CMargin, FNextY + 4, CWidth - 2 * CMargin, y);
-    FNextY = pnlPerson->y() + y + 8;
+    vkTermSzemely = new TvkTermSzemelyXSzuletesiIdoAdo(this);
+    PlaceBlock(vkTermSzemely);
+    pnlPerson = vkTermSzemely;
+    vkNév = vkTermSzemely->vkNév;
+    vkAnyjaNeve = vkTermSzemely->vkAnyjaNeve;
+    vkSzületésiIdő = vkTermSzemely->vkSzületésiIdő;
+    // The birth place is filled but not shown, as in the pages.
+    vkSzületésiHely = vkTermSzemely->vkSzületésiHely;
+    vkAdóazonosítóJel = vkTermSzemely->vkAdóazonosítóJel;
+    vkKülföldiAdóazonosítóJel = vkTermSzemely->vkKülföldiAdóazonosítóJel;
+    vkOrszág = vkTermSzemely->vkOrszág;
+    vkLakóhely = vkTermSzemely->vkLakóhely;
+    vkKülföldiLakóhely = vkTermSzemely->vkKülföldiLakóhely;
     AddButtons();
 }
 
@@ -408,7 +392,7 @@ void TvkPersonPickerBase::ShowEntry(TSourceKind Kind, const vk::xml::Node &Node)
 void TvkPersonPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
 {
     vkNév->SetText(SafeChildText(Node, u"Név"_s));
-    vkSzületésiIdő->SetText(SafeChildText(Node, u"SzületésiIdő"_s));
+    vkSzületésiIdő->SetXMLValue(SafeChildText(Node, u"SzületésiIdő"_s));
     vkSzületésiHely->SetText(SafeChildText(Node, u"SzületésiHely"_s));
     vkAnyjaNeve->SetText(SafeChildText(Node, u"AnyjaNeve"_s));
     vkAdóazonosítóJel->SetText(SafeChildText(Node, u"AdóazonosítóJel"_s));
@@ -426,7 +410,7 @@ void TvkPersonPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
 void TvkPersonPickerBase::FillFieldsFromXMLNode2(const vk::xml::Node &Node)
 {
     vkNév->SetText(SafeChildText(Node, u"Név"_s));
-    vkSzületésiIdő->SetText(SafeChildText(Node, u"SzületésiIdő"_s));
+    vkSzületésiIdő->SetXMLValue(SafeChildText(Node, u"SzületésiIdő"_s));
     vkSzületésiHely->SetText(SafeChildText(Node, u"SzületésiHely"_s));
     vkAnyjaNeve->SetText(SafeChildText(Node, u"AnyjaNeve"_s));
     vkAdóazonosítóJel->SetText(SafeChildText(Node, u"AdóazonosítóJel"_s));
@@ -452,8 +436,9 @@ void TvkPersonPickerBase::FillFieldsFromXMLNode2(const vk::xml::Node &Node)
 void TvkPersonPickerBase::FillFieldsFromFoundingNode(const vk::xml::Node &Node)
 {
     vkNév->SetText(SafeChildText(Node, u"Név"_s));
-    for (TvkEdit *edit : {vkSzületésiIdő, vkSzületésiHely, vkAnyjaNeve, vkAdóazonosítóJel,
-                          vkKülföldiAdóazonosítóJel, vkOrszág})
+    vkSzületésiIdő->SetXMLValue(QString());
+    for (TvkEdit *edit : {vkSzületésiHely, vkAnyjaNeve, vkAdóazonosítóJel, vkKülföldiAdóazonosítóJel,
+                          static_cast<TvkEdit *>(vkOrszág)})
         edit->SetText(QString());
     vkLakóhely->Clear();
     vkKülföldiLakóhely->Clear();
@@ -472,6 +457,18 @@ bool TvkPersonPickerBase::HasLocalAddress() const
     const QStringList texts = AddressTexts(vkLakóhely);
     return std::any_of(texts.begin(), texts.end(),
                        [](const QString &Text) { return !TrimSpacesAndControls(Text).isEmpty(); });
+}
+
+void TvkPersonPickerBase::ShowBirthPlace()
+{
+    const int bottom = vkTermSzemely->y() + vkTermSzemely->height();
+    const int before = vkTermSzemely->height();
+    vkTermSzemely->ShowBirthPlace();
+    const int grown = vkTermSzemely->height() - before;
+    if (grown <= 0)
+        return;
+    OpenRow(this, bottom, grown);
+    FNextY += grown;
 }
 
 // --- TvkPersonDualPicker
@@ -506,32 +503,22 @@ TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent)
     vkEDBFirms = FDatabaseList;
     FLists = {{vkEditWithList1, &FDocumentEntries, skRequest}, {vkEDBFirms, &FDatabaseEntries, skRequest}};
 
-    pnlFirm = new QWidget(this);
-    pnlFirm->setEnabled(false);
-    int y = 0;
-    vkCégjegyzékszám = NewField(pnlFirm, u"Cég esetén cégjegyzékszám:"_s, y);
-    vkNyilvántartásiSzám = NewField(pnlFirm, u"Cégnek nem minősülő egyéb szervezet esetén a nyilvántartási szám:"_s, y);
-    vkKülföldiNyilvántartásiSzám = NewField(pnlFirm, u"Külföldi cég, szervezet esetén a nyilvántartási szám :"_s, y);
-    vkKülföldiNyilvántartóHatóságNeve =
-        NewField(pnlFirm, u"Külföldi cég, szervezet esetén a nyilvántartási hatóság:"_s, y);
-    vkNév = NewField(pnlFirm, u"Elnevezése:"_s, y);
-    vkSzékhely = new TvkAddress(pnlFirm);
+    vkNemTermSzemely = new TvkNemTermSzemelyXAdo(this);
+    PlaceBlock(vkNemTermSzemely);
+    pnlFirm = vkNemTermSzemely;
+    vkNemTermSzemely->lblCégjegyzékszám->SetCaption(QString::fromUtf16(SCégEseténCégjegyzékszám));
+    vkCégjegyzékszám = vkNemTermSzemely->vkCégjegyzékszám;
+    vkNyilvántartásiSzám = vkNemTermSzemely->vkNyilvántartásiSzám;
+    vkKülföldiNyilvántartásiSzám = vkNemTermSzemely->vkKülföldiNyilvántartásiSzám;
+    vkKülföldiNyilvántartóHatóságNeve = vkNemTermSzemely->vkKülföldiNyilvántartóHatóságNeve;
+    vkNév = vkNemTermSzemely->vkNév;
+    vkSzékhely = vkNemTermSzemely->vkSzékhely;
     vkSzékhely->SetHungarian();
-    vkSzékhely->SetTitle(u"Székhelye:"_s);
-    vkSzékhely->SetPickerButtonVisible(false);
-    vkSzékhely->move(0, y);
-    y += vkSzékhely->height();
-    vkEUID = NewField(pnlFirm, u"EUID:"_s, y);
-    vkNincsEUID = new TvkCheckBox(pnlFirm);
-    vkNincsEUID->SetCaption(u"A szervezet EUID-val nem rendelkezik:"_s);
-    vkNincsEUID->SetTxtChecked(u"true"_s);
-    vkNincsEUID->setGeometry(0, y, 400, CRow - 2);
-    y += CRow;
-    vkAdószám = NewField(pnlFirm, u"Adószáma:"_s, y);
-    vkKülföldiAdószám = NewField(pnlFirm, u"Külföldi közteherviselési azonosító:"_s, y);
-    vkOrszág = NewField(pnlFirm, u"Ország:"_s, y);
-    pnlFirm->setGeometry(CMargin, FNextY + 4, CWidth - 2 * CMargin, y);
-    FNextY = pnlFirm->y() + y + 8;
+    vkEUID = vkNemTermSzemely->vkEUID;
+    vkNincsEUID = vkNemTermSzemely->vkNincsEUID;
+    vkAdószám = vkNemTermSzemely->vkAdószám;
+    vkKülföldiAdószám = vkNemTermSzemely->vkKülföldiAdószám;
+    vkOrszág = vkNemTermSzemely->vkOrszág;
     AddButtons();
 }
 
@@ -552,7 +539,7 @@ void TvkFirmPickerBase::ShowEntry(TSourceKind Kind, const vk::xml::Node &Node)
 void TvkFirmPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
 {
     const vk::xml::Node id = Node.findChild(u"CégAzonosító"_s);
-    vkCégjegyzékszám->SetText(SafeChildText(id, u"Cégjegyzékszám"_s));
+    vkCégjegyzékszám->SetXMLValue(SafeChildText(id, u"Cégjegyzékszám"_s));
     vkNyilvántartásiSzám->SetText(SafeChildText(id, u"NyilvántartásiSzám"_s));
     vkKülföldiNyilvántartásiSzám->SetText(SafeChildText(id, u"KülföldiNyilvántartásiSzám"_s));
     vkKülföldiNyilvántartóHatóságNeve->SetText(SafeChildText(id, u"KülföldiNyilvántartóHatóságNeve"_s));
@@ -567,7 +554,7 @@ void TvkFirmPickerBase::FillFieldsFromXMLNode(const vk::xml::Node &Node)
 
 void TvkFirmPickerBase::FillFieldsFromFoundingNode(const vk::xml::Node &Node)
 {
-    vkCégjegyzékszám->SetText(TrimSpacesAndControls(SafeChildText(Node, u"Cégjegyzékszám"_s)));
+    vkCégjegyzékszám->SetXMLValue(TrimSpacesAndControls(SafeChildText(Node, u"Cégjegyzékszám"_s)));
     vkNyilvántartásiSzám->SetText(TrimSpacesAndControls(SafeChildText(Node, u"NyilvántartásiSzám"_s)));
     vkNév->SetText(TrimSpacesAndControls(SafeChildText(Node, u"Elnevezés"_s)));
     const vk::xml::Node seat = Node.findChild(u"Székhely"_s);
@@ -576,15 +563,26 @@ void TvkFirmPickerBase::FillFieldsFromFoundingNode(const vk::xml::Node &Node)
         vkSzékhely->Clear();
     else
         vkSzékhely->FillFromXMLNode(address);
-    for (TvkEdit *edit : {vkKülföldiNyilvántartásiSzám, vkKülföldiNyilvántartóHatóságNeve, vkEUID, vkAdószám,
-                          vkKülföldiAdószám, vkOrszág})
+    vkKülföldiNyilvántartóHatóságNeve->SetText(QString());
+    for (TvkEdit *edit : {vkKülföldiNyilvántartásiSzám, vkEUID, vkAdószám, vkKülföldiAdószám,
+                          static_cast<TvkEdit *>(vkOrszág)})
         edit->SetText(QString());
     vkNincsEUID->SetXMLValue(QString());
 }
 
+QString TvkFirmPickerBase::GetCjsz() const
+{
+    // The boxes hold ten digits; the number is given as it is written, "01-09-123456".
+    const QString digits = TrimSpacesAndControls(vkCégjegyzékszám->GetXMLValue());
+    return digits.size() == 10 ? digits.left(2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4) : digits;
+}
+
 QString TvkFirmPickerBase::GetCjszOrNysz() const
 {
-    for (const TvkEdit *edit : {vkCégjegyzékszám, vkNyilvántartásiSzám, vkKülföldiNyilvántartásiSzám}) {
+    const QString cjsz = GetCjsz();
+    if (!cjsz.isEmpty())
+        return cjsz;
+    for (const TvkEdit *edit : {vkNyilvántartásiSzám, vkKülföldiNyilvántartásiSzám}) {
         const QString text = TrimSpacesAndControls(edit->GetText());
         if (!text.isEmpty())
             return text;

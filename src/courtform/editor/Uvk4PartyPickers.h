@@ -16,9 +16,15 @@
 
 class QPushButton;
 class TvkCheckBox;
+class TvkDateSimple;
 class TvkEdit;
 class TvkEditWithList;
+class TvkFirmRegNo;
 class TvkLabel;
+class TvkMemo;
+class TvkNemTermSzemelyXAdo;
+class TvkPartyBlock;
+class TvkTermSzemelyXSzuletesiIdoAdo;
 
 inline constexpr char16_t STermészetesSzemélyKiválasztása[] = u"Természetes személy kiválasztása";
 inline constexpr char16_t SNemTermészetesSzemélyKiválasztása[] = u"Nem természetes személy kiválasztása";
@@ -86,6 +92,8 @@ public:
 protected:
     // Makes the two lists; the caller adds the shown entry, then the buttons.
     TvkPartyPickerBase(QWidget *Parent, const char16_t *Title);
+    // Puts the shown party's block below the lists, disabled and without its tools.
+    void PlaceBlock(TvkPartyBlock *Block);
     void showEvent(QShowEvent *Event) override;
     // The lines a source offers: persons or organisations.
     virtual QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const = 0;
@@ -134,6 +142,9 @@ public:
     TAddressTypes GetOneAddressType() const { return FOneAddressType; }
     // Any part of the shown Hungarian residence is filled.
     bool HasLocalAddress() const;
+    // The shown person's birth place gets a row of its own and is shown and
+    // enabled (the pickers over a contract template copy it).
+    void ShowBirthPlace();
 
     void FillDocumentPersons() { FillDocumentParties(); }
     void FillDatabasePersons() { FillDatabaseParties(); }
@@ -145,15 +156,17 @@ public:
     void FillFieldsFromFoundingNode(const vk::xml::Node &Node);
 
     TvkEditWithList *vkEDBPersons = nullptr;
-    // The shown person (disabled).
+    // The shown person: the natural-person block of the pages, disabled and
+    // unbound; its fields are named below as the launching blocks read them.
+    TvkTermSzemelyXSzuletesiIdoAdo *vkTermSzemely = nullptr;
     QWidget *pnlPerson = nullptr;
     TvkEdit *vkNév = nullptr;
     TvkEdit *vkAnyjaNeve = nullptr;
-    TvkEdit *vkSzületésiIdő = nullptr;
+    TvkDateSimple *vkSzületésiIdő = nullptr;
     TvkEdit *vkSzületésiHely = nullptr;
     TvkEdit *vkAdóazonosítóJel = nullptr;
     TvkEdit *vkKülföldiAdóazonosítóJel = nullptr;
-    TvkEdit *vkOrszág = nullptr;
+    TvkEditWithList *vkOrszág = nullptr;
     TvkAddress *vkLakóhely = nullptr;
     TvkAddress *vkKülföldiLakóhely = nullptr;
 
@@ -201,21 +214,26 @@ public:
     virtual void FillFieldsFromXMLNode(const vk::xml::Node &Node);
     void FillFieldsFromFoundingNode(const vk::xml::Node &Node);
     // The shown registration number, else the register number, else the foreign one.
+    // The company registration number as written, or empty.
+    QString GetCjsz() const;
     virtual QString GetCjszOrNysz() const;
 
     TvkEditWithList *vkEDBFirms = nullptr;
+    // The shown organisation: the organisation block of the pages, disabled
+    // and unbound; its fields are named below as the launching blocks read them.
+    TvkNemTermSzemelyXAdo *vkNemTermSzemely = nullptr;
     QWidget *pnlFirm = nullptr;
-    TvkEdit *vkCégjegyzékszám = nullptr;
+    TvkFirmRegNo *vkCégjegyzékszám = nullptr;
     TvkEdit *vkNyilvántartásiSzám = nullptr;
     TvkEdit *vkKülföldiNyilvántartásiSzám = nullptr;
-    TvkEdit *vkKülföldiNyilvántartóHatóságNeve = nullptr;
-    TvkEdit *vkNév = nullptr;
+    TvkMemo *vkKülföldiNyilvántartóHatóságNeve = nullptr;
+    TvkMemo *vkNév = nullptr;
     TvkAddress *vkSzékhely = nullptr;
     TvkEdit *vkEUID = nullptr;
     TvkCheckBox *vkNincsEUID = nullptr;
     TvkEdit *vkAdószám = nullptr;
     TvkEdit *vkKülföldiAdószám = nullptr;
-    TvkEdit *vkOrszág = nullptr;
+    TvkEditWithList *vkOrszág = nullptr;
 
 protected:
     QList<TPickableEntry> CollectPickable(const vk::xml::Document *XML) const override;

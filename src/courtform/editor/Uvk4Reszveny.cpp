@@ -87,9 +87,9 @@ std::optional<qint64> ShareTotal(const QString &Count, const QString &NominalVal
 
 TvkReszveny::TvkReszveny(QWidget *Parent) : TvkStripe(Parent)
 {
-    NewLabel(this, QStringLiteral("Darabszám"), 0, 0, 80);
+    NewLabel(this, QStringLiteral("Darabszám"), 0, 0, 90);
     edDarabszám = new TvkNumEdit(this);
-    edDarabszám->setGeometry(80, 0, 130, TvkEdit::CDefaultHeight);
+    edDarabszám->setGeometry(92, 0, 118, TvkEdit::CDefaultHeight);
     NewLabel(this, QStringLiteral("Névérték"), 220, 0, 70);
     edNévérték = new TvkNumEdit(this);
     edNévérték->SetDecimalPointAllowed(true);

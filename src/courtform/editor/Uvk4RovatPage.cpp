@@ -7,6 +7,7 @@
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Date.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
@@ -28,6 +29,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Uvk4XMLGenerator;
 
@@ -56,11 +58,19 @@ public:
     }
 };
 
-int TextHeight(const QWidget *Page, const QString &Text, int Width)
+// The height a control needs for Text wrapped at Width in the control's own font.
+int TextHeight(const QWidget *Control, const QString &Text, int Width)
 {
-    const QFontMetrics Metrics(Page->font());
+    const QFontMetrics Metrics(Control->font());
     const QRect Bounds = Metrics.boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Text);
     return std::max(20, Bounds.height() + 4);
+}
+
+// The height a check box or radio button of that width needs for its caption.
+int CaptionHeight(const TCRBase *Box, int Width)
+{
+    const int CaptionWidth = Width - Box->GetBoxSize() * 7 / 4 - 3;
+    return std::max<int>(TCRBase::CDefaultHeight, TextHeight(Box, Box->GetCaption(), CaptionWidth) + 2);
 }
 
 } // namespace
@@ -73,7 +83,7 @@ TvkRovatPage::TvkRovatPage(const QString &Rovat, const QString &Title, QWidget *
     if (!Title.isEmpty()) {
         lblTitle = new TvkLabel(Title, this);
         lblTitle->setWordWrap(true);
-        const int H = TextHeight(this, Title, 520);
+        const int H = TextHeight(lblTitle, Title, 520);
         lblTitle->setGeometry(CTitleLeft, 8, 520, H);
         FY = std::max(44, 8 + H + CGap);
     }
@@ -100,11 +110,18 @@ TvkLabel *TvkRovatPage::Label(const QString &Caption)
 {
     auto *Result = new TvkLabel(Caption, this);
     Result->setWordWrap(true);
-    const int H = TextHeight(this, Caption, CFullWidth);
+    const int H = TextHeight(Result, Caption, CFullWidth);
     Result->setGeometry(CLeft, FY, CFullWidth, H);
     FY += H + 2;
     if (FInChangeOnly)
         FChangeOnlyWidgets.append(Result);
+    return Result;
+}
+
+TvkLabel *TvkRovatPage::BreakLabel(const QString &Caption)
+{
+    TvkLabel *Result = Label(Caption);
+    Result->GetPrintSettings()->SetMightBreakBefore(true);
     return Result;
 }
 
@@ -114,7 +131,7 @@ TvkMemo *TvkRovatPage::Memo(const QString &Path, const QString &Caption, int Max
         Label(Caption);
     auto *Result = new TvkMemo(this);
     Result->setGeometry(CLeft, FY, CFullWidth, TvkMemo::CDefaultHeight);
-    Q_UNUSED(MaxLength);
+    Result->SetMaxLength(MaxLength);
     FY += TvkMemo::CDefaultHeight + CGap;
     Record(Path, Result, Result);
     return Result;
@@ -129,7 +146,7 @@ TvkLabel *RowLabel(QWidget *Page, const QString &Caption, int Y, QList<QPointer<
         return nullptr;
     auto *Result = new TvkLabel(Caption, Page);
     Result->setWordWrap(true);
-    const int H = TextHeight(Page, Caption, CRovatPageLabelWidth);
+    const int H = TextHeight(Result, Caption, CRovatPageLabelWidth);
     Result->setGeometry(CLeft, Y + 3, CRovatPageLabelWidth, H);
     if (ChangeOnly)
         ChangeOnly->append(Result);
@@ -199,7 +216,7 @@ TvkCheckBox *TvkRovatPage::Box(const QString &Path, const QString &Caption, cons
     Result->SetCaption(Caption);
     Result->SetTxtChecked(TxtChecked);
     Result->SetTxtUnchecked(TxtUnchecked);
-    const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, Caption, CFullWidth - 40) + 4);
+    const int H = CaptionHeight(Result, CFullWidth);
     Result->setGeometry(CLeft, FY, CFullWidth, H);
     FY += H + CGap;
     Record(Path, Result, Result);
@@ -222,7 +239,7 @@ TvkRadioButtonGroup *TvkRovatPage::Radio(const QString &Path, const QString &Cap
         Button->SetCaption(ButtonCaption);
         Button->SetTxtChecked(Value.isEmpty() ? ButtonCaption : Value);
         Button->SetRadioButtonGroup(Group);
-        const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, ButtonCaption, CFullWidth - 56) + 4);
+        const int H = CaptionHeight(Button, CFullWidth - 16);
         Button->setGeometry(CLeft + 16, FY, CFullWidth - 16, H);
         FY += H + 2;
         if (FInChangeOnly)
@@ -257,7 +274,7 @@ TvkRadioButtonGroup *TvkRovatPage::CheckGroup(const QString &Path, const QString
         Box->SetCaption(Caption);
         Box->SetTxtChecked(Caption);
         Box->SetRadioButtonGroup(Group);
-        const int H = std::max<int>(TCRBase::CDefaultHeight, TextHeight(this, Caption, CFullWidth - 40) + 4);
+        const int H = CaptionHeight(Box, CFullWidth);
         Box->setGeometry(CLeft, FY, CFullWidth, H);
         FY += H + 2;
     }
@@ -320,7 +337,9 @@ TvkXMLLabel *TvkRovatPage::XMLLabel(const QString &Path, const QString &Caption)
     TvkLabel *L = RowLabel(this, Caption, FY, nullptr);
     auto *Result = new TvkXMLLabel(this);
     const int Left = L ? CControlLeft : CLeft;
-    Result->setGeometry(Left, FY + 3, CLeft + CFullWidth - Left, 20);
+    // The value comes from the document: room for it to wrap onto a second line.
+    Result->setWordWrap(true);
+    Result->setGeometry(Left, FY + 3, CLeft + CFullWidth - Left, 2 * QFontMetrics(Result->font()).lineSpacing() + 2);
     FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
     Record(Path, Result, Result);
     return Result;
@@ -360,9 +379,48 @@ void TvkRovatPage::PlaceStripe(const QString &Path, TvkStripe *Stripe)
     FStripes.append({Path, Stripe});
 }
 
+namespace {
+
+// The height a wrapped label or a check box needs for its caption at its width.
+int NeededHeight(const QWidget *Control)
+{
+    if (const auto *Box = dynamic_cast<const TCRBase *>(Control))
+        return Box->GetWordWrap() && !Box->GetCaption().isEmpty() ? CaptionHeight(Box, Box->width()) : 0;
+    if (const auto *Label = dynamic_cast<const TvkLabel *>(Control))
+        return Label->wordWrap() && !Label->text().isEmpty() ? TextHeight(Label, Label->text(), Label->width()) - 4
+                                                            : 0;
+    return 0;
+}
+
+// Captions that a block's page renamed may need more rows than the block gave
+// them: such a row grows and everything below it in the block moves down.
+void GrowRowsForCaptions(TvkStripe *Block)
+{
+    for (QWidget *Child : Block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *Nested = qobject_cast<TvkStripe *>(Child)) {
+            GrowRowsForCaptions(Nested);
+            continue;
+        }
+        if (!IsControlVisible(Child))
+            continue;
+        const int Delta = NeededHeight(Child) - Child->height();
+        if (Delta <= 0)
+            continue;
+        MoveControlsBelow(Block, BottomOf(Child), Delta, Child);
+        Child->resize(Child->width(), Child->height() + Delta);
+        Block->IncreaseHeightBy(Delta);
+    }
+}
+
+} // namespace
+
 void TvkRovatPage::Finish(const TRovatPageShape &Shape)
 {
+    for (const auto &[Path, Stripe] : FStripes)
+        if (Stripe)
+            GrowRowsForCaptions(Stripe);
     FShape = Shape;
+    FFinished = true;
     FMinimumHeight = FY;
     const int ContinueTop = FY;
     if (Shape.ChangeDate || Shape.Deleted) {
@@ -387,6 +445,99 @@ void TvkRovatPage::Finish(const TRovatPageShape &Shape)
         PostDeletedChangesTo(ChangeOnly.Törölve, this);
     if (Shape.Continue && Shape.Handing == TContinueHanding::Always)
         SetContinueCheckbox(Folytatás);
+}
+
+void TvkRovatPage::IncreaseHeightBy(int IncreaseBy)
+{
+    TvkBSection::IncreaseHeightBy(IncreaseBy);
+    if (!FFinished)
+        FY += IncreaseBy;
+}
+
+namespace {
+
+
+// Control and its descendants that Tab reaches, in their tab order.
+QList<QWidget *> TabChainOf(QWidget *Control)
+{
+    QList<QWidget *> Result;
+    QWidget *Widget = Control;
+    do {
+        if ((Widget == Control || Control->isAncestorOf(Widget)) && (Widget->focusPolicy() & Qt::TabFocus))
+            Result.append(Widget);
+        Widget = Widget->nextInFocusChain();
+    } while (Widget && Widget != Control);
+    return Result;
+}
+
+} // namespace
+
+void TvkRovatPage::IncludeInBlock(TvkStripe *Block, const QList<QWidget *> &Controls)
+{
+    if (!Block || Controls.isEmpty())
+        return;
+    int Top = std::numeric_limits<int>::max();
+    int Bottom = 0;
+    int Left = std::numeric_limits<int>::max();
+    for (const QWidget *Control : Controls) {
+        Top = std::min(Top, Control->y());
+        Bottom = std::max(Bottom, BottomOf(Control));
+        Left = std::min(Left, Control->x());
+    }
+    QWidget *FirstBox = nullptr;
+    for (QWidget *Child : Block->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (dynamic_cast<TvkCheckBox *>(Child) && IsControlVisible(Child)) {
+            FirstBox = Child;
+            break;
+        }
+    const int At = FirstBox ? FirstBox->y() : Block->height();
+    const int Indent = FirstBox ? FirstBox->x() : 0;
+    // Where each control stands in the block, as wide as the block lets it.
+    QList<QRect> Places;
+    int BandBottom = At;
+    for (const QWidget *Control : Controls) {
+        const int X = Control->x() - Left + Indent;
+        const int W = std::min(Control->width(), Block->width() - X - 4);
+        int H = Control->height();
+        if (const auto *Box = dynamic_cast<const TCRBase *>(Control))
+            H = std::max(H, CaptionHeight(Box, W));
+        Places.append(QRect(X, At + Control->y() - Top, W, H));
+        BandBottom = std::max(BandBottom, Places.last().bottom() + 1);
+    }
+    // The page closes the rows the controls leave.
+    const int Vacated = Bottom - Top + CGap;
+    MoveControlsBelow(this, Bottom, -Vacated);
+    resize(width(), height() - Vacated);
+    // The block opens a band for them above its first check box and grows.
+    const int Band = BandBottom - At + 4;
+    Block->MoveControlsVerticallyFromPos(At, Band);
+    Block->IncreaseHeightBy(Band);
+    for (qsizetype I = 0; I < Controls.size(); ++I) {
+        QWidget *Control = Controls.at(I);
+        Control->setGeometry(Places.at(I).translated(Block->pos()));
+        Block->IncludeParentsControl(Control);
+    }
+    if (!FirstBox)
+        return;
+    // Each control (an embedded block with its own controls in their order)
+    // goes before the first check box.
+    QList<QWidget *> Moved;
+    for (QWidget *Control : Controls)
+        Moved += TabChainOf(Control);
+    if (Moved.isEmpty())
+        return;
+    // Tab order only links widgets that take focus: the chain starts at the
+    // last such widget before the box.
+    QWidget *Previous = FirstBox->previousInFocusChain();
+    while (Previous && Previous != FirstBox && (Previous->focusPolicy() == Qt::NoFocus || Moved.contains(Previous)))
+        Previous = Previous->previousInFocusChain();
+    if (Previous && Previous != FirstBox) {
+        for (QWidget *Focusable : Moved) {
+            QWidget::setTabOrder(Previous, Focusable);
+            Previous = Focusable;
+        }
+    }
+    QWidget::setTabOrder(Moved.last(), FirstBox);
 }
 
 QWidget *TvkRovatPage::LastKept() const
@@ -479,9 +630,14 @@ void TvkRovatPage::AssignControls()
             continue;
         FBindings.Bind(HandlerAt(Entry, Bound.Path), Bound.Control);
     }
-    for (const auto &[Path, Stripe] : FStripes)
-        if (Stripe)
-            Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+    for (const auto &[Path, Stripe] : FStripes) {
+        if (!Stripe)
+            continue;
+        // Unbinding clears an address's form: every binding chooses it again.
+        if (auto *Address = dynamic_cast<TvkAddress *>(Stripe.data()); Address && !Address->TypeIsSet())
+            Address->SetAddressType(Address->GetAddressType());
+        Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+    }
     if (Kind == dtChange || FShape.Registration == TRegistrationForm::None)
         BindChangeOnly(FBindings, ChildOf(Entry, QString::fromUtf16(SVáltozásIdőpontjaElement)), GetTörölve(),
                        ChangeOnly);
@@ -495,11 +651,7 @@ void TvkRovatPage::AfterBinding(IvkXMLHandlerComponent *, TDocumentType) {}
 
 void TvkRovatPage::AdjustPersons(bool CallChildNodeChanged)
 {
-    AdjustPersonsOf(GetNodeHandler(), CallChildNodeChanged);
-}
-
-void TvkRovatPage::AdjustPersonsOf(IvkXMLHandlerComponent *Entry, bool CallChildNodeChanged) const
-{
+    IvkXMLHandlerComponent *Entry = GetNodeHandler();
     vk::Component *Component = Entry ? Entry->GetComponent() : nullptr;
     if (!Component)
         return;

@@ -86,10 +86,6 @@ public:
     TvkRovatPage(const QString &Rovat, const QString &Title, QWidget *Parent = nullptr);
 
     bool Unassignable() const override { return FShape.Pooled; }
-    // Decides the tax identifier and birth date requirements of Entry's
-    // persons as binding the page to Entry does (a page bound later, when it
-    // is first seen, is settled this way meanwhile).
-    void AdjustPersonsOf(IvkXMLHandlerComponent *Entry, bool CallChildNodeChanged) const;
     void AssignControls() override;
     void UnassignControls() override;
 
@@ -130,6 +126,8 @@ protected:
 
     // --- layout builders; each row starts at the running top FY
     TvkLabel *Label(const QString &Caption);
+    // A label above which a printed sheet may end.
+    TvkLabel *BreakLabel(const QString &Caption);
     TvkMemo *Memo(const QString &Path, const QString &Caption = QString(), int MaxLength = 0);
     TvkEdit *Edit(const QString &Path, const QString &Caption, int MaxLength = 0, int Width = 300);
     TvkEdit *UpperEdit(const QString &Path, const QString &Caption, int MaxLength, int Width = 120);
@@ -168,6 +166,13 @@ protected:
     void EndChangeOnly();
     // Ends the layout: the change rows the shape names, the page's size.
     void Finish(const TRovatPageShape &Shape);
+    // Takes Controls, laid out on the page, into Block so that they travel and
+    // print with it: they get a band of their own just above the block's first
+    // check box and the tab places before it, and the page closes the rows
+    // they leave. Called once the layout is finished.
+    void IncludeInBlock(TvkStripe *Block, const QList<QWidget *> &Controls);
+    // A block that grows or shrinks while the layout is built moves the rows to come.
+    void IncreaseHeightBy(int IncreaseBy) override;
 
     // Check boxes of one group bound through the group (values are the captions).
     TvkRadioButtonGroup *CheckGroup(const QString &Path, const QStringList &Captions);
@@ -183,6 +188,8 @@ protected:
     virtual void AfterBinding(IvkXMLHandlerComponent *Entry, TDocumentType Kind);
     virtual void AdjustPersons(bool CallChildNodeChanged);
 
+    // The first row of a page without a title: below the rovat and serial numbers.
+    static constexpr int CRowBelowNumber = 36;
     int FY = 44;
     TPageBindings FBindings;
     TRovatPageShape FShape;
@@ -197,6 +204,7 @@ private:
     QList<TBoundControl> FBound;
     QList<std::pair<QString, QPointer<TvkStripe>>> FStripes;
     bool FInChangeOnly = false;
+    bool FFinished = false;
     bool FAdapted = false;
     int FMinimumHeight = 0;
 };

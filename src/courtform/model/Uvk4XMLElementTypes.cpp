@@ -350,7 +350,8 @@ TCheckedTextNH::TCheckedTextNH(IvkXMLHandlerComponent *OwnerHandler, const QStri
 bool TCheckedTextNH::CheckRule()
 {
     if (Changed() && RuleEnabled() && !IsValidValue(TextOf(this))) {
-        SetError(this, RuleMessage());
+        // The value's own fault: its control shows it, not only the page's thumbnail.
+        SetOwnError(this, RuleMessage());
         return false;
     }
     return true;

@@ -159,7 +159,7 @@ TvkStripe *TvkVisualLODoc::AddLOFrame(const char *FrameClass, IvkXMLHandlerCompo
     const QString Name = QString::fromLatin1(FrameClass);
     TvkStripe *Frame = nullptr;
     bool Built = true;
-    if (TvkStripeClass Class = FindStripeClass(Name)) {
+    if (TvkStripeClass Class = RequireStripeClass(Name)) {
         Frame = AddLOStripe(Class, Handler, QString());
     } else {
         Built = false;
@@ -179,9 +179,15 @@ void TvkVisualLODoc::OpenNewForm(const TLOFormDef &Form)
     TLOParentedNodeHandler *FormHandler = Form.Form(FLétesítőOkirat);
     if (!FormHandler)
         throw vk::Exception(QString::fromUtf16(SLODokumentumTípusKell));
-    TvkStripeClass Opening = FindStripeClass(QString::fromLatin1(Form.OpeningClass));
-    AddLOStripe(Opening ? Opening : StripeClassOf<TvkLOPlaceholder>(), FormHandler,
-                QString::fromUtf16(Form.OpeningCaption));
+    const QString OpeningName = QString::fromLatin1(Form.OpeningClass);
+    TvkStripeClass Opening = RequireStripeClass(OpeningName);
+    TvkStripe *OpeningStripe = AddLOStripe(Opening ? Opening : StripeClassOf<TvkLOPlaceholder>(), FormHandler,
+                                           QString::fromUtf16(Form.OpeningCaption));
+    // The list records what the table names, and whether a stand-in took its place.
+    FItems.back().StripeClass = OpeningName;
+    FItems.back().Built = Opening != nullptr;
+    if (!Opening)
+        static_cast<TvkLOPlaceholder *>(OpeningStripe)->SetFrameClassName(OpeningName);
     for (const TLOChapterDef &Chapter : Form.Chapters) {
         TvkNodeHandler *Handler = Chapter.Handler(FormHandler);
         AddLOChapterTitle(Handler, QString::fromUtf16(Chapter.Caption));
@@ -350,29 +356,19 @@ TDocumentInformation TvkVisualLODoc::DocumentInformation() const
 
 // --- saving
 
+TDocumentSaving TvkVisualLODoc::Saving()
+{
+    return TDocumentSaving{this, FvkDocument.get(), FFilename, [this] { return SaveLODocument(); }};
+}
+
 bool TvkVisualLODoc::SaveFile()
 {
-    if (!FvkDocument)
-        return false;
-    if (FFilename.isEmpty())
-        return SaveFileAs();
-    return SaveLODocument();
+    return Saving().Save();
 }
 
 bool TvkVisualLODoc::SaveFileAs()
 {
-    if (!FvkDocument)
-        return false;
-    vk::SaveFileRequest Request;
-    Request.filter = QString::fromUtf16(SLOSaveFilter);
-    Request.defaultSuffix = QStringLiteral("xml");
-    Request.overwritePrompt = true;
-    Request.fileName = FFilename;
-    const QString Chosen = vk::getSaveFileName(window(), Request);
-    if (Chosen.isEmpty())
-        return false;
-    FFilename = Chosen;
-    return SaveLODocument();
+    return Saving().SaveAs();
 }
 
 bool TvkVisualLODoc::SaveLODocument()

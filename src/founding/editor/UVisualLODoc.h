@@ -26,6 +26,7 @@ class QSplitter;
 class TOiletPaper;
 class TvkDocument;
 class TvkIconHandler;
+struct TDocumentSaving;
 struct TLOFormDef;
 namespace vk::xml {
 class Document;
@@ -117,6 +118,8 @@ private:
     TvkStripe *AddLOFrame(const char *FrameClass, IvkXMLHandlerComponent *Handler);
     void OpenNewForm(const TLOFormDef &Form);
     bool SaveLODocument();
+    // The shared save flow over this window's own writing.
+    TDocumentSaving Saving();
     void ClearLODocument();
     void ShowLODocument();
     void LODocumentTextChanged(vk::Object *Sender);

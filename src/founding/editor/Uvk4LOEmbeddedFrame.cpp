@@ -4,10 +4,18 @@
 #include "Uvk4LORepeatStripeContainer.h"
 
 #include "framework/widgets/UStripeRegistry.h"
+#include "framework/widgets/Uvk4Label.h"
 
 TvkLOEmbeddedStandIn::TvkLOEmbeddedStandIn(QWidget *Parent) : TvkStripe(Parent)
 {
     resize(lokit::CFrameWidth, 30);
+    FCaption = lokit::Label(this, QString(), 0, 5, lokit::CFrameWidth);
+}
+
+void TvkLOEmbeddedStandIn::SetFrameClassName(const QString &Value)
+{
+    FFrameClassName = Value;
+    FCaption->SetCaption(Value);
 }
 
 namespace lokit {
@@ -15,7 +23,7 @@ namespace lokit {
 TvkStripe *EmbeddedFrame(QWidget *Parent, const QString &ClassName, int X, int Y, int Height)
 {
     TvkStripe *Frame = nullptr;
-    if (TvkStripeClass Class = FindStripeClass(ClassName))
+    if (TvkStripeClass Class = RequireStripeClass(ClassName))
         Frame = Class->Create();
     if (!Frame) {
         auto *StandIn = new TvkLOEmbeddedStandIn();

@@ -12,6 +12,8 @@
 #include <QString>
 
 // The empty band that holds the place of a frame class nobody has registered.
+class TvkLabel;
+
 class TvkLOEmbeddedStandIn : public TvkStripe
 {
     VK_STRIPE_CLASS(TvkLOEmbeddedStandIn)
@@ -21,10 +23,12 @@ public:
 
     // The name of the frame class the band stands for.
     QString GetFrameClassName() const { return FFrameClassName; }
-    void SetFrameClassName(const QString &Value) { FFrameClassName = Value; }
+    // Shown on the band, so that a missing frame is never mistaken for an empty one.
+    void SetFrameClassName(const QString &Value);
 
 private:
     QString FFrameClassName;
+    TvkLabel *FCaption = nullptr;
 };
 
 namespace lokit {

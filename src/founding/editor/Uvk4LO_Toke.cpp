@@ -70,7 +70,7 @@ void Hand(TvkStripe *Frame, IvkXMLHandlerComponent *Handler)
 // stand-in while that class is not registered.
 TvkStripe *FrameByName(const char *Name)
 {
-    if (TvkStripeClass Class = FindStripeClass(QString::fromLatin1(Name)))
+    if (TvkStripeClass Class = RequireStripeClass(QString::fromLatin1(Name)))
         return Class->Create();
     auto *Placeholder = new TvkLOPlaceholder();
     Placeholder->SetFrameClassName(QString::fromLatin1(Name));

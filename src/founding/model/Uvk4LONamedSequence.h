@@ -84,6 +84,8 @@ protected:
 private:
     void Added();
     void UpdateMandatory();
+    // A lone optional item may stay empty; from the second on every item must be filled.
+    bool MandatoryByCount() const { return FMinOccurrences > 0 || Count() >= 2; }
     void ReportToParent();
     T *MakeItem(int ElementIndex);
 
@@ -113,9 +115,7 @@ TNamedSequence<T>::TNamedSequence(IvkXMLHandlerComponent *ParentHandler, const Q
     };
     for (int i = 0; i < std::max(FMinOccurrences, 1); ++i) {
         skipNonElements();
-        T *item = static_cast<T *>(FItemsType(ParentHandler, NodeName, Position));
-        item->SetMandatory(FMinOccurrences > 0);
-        FItems.append(item);
+        FItems.append(static_cast<T *>(FItemsType(ParentHandler, NodeName, Position)));
     }
     // The maximum is not applied while reading: a longer list loads whole.
     for (;;) {
@@ -124,10 +124,12 @@ TNamedSequence<T>::TNamedSequence(IvkXMLHandlerComponent *ParentHandler, const Q
             break;
         if (parent.child(Position).localName() != NodeName)
             break;
-        T *item = static_cast<T *>(FItemsType(ParentHandler, NodeName, Position));
-        item->SetMandatory(FMinOccurrences > 0);
-        FItems.append(item);
+        FItems.append(static_cast<T *>(FItemsType(ParentHandler, NodeName, Position)));
     }
+    // A loaded list gets the flags adding would have given it: two empty
+    // optional items must stay errors, or the next save drops them silently.
+    for (T *item : FItems)
+        item->SetMandatory(MandatoryByCount());
 }
 
 template <class T>
@@ -221,7 +223,7 @@ void TNamedSequence<T>::Added()
 template <class T>
 void TNamedSequence<T>::UpdateMandatory()
 {
-    const bool mandatory = FMinOccurrences > 0 || Count() >= 2;
+    const bool mandatory = MandatoryByCount();
     for (T *item : FItems) {
         item->SetMandatory(mandatory);
         item->InvalidateState();

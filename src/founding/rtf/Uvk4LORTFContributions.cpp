@@ -7,6 +7,7 @@
 #include "founding/rtf/Uvk4LORTFChapters.h"
 #include "founding/rtf/Uvk4LORTFLegalTexts.h"
 
+#include "rtf/URTFUtils.h"
 #include "rtf/Uvk4LORTFCommon.h"
 #include "rtf/Uvk4LORTFEscape.h"
 
@@ -114,7 +115,7 @@ QString DateTail(const QString &Caption, TvkNodeHandler *Date)
 
 QString Dash(const QString &Opening, const QString &Text, bool Chosen)
 {
-    return RtfAlternative(Opening + QStringLiteral("-\\tab"), Text, Chosen);
+    return RtfAlternative(RtfJoin(Opening, QStringLiteral("-\\tab")), Text, Chosen);
 }
 
 // "k.\tab" + the name in bold colour 1, or the dotted run; a blank; the caption.

@@ -283,8 +283,9 @@ void AddRtfStockTransfer(TRészvényÁtruházás *Handler, QStringList &Lines)
     Lines.append(RtfAlternative(RtfItemLabel(QStringLiteral("b")), S(SStockConsent), !free));
     Lines.append(RtfNumbered(QStringLiteral("2"), S(SRefusalCaption), true));
     Lines.append(RtfOpening(-360, 720));
+    // The model keeps one empty reason at least: with nothing filled the caption stands alone.
     TLOSequence *reasons = Handler ? Handler->MegtagadásOka.get() : nullptr;
-    if (reasons)
+    if (reasons && reasons->Changed())
         for (int i = 0; i < reasons->Count(); ++i)
             Lines.append(RtfEntryLabel(i + 1) + QLatin1Char(' ') + RtfEscape(TextOf(reasons->Items(i)))
                          + QStringLiteral("\\par"));

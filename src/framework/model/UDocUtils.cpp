@@ -308,12 +308,12 @@ void InsertTopLevelComment(vk::xml::Document &XMLDocument, const QString &Text, 
     XMLDocument.insertTopLevel(index, XMLDocument.createComment(Text));
 }
 
-void StampGeneratorComment(vk::xml::Document &XMLDocument)
+void StampGeneratorComment(vk::xml::Document &XMLDocument, TStampPlace Place)
 {
     for (const Node &node : TopLevelNodes(XMLDocument))
         if (node.isComment() && TrimSpacesAndControls(node.peekText()).startsWith(SGeneratedByVendrik))
             XMLDocument.removeTopLevel(node);
-    InsertTopLevelComment(XMLDocument, SGeneratedByVendrik + GetFileVersion(), true);
+    InsertTopLevelComment(XMLDocument, SGeneratedByVendrik + GetFileVersion(), Place == TStampPlace::BeforeComments);
 }
 
 // ---------------------------------------------------------------------------

@@ -110,10 +110,13 @@ QString GetDocumentVersion3(const vk::xml::Document &XMLDocument);
 // BeforeComments also before every comment that precedes the root. Never after
 // the root.
 void InsertTopLevelComment(vk::xml::Document &XMLDocument, const QString &Text, bool BeforeComments);
+// Where the version stamp goes: before all comments that precede the root
+// (court forms, founding documents) or directly before the root (contract
+// templates, whose own comments keep their place ahead of it).
+enum class TStampPlace { BeforeComments, BeforeRoot };
 // Replaces every version stamp by one with the running program's version, put
-// before all comments that precede the root. Done by every clean export before
-// a document is written.
-void StampGeneratorComment(vk::xml::Document &XMLDocument);
+// at Place. Done by every clean export before a document is written.
+void StampGeneratorComment(vk::xml::Document &XMLDocument, TStampPlace Place = TStampPlace::BeforeComments);
 
 // --- file-history comment ---------------------------------------------------
 // A top-level comment framed by "RmlsZUluZm8=" at both ends; between the marks

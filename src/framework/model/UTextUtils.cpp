@@ -189,9 +189,11 @@ bool IsValidEmailAddress(const QString &Text)
     const QString domain = Text.mid(at + 1);
     if (local.isEmpty())
         return false;
-    // Short domains such as "x.hu" are real: only the place of the dots counts.
-    const qsizetype lastDot = domain.lastIndexOf(u'.');
-    if (lastDot <= 0 || domain.startsWith(u'.') || domain.size() - lastDot - 1 < 2)
+    // Short domains such as "x.hu" are real, and so are one-letter labels after
+    // the first dot ("x.y.z"): only the place of the dots counts. The first dot
+    // stands before the domain's last two characters; none opens or closes it.
+    const qsizetype firstDot = domain.indexOf(u'.');
+    if (firstDot <= 0 || firstDot >= domain.size() - 2 || domain.endsWith(u'.'))
         return false;
     return std::all_of(local.cbegin(), local.cend(), isLocalPartChar)
         && std::all_of(domain.cbegin(), domain.cend(), isDomainChar);

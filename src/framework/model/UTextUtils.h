@@ -37,8 +37,9 @@ QString FirmDescription(const vk::xml::Node &Node);
 
 // Syntax check of an e-mail address: a local part of ASCII letters, digits and
 // ! # $ % & * + - . / = ? ^ _ ` { | } ~, one at sign, a domain of ASCII letters,
-// digits, "-" and "." that has a dot, neither starts nor ends with one, and ends
-// in a label of at least two characters; no ".." anywhere.
+// digits, "-" and "." that has a dot, neither starts nor ends with one, and
+// whose first dot stands before its last two characters ("x.hu", "x.y.z"); no
+// ".." anywhere.
 bool IsValidEmailAddress(const QString &Text);
 
 // Hungarian words of a positive number ("kettőmillió-egyezer-egy"); empty for 0

@@ -1130,10 +1130,6 @@ void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
     if (rare.XMLInputControlComponent)
         freeNotification(rare.XMLInputControlComponent);
     Value->TextChangeNotification(this);
-    // A state judged while no control was ever bound named no error source:
-    // it is judged again for the control (a page bound when first seen).
-    if (!FXMLInput)
-        InvalidateState();
     SetXMLInput(true);
     SetControlValueFromXML();
     // A control that normalises the value writes the normal form back: a change.

@@ -43,8 +43,10 @@ void CopyCleanNodes(TvkDocument &Document, const QList<Node> &Source, Node Targe
         } else if (source.isElement()) {
             if (!IsRelevant(Document, source))
                 continue;
+            // The loaded file's prefixes do not matter: every element is
+            // written unprefixed in the root's namespace.
             const QString rootNamespace = target.documentElement().namespaceURI();
-            Node copy = TargetParent.appendChild(target.createElement(source.nodeName(), rootNamespace));
+            Node copy = TargetParent.appendChild(target.createElement(source.localName(), rootNamespace));
             // An emptied element is written as <a/>, the form it has when read back.
             if (source.isTextElement() && !source.peekText().isEmpty())
                 copy.setText(source.peekText());

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 // Windows' MulDiv: A * B / C rounded to the nearest integer.
@@ -90,6 +92,7 @@ void TvkPrinter::StartPrinting()
     FActualPageNumber = 0;
     FCurrentCanvas.reset();
     FCurrentPage.reset();
+    FForcedCuts.clear();
     if (!FCounting) {
         Target()->beginJob(QString::fromUtf16(SPrintJobTitle));
         FJobBegun = true;
@@ -216,22 +219,33 @@ void TvkPrinter::PrintStripe(TvkStripe *Stripe)
     int From = 0;
     int Till = 0;
     do {
+        bool Cut = false;
         Till = Stripe->NextBreakpoint(From, GetAvailableHSpace());
         if (Till == 0) {
             NewPage();
             Till = Stripe->NextBreakpoint(From, GetAvailableHSpace());
-            if (Till == 0)
-                Till = Height; // taller than a page: drawn in one piece, past the margin
+            if (Till == 0 && From + GetAvailableHSpace() < Height) {
+                // No row of the stripe may end the page: it is cut at the
+                // sheet's edge and goes on, from the next row, on a new sheet,
+                // so nothing is drawn past the printable area or dropped.
+                Till = From + std::max(1, GetAvailableHSpace());
+                Cut = true;
+                FForcedCuts.append({Stripe->ClassType() ? Stripe->ClassType()->Name : QString(), From, Till});
+            } else if (Till == 0) {
+                Till = Height;
+            }
         }
+        Till = std::min(Till, Height);
         FPageEmpty = false;
         if (!FCounting && FCurrentCanvas && PageInRange()) {
             const int Top = FPageMargins.Top + FUsedHeight + (Stripe->GetAlignWithMargins() ? Stripe->GetMargins().Top : 0);
             Stripe->DrawFromTo(*FCurrentCanvas, FPageMargins.Left, Top, From, Till);
         }
         FUsedHeight += Till - From;
-        From = Till + 1;
-        // A slice ends at a breakpoint and the next starts a row below it; when
-        // no row is left, no further (empty) slice starts a page.
+        // A slice ends at a breakpoint and the next starts a row below it; a
+        // cut loses no row. When no row is left, no further (empty) slice
+        // starts a page.
+        From = Cut ? Till : Till + 1;
     } while (Till < Height && From < Height);
     if (Stripe->GetAlignWithMargins())
         FUsedHeight += Stripe->GetMargins().Top + Stripe->GetMargins().Bottom;

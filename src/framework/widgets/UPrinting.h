@@ -96,6 +96,17 @@ public:
     int GetActualPageNumber() const { return FActualPageNumber; }
     int GetUsedHeight() const { return FUsedHeight; }
 
+    // A stripe band that had to be cut at a sheet's edge because no row of it
+    // within a whole sheet may end a page: a fault of that stripe's layout.
+    struct TForcedCut
+    {
+        QString StripeClass;
+        int From;
+        int Till;
+    };
+    // The cuts of the current (or last) job.
+    const QList<TForcedCut> &GetForcedCuts() const { return FForcedCuts; }
+
     // The page number text: "– 3 –".
     static QString PageNumberText(int Number);
     // The size a page of PageSize gets on a sheet: the sheet's width on a
@@ -131,6 +142,7 @@ private:
     bool FJobBegun = false;
     // Cuts pages as printing does without drawing anything (the page count).
     bool FCounting = false;
+    QList<TForcedCut> FForcedCuts;
 };
 
 // The one printer of the program.

@@ -1,5 +1,6 @@
 #include "UStripeRegistry.h"
 
+#include <QDebug>
 #include <QHash>
 
 namespace {
@@ -8,6 +9,12 @@ QHash<QString, TvkStripeClass> &Registry()
 {
     static QHash<QString, TvkStripeClass> Classes;
     return Classes;
+}
+
+QStringList &Missing()
+{
+    static QStringList Names;
+    return Names;
 }
 
 } // namespace
@@ -26,4 +33,23 @@ TvkStripeClass FindStripeClass(const QString &Name)
 void UnregisterStripeClass(const QString &Name)
 {
     Registry().remove(Name);
+}
+
+TvkStripeClass RequireStripeClass(const QString &Name)
+{
+    if (TvkStripeClass Class = FindStripeClass(Name))
+        return Class;
+    qCritical().noquote() << "Stripe class not registered:" << Name;
+    Missing().append(Name);
+    return nullptr;
+}
+
+QStringList MissingStripeClasses()
+{
+    return Missing();
+}
+
+void ForgetMissingStripeClasses()
+{
+    Missing().clear();
 }

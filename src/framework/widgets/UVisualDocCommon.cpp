@@ -5,9 +5,12 @@
 
 #include "Uvk4StatusThumbnail.h"
 
+#include "platform/widgets/FileDialogs.h"
+
 #include <QIcon>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QWidget>
 
 TvkIconHandler::TvkIconHandler(vk::Component *AOwner) : vk::Component(AOwner) {}
 
@@ -41,4 +44,29 @@ bool AskSaveBeforeClose(TvkDocument *Document, const std::function<bool()> &Save
     default:
         return false;
     }
+}
+
+bool TDocumentSaving::Save()
+{
+    if (!Document)
+        return false;
+    if (Filename.isEmpty())
+        return SaveAs();
+    return Write();
+}
+
+bool TDocumentSaving::SaveAs()
+{
+    if (!Document)
+        return false;
+    vk::SaveFileRequest Request;
+    Request.filter = QStringLiteral("XML file-ok|*.xml");
+    Request.defaultSuffix = QStringLiteral("xml");
+    Request.overwritePrompt = true;
+    Request.fileName = Filename;
+    const QString Chosen = vk::getSaveFileName(Window ? Window->window() : nullptr, Request);
+    if (Chosen.isEmpty())
+        return false;
+    Filename = Chosen;
+    return Write();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QListWidgetItem;
+class QWidget;
 class TvkDocument;
 
 // The state display of one item of a page list: the node's state becomes the
@@ -37,3 +38,21 @@ private:
 // document is saved on Yes (true when the save succeeded), dropped on No and
 // kept open on Cancel (false).
 bool AskSaveBeforeClose(TvkDocument *Document, const std::function<bool()> &Save);
+
+// The save flow of a document window; the window supplies only what is its own:
+// Write puts its document into the file named Filename (and tells the user
+// when it cannot).
+struct TDocumentSaving
+{
+    QWidget *Window = nullptr;
+    TvkDocument *Document = nullptr;
+    QString &Filename;
+    std::function<bool()> Write;
+
+    // Writes under the known name, or asks for one first.
+    bool Save();
+    // Asks for a name in the save dialog ("XML file-ok|*.xml", overwrite
+    // prompt); false when cancelled. The chosen name is kept even when
+    // writing then fails.
+    bool SaveAs();
+};

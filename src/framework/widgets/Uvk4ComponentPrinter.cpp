@@ -25,17 +25,58 @@ IPrintable *SupportsPrintable(QObject *Object)
     return Object->findChild<TPrintable *>(QString::fromUtf16(SPrintSettingsName), Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+// The child widgets that lie on Container's surface (not windows of their own).
+QList<QWidget *> ChildControls(QWidget *Container)
+{
+    QList<QWidget *> Result;
+    for (QObject *Child : Container->children()) {
+        auto *Control = qobject_cast<QWidget *>(Child);
+        if (Control && !Control->isWindow())
+            Result.append(Control);
+    }
+    return Result;
+}
+
+void PrintControlsOn(QWidget *Container, QPainter &Painter)
+{
+    for (QWidget *Control : ChildControls(Container)) {
+        if (IPrintable *Printable = SupportsPrintable(Control)) {
+            Printable->PrintTo(Painter, Control->x(), Control->y());
+        } else if (IsControlVisible(Control)) {
+            TPainterStateSaver Saver(Painter);
+            Painter.translate(Control->x(), Control->y());
+            PrintControlsOn(Control, Painter);
+        }
+    }
+}
+
+} // namespace
+
 void PrintChildControls(QWidget *Container, QPainter &Painter, int X, int Y)
 {
     if (!IsControlVisible(Container))
         return;
     TPainterStateSaver Saver(Painter);
     Painter.translate(X, Y);
-    for (QObject *Child : Container->children()) {
-        auto *Control = qobject_cast<QWidget *>(Child);
-        if (!Control || Control->isWindow())
+    PrintControlsOn(Container, Painter);
+}
+
+void CollectBreakpoints(QWidget *Container, int Offset, const std::function<void(int)> &Add,
+                        const std::function<bool(QWidget *Child, int Top)> &Nested)
+{
+    for (QWidget *Control : ChildControls(Container)) {
+        if (!IsControlVisible(Control))
             continue;
-        if (IPrintable *Printable = SupportsPrintable(Control))
-            Printable->PrintTo(Painter, Control->x(), Control->y());
+        const int Top = Offset + Control->y();
+        if (IPrintable *Printable = SupportsPrintable(Control)) {
+            if (Printable->GetMightBreakAfter())
+                Add(Top + Control->height());
+            if (Printable->GetMightBreakBefore())
+                Add(Top - 1);
+        }
+        if (!Nested || !Nested(Control, Top))
+            CollectBreakpoints(Control, Top, Add, Nested);
     }
 }

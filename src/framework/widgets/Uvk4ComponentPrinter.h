@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 inline constexpr char16_t SPrintSettingsName[] = u"Printsettings";
@@ -44,6 +46,17 @@ private:
 // its "Printsettings" child; nil when it has neither.
 IPrintable *SupportsPrintable(QObject *Object);
 
-// The print method of containers: every printable direct child control at its
-// own place, offset by (X, Y); nothing while Container is hidden.
+// The print method of containers: every printable control inside Container
+// at its own place, offset by (X, Y); nothing while Container is hidden.
+// Controls grouped in a plain panel (a widget that does not print itself)
+// print through it at their places, however deeply they are nested, so what
+// a page shows reaches the paper.
 void PrintChildControls(QWidget *Container, QPainter &Painter, int X, int Y);
+
+// The rows at which a page may end inside Container, offset by Offset: above
+// each visible control marked MightBreakBefore (its top - 1) and below each
+// marked MightBreakAfter (its bottom), also inside plain panels and printable
+// containers. A child for which Nested returns true (a stripe, which keeps
+// its own list) is left to Nested after its own marks are taken.
+void CollectBreakpoints(QWidget *Container, int Offset, const std::function<void(int)> &Add,
+                        const std::function<bool(QWidget *Child, int Top)> &Nested);

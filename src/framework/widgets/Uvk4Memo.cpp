@@ -8,7 +8,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -200,18 +203,61 @@ void TvkMemo::DoPrintTo(QPainter &Painter, int X, int Y)
     document()->documentLayout()->draw(&Painter, Context);
 }
 
+int TvkMemo::Room() const
+{
+    if (FMaxLength <= 0)
+        return std::numeric_limits<int>::max();
+    const int Length = document()->characterCount() - 1;
+    return std::max(0, FMaxLength - Length + int(textCursor().selectedText().size()));
+}
+
+QString TvkMemo::Fitting(const QString &Text) const
+{
+    const int Left = Room();
+    return Text.size() <= Left ? Text : Text.left(Left);
+}
+
 void TvkMemo::keyPressEvent(QKeyEvent *Event)
 {
     const bool Return = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
     if (Return && !FWantReturns) {
         if (Event->modifiers() & Qt::ControlModifier) {
-            vk::guarded([this] { insertPlainText(QStringLiteral("\n")); });
+            if (Room() > 0)
+                vk::guarded([this] { insertPlainText(QStringLiteral("\n")); });
             Event->accept();
         } else
             Event->ignore(); // the window's default button may take it
         return;
     }
+    const QString Typed = Event->text();
+    const bool Inserts = Return || (!Typed.isEmpty() && Typed.at(0).isPrint());
+    if (Inserts && Room() < std::max<int>(1, Typed.size())) {
+        Event->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(Event);
+}
+
+void TvkMemo::insertFromMimeData(const QMimeData *Source)
+{
+    if (FMaxLength <= 0 || !Source || !Source->hasText()) {
+        QTextEdit::insertFromMimeData(Source);
+        return;
+    }
+    QMimeData Trimmed;
+    Trimmed.setText(Fitting(NormalizeLineBreaks(Source->text())));
+    QTextEdit::insertFromMimeData(&Trimmed);
+}
+
+void TvkMemo::inputMethodEvent(QInputMethodEvent *Event)
+{
+    if (FMaxLength <= 0 || Event->commitString().isEmpty()) {
+        QTextEdit::inputMethodEvent(Event);
+        return;
+    }
+    QInputMethodEvent Trimmed(Event->preeditString(), Event->attributes());
+    Trimmed.setCommitString(Fitting(Event->commitString()), Event->replacementStart(), Event->replacementLength());
+    QTextEdit::inputMethodEvent(&Trimmed);
 }
 
 void TvkMemo::focusInEvent(QFocusEvent *Event)

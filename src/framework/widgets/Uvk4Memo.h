@@ -9,6 +9,8 @@
 
 #include <QTextEdit>
 
+#include <algorithm>
+
 class TPrintable;
 
 // Told with the signed change of the memo's height.
@@ -47,6 +49,12 @@ public:
     bool GetWordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
     void SetWordWrap(bool Value) { setLineWrapMode(Value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap); }
 
+    // At most this many characters (a line break counts as one) can be typed,
+    // pasted or dropped; 0 for no limit. A longer value from the document is
+    // still shown whole.
+    int GetMaxLength() const { return FMaxLength; }
+    void SetMaxLength(int Value) { FMaxLength = std::max(0, Value); }
+
     TPrintable *GetPrintSettings() const { return FPrintSettings; }
 
     // The height of one text line, the ruling's step.
@@ -68,6 +76,8 @@ protected:
     bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
+    void insertFromMimeData(const QMimeData *Source) override;
+    void inputMethodEvent(QInputMethodEvent *Event) override;
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
     void enterEvent(QEnterEvent *Event) override;
@@ -75,7 +85,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *Event) override;
 
 private:
+    // How many characters may still come in place of the selection.
+    int Room() const;
+    // Text cut to the room left.
+    QString Fitting(const QString &Text) const;
+
     TPrintable *FPrintSettings = nullptr;
+    int FMaxLength = 0;
     bool FAutoHeight = false;
     bool FWantReturns = false;
     THeightChangeEvent FOnHeightChanged;

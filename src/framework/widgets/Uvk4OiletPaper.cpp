@@ -107,8 +107,10 @@ void TOiletPaper::AlignPaper()
         return;
     Prune();
     // No repaint is suspended here: the moves are painted together when the
-    // event loop next paints, and suspending them would walk every control of
-    // every stripe (each row of a long list) at each alignment.
+    // event loop next paints. Suspending them would walk every control of every
+    // stripe (each row of a long list) at each alignment, and writing a switch
+    // back while a parent has its updates off (a page control showing a new
+    // page) would keep the paper from ever painting again.
     const int X = FPadding.Left + FBorderAroundPaper - HorzScrollPosition();
     int Y = FBorderAroundPaper + FPadding.Top;
     for (qsizetype I = 0; I < FStripes.size(); ++I) {

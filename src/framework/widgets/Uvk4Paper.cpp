@@ -218,6 +218,12 @@ void TvkPaper::ReleaseStripe(TStripeReference *Reference)
     Stripe->hide();
     if (FFocusedStripeReferences.Contains(Reference) || !Stripe->Unassignable())
         return;
+    PoolStripe(Reference);
+}
+
+void TvkPaper::PoolStripe(TStripeReference *Reference)
+{
+    TvkStripe *Stripe = Reference->GetStripe();
     Reference->BackupStripe();
     Stripe->UnassignControls();
     FStripeReferenceList.DereferenceStripe(Stripe);
@@ -282,6 +288,18 @@ TStripeReference *TvkPaper::InsertStripeReferenceOfClassAfter(TvkStripeClass Str
     if (ConsolidateAfterAppend)
         ReleaseStripe(Reference);
     ArrangeDisplayedStripes();
+    return Reference;
+}
+
+TStripeReference *TvkPaper::InsertUnseenStripeReferenceAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
+                                                             IvkXMLHandlerComponent *NodeHandler)
+{
+    if (FStripeReferenceList.BinarySearchIndexOf(AfterStripe) < 0)
+        return nullptr;
+    TStripeReference *Reference = CreateStripeReference(GetPooledStripe(StripeClass, NodeHandler));
+    FStripeReferenceList.InsertAfter(AfterStripe, Reference);
+    Reference->GetStripe()->hide();
+    PoolStripe(Reference);
     return Reference;
 }
 

@@ -3,9 +3,11 @@
 #include "EventGuard.h"
 #include "Uvk4Common.h"
 #include "Uvk4ComponentPrinter.h"
+#include "Uvk4CustomPaper.h"
 #include "Uvk4OiletPaper.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QPicture>
@@ -24,12 +26,39 @@ QList<QPointer<TvkStripe>> StripesHolding(QWidget *Widget)
     return Result;
 }
 
+// The control that last held the focus in each top-level window.
+QHash<const QWidget *, QPointer<QWidget>> &LastFocusOfWindow()
+{
+    static QHash<const QWidget *, QPointer<QWidget>> Last;
+    return Last;
+}
+
 // Focus enters and leaves a stripe when it moves into or out of the stripe or
 // any control inside it: stripes it leaves are told innermost first, then the
-// ones it enters outermost first.
+// ones it enters outermost first. Each window keeps its own focus: going to
+// another window (a tool window, a dialog) leaves nothing, and coming back to
+// the control that had the focus enters nothing, so a stripe that opens a
+// window on entry does not open it again when that window closes.
 void FocusMoved(QWidget *Old, QWidget *Now)
 {
-    const QList<QPointer<TvkStripe>> Left = StripesHolding(Old);
+    auto &LastFocus = LastFocusOfWindow();
+    LastFocus.removeIf([](const auto &Entry) { return Entry.value().isNull(); });
+    QWidget *Before = nullptr;
+    if (Now) {
+        const QWidget *Window = Now->window();
+        Before = Old && Old->window() == Window ? Old : LastFocus.value(Window).data();
+        LastFocus.insert(Window, Now);
+        if (Before == Now)
+            return;
+    } else {
+        // Focus cleared inside the active window is a real exit; a window that
+        // loses its activation keeps its focus control.
+        if (!Old || Old->window() != QApplication::activeWindow())
+            return;
+        Before = Old;
+        LastFocus.remove(Old->window());
+    }
+    const QList<QPointer<TvkStripe>> Left = StripesHolding(Before);
     const QList<QPointer<TvkStripe>> Entered = StripesHolding(Now);
     for (const QPointer<TvkStripe> &Stripe : Left)
         if (Stripe && !Entered.contains(Stripe))
@@ -125,8 +154,11 @@ void TvkStripe::IncreaseHeightBy(int IncreaseBy)
 {
     QWidget *Parent = parentWidget();
     // Touching the stripe's bottom edge counts as below it, so a block stacked
-    // right under it moves too instead of being overlapped.
-    if (Parent)
+    // right under it moves too instead of being overlapped. On the court-form
+    // paper a frame that stands for no page (one being bound before its page
+    // is made, or one back in the pool) moves no page.
+    auto *Paper = Parent ? qobject_cast<TvkCustomPaper *>(Parent->parentWidget()) : nullptr;
+    if (Parent && !(Paper && Paper->viewport() == Parent && !FOnStripeAlignment))
         MoveControlsBelow(Parent, y() + height(), IncreaseBy, this);
     resize(width(), height() + IncreaseBy);
     if (auto *ParentStripe = qobject_cast<TvkStripe *>(Parent))
@@ -208,22 +240,16 @@ void TvkStripe::DoPrintTo(QPainter &Painter, int X, int Y)
 void TvkStripe::FillBreakpointsList()
 {
     FBreakpointsList.clear();
-    for (QObject *Child : children()) {
-        auto *Control = qobject_cast<QWidget *>(Child);
-        if (!Control || Control->isWindow() || !IsControlVisible(Control))
-            continue;
-        IPrintable *Printable = SupportsPrintable(Control);
-        if (!Printable)
-            continue;
-        if (Printable->GetMightBreakAfter())
-            AddBreakpoint(Control->y() + Control->height());
-        if (Printable->GetMightBreakBefore())
-            AddBreakpoint(Control->y() - 1);
-        if (auto *Nested = qobject_cast<TvkStripe *>(Control)) {
+    CollectBreakpoints(
+        this, 0, [this](int Value) { AddBreakpoint(Value); },
+        [this](QWidget *Child, int Top) {
+            auto *Nested = qobject_cast<TvkStripe *>(Child);
+            if (!Nested)
+                return false;
             Nested->FillBreakpointsList();
-            AddBreakpoints(Nested->FBreakpointsList, Control->y());
-        }
-    }
+            AddBreakpoints(Nested->FBreakpointsList, Top);
+            return true;
+        });
     if (FPrintSettings->GetMightBreakAfter())
         AddBreakpoint(height());
 }

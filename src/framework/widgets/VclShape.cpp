@@ -50,10 +50,30 @@ void TShape::SetPenWidth(int Value)
     }
 }
 
+void TShape::SetCornerRadius(int Value)
+{
+    if (Value != FCornerRadius) {
+        FCornerRadius = Value;
+        update();
+    }
+}
+
 void TShape::PaintShape(QPainter &Painter) const
 {
     const int W = width();
     const int H = height();
+    if (FCornerRadius > 0) {
+        // A rounded frame is stroked: its pen lies inside the bounds too.
+        const double Inset = FPenClear ? 0.0 : FPenWidth / 2.0;
+        const QRectF Frame = QRectF(0, 0, W, H).adjusted(Inset, Inset, -Inset, -Inset);
+        Painter.save();
+        Painter.setRenderHint(QPainter::Antialiasing);
+        Painter.setBrush(FBrushClear ? QBrush(Qt::NoBrush) : QBrush(ColorToQColor(FBrushColor)));
+        Painter.setPen(FPenClear || FPenWidth <= 0 ? QPen(Qt::NoPen) : QPen(ColorToQColor(FPenColor), FPenWidth));
+        Painter.drawRoundedRect(Frame, FCornerRadius, FCornerRadius);
+        Painter.restore();
+        return;
+    }
     if (!FBrushClear)
         Painter.fillRect(0, 0, W, H, ColorToQColor(FBrushColor));
     if (FPenClear || FPenWidth <= 0)

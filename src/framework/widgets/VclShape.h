@@ -23,6 +23,9 @@ public:
     void SetPenClear(bool Value);
     int GetPenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value);
+    // Rounds the corners with this radius (0: square corners).
+    int GetCornerRadius() const { return FCornerRadius; }
+    void SetCornerRadius(int Value);
 
     // Draws the shape with its top-left corner at the painter's origin.
     void PaintShape(QPainter &Painter) const;
@@ -36,4 +39,5 @@ private:
     TColor FPenColor = 0x000000;
     bool FPenClear = false;
     int FPenWidth = 1;
+    int FCornerRadius = 0;
 };

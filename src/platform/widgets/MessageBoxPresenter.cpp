@@ -1,5 +1,8 @@
 #include "MessageBoxPresenter.h"
 
+#include "platform/widgets/ModalRunner.h"
+
+#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,9 +21,14 @@ QMessageBox::Icon toIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-struct ButtonMap { MessageButton ours; QMessageBox::StandardButton theirs; };
+// The buttons carry their Hungarian words themselves, so a box reads the same
+// whether or not Qt's translations are installed.
+struct ButtonMap { MessageButton ours; QMessageBox::StandardButton theirs; const char16_t *text; };
 constexpr ButtonMap kButtons[] = {
-    {Ok, QMessageBox::Ok}, {Cancel, QMessageBox::Cancel}, {Yes, QMessageBox::Yes}, {No, QMessageBox::No},
+    {Yes, QMessageBox::Yes, u"&Igen"},
+    {No, QMessageBox::No, u"&Nem"},
+    {Ok, QMessageBox::Ok, u"OK"},
+    {Cancel, QMessageBox::Cancel, u"Mégse"},
 };
 
 } // namespace
@@ -31,13 +39,13 @@ MessageButton MessageBoxPresenter::present(const MessageRequest &request)
                     QApplication::activeWindow());
     for (const auto &b : kButtons) {
         if (request.buttons & b.ours)
-            box.addButton(b.theirs);
+            box.addButton(b.theirs)->setText(QString::fromUtf16(b.text));
     }
     for (const auto &b : kButtons) {
         if (request.defaultButton == b.ours)
             box.setDefaultButton(b.theirs);
     }
-    const int answer = box.exec();
+    const int answer = runModal(box);
     for (const auto &b : kButtons) {
         if (answer == b.theirs)
             return b.ours;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstdint>
@@ -773,18 +774,25 @@ QString parseErrorText(xmlParserCtxt *ctxt)
 // and bounds that check to a fraction of a second even on a large file.
 constexpr int MaxAttributesPerElement = 256;
 
-const char *skipPast(const char *p, const char *end, std::string_view terminator)
+// Where a run that opens at `p` with `opener` ends (after `terminator`), or
+// null when it is never closed.
+const char *closedRunEnd(const char *p, const char *end, std::string_view opener, std::string_view terminator)
 {
-    const std::string_view rest(p, size_t(end - p));
+    const std::string_view rest(p + opener.size(), size_t(end - p - opener.size()));
     const size_t at = rest.find(terminator);
-    return at == std::string_view::npos ? end : p + at + terminator.size();
+    return at == std::string_view::npos ? nullptr : p + opener.size() + at + terminator.size();
 }
 
-// The 1-based line of the first start tag in `bytes` that carries more than
+// The 1-based line of the first tag in `bytes` that carries more than
 // MaxAttributesPerElement attributes, or 0. A quick scan, not a parse: it
-// counts the '=' outside quotes in start tags and skips comments, CDATA
-// sections, processing instructions, declarations and end tags; malformed
-// markup is left for the parser to report.
+// counts the '=' outside quotes between a '<' and the next '>' or '<'. Closed
+// comments, CDATA sections and processing instructions are skipped, since the
+// parser reads no tag in them. Whatever is not closed, and the XML declaration,
+// is scanned like a tag: after damaged markup the parser reads on into the
+// elements that follow, and so must the scan. A damaged declaration such as
+// <?xml vence" ...> ends at its first '>', as the parser ends it, even when a
+// "?>" stands further on. A quote closes at its partner unless a '<' comes
+// first (an attribute value holds no '<'), so an unpaired quote hides no tag.
 qsizetype attributeFloodLine(const QByteArray &bytes)
 {
     const char *const begin = bytes.constData();
@@ -794,37 +802,72 @@ qsizetype attributeFloodLine(const QByteArray &bytes)
         p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
         if (!p)
             return 0;
-        const char *const tag = p++;
-        if (p == end)
-            return 0;
-        if (*p == '!') {
-            const std::string_view rest(p, size_t(end - p));
-            if (rest.starts_with("!--"))
-                p = skipPast(p + 3, end, "-->");
-            else if (rest.starts_with("![CDATA["))
-                p = skipPast(p + 8, end, "]]>");
-            else
-                p = skipPast(p, end, ">");
+        const char *const tag = p;
+        const std::string_view rest(p, size_t(end - p));
+        const char *skipped = nullptr;
+        if (rest.starts_with("<!--"))
+            skipped = closedRunEnd(p, end, "<!--", "-->");
+        else if (rest.starts_with("<![CDATA["))
+            skipped = closedRunEnd(p, end, "<![CDATA[", "]]>");
+        else if (rest.starts_with("<?") && !(rest.starts_with("<?xml") && rest.size() > 5 && !std::isalnum(uchar(rest[5]))))
+            skipped = closedRunEnd(p, end, "<?", "?>");
+        if (skipped) {
+            p = skipped;
             continue;
         }
-        if (*p == '?') {
-            p = skipPast(p, end, "?>");
-            continue;
-        }
-        if (*p == '/')
-            continue;
+        ++p;
         int attributes = 0;
         while (p < end && *p != '>' && *p != '<') {
             const char c = *p++;
             if (c == '"' || c == '\'') {
-                const void *close = std::memchr(p, c, size_t(end - p));
-                p = close ? static_cast<const char *>(close) + 1 : end;
+                const char *close = p;
+                while (close < end && *close != c && *close != '<')
+                    ++close;
+                p = close < end && *close == c ? close + 1 : close;
             } else if (c == '=' && ++attributes > MaxAttributesPerElement) {
                 return 1 + std::count(begin, tag, '\n');
             }
         }
     }
     return 0;
+}
+
+// The replacement text of every entity reference in the document, summed: what
+// reading every reference's text once would cost. The parser leaves references
+// unexpanded, but a file of a few hundred kilobytes with one large entity
+// referenced tens of thousands of times would grow to gigabytes in the hands of
+// any code that takes each reference as its text. Stops counting past `limit`.
+qint64 referencedEntityText(xmlDoc *doc, qint64 limit)
+{
+    qint64 total = 0;
+    std::vector<xmlNode *> pending;
+    for (xmlNode *n = doc->children; n; n = n->next)
+        pending.push_back(n);
+    while (!pending.empty() && total <= limit) {
+        xmlNode *n = pending.back();
+        pending.pop_back();
+        if (n->type == XML_ENTITY_REF_NODE) {
+            if (const xmlEntity *entity = xmlGetDocEntity(doc, n->name))
+                total += entity->length;
+            continue; // the entity's own nodes are counted by its length
+        }
+        if (n->type == XML_DTD_NODE)
+            continue;
+        if (n->type == XML_ELEMENT_NODE)
+            for (xmlAttr *a = n->properties; a; a = a->next)
+                for (xmlNode *c = a->children; c; c = c->next)
+                    pending.push_back(c);
+        for (xmlNode *c = n->children; c; c = c->next)
+            pending.push_back(c);
+    }
+    return total;
+}
+
+// The most replacement text the entity references of a file may stand for:
+// a small multiple of the file, with room for a few short entities in a small one.
+qint64 entityTextLimit(qsizetype fileSize)
+{
+    return 4 * qint64(fileSize) + 64 * 1024;
 }
 
 // The parsed document, or null with the parser's message in `error`.
@@ -860,6 +903,14 @@ xmlDoc *readDoc(const QByteArray &bytes, const ParseOptions &options, const char
         return nullptr;
     }
     xmlFreeParserCtxt(ctxt);
+    if (doc->intSubset && doc->intSubset->entities) {
+        const qint64 limit = entityTextLimit(bytes.size());
+        if (referencedEntityText(doc, limit) > limit) {
+            *error = QStringLiteral("The document's entity references stand for more than %1 bytes of text.").arg(limit);
+            xmlFreeDoc(doc);
+            return nullptr;
+        }
+    }
     if (!options.keepWhitespace)
         dropBlankText(doc);
     return doc;

@@ -7,6 +7,7 @@
 #include "platform/widgets/ShellOpen.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QPalette>
 
 bool SaveGeneratedRtf(QWidget *Parent, const QString &Rtf)
@@ -25,7 +26,9 @@ bool SaveGeneratedRtf(QWidget *Parent, const QString &Rtf)
         ShowErrorMessage(e.message());
         return false;
     }
-    vk::shellOpen(fileName);
+    if (!vk::shellOpen(fileName))
+        ShowInformationMessage(QString::fromUtf16(SGeneratedWrittenIn) + QDir::toNativeSeparators(fileName) +
+                               QString::fromUtf16(SGeneratedNotOpened));
     return true;
 }
 

@@ -33,8 +33,8 @@ inline std::unique_ptr<TvkVisualSZMDoc> NewWindow()
     return Window;
 }
 
-// Every text a print of the window draws, in drawing order.
-inline QStringList PrintedTexts(TvkVisualSZMDoc &Window)
+// Every text a print of the window draws, with its place and weight, in drawing order.
+inline QList<widgettest::TDrawnText> PrintedDrawnTexts(TvkVisualSZMDoc &Window)
 {
     vk::RecordingPrintTarget Target;
     SharedPrinter().SetPrintTarget(&Target);
@@ -42,15 +42,24 @@ inline QStringList PrintedTexts(TvkVisualSZMDoc &Window)
     Window.Print();
     vk::setPrintDialogHook({});
     SharedPrinter().SetPrintTarget(nullptr);
-    QStringList Result;
+    QList<widgettest::TDrawnText> Result;
     for (const auto &Sheet : Target.sheets()) {
         widgettest::RecordingDevice Device(Sheet.pageSize.isValid() ? Sheet.pageSize : QSize(800, 1122));
         QPainter Painter(&Device);
         QPicture Page = Sheet.page;
         Page.play(&Painter);
         Painter.end();
-        Result += Device.TextStrings();
+        Result += Device.Texts();
     }
+    return Result;
+}
+
+// Every text a print of the window draws, in drawing order.
+inline QStringList PrintedTexts(TvkVisualSZMDoc &Window)
+{
+    QStringList Result;
+    for (const widgettest::TDrawnText &Text : PrintedDrawnTexts(Window))
+        Result << Text.Text;
     return Result;
 }
 

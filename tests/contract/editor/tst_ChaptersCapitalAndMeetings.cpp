@@ -5,6 +5,8 @@
 #include "contract/editor/USZMTableStripe.h"
 #include "contract/editor/Uvk4CheckText.h"
 #include "contract/editor/Uvk4RepeatStripeContainer.h"
+#include "contract/editor/Uvk4SZM_PersonPicker.h"
+#include "platform/widgets/ModalRunner.h"
 #include "contract/editor/Uvk4SZM_Address.h"
 #include "contract/editor/Uvk4SZM_reszvenyek_megoszlasa.h"
 #include "contract/editor/Uvk4SZM_taggyules.h"
@@ -16,12 +18,14 @@
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/VclShape.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -489,5 +493,61 @@ TEST_F(ChaptersCapitalAndMeetingsTest, LoadingKeepsValuesTheRulesWouldChange)
         for (const TValue &V : Values)
             EXPECT_EQ(Stored(*Reopened, QString::fromUtf16(V.Path)), QString::fromUtf16(V.Value))
                 << QString::fromUtf16(V.Path).toStdString();
+    }
+}
+
+// The auditor of a Zrt's capital takes only a company registration number: a
+// firm picked without one leaves the field empty. A shareholder takes the
+// register number in its stead.
+TEST_F(ChaptersCapitalAndMeetingsTest, FirmPickersFillTheNumberTheirFieldAsksFor)
+{
+    struct TCase
+    {
+        const char *Name;
+        bool Auditor;
+        QString Cjsz;
+        QString Nysz;
+        QString Want;
+    };
+    const TCase Cases[] = {
+        {"auditor firm with a registration number", true, u"0109123456"_s, QString(), u"01-09-123456"_s},
+        {"auditor firm with a register number only", true, QString(), u"12345"_s, QString()},
+        {"shareholder firm with a register number only", false, QString(), u"12345"_s, u"12345"_s},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto Window = NewWindow();
+        Window->NewEmptyDocument(vkSZMZrt);
+        Window->show();
+        TvkSZMTableStripe *Capital = Chapter(*Window, 5);
+        auto *Shares = dynamic_cast<TvkSZM_reszvenyek_megoszlasa_zrt *>(Chapter(*Window, 6));
+        ASSERT_NE(Capital, nullptr);
+        ASSERT_NE(Shares, nullptr);
+        auto *Shareholder = dynamic_cast<TvkSZMTableRow *>(Shares->Table.RowsOf(szmmegoszlas::idRészvényesek)->RepeatStripes().at(0));
+        ASSERT_NE(Shareholder, nullptr);
+        szmtab::TTable &Table = Case.Auditor ? Capital->Table : Shareholder->Table;
+        QWidget *Owner = Case.Auditor ? static_cast<QWidget *>(Capital) : Shareholder;
+        TvkEdit *Number = Case.Auditor ? Table.EditOf(szmalaptoke::idKvCégjegyzékszám)
+                                       : Table.EditOf(szmmegoszlas::idCégjegyzékszám);
+        ASSERT_NE(Number, nullptr);
+        Number->SetText(u"régi"_s);
+        QPushButton *Button = nullptr;
+        for (QPushButton *B : Owner->findChildren<QPushButton *>())
+            if (B->text().startsWith(u"Cégnév"_s))
+                Button = B;
+        ASSERT_NE(Button, nullptr);
+        vk::setModalHook([&](QDialog &Dialog) {
+            auto *Picker = dynamic_cast<TvkSZMFirmPicker *>(&Dialog);
+            if (!Picker)
+                return int(QDialog::Rejected);
+            Picker->vkNév->SetText(u"Minta Audit Kft."_s);
+            // The boxes hold the ten digits; the field gets the number as written.
+            Picker->vkCégjegyzékszám->SetXMLValue(Case.Cjsz);
+            Picker->vkNyilvántartásiSzám->SetText(Case.Nysz);
+            return int(QDialog::Accepted);
+        });
+        Button->click();
+        vk::setModalHook({});
+        EXPECT_EQ(Number->GetText(), Case.Want);
     }
 }

@@ -2,20 +2,33 @@
 #include "courtform/editor/Uvk4ClientBaseForm.h"
 #include "support/ScriptedPresenter.h"
 
+#include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
+#include "courtform/model/Uvk4XMLElementTypes.h"
+
 #include "framework/model/Cipher.h"
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4DateSimple.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
+#include "framework/widgets/Uvk4Memo.h"
 #include "platform/AppPaths.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace Uvk4XMLGenerator;
 
 namespace {
 
@@ -64,13 +77,21 @@ protected:
             qputenv(vk::kDataRootVariable, m_SavedRoot);
     }
 
-    QStringList StoredNames()
+    // The database as its file holds it.
+    vk::xml::DocumentPtr Stored()
     {
         QByteArray plain;
         DecryptFileToStream(ClientDatabasePath(), plain);
         vk::xml::ParseResult parsed = vk::xml::Document::parse(plain);
+        EXPECT_TRUE(parsed) << parsed.error.toStdString();
+        return parsed.document;
+    }
+
+    QStringList StoredNames()
+    {
+        const vk::xml::DocumentPtr stored = Stored();
         QStringList names;
-        for (vk::xml::Node child = parsed.document->documentElement().firstChild(); !child.isNull();
+        for (vk::xml::Node child = stored->documentElement().firstChild(); !child.isNull();
              child = child.nextSibling())
             names << (child.findChild(u"Név"_s).isNull() ? child.findChild(u"CégAzonosító"_s).findChild(u"Név"_s)
                                                           : child.findChild(u"Név"_s)).peekText();
@@ -184,6 +205,188 @@ TEST_F(ClientBaseFormTest, AnOrganisationNeedsATaxNumberOrAForeignOneWithItsCoun
     form.vkOrszág->SetText(u"AT"_s);
     EXPECT_TRUE(form.FormCloseQuery(QDialog::Accepted));
     EXPECT_EQ(StoredNames().last(), u"Gamma GmbH"_s);
+}
+
+// Typing reaches the block's controls as the user's keys; every field keeps
+// only what it takes, on the screen and in the node it is bound to.
+TEST_F(ClientBaseFormTest, TypedIdentifiersKeepOnlyWhatTheirFieldTakes)
+{
+    struct Case
+    {
+        const char *name;
+        bool firm;
+        std::function<TvkEdit *(TvkClientBaseFormBase &)> field;
+        QString typed, kept;
+    };
+    auto person = [](TvkEdit *TvkClientBaseForm::*Field) {
+        return [Field](TvkClientBaseFormBase &Form) { return dynamic_cast<TvkClientBaseForm &>(Form).*Field; };
+    };
+    auto firm = [](auto Field) {
+        return [Field](TvkClientBaseFormBase &Form) -> TvkEdit * {
+            return dynamic_cast<TvkClientBaseNTForm &>(Form).*Field;
+        };
+    };
+    const Case cases[] = {
+        {"a letter alone into the tax identifier", false, person(&TvkClientBaseForm::vkAdóazonosítóJel), u"a"_s, QString()},
+        {"a letter among digits of the tax identifier", false, person(&TvkClientBaseForm::vkAdóazonosítóJel),
+         u"84x12-73"_s, u"841273"_s},
+        {"more than ten digits", false, person(&TvkClientBaseForm::vkAdóazonosítóJel), u"841273123999"_s,
+         u"8412731239"_s},
+        {"the country in lower case", false,
+         [](TvkClientBaseFormBase &Form) -> TvkEdit * { return dynamic_cast<TvkClientBaseForm &>(Form).vkOrszág; },
+         u"de"_s, u"DE"_s},
+        {"a tax number written with dashes", true, firm(&TvkClientBaseNTForm::vkAdószám), u"12345676-2-42"_s,
+         u"12345676242"_s},
+        {"an EUID in lower case", true, firm(&TvkClientBaseNTForm::vkEUID), u"huoccsz.01-09-123456"_s,
+         u"HUOCCSZ.01-09-123456"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TvkClientBaseFormBase> form;
+        if (c.firm)
+            form = std::make_unique<TvkClientBaseNTForm>();
+        else
+            form = std::make_unique<TvkClientBaseForm>();
+        form->SetAddMode();
+        TvkEdit *field = c.field(*form);
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->GetText(), c.kept);
+        ASSERT_EQ(field->GetTextChangeNotificationList().Count(), 1) << "the field is bound";
+        EXPECT_EQ(field->GetTextChangeNotificationList().Items(0)->GetXMLNode().peekText(), c.kept);
+        EXPECT_TRUE(form->FormCloseQuery(QDialog::Rejected));
+    }
+    EXPECT_EQ(ReadBytes(ClientDatabasePath()), m_Before);
+}
+
+// A person added through the dialog is stored as a request needs it: the date
+// boxes give the model's date form and the tax identifier fits the birth date.
+TEST_F(ClientBaseFormTest, APersonSavedFromTheDialogHoldsTheModelsDateForm)
+{
+    TvkClientBaseForm form;
+    form.SetAddMode();
+    form.vkNév->SetText(u"Szabó Éva"_s);
+    form.vkAnyjaNeve->SetText(u"Tóth Ilona"_s);
+    QTest::keyClicks(form.vkSzületésiIdő, u"19800102"_s);
+    QTest::keyClicks(form.vkAdóazonosítóJel, u"8412731239"_s);
+    form.vkLakóhely->vkHely->SetText(u"Pécs"_s);
+    EXPECT_FALSE(form.vkSzületésiIdő->GetXMLErrorShown());
+    EXPECT_FALSE(form.vkAdóazonosítóJel->GetXMLErrorShown());
+    EXPECT_TRUE(form.FormCloseQuery(QDialog::Accepted));
+    const vk::xml::DocumentPtr file = Stored();
+    const vk::xml::Node stored = file->documentElement().lastChild();
+    EXPECT_EQ(stored.findChild(u"Név"_s).peekText(), u"Szabó Éva"_s);
+    EXPECT_EQ(stored.findChild(u"SzületésiIdő"_s).peekText(), u"1980-01-02"_s);
+    EXPECT_EQ(stored.findChild(u"AdóazonosítóJel"_s).peekText(), u"8412731239"_s);
+    EXPECT_EQ(stored.findChild(u"Lakóhely"_s).findChild(u"TagoltCím"_s).findChild(u"Hely"_s).peekText(), u"Pécs"_s);
+    // Only what the database keeps: no element of the request model besides.
+    EXPECT_TRUE(stored.findChild(u"NincsAdóazonosítóJel"_s).isNull());
+}
+
+// A record stored by an older dialog with a malformed value opens with the
+// model's error on its field, and nothing is written until the user saves;
+// saving other changes keeps the value the user did not touch.
+TEST_F(ClientBaseFormTest, AStoredMalformedValueOpensWithItsErrorAndIsKeptUntilChanged)
+{
+    struct Case
+    {
+        const char *name;
+        bool firm;
+        QString entry, element;
+        std::function<QWidget *(TvkClientBaseFormBase &)> field;
+        std::function<bool(TvkClientBaseFormBase &)> errorShown;
+        const char16_t *message;
+    };
+    auto firmEntry = [](const QString &Number, const QString &TaxNumber) {
+        return u"<Cégmutató><CégAzonosító><Cégjegyzékszám>%1</Cégjegyzékszám><Név>Delta Kft.</Név>"
+               u"<TagoltCím><Ország>HU</Ország><Irsz>1011</Irsz><Hely>Budapest</Hely></TagoltCím>"
+               u"<Adószám>%2</Adószám></CégAzonosító></Cégmutató>"_s.arg(Number, TaxNumber);
+    };
+    auto nt = [](TvkClientBaseFormBase &Form) -> TvkClientBaseNTForm & {
+        return dynamic_cast<TvkClientBaseNTForm &>(Form);
+    };
+    auto np = [](TvkClientBaseFormBase &Form) -> TvkClientBaseForm & {
+        return dynamic_cast<TvkClientBaseForm &>(Form);
+    };
+    const Case cases[] = {
+        {"a tax number too short", true, firmEntry(u"0109123456"_s, u"1234567"_s), u"Adószám"_s,
+         [nt](TvkClientBaseFormBase &F) -> QWidget * { return nt(F).vkAdószám; },
+         [nt](TvkClientBaseFormBase &F) { return nt(F).vkAdószám->GetXMLErrorShown(); }, SAdószámHibás},
+        {"a tax number with a wrong check digit", true, firmEntry(u"0109123456"_s, u"12345678242"_s), u"Adószám"_s,
+         [nt](TvkClientBaseFormBase &F) -> QWidget * { return nt(F).vkAdószám; },
+         [nt](TvkClientBaseFormBase &F) { return nt(F).vkAdószám->GetXMLErrorShown(); }, SAdószámHibás},
+        {"a registration number too short", true, firmEntry(u"01-09-12345"_s, u"12345676242"_s),
+         u"Cégjegyzékszám"_s, [nt](TvkClientBaseFormBase &F) -> QWidget * { return nt(F).vkCégjegyzékszám; },
+         [nt](TvkClientBaseFormBase &F) { return nt(F).vkCégjegyzékszám->GetXMLErrorShown(); },
+         SCégjegyzékszámHibás},
+        {"a tax identifier with a letter", false, Person(u"Delta Dóra"_s, u"Pécs"_s).replace(u"8123456789"_s, u"81234X6789"_s),
+         u"AdóazonosítóJel"_s, [np](TvkClientBaseFormBase &F) -> QWidget * { return np(F).vkAdóazonosítóJel; },
+         [np](TvkClientBaseFormBase &F) { return np(F).vkAdóazonosítóJel->GetXMLErrorShown(); },
+         SAdóazonosítóJelHibás},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReloadClientDatabase();
+        vk::xml::ParseResult parsed = vk::xml::Document::parseString(c.entry);
+        ASSERT_TRUE(parsed);
+        const vk::xml::Node added = AddEntryToClientDatabase(parsed.document->documentElement());
+        SaveClientDatabase();
+        const QByteArray before = ReadBytes(ClientDatabasePath());
+        const QString name = c.firm ? u"Delta Kft."_s : u"Delta Dóra"_s;
+        auto valueIn = [&](const vk::xml::Node &Entry) {
+            const vk::xml::Node holder = c.firm ? Entry.findChild(u"CégAzonosító"_s) : Entry;
+            return holder.findChild(c.element).peekText();
+        };
+        const QString malformed = valueIn(parsed.document->documentElement());
+
+        std::unique_ptr<TvkClientBaseFormBase> form;
+        if (c.firm)
+            form = std::make_unique<TvkClientBaseNTForm>();
+        else
+            form = std::make_unique<TvkClientBaseForm>();
+        form->SetEditModeChoice();
+        form->FillEditList();
+        form->ChooseLine(LineOf(name, *form));
+        EXPECT_TRUE(c.errorShown(*form));
+        EXPECT_EQ(c.field(*form)->toolTip(), S(c.message));
+        EXPECT_EQ(valueIn(added), malformed) << "opening writes nothing into the entry";
+        EXPECT_EQ(ReadBytes(ClientDatabasePath()), before) << "opening writes nothing to the file";
+
+        EXPECT_FALSE(form->FormCloseQuery(QDialog::Accepted)) << "OK on the choice starts editing";
+        EXPECT_EQ(ReadBytes(ClientDatabasePath()), before);
+        if (c.firm)
+            dynamic_cast<TvkClientBaseNTForm &>(*form).vkEUID->SetText(u"HUOCCSZ.01-09-123456"_s);
+        else
+            dynamic_cast<TvkClientBaseForm &>(*form).vkSzületésiHely->SetText(u"Eger"_s);
+        EXPECT_TRUE(form->FormCloseQuery(QDialog::Accepted));
+        EXPECT_NE(ReadBytes(ClientDatabasePath()), before);
+        const vk::xml::DocumentPtr file = Stored();
+        EXPECT_EQ(valueIn(file->documentElement().lastChild()), malformed)
+            << "a value the user did not touch is kept as it was stored";
+    }
+}
+
+// The dialogs hold the blocks whole, above the buttons, with the fields the
+// user edits shown.
+TEST_F(ClientBaseFormTest, TheBlockFitsTheDialogAboveItsButtons)
+{
+    TvkClientBaseForm person;
+    TvkClientBaseNTForm firm;
+    for (TvkClientBaseFormBase *form : {static_cast<TvkClientBaseFormBase *>(&person),
+                                        static_cast<TvkClientBaseFormBase *>(&firm)}) {
+        form->SetAddMode();
+        const QRect block = form->pnlBlock->childrenRect().translated(form->pnlBlock->pos());
+        EXPECT_TRUE(form->rect().contains(block));
+        EXPECT_LE(block.bottom(), form->btnOK->y());
+    }
+    EXPECT_TRUE(person.vkSzületésiHely->isVisibleTo(&person));
+    EXPECT_TRUE(person.vkSzületésiHely->isEnabledTo(&person));
+    // The birth place has its own row: nothing else starts on it.
+    for (QWidget *other : person.vkTermSzemely->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != person.vkSzületésiHely && other->isVisibleTo(&person) && !other->isWindow())
+            EXPECT_FALSE(other->geometry().intersects(person.vkSzületésiHely->geometry())) << other->metaObject()->className();
+    EXPECT_FALSE(person.vkTermSzemely->vkKézbesítésiMegbízott->isVisibleTo(&person));
+    EXPECT_FALSE(firm.vkNemTermSzemely->vkKézbesítésiMegbízott->isVisibleTo(&firm));
+    EXPECT_TRUE(firm.vkSzékhely->HungarianLook());
 }
 
 } // namespace

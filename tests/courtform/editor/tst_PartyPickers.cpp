@@ -1,19 +1,33 @@
 #include "courtform/editor/ClientBase.h"
+#include "courtform/editor/Uvk4CegfPages.h"
+#include "courtform/editor/Uvk4ClientBaseForm.h"
+#include "courtform/editor/Uvk4NaturalPersonBlock.h"
 #include "courtform/editor/Uvk4PartyPickers.h"
+#include "courtform/editor/Uvk4RovatPage.h"
+#include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
+#include "courtform/model/Uvk4XMLPersons.h"
+#include "courtform/model/Uvk4XMLGenerator.h"
+#include "courtform/model/Uvk4XMLRequests.h"
 #include "support/ScriptedPresenter.h"
 
+#include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4DateSimple.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
 #include "platform/AppPaths.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace Uvk4XMLGenerator;
 
 namespace {
 
@@ -196,6 +210,72 @@ TEST_F(PartyPickerTest, AnAgentsOrganisationSavedToTheDatabaseIsOffered)
     ASSERT_EQ(picker.DatabaseEntries().size(), 1);
     EXPECT_TRUE(picker.DatabaseEntries()[0].Text.startsWith(u"Posta Kft.; cj: 01-09-777777"_s));
     EXPECT_EQ(ClientDatabaseRoot().findChild(u"KézbesítésiMegbízott"_s), vk::xml::Node());
+}
+
+// A person entered in the client dialog, picked into a member's block of a
+// request page: the picker shows the page's own block with the date boxes
+// filled, and the member copied from it passes the request's checks.
+TEST_F(PartyPickerTest, APersonFromTheClientDialogPickedIntoAPageValidates)
+{
+    {
+        TvkClientBaseForm form;
+        form.SetAddMode();
+        form.vkNév->SetText(u"Szabó Éva"_s);
+        form.vkAnyjaNeve->SetText(u"Tóth Ilona"_s);
+        QTest::keyClicks(form.vkSzületésiIdő, u"19800102"_s);
+        QTest::keyClicks(form.vkAdóazonosítóJel, u"8412731239"_s);
+        QTest::keyClicks(form.vkLakóhely->vkIrszBoxes, u"7621"_s);
+        form.vkLakóhely->vkHely->SetText(u"Pécs"_s);
+        form.vkLakóhely->vkTerület->SetText(u"Király"_s);
+        QTest::keyClicks(form.vkLakóhely->vkJelleg, u"utca"_s);
+        QTest::keyClicks(form.vkLakóhely->vkHsz, u"1."_s);
+        ASSERT_TRUE(form.FormCloseQuery(QDialog::Accepted));
+    }
+    vk::xml::ParseResult parsed = vk::xml::Document::parseString(
+        u"<Nyomtatvány><VáltozásbejegyzésiKérelem Cégforma=\"09\"><CégformátólFüggőAdatok><KftTagokAdatai>"
+        u"<Alrovat/></KftTagokAdatai></CégformátólFüggőAdatok></VáltozásbejegyzésiKérelem></Nyomtatvány>"_s);
+    ASSERT_TRUE(parsed);
+    TvkDocument request(parsed.document);
+    TvkParentedNodeHandler *kérelem = BindCourtFormRequest(&request);
+    request.SetXMLInputErrorsDisplayed(true);
+    auto *rovat = dynamic_cast<TRovat *>(
+        TvkRovatPage::HandlerAt(TvkRovatPage::HandlerAt(kérelem, u"CégformátólFüggőAdatok"_s), u"KftTagokAdatai"_s)
+            ->GetComponent());
+    ASSERT_NE(rovat, nullptr);
+    TvkCegf09_1 page;
+    page.SetNodeHandler(rovat->GetAlrovatok().value(0));
+    page.AssignControls();
+    QList<TvkNaturalPersonBlock *> blocks;
+    for (QWidget *child : page.findChildren<QWidget *>())
+        if (auto *found = dynamic_cast<TvkNaturalPersonBlock *>(child))
+            blocks << found;
+    ASSERT_EQ(blocks.size(), 1);
+    TvkNaturalPersonBlock &block = *blocks.first();
+    ASSERT_NE(block.GetTermészetesSzemély(), nullptr);
+
+    TvkPersonPicker picker;
+    picker.SetXML(parsed.document);
+    picker.FillLists();
+    QString line;
+    for (const TPickableEntry &entry : picker.DatabaseEntries())
+        if (entry.Text.startsWith(u"Szabó Éva"_s))
+            line = entry.Text;
+    ASSERT_FALSE(line.isEmpty());
+    picker.ChooseFrom(picker.vkEDBPersons, line);
+    EXPECT_EQ(picker.vkSzületésiIdő, picker.vkTermSzemely->vkSzületésiIdő);
+    EXPECT_TRUE(picker.vkSzületésiIdő->isVisibleTo(&picker));
+    EXPECT_EQ(picker.vkSzületésiIdő->GetXMLValue(), u"1980-01-02"_s);
+    EXPECT_EQ(picker.vkLakóhely->vkHely->GetText(), u"Pécs"_s);
+    EXPECT_FALSE(picker.vkTermSzemely->isEnabled());
+
+    block.CopyFromPicker(picker);
+    TSzemélymutató *person = block.GetSzemélymutató();
+    EXPECT_EQ(person->SzületésiIdő->GetXMLNode().peekText(), u"1980-01-02"_s);
+    EXPECT_EQ(person->AdóazonosítóJel->GetXMLNode().peekText(), u"8412731239"_s);
+    EXPECT_NE(block.GetTermészetesSzemély()->GetState(), vksError) << block.GetTermészetesSzemély()->GetStateString().toStdString();
+    EXPECT_FALSE(block.vkSzületésiIdő->GetXMLErrorShown());
+    EXPECT_FALSE(block.vkAdóazonosítóJel->GetXMLErrorShown());
+    page.UnassignControls();
 }
 
 TEST(PartyPickerSources, AnUnknownSecondDocumentOffersNothing)

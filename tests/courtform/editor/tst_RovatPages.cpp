@@ -7,7 +7,8 @@
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4NaturalPersonBlock.h"
 #include "courtform/editor/Uvk4OrganisationBlock.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 #include "courtform/editor/Uvk4Reszveny.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
 #include "courtform/model/Uvk4XMLRequests.h"
@@ -478,7 +479,7 @@ TEST(RequestKinds, TheGeneralPagesKeepTheirRowsByKind)
 
 // --- every form and kind
 
-TEST(EveryRequest, BuildsWithRealPagesOnly)
+TEST(EveryRequest, PoolsExactlyTheRepeatedPersonPages)
 {
     const QSet<TvkStripeClass> Pooled{TvkAlt13::StaticStripeClass(),     TvkCegf09_1::StaticStripeClass(),
                                       TvkCegf09_2::StaticStripeClass(),  TvkCegf09_3::StaticStripeClass(),
@@ -496,9 +497,6 @@ TEST(EveryRequest, BuildsWithRealPagesOnly)
             if (!Window->GetvkDocument())
                 continue;
             Window->show();
-            for (TStripeReference *Reference : ReferencesOf(*Window, nullptr))
-                EXPECT_FALSE(IsPlaceholderPageClass(Reference->GetStripeClass()))
-                    << Reference->GetStripeClass()->Name.toStdString();
             ScrollThrough(*Window, [&] {
                 for (TStripeReference *Reference : ReferencesOf(*Window, nullptr))
                     if (TvkStripe *Frame = Reference->GetStripe())

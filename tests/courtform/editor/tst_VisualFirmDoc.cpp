@@ -4,12 +4,17 @@
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4Fejlec.h"
-#include "courtform/editor/Uvk4PlaceholderPages.h"
+#include "courtform/editor/Uvk4Adatlap6.h"
+#include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 #include "courtform/model/URequestSamples.h"
 #include "courtform/model/Uvk4XMLRequests.h"
+#include "support/PdfSheets.h"
 #include "support/ScriptedPresenter.h"
+#include "PrintTestSupport.h"
 
 #include "framework/model/UDocUtils.h"
+#include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/PrintTarget.h"
@@ -32,6 +37,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -593,12 +599,17 @@ namespace {
 
 // A registration of a limited company with about Count members, activities,
 // representatives and sites, written to Dir as the benchmarks write it.
-QString WriteLargeRequest(const QTemporaryDir &Dir, int Count)
+// With AllFields every repeatable rovat gets entries whose person, address,
+// date and text fields hold samples, and the validation states are mixed.
+QString WriteLargeRequest(const QTemporaryDir &Dir, int Count, bool AllFields = false)
 {
     std::unique_ptr<TvkDocument> Document(Uvk4XMLGenerator::NewCourtFormRequest(dtRegistration, 7));
     auto *Request = dynamic_cast<Uvk4XMLGenerator::TCégbejegyzésiKérelem *>(
         Document->GetHandler(Document->GetXMLDocument()->documentElement().firstChild()));
-    URequestSamples::GenerateRealistic(*Document, Request, Count);
+    if (AllFields)
+        URequestSamples::GenerateAllFields(*Document, Request, Count);
+    else
+        URequestSamples::GenerateRealistic(*Document, Request, Count);
     vk::xml::DocumentPtr Clean;
     EXPECT_TRUE(Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean));
     const QString Path = Dir.filePath(u"large.xml"_s);
@@ -619,11 +630,18 @@ void ExpectPagesWithoutGaps(TvkPaper &Paper)
         ASSERT_EQ(List.Items(I)->GetPosition().y(), Above->GetPosition().y() + Above->GetSize().height())
             << "page " << I;
     }
+    QHash<const TvkStripe *, int> Owners;
+    for (int I = 0; I < List.Count(); ++I)
+        if (const TvkStripe *Frame = List.Items(I)->GetStripe()) {
+            ASSERT_FALSE(Owners.contains(Frame)) << "pages " << Owners.value(Frame) << " and " << I << " share a frame";
+            Owners.insert(Frame, I);
+        }
     for (int I = 0; I < Shown.Count(); ++I) {
         const TStripeReference *Reference = Shown.Items(I);
         ASSERT_NE(Reference->GetStripe(), nullptr);
         const int MarginTop = Reference->GetAlignWithMargins() ? Reference->GetMargins().Top : 0;
-        EXPECT_EQ(Reference->GetStripe()->y(), Paper.DisplayedTopPositionOf(Reference) + MarginTop);
+        EXPECT_EQ(Reference->GetStripe()->y(), Paper.DisplayedTopPositionOf(Reference) + MarginTop)
+            << "page " << List.IndexOf(Reference);
     }
 }
 
@@ -669,7 +687,92 @@ TRequestReading ReadingOf(TvkVisualFirmDoc &Window)
     return Result;
 }
 
+// Every element and attribute in a warning or error state, with its hint.
+void CollectProblems(TvkDocument &Document, const vk::xml::Node &Element, const QString &Path, QStringList &Out)
+{
+    const QString Here = Path + u'/' + Element.localName();
+    const auto Report = [&Out](const QString &Where, TvkNodeHandler *Handler) {
+        const TvkState State = Handler->GetState();
+        if (State == vksWarning || State == vksError)
+            Out << Where + u' ' + QString::number(int(State)) + u' ' + Handler->GetStateString();
+    };
+    if (TvkNodeHandler *Handler = Document.GetHandler(Element))
+        Report(Here, Handler);
+    for (int I = 0; I < Element.attributeCount(); ++I)
+        if (TvkNodeHandler *Handler = Document.GetHandler(Element.attributeAt(I)))
+            Report(Here + u"/@"_s + Element.attributeAt(I).localName(), Handler);
+    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling())
+        if (Child.isElement())
+            CollectProblems(Document, Child, Here, Out);
+}
+
+// What a lawyer gets out of an opened request: its validation, the file a
+// save writes and the text of every printed sheet.
+struct TRequestOutput
+{
+    TRequestReading Reading;
+    QStringList Problems;
+    QByteArray Saved; // without comments: the file history carries the time
+    QStringList Sheets;
+};
+
+TRequestOutput OutputOf(TvkVisualFirmDoc &Window, const QTemporaryDir &Dir, const QString &Name)
+{
+    TRequestOutput Result;
+    Result.Reading = ReadingOf(Window);
+    TvkDocument &Document = *Window.GetvkDocument();
+    CollectProblems(Document, Document.GetXMLDocument()->documentElement(), QString(), Result.Problems);
+    {
+        vktest::ScriptedPresenter Presenter;
+        if (Window.GetvkDocument()->GetDocumentElementHandler()->GetState() >= vksWarning)
+            Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+        TSaveTo Chooser(Dir.filePath(Name + u".xml"_s));
+        EXPECT_TRUE(Window.SaveFileAs());
+        static const QRegularExpression Comment(u"<!--.*?-->"_s, QRegularExpression::DotMatchesEverythingOption);
+        Result.Saved = QString::fromUtf8(ReadAll(Dir.filePath(Name + u".xml"_s))).remove(Comment).toUtf8();
+    }
+    // Printing last: it lays out and binds a print frame for every page.
+    const QString Pdf = Dir.filePath(Name + u".pdf"_s);
+    {
+        vk::PdfFileTarget Sheets(Pdf, 150);
+        printtest::TPrintRun Run([](TfrmPrintPageChoice &Dialog) { Dialog.BitBtn1Click(); }, &Sheets);
+        Window.Print(false);
+    }
+    const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf);
+    EXPECT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    Result.Sheets = Read.Sheets;
+    return Result;
+}
+
 } // namespace
+
+TEST(LargeRequest, PagesNotSeenValidateSaveAndPrintAsSeenOnes)
+{
+    QTemporaryDir Dir;
+    const QString Path = WriteLargeRequest(Dir, 100, true);
+    auto Unseen = OpenLarge(Path);
+    ASSERT_LT(FramedPages(*Unseen->GetPaper()), Unseen->GetPaper()->GetStripeReferenceList().Count());
+    const TRequestOutput FromUnseen = OutputOf(*Unseen, Dir, u"unseen"_s);
+    Unseen.reset();
+
+    auto Seen = OpenLarge(Path);
+    TvkPaper &Paper = *Seen->GetPaper();
+    int Steps = 0;
+    for (int Before = -1; Paper.VertScrollPosition() != Before; ++Steps) {
+        Before = Paper.VertScrollPosition();
+        Press(Paper, Qt::Key_PageDown);
+    }
+    ASSERT_GT(Steps, 10);
+    const TRequestOutput FromSeen = OutputOf(*Seen, Dir, u"seen"_s);
+
+    // The sample entries leave some fields in error: the comparison is not of two empty lists.
+    EXPECT_FALSE(FromSeen.Problems.isEmpty());
+    EXPECT_EQ(FromUnseen.Reading, FromSeen.Reading);
+    EXPECT_EQ(FromUnseen.Problems.join(u'\n').toStdString(), FromSeen.Problems.join(u'\n').toStdString());
+    EXPECT_EQ(FromUnseen.Saved.toStdString(), FromSeen.Saved.toStdString());
+    EXPECT_GT(FromSeen.Sheets.size(), 20);
+    EXPECT_EQ(FromUnseen.Sheets.join(u'\f').toStdString(), FromSeen.Sheets.join(u'\f').toStdString());
+}
 
 TEST(LargeRequest, PagesGetFramesWhenSeenAndMoveThePagesBelow)
 {
@@ -855,54 +958,8 @@ TEST(NameReservation, EmptyPreferenceBeforeAFilledOneIsAnError)
 
 // --- page-choice printing
 
-namespace {
-
-// Prints through a recording target: the print dialog answers OK, and the
-// page-choice dialog is worked by Choose instead of a user.
-class TPrintRun
-{
-public:
-    explicit TPrintRun(std::function<void(TfrmPrintPageChoice &)> Choose = {})
-    {
-        SharedPrinter().SetPrintTarget(&Target);
-        vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-        TvkVisualFirmDoc::SetPrintChoiceRunner([this, Choose](TfrmPrintPageChoice &Dialog, bool ApehOnly) {
-            if (ApehOnly) {
-                Dialog.FormShow();
-            } else {
-                if (Choose)
-                    Choose(Dialog);
-                Dialog.Button3Click();
-            }
-            for (const auto &Page : Dialog.PrintLog())
-                Log.append(Page);
-        });
-    }
-    ~TPrintRun()
-    {
-        TvkVisualFirmDoc::SetPrintChoiceRunner({});
-        vk::setPrintDialogHook({});
-        SharedPrinter().SetPrintTarget(nullptr);
-    }
-    QStringList Classes() const
-    {
-        QStringList Result;
-        for (const auto &Page : Log)
-            Result << Page.Class;
-        return Result;
-    }
-
-    vk::RecordingPrintTarget Target;
-    QList<TfrmPrintPageChoice::TPrintedPage> Log;
-};
-
-void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group)
-{
-    for (int I = 0; I < Dialog.ItemCount(); ++I)
-        Dialog.SetChecked(I, Dialog.Item(I).Group == Group);
-}
-
-} // namespace
+using printtest::ChooseGroup;
+using printtest::TPrintRun;
 
 TEST(Printing, VatDeclarationOnlyOfARegistration)
 {
@@ -1100,4 +1157,77 @@ TEST(Rendering, NewKftRegistrationRendersToPng)
     const QString Path = Dir.filePath(u"kft.png"_s);
     ASSERT_TRUE(Image.save(Path));
     EXPECT_GT(QFileInfo(Path).size(), 0);
+}
+
+// --- company-form pages and their rovats
+
+namespace {
+
+// The rovat a page reference is bound to (the rovat itself or its entry's).
+TRovat *RovatOf(TStripeReference *Reference)
+{
+    IvkXMLHandlerComponent *Handler = Reference->GetNodeHandler();
+    vk::Component *Component = Handler ? Handler->GetComponent() : nullptr;
+    if (auto *Rovat = dynamic_cast<TRovat *>(Component))
+        return Rovat;
+    IvkXMLHandlerComponent *Parent = Handler ? Handler->ParentNode() : nullptr;
+    return Parent ? dynamic_cast<TRovat *>(Parent->GetComponent()) : nullptr;
+}
+
+// "6(10)" of TvkCegf10ny_6, "2(22)" of TvkCegf22_2b.
+QString RovatNumberOfPage(const QString &ClassName)
+{
+    static const QRegularExpression Name(u"^TvkCegf(\\d\\d)[a-z]*_(\\d+)[a-z]*$"_s);
+    const QRegularExpressionMatch Match = Name.match(ClassName);
+    return Match.hasMatch() ? Match.captured(2) + u'(' + Match.captured(1) + u')' : QString();
+}
+
+} // namespace
+
+TEST(PageList, EveryCompanyFormPageIsBoundToItsOwnRovat)
+{
+    struct TCase
+    {
+        TDocumentType Kind;
+        TFirmTypeID FirmTypeID;
+        // The company-form pages the request has, by rovat number.
+        QStringList Rovats;
+    };
+    const TCase Cases[] = {
+        {dtChange, 9, {u"4(10)"_s, u"5(10)"_s, u"6(10)"_s, u"7(10)"_s, u"8(10)"_s, u"9(10)"_s, u"10(10)"_s}},
+        {dtRegistration, 9, {u"6(10)"_s, u"7(10)"_s, u"9(10)"_s, u"10(10)"_s}},
+        {dtRegistration, 21, {u"1(22)"_s, u"2(22)"_s}},
+        {dtChange, 21, {u"1(22)"_s, u"2(22)"_s}},
+        {dtRegistration, 7, {u"1(09)"_s, u"2(09)"_s, u"3(09)"_s, u"4(09)"_s}},
+        {dtChange, 8, {u"1(10)"_s, u"3(10)"_s, u"5(10)"_s, u"6(10)"_s, u"7(10)"_s, u"9(10)"_s, u"10(10)"_s}},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, FirmTypeID %2").arg(int(Case.Kind)).arg(Case.FirmTypeID).toStdString());
+        auto Window = NewWindow();
+        if (Case.Kind == dtRegistration)
+            Window->OpenEmptyRegDocument(Case.FirmTypeID);
+        else
+            Window->OpenEmptyChangeDocument(Case.FirmTypeID);
+        QStringList Pages;
+        const TStripeReferenceList &List = Window->GetPaper()->GetStripeReferenceList();
+        for (int I = 0; I < List.Count(); ++I) {
+            const QString Expected = RovatNumberOfPage(List.Items(I)->GetStripeClass()->Name);
+            if (Expected.isEmpty())
+                continue;
+            SCOPED_TRACE(List.Items(I)->GetStripeClass()->Name.toStdString());
+            TRovat *Rovat = RovatOf(List.Items(I));
+            ASSERT_NE(Rovat, nullptr);
+            ASSERT_NE(Rovat->Rovatszám, nullptr);
+            EXPECT_EQ(Rovat->Rovatszám->GetDefaultValue(), Expected);
+            if (Pages.isEmpty() || Pages.last() != Expected)
+                Pages.append(Expected);
+        }
+        EXPECT_EQ(Pages, Case.Rovats);
+        // The page list names each of them by its own number.
+        for (const auto &Item : Window->PageListItems())
+            if (Item.Reference && !RovatNumberOfPage(Item.Reference->GetStripeClass()->Name).isEmpty())
+                EXPECT_TRUE(RovatNumberOfPage(Item.Reference->GetStripeClass()->Name)
+                                .startsWith(Item.Caption.section(u" - "_s, 0, 0) + u'('))
+                    << Item.Caption.toStdString();
+    }
 }

@@ -10,7 +10,11 @@
 #include "framework/widgets/Uvk4Memo.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QKeyEvent>
+
+#include <functional>
 
 using namespace lotest;
 using namespace Qt::StringLiterals;
@@ -170,6 +174,72 @@ TEST_F(AddressInputTest, AltF4DoesNotCloseAndLeavingTheInputReleasesTheEditor)
     m_Input->UnassignControls();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Editor.isNull());
+}
+
+// On a desktop the window manager hands the activation back to the main window
+// when the editor goes, and the focus returns to the address: that return is no
+// new entry, so the editor stays closed until the user enters the address again.
+TEST_F(AddressInputTest, EveryWayOfClosingTheEditorKeepsItClosedWhenTheFocusComesBack)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TvkLOAddressEdit &)> close;
+        QString wantCity;
+    };
+    const auto Key = [](TvkLOAddressEdit &Editor, Qt::Key Which) {
+        QWidget *Target = QApplication::focusWidget() ? QApplication::focusWidget() : &Editor;
+        QKeyEvent Press(QEvent::KeyPress, Which, Qt::NoModifier);
+        QApplication::sendEvent(Target, &Press);
+    };
+    const Case Cases[] = {
+        {"OK", [](TvkLOAddressEdit &E) { E.btnOK->click(); }, u"Pécs"_s},
+        {"Mégse", [](TvkLOAddressEdit &E) { E.btnCancel->click(); }, u"Szeged"_s},
+        {"Esc", [&](TvkLOAddressEdit &E) { Key(E, Qt::Key_Escape); }, u"Pécs"_s},
+        {"close button", [](TvkLOAddressEdit &E) { E.close(); }, u"Pécs"_s},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.name);
+        TCím Start = FullAddress();
+        Start.Hely = u"Szeged"_s;
+        Address(0)->SetCím(Start);
+        // The user enters the address: the editor opens through the posted message.
+        QApplication::setActiveWindow(&m_Host);
+        m_Input->vkmemAddress->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::sendPostedEvents();
+        QPointer<TvkLOAddressEdit> Editor = m_Input->Editor();
+        ASSERT_FALSE(Editor.isNull());
+        ASSERT_TRUE(Editor->isVisible());
+        QApplication::processEvents(); // the shown editor's own activation
+        QApplication::setActiveWindow(Editor);
+        Editor->vkedtwlHelysegnev->setFocus(Qt::MouseFocusReason);
+        Editor->vkedtwlHelysegnev->SetText(u"Pécs"_s);
+
+        C.close(*Editor);
+        EXPECT_TRUE(Editor.isNull() || !Editor->isVisible());
+        QApplication::processEvents();
+        // What the window manager does next.
+        QApplication::setActiveWindow(&m_Host);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        EXPECT_TRUE(m_Input->vkmemAddress->hasFocus());
+        EXPECT_TRUE(Editor.isNull() || !Editor->isVisible());
+        EXPECT_EQ(Read(Address(0)).Hely, C.wantCity);
+        EXPECT_EQ(m_Input->vkmemAddress->GetText(), Read(Address(0)).AsString());
+
+        // Leaving the address for another control and coming back opens it again.
+        QWidget Other(&m_Host);
+        Other.setFocusPolicy(Qt::StrongFocus);
+        Other.show();
+        Other.setFocus(Qt::TabFocusReason);
+        m_Input->vkmemAddress->setFocus(Qt::TabFocusReason);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_NE(m_Input->Editor(), nullptr);
+        EXPECT_TRUE(m_Input->Editor()->isVisible());
+        m_Input->Editor()->btnOK->click();
+        Other.setFocus(Qt::TabFocusReason);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(DateMonthDay, StoresGMonthDayAndEmptyAsEmpty)

@@ -100,7 +100,12 @@ TEST_F(VisualLODocTest, EveryFormListsItsOpeningAndChaptersWithLiveIcons)
         EXPECT_EQ(HasAnnouncement, Case.Type != tlotEgyéniCégAlapítóOkirat &&
                                        Case.Type != tlotVégrehajtóiIrodaAlapítóOkirat &&
                                        Case.Type != tlotEszVégrehajtóiIrodaAlapítóOkirat);
-        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified() && false);
+        // The window takes no baseline of its own: the shell stores a new
+        // document right after building it, and it is never "saved" without a name.
+        EXPECT_TRUE(Window->vkDocument()->IsDocumentModified());
+        Window->StoreCurrentXML();
+        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+        EXPECT_FALSE(Window->DocumentSaved());
     }
 }
 

@@ -42,7 +42,7 @@ TEST(ContributionsChapter, KftMemberInFull)
         "\\pard\\widctlpar\\fi-480\\li1720\\sl405\\slmult0\\qj\\i aa)\\i0\\tab A c\\'e9gbejegyz\\'e9sig szolg\\'e1ltatand\\'f3 "
         "p\\'e9nzbeli vagyoni bet\\'e9t \\'f6sszege\\line\\b\\cf1 1\\~000\\~000 (egymilli\\'f3) HUF\\cf0\\b0\\par",
         "\\i ab)\\i0\\tab A tag c\\'e9gbejegyz\\'e9sig szolg\\'e1ltatand\\'f3 p\\'e9nzbeli vagyoni bet\\'e9tet befizeti\\par",
-        "\\pard\\widctlpar\\fi-220\\li1940\\sl405\\slmult0\\qj-\\tab a t\\'e1rsas\\'e1g p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra\\par",
+        "\\pard\\widctlpar\\fi-220\\li1940\\sl405\\slmult0\\qj -\\tab a t\\'e1rsas\\'e1g p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra\\par",
         "-" + Chosen + "a t\\'e1rsas\\'e1g h\\'e1zip\\'e9nzt\\'e1r\\'e1ba.\\cf0\\b0\\ul0\\par",
         "\\pard\\widctlpar\\fi-480\\li1720\\sl405\\slmult0\\qj\\i ac)\\i0\\tab A fennmarad\\'f3 \\'f6sszegnek a tag \\'e1ltal a "
         "t\\'e1rsas\\'e1g p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra t\\'f6rt\\'e9n\\'f5 befizet\\'e9s\\'e9nek hat\\'e1rideje."
@@ -53,7 +53,7 @@ TEST(ContributionsChapter, KftMemberInFull)
         "\\pard\\widctlpar\\fi-480\\li2080\\sl405\\slmult0\\qj\\i ba)\\i0\\tab megnevez\\'e9se\\line\\b\\cf1 Laptop\\cf0\\b0\\par",
         "\\i bb)\\i0\\tab \\'e9rt\\'e9ke\\line\\b\\cf1 1\\~000\\~000 (egymilli\\'f3) HUF\\cf0\\b0\\par",
         "\\i bc)\\i0\\tab A tag a nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1st\\par",
-        "\\pard\\widctlpar\\fi-220\\li2300\\sl405\\slmult0\\qj-\\tab alap\\'edt\\'e1skor bocs\\'e1tja a t\\'e1rsas\\'e1g "
+        "\\pard\\widctlpar\\fi-220\\li2300\\sl405\\slmult0\\qj -\\tab alap\\'edt\\'e1skor bocs\\'e1tja a t\\'e1rsas\\'e1g "
         "rendelkez\\'e9s\\'e9re.\\par",
         "-" + Chosen + "c\\'e9gbejegyz\\'e9st k\\'f6vet\\'f5en bocs\\'e1tja a t\\'e1rsas\\'e1g rendelkez\\'e9s\\'e9re "
                        "2026.\\~03.\\~01.-ig.\\cf0\\b0\\ul0\\par",
@@ -132,7 +132,7 @@ TEST(ContributionsChapter, BtNumbersTheLimitedPartnersOn)
     EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-480\\li1720\\sl405\\slmult0\\qj\\i aa)\\i0\\tab A p\\'e9nzbeli vagyoni "
                                "hozz\\'e1j\\'e1rul\\'e1s rendelkez\\'e9sre bocs\\'e1t\\'e1s\\'e1nak ideje"
                                "\\line\\b\\cf1 2025.\\~04.\\~30.\\cf0\\b0\\par"));
-    EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-220\\li1940\\sl405\\slmult0\\qj-" + Chosen
+    EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-220\\li1940\\sl405\\slmult0\\qj -" + Chosen
                                + "befizet\\'e9s a t\\'e1rsas\\'e1g p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra\\cf0\\b0\\ul0\\par"));
     // A contribution in kind: a bare opening, then its three captions, no alternatives.
     const qsizetype entry = lines.indexOf("\\pard\\widctlpar\\fi-480\\li2080\\sl405\\slmult0\\qj");
@@ -166,7 +166,7 @@ TEST(ContributionsChapter, PartnershipPaymentPlaces)
         else
             AddRtfContributionsKkt(root->KKTTársaságiSzerződés->Tagok, lines);
         // No place given: both unmarked; the empty members are numbered 1 and 2.
-        EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-220\\li1940\\sl405\\slmult0\\qj-\\tab " + c.transfer + "\\par"));
+        EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-220\\li1940\\sl405\\slmult0\\qj -\\tab " + c.transfer + "\\par"));
         EXPECT_TRUE(lines.contains("-\\tab " + c.cash + "\\par"));
         EXPECT_TRUE(lines.filter("2.\\tab ..........").size() == 1) << int(c.form);
         EXPECT_TRUE(lines.filter("\\cf1").isEmpty());
@@ -193,7 +193,7 @@ TEST(ContributionsChapter, ZrtShareholder)
     EXPECT_TRUE(lines.contains("\\i ab)\\i0\\tab A fennmarad\\'f3 \\'f6sszegnek a r\\'e9szv\\'e9nyes \\'e1ltal a "
                                "t\\'e1rsas\\'e1g p\\'e9nzforgalmi sz\\'e1ml\\'e1j\\'e1ra t\\'f6rt\\'e9n\\'f5 befizet\\'e9s\\'e9nek "
                                "hat\\'e1rideje.\\line\\b\\cf1 2026.\\~01.\\~31.\\cf0\\b0\\par"));
-    EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-220\\li2300\\sl405\\slmult0\\qj-" + Chosen
+    EXPECT_TRUE(lines.contains("\\pard\\widctlpar\\fi-220\\li2300\\sl405\\slmult0\\qj -" + Chosen
                                + "a nyilv\\'e1ntart\\'e1sba-v\\'e9teli k\\'e9relem beny\\'fajt\\'e1s\\'e1ig bocs\\'e1tja a "
                                  "t\\'e1rsas\\'e1g rendelkez\\'e9s\\'e9re.\\cf0\\b0\\ul0\\par"));
     EXPECT_TRUE(lines.contains("-\\tab c\\'e9gbejegyz\\'e9st k\\'f6vet\\'f5en bocs\\'e1tja a t\\'e1rsas\\'e1g "

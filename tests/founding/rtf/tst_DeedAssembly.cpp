@@ -3,6 +3,8 @@
 
 #include "DeedTestSupport.h"
 
+#include "support/RtfLint.h"
+
 #include "founding/rtf/Uvk4LORTFDeed.h"
 #include "founding/rtf/Uvk4LORTFLegalTexts.h"
 
@@ -114,6 +116,7 @@ TEST(DeedAssembly, EveryLevelOfEveryFormBuilds)
             ASSERT_NO_THROW(lines = DeedOf(Fixture(c.file, level)));
             EXPECT_EQ(Headings(lines).size(), c.chapters);
             EXPECT_EQ(RtfFault(lines.join(QStringLiteral("\r\n"))), QString());
+            EXPECT_EQ(vktest::RtfSwallowedText(lines.join(QStringLiteral("\r\n"))), QStringList());
         }
 }
 
@@ -277,6 +280,77 @@ TEST(DeedAssembly, WordProcessorKeepsTheFullDeedsAccents)
             EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral(u"Kovács Anna")) || text.contains(QStringLiteral(u"Nagy Péter")));
     }
+}
+
+// The hyphens and dashes the deed's text holds as its writer meant it: every
+// "-" of the body that is not the sign of a control word's number ("\\fi-360"),
+// outside the groups a reader does not show ("{\\*...}"). A "-" that directly
+// follows a control word without a digit after it is counted: it is text that
+// a reader would take into the word.
+qsizetype WrittenDashes(const QString &Rtf)
+{
+    qsizetype count = 0;
+    const qsizetype body = Rtf.indexOf(QStringLiteral("\\pard"));
+    for (qsizetype i = body < 0 ? Rtf.size() : body; i < Rtf.size(); ++i) {
+        const QChar c = Rtf.at(i);
+        if (c == u'{' && Rtf.mid(i + 1, 2) == QStringLiteral("\\*")) {
+            for (int depth = 0; i < Rtf.size(); ++i) {
+                if (Rtf.at(i) == u'\\')
+                    ++i;
+                else if (Rtf.at(i) == u'{')
+                    ++depth;
+                else if (Rtf.at(i) == u'}' && --depth == 0)
+                    break;
+            }
+        } else if (c == u'\\') {
+            qsizetype j = i + 1;
+            while (j < Rtf.size() && Rtf.at(j).isLetter())
+                ++j;
+            if (j == i + 1) {
+                i += Rtf.at(j) == u'\'' ? 3 : 1; // "\\'e9", or a symbol such as "\\~"
+                continue;
+            }
+            if (j + 1 < Rtf.size() && Rtf.at(j) == u'-' && Rtf.at(j + 1).isDigit())
+                ++j;
+            while (j < Rtf.size() && Rtf.at(j).isDigit())
+                ++j;
+            i = j - 1;
+        } else if (c == u'-') {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A "-" right after a control word was read as part of it, so the first item of
+// every dash pair of the contribution chapters lost its dash.
+TEST(DeedAssembly, WordProcessorShowsEveryDashOfTheFullDeeds)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        << "LibreOffice reads the deeds back: scripts/test.sh installs it";
+    ScopedServices services;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    QList<qsizetype> written;
+    for (const TFormCase &c : SForms) {
+        files << dir.filePath(QLatin1String(c.file) + QStringLiteral(".rtf"));
+        const QString rtf = DeedOf(Fixture(c.file, "full")).join(QStringLiteral("\r\n"));
+        written << WrittenDashes(rtf);
+        WriteRtfFile(files.last(), rtf);
+    }
+    const QStringList texts = ReadBack(dir, files);
+    ASSERT_EQ(texts.size(), files.size());
+    qsizetype dashItems = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(SForms[i].file);
+        ASSERT_FALSE(texts[i].isEmpty());
+        EXPECT_GT(written[i], 0);
+        EXPECT_EQ(texts[i].count(u'-'), written[i]);
+        dashItems += texts[i].count(QStringLiteral("\n-\t")) + texts[i].count(QStringLiteral("\t-\t"));
+    }
+    // The contribution chapters' dash pairs, both items of each shown.
+    EXPECT_GT(dashItems, 0);
 }
 
 } // namespace

@@ -139,12 +139,13 @@ TEST(ShareTransferChapter, StockTransfer)
     auto empty = FromXml("ZrtAlapszabály", "<RészvényÁtruházás/>");
     QStringList lines;
     AddRtfStockTransfer(Form<TZrtAlapszabály>(*empty)->RészvényÁtruházás, lines);
-    // The model keeps one (empty) reason at least; every entry is printed.
-    ASSERT_EQ(lines.size(), 6);
+    // The model keeps one (empty) reason at least; without a reason the caption
+    // of paragraph 2 stands alone, with no empty "a)" under it.
+    ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[1], ItemOpen + "\\i a)\\i0\\tab a r\\'e9szv\\'e9nyt\\'e1rsas\\'e1g beleegyez\\'e9s\\'e9re nincs sz\\'fcks\\'e9g.\\par");
     EXPECT_TRUE(lines[2].startsWith("\\i b)\\i0" + Chosen));
+    EXPECT_TRUE(lines[3].endsWith("A t\\'e1rsas\\'e1gi beleegyez\\'e9s megtagad\\'e1s\\'e1nak oka(i):\\par")) << lines[3].toStdString();
     EXPECT_EQ(lines[4], ItemOpen);
-    EXPECT_EQ(lines[5], "\\i a)\\i0\\tab \\par");
 
     auto free = FromXml("ZrtAlapszabály", "<RészvényÁtruházás><KívülállóraÁtruházáshozBelegyezésNemSzükséges>true"
                                           "</KívülállóraÁtruházáshozBelegyezésNemSzükséges><MegtagadásOka>Verseny</MegtagadásOka>"

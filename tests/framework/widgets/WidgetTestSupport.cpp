@@ -53,7 +53,7 @@ public:
     }
     void drawTextItem(const QPointF &Point, const QTextItem &Item) override
     {
-        DrawnTexts.append({Item.text(), FTransform.map(Point)});
+        DrawnTexts.append({Item.text(), FTransform.map(Point), Item.font().bold()});
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++DrawnImages; }
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override

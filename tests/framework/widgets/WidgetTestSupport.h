@@ -32,6 +32,7 @@ struct TDrawnText
 {
     QString Text;
     QPointF Position;
+    bool Bold = false;
 };
 struct TDrawnRect
 {

@@ -4,7 +4,12 @@
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Memo.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPainter>
+#include <QTextCursor>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -118,4 +123,55 @@ TEST(MemoTest, PrintsRulingAndTextInBlack)
     }
     EXPECT_EQ(Device.TextStrings().join(u'|'), u"Győr|Pécs"_s);
     EXPECT_TRUE(Device.RectsOf(QColor(238, 238, 238)).isEmpty()) << "no face colour on paper";
+}
+
+TEST(MemoTest, MaxLengthStopsTypingPastingAndLineBreaksButShowsALongerNodeWhole)
+{
+    const QString Full = QString(254, u'x');
+    struct Case
+    {
+        const char *Name;
+        QString Before;
+        // Selected before the input: the last N characters.
+        int Selected;
+        std::function<void(TvkMemo *)> Input;
+        QString After;
+    };
+    const auto Paste = [](const QString &Text) {
+        return [Text](TvkMemo *Memo) {
+            QApplication::clipboard()->setText(Text);
+            Memo->paste();
+        };
+    };
+    const Case Cases[] = {
+        {"the 255th typed character goes in", Full, 0, [](TvkMemo *M) { TypeText(M, u"ab"_s); }, Full + u"a"_s},
+        {"nothing typed at the limit", Full + u"y"_s, 0, [](TvkMemo *M) { TypeText(M, u"é"_s); }, Full + u"y"_s},
+        {"Ctrl+Enter at the limit breaks no line", Full + u"y"_s, 0,
+         [](TvkMemo *M) { PressKey(M, Qt::Key_Return, Qt::ControlModifier, u"\r"_s); }, Full + u"y"_s},
+        {"typing over a selection replaces it", Full + u"y"_s, 1, [](TvkMemo *M) { TypeText(M, u"z"_s); },
+         Full + u"z"_s},
+        {"a paste is cut at the limit", QString(250, u'x'), 0, Paste(u"0123456789"_s),
+         QString(250, u'x') + u"01234"_s},
+        {"a pasted CR LF counts as one character", QString(252, u'x'), 0, Paste(u"a\r\nbc"_s),
+         QString(252, u'x') + u"a\nb"_s},
+        {"a paste over a selection has the selection's room", Full + u"y"_s, 4, Paste(u"ABCDEFG"_s),
+         QString(251, u'x') + u"ABCD"_s},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        MemoFixture F;
+        F.Memo->SetMaxLength(255);
+        F.Memo->SetText(C.Before);
+        F.Memo->setFocus();
+        QTextCursor Cursor = F.Memo->textCursor();
+        Cursor.movePosition(QTextCursor::End);
+        Cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, C.Selected);
+        F.Memo->setTextCursor(Cursor);
+        C.Input(F.Memo);
+        EXPECT_EQ(F.Memo->toPlainText(), C.After);
+    }
+    TvkMemo Memo;
+    Memo.SetMaxLength(255);
+    Memo.SetXMLValue(QString(300, u'v'));
+    EXPECT_EQ(Memo.GetXMLValue(), QString(300, u'v')) << "the document's value is shown whole";
 }

@@ -176,3 +176,23 @@ TEST_F(OiletPaperTest, TheBorderFollowsTheSheet)
     EXPECT_EQ(Paper.GetPaper()->pos(), QPoint(10, 10));
     EXPECT_EQ(Paper.GetBorder()->width(), 920);
 }
+
+// A page control turns its updates off while it shows the page it switches to;
+// a paper aligned in that moment paints again once the page control does.
+TEST(OiletPaper, AligningWhileAParentHoldsItsUpdatesLeavesThePaperPainting)
+{
+    QWidget Page;
+    Page.resize(900, 600);
+    auto *Paper = new TOiletPaper(&Page);
+    Paper->resize(900, 600);
+    auto *Stripe = new TTestStripe();
+    Stripe->resize(680, 100);
+    Paper->AddStripe(Stripe);
+    Page.show();
+    Page.setUpdatesEnabled(false);
+    EXPECT_FALSE(Paper->viewport()->updatesEnabled());
+    Paper->AlignPaper();
+    Page.setUpdatesEnabled(true);
+    EXPECT_TRUE(Paper->viewport()->updatesEnabled());
+    EXPECT_TRUE(Stripe->updatesEnabled());
+}

@@ -4,13 +4,12 @@
 #include "framework/widgets/UPrinting.h"
 
 #include "platform/Resources.h"
+#include "support/PdfSheets.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,16 +125,27 @@ TEST_F(PrintingTest, AStripeIsCutAtTheLastBreakpointThatFits)
     EXPECT_EQ(Rows(1, Qt::red), std::make_pair(-1, -1));
 }
 
-TEST_F(PrintingTest, AStripeWithoutAFittingBreakpointStartsANewPageAndMayOverflow)
+TEST_F(PrintingTest, AStripeTallerThanASheetIsCutAtTheSheetEdgeAndGoesOn)
 {
     auto Tall = MakeStripe(1100, 0, Qt::red);
+    auto After = MakeStripe(50, 0, Qt::blue);
     Printer.StartPrinting();
     Printer.PrintStripe(Tall.get());
+    Printer.PrintStripe(After.get());
     Printer.FinishPrinting();
-    ASSERT_EQ(Sheets.sheets().size(), 2) << "a new page even when the current one is empty";
+    ASSERT_EQ(Sheets.sheets().size(), 3) << "a new page even when the current one is empty";
     EXPECT_EQ(Rows(0, Qt::red), std::make_pair(-1, -1));
-    EXPECT_EQ(Rows(1, Qt::red), std::make_pair(60, 1121)) << "drawn in one piece, past the margin";
-    EXPECT_EQ(Printer.GetNumberOfPages({Tall.get()}), 2);
+    EXPECT_EQ(Rows(1, Qt::red), std::make_pair(60, 1031)) << "rows 0 to 971: never past the bottom margin";
+    EXPECT_EQ(Rows(2, Qt::red), std::make_pair(60, 187)) << "rows 972 to 1099: no row lost";
+    EXPECT_EQ(Rows(2, Qt::blue), std::make_pair(188, 237)) << "what follows goes on below it";
+    ASSERT_EQ(Printer.GetForcedCuts().size(), 1) << "the cut is a fault of the stripe";
+    EXPECT_EQ(Printer.GetForcedCuts().first().StripeClass, u"TTestStripe"_s);
+    EXPECT_EQ(Printer.GetForcedCuts().first().Till, 972);
+    EXPECT_EQ(Printer.GetNumberOfPages({Tall.get()}), 3);
+
+    Printer.StartPrinting();
+    Printer.FinishPrinting();
+    EXPECT_TRUE(Printer.GetForcedCuts().isEmpty()) << "each job starts without cuts";
 }
 
 TEST_F(PrintingTest, PageNumbersSitCentredInTheBottomBand)
@@ -446,7 +456,6 @@ TEST_F(PrintingTest, APdfHoldsTextNotAPicture)
              EXPECT_EQ(Pdf.docName(), u"Vendrik - Dokumentum"_s);
          }},
     };
-    const QString PdfToText = QStandardPaths::findExecutable(u"pdftotext"_s);
     for (const Output &O : Outputs) {
         SCOPED_TRACE(O.Name);
         O.Print(O.File);
@@ -458,17 +467,15 @@ TEST_F(PrintingTest, APdfHoldsTextNotAPicture)
         EXPECT_TRUE(Content.contains("/FontFile2") || Content.contains("/FontFile")) << "an embedded font";
         EXPECT_TRUE(Content.contains(" Tj") || Content.contains("TJ")) << "text drawing operators";
         EXPECT_FALSE(Content.contains("/Subtype /Image") || Content.contains("/Subtype/Image")) << "no page image";
-        if (PdfToText.isEmpty())
-            continue;
-        QProcess Process;
-        Process.start(PdfToText, {O.File, u"-"_s});
-        ASSERT_TRUE(Process.waitForFinished());
-        const QString Text = QString::fromUtf8(Process.readAllStandardOutput());
+        const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(O.File);
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        ASSERT_EQ(Read.Sheets.size(), 1);
+        const QString Text = Read.Sheets.first();
         EXPECT_TRUE(Text.contains(u"Cegjegyzekszam 01-09-123456"_s)) << Text.toStdString();
-        EXPECT_TRUE(Text.contains(u"– 1 –"_s));
+        // The footer is drawn as "– 1 –" (the recorded pages show it); a reader
+        // of the PDF may drop the narrow blanks, so they are not compared here.
+        EXPECT_TRUE(testsupport::Squashed(Text).contains(u"–1–"_s)) << Text.toStdString();
     }
-    if (PdfToText.isEmpty())
-        std::fprintf(stderr, "pdftotext is not installed: the PDFs were checked for fonts and text operators only\n");
 }
 
 TEST(PrintDialog, GoesThroughTheInstalledHookAndNeverOpensInTests)

@@ -2,6 +2,7 @@
 
 #include "framework/widgets/UStripeReferenceList.h"
 #include "framework/widgets/UStripeRegistry.h"
+#include "framework/widgets/Uvk4Panel.h"
 #include "framework/widgets/Uvk4Stripe.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace widgettest;
 using namespace Qt::StringLiterals;
@@ -194,6 +197,47 @@ TEST(TvkStripe, PrintsItsPrintableVisibleChildrenAtTheirPlaces)
     EXPECT_TRUE(Replay(Nothing)->Rects().isEmpty()) << "a hidden stripe prints nothing";
 }
 
+// Controls grouped in panels print at their places and offer their break
+// rows, however deeply nested: plain widgets and printable panels alike.
+TEST(TvkStripe, ControlsInPanelsPrintAndBreakAtTheirPlaces)
+{
+    TTestStripe Stripe;
+    Stripe.resize(600, 900);
+    auto *Plain = new QWidget(&Stripe);
+    Plain->setGeometry(20, 100, 500, 400);
+    auto *Printable = new TvkPanel(Plain);
+    Printable->setGeometry(10, 50, 400, 300);
+    auto *Deep = new TBlock(Printable, QRect(5, 20, 100, 30), Qt::red);
+    Deep->Settings()->SetMightBreakBefore(true);
+    auto *Shallow = new TBlock(Plain, QRect(0, 360, 100, 20), Qt::green);
+    Shallow->Settings()->SetMightBreakAfter(true);
+    auto *HiddenPanel = new QWidget(&Stripe);
+    HiddenPanel->setGeometry(0, 600, 500, 100);
+    auto *Unseen = new TBlock(HiddenPanel, QRect(0, 10, 100, 20), Qt::blue);
+    Unseen->Settings()->SetMightBreakAfter(true);
+    HiddenPanel->hide();
+    auto *Nested = new TTestStripe(Plain);
+    Nested->setGeometry(0, 380, 400, 20);
+    auto *InNested = new TBlock(Nested, QRect(0, 0, 100, 10), Qt::darkRed);
+    InNested->Settings()->SetMightBreakAfter(true);
+
+    QPicture Picture;
+    {
+        QPainter Painter(&Picture);
+        Stripe.DoPrintTo(Painter, 60, 140);
+    }
+    auto Device = Replay(Picture);
+    EXPECT_EQ(Device->RectsOf(Qt::red), QList<QRectF>{QRectF(60 + 20 + 10 + 5, 140 + 100 + 50 + 20, 100, 30)});
+    EXPECT_EQ(Device->RectsOf(Qt::green), QList<QRectF>{QRectF(80, 600, 100, 20)});
+    EXPECT_EQ(Device->RectsOf(Qt::darkRed), QList<QRectF>{QRectF(80, 620, 100, 10)});
+    EXPECT_TRUE(Device->RectsOf(Qt::blue).isEmpty()) << "a hidden panel hides what it holds";
+
+    Stripe.FillBreakpointsList();
+    // 169: above the red block; 480: below the green one; 490 and 500: the
+    // nested stripe's block and bottom; 900: the stripe's own bottom.
+    EXPECT_EQ(Stripe.GetBreakpointsList(), (QList<int>{169, 480, 490, 500, 900}));
+}
+
 TEST(TvkStripe, DrawsOnlyTheBandAskedFor)
 {
     TTestStripe Stripe;
@@ -275,6 +319,61 @@ TEST(TvkStripe, FocusEnteringAndLeavingTheStripeFiresItsEvents)
         S.Target->setFocus();
         ASSERT_TRUE(S.Target->hasFocus());
         EXPECT_EQ(Log, S.Want);
+    }
+}
+
+// A tool window or a dialog taking the focus leaves the stripe it came from, in
+// its own window, holding the focus: neither going there nor coming back (the
+// window manager gives the activation back) exits or enters it.
+TEST(TvkStripe, AnotherWindowNeitherExitsNorReentersTheFocusedStripe)
+{
+    QWidget Window;
+    Window.resize(600, 400);
+    auto *Stripe = new TTestStripe(&Window);
+    Stripe->setGeometry(0, 0, 500, 200);
+    auto *Inside = new QLineEdit(Stripe);
+    auto *Outside = new QLineEdit(&Window);
+    Outside->move(0, 300);
+    QWidget Tool(nullptr, Qt::Tool);
+    auto *ToolEdit = new QLineEdit(&Tool);
+    Window.show();
+    Tool.show();
+    QApplication::processEvents(); // the windows' own activations first
+    QApplication::setActiveWindow(&Window);
+    Outside->setFocus();
+
+    std::vector<std::string> Log;
+    struct TLogger
+    {
+        std::vector<std::string> *Log;
+        void Enter(vk::Object *) { Log->push_back("enter"); }
+        void Exit(vk::Object *) { Log->push_back("exit"); }
+    } Logger{&Log};
+    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
+    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        QWidget *focused;
+        std::vector<std::string> want;
+    };
+    const Step Steps[] = {
+        {"into the stripe", [&] { Inside->setFocus(Qt::MouseFocusReason); }, Inside, {"enter"}},
+        {"to the tool window", [&] { QApplication::setActiveWindow(&Tool); ToolEdit->setFocus(); }, ToolEdit, {}},
+        {"tool window hidden, activation back",
+         [&] { Tool.hide(); QApplication::setActiveWindow(&Window); }, Inside, {}},
+        {"to another control of the window", [&] { Outside->setFocus(Qt::TabFocusReason); }, Outside, {"exit"}},
+        {"back into the stripe", [&] { Inside->setFocus(Qt::TabFocusReason); }, Inside, {"enter"}},
+    };
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.name);
+        Log.clear();
+        S.act();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), S.focused);
+        EXPECT_EQ(Log, S.want);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/widgets/ShellOpen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +83,7 @@ protected:
     bool open(const QString &target) override
     {
         m_opened << target;
-        return true;
+        return !m_noProgram;
     }
     QString savedText() const
     {
@@ -95,6 +96,7 @@ protected:
     QList<vk::SaveFileRequest> m_requests;
     QStringList m_opened;
     bool m_cancelSave = false;
+    bool m_noProgram = false; // no program is registered for the file
 };
 
 QStringList itemTexts(const QListWidget *list)
@@ -374,4 +376,18 @@ TEST_F(DeclarationDialogs, FailedWriteIsReported)
     ASSERT_EQ(recorder.texts.size(), 1);
     EXPECT_TRUE(recorder.texts.at(0).startsWith(QStringLiteral("A(z) \"%1\" fájl nem írható: ").arg(missing)));
     EXPECT_TRUE(m_opened.isEmpty());
+}
+
+// With no program for RTF files the paper is written all the same, and the user
+// learns in Hungarian where it is instead of nothing happening.
+TEST_F(DeclarationDialogs, AFileNoProgramOpensIsNamedToTheUser)
+{
+    vktest::ScriptedPresenter messages;
+    m_noProgram = true;
+    const QString written = m_dir.filePath(QStringLiteral("nyilatkozat.rtf"));
+    messages.expect(QString::fromUtf16(SGeneratedWrittenIn) + QDir::toNativeSeparators(written) +
+                    QString::fromUtf16(SGeneratedNotOpened));
+    EXPECT_TRUE(SaveGeneratedRtf(nullptr, QStringLiteral("{\\rtf1 x}")));
+    EXPECT_EQ(m_opened, QStringList{written});
+    EXPECT_EQ(savedText(), QStringLiteral("{\\rtf1 x}"));
 }

@@ -173,3 +173,77 @@ TEST_F(FoundingDialogs, ManagingDirectorListsOfferNaturalPersonsOnly)
     EXPECT_FALSE(RunFoundingDialog(empty, [&] { generated = true; }));
     EXPECT_FALSE(generated);
 }
+
+// The members list and the apport declaration of a Kft and of a one-member Kft,
+// run as the shell runs them: with two managing directors the dialog is shown,
+// and the paper is signed by the one chosen in it.
+TEST_F(FoundingDialogs, MembersListAndApportAreSignedByTheChosenDirector)
+{
+    struct Case
+    {
+        const char *name;
+        const char *fixture;
+        bool membersList;
+        bool oneMember;
+        const char *paper; // a text only that paper carries
+    };
+    const Case cases[] = {
+        {"members list of a Kft", "kft-founding.xml", true, false, "TAGJEGYZ\\'c9KE"},
+        {"members list of a one-member Kft", "ekft-founding.xml", true, true, "TAGJEGYZ\\'c9KE"},
+        {"apport of a Kft", "kft-founding.xml", false, false, "nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1sukat"},
+        {"apport of a one-member Kft", "ekft-founding.xml", false, true,
+         "nem p\\'e9nzbeli vagyoni hozz\\'e1j\\'e1rul\\'e1sukat"},
+    };
+    const QByteArray second = "<\xC3\x9Cgyvezet\xC5\x91><Term\xC3\xA9szetesSzem\xC3\xA9ly><N\xC3\xA9v>Bronz Benedek</N\xC3\xA9v>"
+                              "</Term\xC3\xA9szetesSzem\xC3\xA9ly></\xC3\x9Cgyvezet\xC5\x91>";
+    const QByteArray closing = "</\xC3\x9Cgyvezet\xC3\xA9sK\xC3\xA9pviselet>";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile fixture(fixturePath(c.fixture));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QByteArray text = fixture.readAll();
+        ASSERT_TRUE(text.contains(closing));
+        text.replace(closing, second + closing);
+        const QString path = m_dir.filePath(QStringLiteral("ket-ugyvezeto.xml"));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        auto document = Uvk4LOXML::LoadLODocument(path);
+        auto *root = Uvk4LOXML::LODocumentRoot(*document);
+        ASSERT_NE(root, nullptr);
+        QFile::remove(file());
+        m_shown = 0;
+        m_opened.clear();
+
+        TvkMembersList_Kft list;
+        TvkApport_Kft apport;
+        TvkManagingDirectorDialog &dialog = c.membersList ? static_cast<TvkManagingDirectorDialog &>(list) : apport;
+        dialog.LétesítőOkirat = root;
+        dialog.InitForm();
+        ASSERT_EQ(dialog.cbxUgyvezeto->count(), 2);
+        EXPECT_TRUE(dialog.ChoicesAvailable());
+        dialog.cbxUgyvezeto->setCurrentIndex(1);
+        const auto generate = [&] {
+            if (c.membersList)
+                c.oneMember ? list.GenerateMembersListeKft() : list.GenerateMembersListKft();
+            else
+                c.oneMember ? apport.GenerateApporteKft() : apport.GenerateApportKft();
+        };
+        EXPECT_TRUE(RunFoundingDialog(dialog, generate));
+        EXPECT_EQ(m_shown, 1);
+        EXPECT_EQ(m_opened, QStringList{file()});
+        const QString rtf = savedText();
+        EXPECT_TRUE(rtf.contains(QLatin1String(c.paper))) << rtf.toStdString();
+        EXPECT_TRUE(rtf.contains(QStringLiteral("Bronz Benedek"))) << "signed by the chosen director";
+        EXPECT_FALSE(rtf.contains(QStringLiteral("<c"))) << "a signatory tag left unfilled";
+
+        // Cancelled, nothing is made.
+        QFile::remove(file());
+        m_modalResult = QDialog::Rejected;
+        EXPECT_FALSE(RunFoundingDialog(dialog, generate));
+        EXPECT_FALSE(QFile::exists(file()));
+        m_modalResult = QDialog::Accepted;
+    }
+}

@@ -14,5 +14,6 @@ bool SaveGeneratedRTF(const QStringList &Lines, QWidget *Parent)
 {
     if (Lines.isEmpty())
         return false;
-    return SaveGeneratedRtf(Parent, Lines.join(QStringLiteral("\r\n")));
+    // Every line, the closing brace's too, ends with CR LF.
+    return SaveGeneratedRtf(Parent, Lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }

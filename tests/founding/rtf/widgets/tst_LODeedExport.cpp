@@ -60,7 +60,7 @@ TEST_F(LODeedExport, SavesAndOpensTheDeed)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
-    EXPECT_TRUE(bytes.endsWith("\\par\r\n}"));
+    EXPECT_TRUE(bytes.endsWith("\\par\r\n}\r\n")); // the last line ends as every other does
     EXPECT_TRUE(bytes.contains("T\\'e1rsas\\'e1gi szerz\\'f5d\\'e9s\\par\r\n"));
     // Only the file itself: the write went through a temporary beside it.
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alapito.rtf")});

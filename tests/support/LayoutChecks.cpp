@@ -1,0 +1,322 @@
+#include "LayoutChecks.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace vktest {
+
+namespace {
+
+// The boxes a user types into or picks from.
+bool IsInputBox(const QWidget *Widget)
+{
+    return qobject_cast<const QLineEdit *>(Widget) || qobject_cast<const QComboBox *>(Widget)
+        || qobject_cast<const QAbstractSpinBox *>(Widget) || qobject_cast<const QTextEdit *>(Widget)
+        || qobject_cast<const QPlainTextEdit *>(Widget) || qobject_cast<const QAbstractItemView *>(Widget);
+}
+
+// Qt's own compound widgets: their inner parts are theirs to place.
+bool IsCompound(const QWidget *Widget)
+{
+    return IsInputBox(Widget) || qobject_cast<const QTabBar *>(Widget) || qobject_cast<const QAbstractButton *>(Widget);
+}
+
+bool IsScrollViewport(const QWidget *Widget)
+{
+    const auto *Area = Widget ? qobject_cast<const QAbstractScrollArea *>(Widget->parentWidget()) : nullptr;
+    return Area && Area->viewport() == Widget;
+}
+
+// The visible widgets under Root (Root excluded), parents before children.
+void CollectVisible(QWidget *Root, QWidget *Widget, std::vector<QWidget *> &Out)
+{
+    if (Widget != Root && IsCompound(Widget))
+        return;
+    const auto *Area = qobject_cast<QAbstractScrollArea *>(Widget);
+    for (QObject *Child : Widget->children()) {
+        auto *ChildWidget = qobject_cast<QWidget *>(Child);
+        if (!ChildWidget || ChildWidget->isWindow() || !ChildWidget->isVisibleTo(Root))
+            continue;
+        // A scroll area's bars and corner are its own; only its viewport holds content.
+        if (Area && ChildWidget != Area->viewport())
+            continue;
+        Out.push_back(ChildWidget);
+        CollectVisible(Root, ChildWidget, Out);
+    }
+}
+
+std::vector<QWidget *> VisibleWidgets(QWidget *Root)
+{
+    std::vector<QWidget *> Out;
+    CollectVisible(Root, Root, Out);
+    return Out;
+}
+
+QString ShownText(const QString &Text, int Flags)
+{
+    if (!(Flags & Qt::TextShowMnemonic))
+        return Text;
+    QString Shown;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        if (Text[I] == u'&' && I + 1 < Text.size())
+            ++I;
+        Shown += Text[I];
+    }
+    return Shown;
+}
+
+std::optional<TextBox> ReadLabel(const QLabel *Label)
+{
+    if (Label->text().isEmpty())
+        return std::nullopt;
+    TextBox Box;
+    Box.Text = Label->text();
+    Box.Font = Label->font();
+    const int Margin = Label->margin();
+    Box.Area = Label->contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+    Box.Flags = int(QStyle::visualAlignment(Label->layoutDirection(), Label->alignment()))
+        | (Label->wordWrap() ? int(Qt::TextWordWrap) : 0) | (Label->buddy() ? int(Qt::TextShowMnemonic) : 0);
+    Box.Rich = Label->textFormat() == Qt::RichText
+        || (Label->textFormat() == Qt::AutoText && Qt::mightBeRichText(Label->text()));
+    return Box;
+}
+
+std::optional<TextBox> ReadButton(const QAbstractButton *Button)
+{
+    if (Button->text().isEmpty())
+        return std::nullopt;
+    TextBox Box;
+    Box.Text = Button->text();
+    Box.Font = Button->font();
+    QStyleOptionButton Option;
+    Option.initFrom(Button);
+    Option.text = Button->text();
+    Option.icon = Button->icon();
+    Option.iconSize = Button->iconSize();
+    QStyle *Style = Button->style();
+    const bool Check = qobject_cast<const QCheckBox *>(Button);
+    const bool Radio = qobject_cast<const QRadioButton *>(Button);
+    if (Check || Radio) {
+        Box.Area = Style->subElementRect(Check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                         &Option, Button);
+        Box.Marker = Style->subElementRect(Check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                           &Option, Button);
+        Box.Flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (!Button->icon().isNull())
+            Box.Area.setLeft(Box.Area.left() + Button->iconSize().width() + 4);
+        return Box;
+    }
+    if (const auto *Tool = qobject_cast<const QToolButton *>(Button);
+        Tool && Tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !Tool->icon().isNull())
+        return std::nullopt;
+    Box.Flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (qobject_cast<const QPushButton *>(Button)) {
+        Box.Area = Style->subElementRect(QStyle::SE_PushButtonContents, &Option, Button);
+        const int Margin = Style->pixelMetric(QStyle::PM_ButtonMargin, &Option, Button) / 2;
+        Box.Area.adjust(Margin, 0, -Margin, 0);
+    } else
+        Box.Area = Button->rect();
+    if (!Button->icon().isNull())
+        Box.Area.setLeft(Box.Area.left() + Button->iconSize().width() + 4);
+    return Box;
+}
+
+
+QString Demangled(const QWidget *Widget)
+{
+    const char *Mangled = typeid(*Widget).name();
+    int Status = 0;
+    char *Name = abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status);
+    const QString Result = QString::fromLatin1(Status == 0 && Name ? Name : Mangled);
+    std::free(Name);
+    return Result;
+}
+
+QRect InRoot(const QWidget *Widget, const QWidget *Root, const QRect &Rect)
+{
+    // A widget outside Root is placed in its window's coordinates.
+    const QWidget *Base = Root && (Root == Widget || Root->isAncestorOf(Widget)) ? Root : Widget->window();
+    return Rect.translated(Widget->mapTo(Base, QPoint(0, 0)));
+}
+
+bool IsAncestor(const QWidget *Ancestor, const QWidget *Widget)
+{
+    for (const QWidget *W = Widget->parentWidget(); W; W = W->parentWidget())
+        if (W == Ancestor)
+            return true;
+    return false;
+}
+
+// The part of Rect (Root's coordinates) that the ancestors of Widget below Root let show.
+QRect ClipToAncestors(const QWidget *Widget, const QWidget *Root, QRect Rect)
+{
+    for (const QWidget *W = Widget->parentWidget(); W && W != Root; W = W->parentWidget()) {
+        if (IsScrollViewport(W))
+            return Rect.intersected(InRoot(W, Root, W->rect()));
+        Rect = Rect.intersected(InRoot(W, Root, W->rect()));
+    }
+    return Rect;
+}
+
+} // namespace
+
+std::optional<TextBox> ReadTextBox(const QWidget *Widget, const TextBoxReaders &Extra)
+{
+    for (const TextBoxReader &Reader : Extra)
+        if (std::optional<TextBox> Box = Reader(Widget))
+            return Box;
+    if (const auto *Label = qobject_cast<const QLabel *>(Widget))
+        return ReadLabel(Label);
+    if (const auto *Button = qobject_cast<const QAbstractButton *>(Widget))
+        return ReadButton(Button);
+    if (IsInputBox(Widget)) {
+        TextBox Box;
+        Box.Area = Widget->rect();
+        return Box;
+    }
+    return std::nullopt;
+}
+
+QRect InkRect(const TextBox &Box)
+{
+    if (Box.Text.isEmpty())
+        return Box.Area;
+    if (Box.Rich) {
+        QTextDocument Document;
+        Document.setDefaultFont(Box.Font);
+        Document.setDocumentMargin(0);
+        Document.setHtml(Box.Text);
+        Document.setTextWidth((Box.Flags & Qt::TextWordWrap) ? Box.Area.width() : -1);
+        const QSize Size = Document.size().toSize();
+        return QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(Box.Flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), Size, Box.Area);
+    }
+    const QFontMetrics Metrics(Box.Font);
+    return Metrics.boundingRect(Box.Area, Box.Flags, ShownText(Box.Text, Box.Flags));
+}
+
+QString DescribeControl(const QWidget *Widget, const QWidget *Root)
+{
+    const QRect R = InRoot(Widget, Root, Widget->rect());
+    QString Text;
+    if (const auto *Label = qobject_cast<const QLabel *>(Widget))
+        Text = Label->text();
+    else if (const auto *Button = qobject_cast<const QAbstractButton *>(Widget))
+        Text = Button->text();
+    Text.replace(u'\n', u' ');
+    if (Text.size() > 40)
+        Text = Text.left(37) + QStringLiteral("...");
+    QString Result = Demangled(Widget);
+    if (!Widget->objectName().isEmpty())
+        Result += QStringLiteral(" \"%1\"").arg(Widget->objectName());
+    if (!Text.isEmpty())
+        Result += QStringLiteral(" «%1»").arg(Text);
+    return Result + QStringLiteral(" at (%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height());
+}
+
+QStringList TextFitProblems(QWidget *Root, const TextBoxReaders &Extra)
+{
+    QStringList Problems;
+    for (QWidget *Widget : VisibleWidgets(Root)) {
+        const std::optional<TextBox> Box = ReadTextBox(Widget, Extra);
+        if (!Box || Box->Text.isEmpty())
+            continue;
+        const QRect Ink = InkRect(*Box);
+        if (Ink.width() > Box->Area.width() || Ink.height() > Box->Area.height())
+            Problems << QStringLiteral("%1: its text needs %2x%3 but has %4x%5")
+                            .arg(DescribeControl(Widget, Root))
+                            .arg(Ink.width())
+                            .arg(Ink.height())
+                            .arg(Box->Area.width())
+                            .arg(Box->Area.height());
+    }
+    return Problems;
+}
+
+QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra)
+{
+    struct Item
+    {
+        QWidget *Widget;
+        QRect Rect;
+        bool Text;
+    };
+    std::vector<Item> Items;
+    for (QWidget *Widget : VisibleWidgets(Root)) {
+        const std::optional<TextBox> Box = ReadTextBox(Widget, Extra);
+        if (!Box)
+            continue;
+        const bool HasText = !Box->Text.isEmpty();
+        for (const QRect &Part : {InkRect(*Box), Box->Marker}) {
+            if (Part.isEmpty())
+                continue;
+            const QRect Shown = ClipToAncestors(Widget, Root, InRoot(Widget, Root, Part));
+            if (!Shown.isEmpty())
+                Items.push_back({Widget, Shown, HasText});
+        }
+    }
+    std::sort(Items.begin(), Items.end(), [](const Item &A, const Item &B) { return A.Rect.top() < B.Rect.top(); });
+    QStringList Problems;
+    for (size_t I = 0; I < Items.size(); ++I) {
+        for (size_t J = I + 1; J < Items.size() && Items[J].Rect.top() <= Items[I].Rect.bottom(); ++J) {
+            const Item &A = Items[I];
+            const Item &B = Items[J];
+            // Two input boxes side by side are not a reader's problem; a widget's own parts neither.
+            if ((!A.Text && !B.Text) || A.Widget == B.Widget || IsAncestor(A.Widget, B.Widget)
+                || IsAncestor(B.Widget, A.Widget))
+                continue;
+            if (A.Rect.intersects(B.Rect)) {
+                const QRect Common = A.Rect.intersected(B.Rect);
+                Problems << QStringLiteral("%1 and %2 overlap in (%3,%4 %5x%6)")
+                                .arg(DescribeControl(A.Widget, Root), DescribeControl(B.Widget, Root))
+                                .arg(Common.x())
+                                .arg(Common.y())
+                                .arg(Common.width())
+                                .arg(Common.height());
+            }
+        }
+    }
+    return Problems;
+}
+
+QStringList OutsideParentProblems(QWidget *Root)
+{
+    QStringList Problems;
+    for (QWidget *Widget : VisibleWidgets(Root)) {
+        QWidget *Parent = Widget->parentWidget();
+        if (!Parent || IsScrollViewport(Parent) || IsScrollViewport(Widget))
+            continue;
+        if (!Parent->rect().contains(Widget->geometry()))
+            Problems << QStringLiteral("%1 lies outside its parent %2")
+                            .arg(DescribeControl(Widget, Root), DescribeControl(Parent, Root));
+    }
+    return Problems;
+}
+
+QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra)
+{
+    return TextFitProblems(Root, Extra) + OverlapProblems(Root, Extra) + OutsideParentProblems(Root);
+}
+
+} // namespace vktest

@@ -1,0 +1,62 @@
+#pragma once
+
+// Checks of a laid-out window as its reader meets it: every caption fits its
+// control, no text is covered by another text or an input box, and no control
+// pokes out of its parent. Each check returns one line per fault, naming the
+// controls and where they stand, so a failing test shows what to look at.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace vktest {
+
+// What a control shows. Text is drawn in Font inside Area with Flags (Qt
+// alignment and text flags, Qt::TextWordWrap included when it wraps). A box
+// without text (an edit field) covers Area whole. Marker is a further part that
+// must stay clear, such as a check box's square.
+struct TextBox
+{
+    QString Text;
+    QRect Area;
+    QFont Font;
+    int Flags = 0;
+    bool Rich = false;
+    QRect Marker;
+};
+
+// Reads the text box of a control type the check does not know (a widget that
+// paints its own caption); nullopt when the widget is not one of its kind.
+using TextBoxReader = std::function<std::optional<TextBox>(const QWidget *)>;
+using TextBoxReaders = std::vector<TextBoxReader>;
+
+// The text box of a visible control: labels, buttons, check boxes and radio
+// buttons with text, and input boxes; the extra readers are asked first.
+std::optional<TextBox> ReadTextBox(const QWidget *Widget, const TextBoxReaders &Extra = {});
+
+// The rectangle the text takes when drawn (Area's coordinates).
+QRect InkRect(const TextBox &Box);
+
+// Controls under Root whose text, wrapped at their width in their font, needs
+// more room than they have.
+QStringList TextFitProblems(QWidget *Root, const TextBoxReaders &Extra = {});
+// Pairs of visible controls under Root whose drawn texts (or a text and an
+// input box) overlap.
+QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra = {});
+// Visible controls under Root that do not lie inside their parent (the content
+// of a scroll area's viewport may, it scrolls).
+QStringList OutsideParentProblems(QWidget *Root);
+// All three.
+QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra = {});
+
+// "QLabel "name" «text» at (x,y w×h)" in Root's coordinates.
+QString DescribeControl(const QWidget *Widget, const QWidget *Root);
+
+} // namespace vktest
