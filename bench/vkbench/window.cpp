@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -144,21 +145,28 @@ int CmdWindow(const QStringList &Args)
     const qint64 OpenMs = Timer.elapsed();
     TvkPaper *Paper = Window->GetPaper();
     int Steps = 0;
+    QList<qint64> StepNs;
+    QElapsedTimer StepTimer;
     Timer.restart();
     for (;;) {
         const int Before = Paper->VertScrollPosition();
+        StepTimer.start();
         QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(Paper->viewport(), &PageDown);
         QApplication::processEvents();
         if (Paper->VertScrollPosition() == Before)
             break;
+        StepNs.append(StepTimer.nsecsElapsed());
         ++Steps;
     }
     const qint64 PagingMs = Timer.elapsed();
+    std::sort(StepNs.begin(), StepNs.end());
+    const double MedianMs = StepNs.isEmpty() ? 0.0 : StepNs[StepNs.size() / 2] / 1e6;
     Out(QStringLiteral("open-ms: %1").arg(OpenMs));
     Out(QStringLiteral("pages: %1").arg(Paper->GetStripeReferenceList().Count()));
     Out(QStringLiteral("steps: %1").arg(Steps));
     Out(QStringLiteral("step-ms: %1").arg(Steps > 0 ? double(PagingMs) / Steps : 0.0, 0, 'f', 2));
+    Out(QStringLiteral("step-median-ms: %1").arg(MedianMs, 0, 'f', 2));
     Out(QStringLiteral("peak-rss-kib: %1").arg(PeakRssKiB()));
     return 0;
 }

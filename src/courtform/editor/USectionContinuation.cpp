@@ -28,8 +28,12 @@ void TSectionContinuation::ContinueSection(vk::Object *Sender)
     TAlrovat *Next = Alrovat ? Alrovat->NextSibling() : nullptr;
     if (!Next)
         return;
+    // A document being built binds each further page once and keeps no frame
+    // for it: it gets one when it is first seen.
     auto *NewReference = dynamic_cast<TSectionReference *>(
-        FPaper->InsertStripeReferenceOfClassAfter(Reference->GetStripeClass(), Reference, Next, true));
+        FPaper->UpdateEnabled()
+            ? FPaper->InsertStripeReferenceOfClassAfter(Reference->GetStripeClass(), Reference, Next, true)
+            : FPaper->InsertUnseenStripeReferenceAfter(Reference->GetStripeClass(), Reference, Next));
     if (!NewReference)
         return;
     Hook(NewReference);

@@ -630,9 +630,14 @@ void TvkRovatPage::AssignControls()
             continue;
         FBindings.Bind(HandlerAt(Entry, Bound.Path), Bound.Control);
     }
-    for (const auto &[Path, Stripe] : FStripes)
-        if (Stripe)
-            Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+    for (const auto &[Path, Stripe] : FStripes) {
+        if (!Stripe)
+            continue;
+        // Unbinding clears an address's form: every binding chooses it again.
+        if (auto *Address = dynamic_cast<TvkAddress *>(Stripe.data()); Address && !Address->TypeIsSet())
+            Address->SetAddressType(Address->GetAddressType());
+        Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+    }
     if (Kind == dtChange || FShape.Registration == TRegistrationForm::None)
         BindChangeOnly(FBindings, ChildOf(Entry, QString::fromUtf16(SVáltozásIdőpontjaElement)), GetTörölve(),
                        ChangeOnly);

@@ -62,8 +62,21 @@ void TvkLORepeatStripeContainer::SetNodeHandler(IvkXMLHandlerComponent *Value)
     if (!Value || !FNamedSequence || !FFirstChild || FNamedSequence->Count() == 0)
         return;
     FFirstChild->SetNodeHandler(FNamedSequence->Items(0));
-    while (RepeatStripes.size() < FNamedSequence->Count())
-        ContinueStripe(LastChild(), FNamedSequence->Items(static_cast<int>(RepeatStripes.size())));
+    if (RepeatStripes.size() < FNamedSequence->Count()) {
+        // The rows of a long list are stacked and fitted once, not after each one.
+        FAddingRows = true;
+        try {
+            while (RepeatStripes.size() < FNamedSequence->Count())
+                ContinueStripe(LastChild(), FNamedSequence->Items(static_cast<int>(RepeatStripes.size())));
+        } catch (...) {
+            FAddingRows = false;
+            throw;
+        }
+        FAddingRows = false;
+        FitHeightToRows();
+        ArrangeSubStripes();
+        StripesChanged();
+    }
     UpdateButtons();
 }
 
@@ -100,6 +113,8 @@ void TvkLORepeatStripeContainer::InsertSubStripe(int Position, TvkLORepeatStripe
         AddSubStripe(SubStripe);
     }
     FFirstChild = RepeatStripes.first();
+    if (FAddingRows)
+        return;
     FitHeightToRows();
     ArrangeSubStripes();
     UpdateButtons();

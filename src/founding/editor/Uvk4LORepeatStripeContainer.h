@@ -77,6 +77,7 @@ private:
     Uvk4LOXML::TLOSequence *FNamedSequence = nullptr;
     bool FDeleteRequested = false;
     bool FButtonsVisible = true;
+    bool FAddingRows = false;
     TNotifyEvent FOnStripesChanged;
     QString FRSWarningNaming;
 };

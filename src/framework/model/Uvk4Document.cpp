@@ -2,6 +2,8 @@
 
 #include "framework/model/UDocUtils.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 
@@ -368,11 +370,14 @@ std::optional<QString> TvkDocument::GetNormalizedXML() const
         aside.push_back({element, parent, element.indexInParent()});
     }
     // An element inside another one that steps aside goes with it.
+    QSet<Node> asideElements;
+    asideElements.reserve(static_cast<qsizetype>(aside.size()));
+    for (const TAside &item : aside)
+        asideElements.insert(item.Element);
     std::erase_if(aside, [&](const TAside &Item) {
         for (Node up = Item.Parent; !up.isNull(); up = up.parent())
-            for (const TAside &other : aside)
-                if (other.Element == up)
-                    return true;
+            if (asideElements.contains(up))
+                return true;
         return false;
     });
     Node holder;

@@ -1,5 +1,7 @@
 #include "Uvk4CheckBox.h"
 
+#include "UImageMemo.h"
+
 #include <QPainter>
 
 namespace {
@@ -146,7 +148,9 @@ TColor TvkCheckBox::FaceColor() const
     return FAppearance.FColorDisabled;
 }
 
-QImage TvkCheckBox::PaintCheckBox(TCheckBoxState State, TColor Face, int Size)
+namespace {
+
+QImage DrawCheckBox(TCheckBoxState State, TColor Face, int Size)
 {
     QImage Work(CWorkSize, CWorkSize, QImage::Format_ARGB32_Premultiplied);
     Work.fill(Qt::transparent);
@@ -164,6 +168,14 @@ QImage TvkCheckBox::PaintCheckBox(TCheckBoxState State, TColor Face, int Size)
     }
     Painter.end();
     return ScaleBoxImage(Work, Size);
+}
+
+} // namespace
+
+QImage TvkCheckBox::PaintCheckBox(TCheckBoxState State, TColor Face, int Size)
+{
+    static TImageMemo<TCheckBoxState, TColor, int> Drawn(DrawCheckBox);
+    return Drawn(State, Face, Size);
 }
 
 void TvkCheckBox::RenderBox()

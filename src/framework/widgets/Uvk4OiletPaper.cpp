@@ -106,12 +106,11 @@ void TOiletPaper::AlignPaper()
     if (!FAlignmentEnabled)
         return;
     Prune();
-    // Only the viewport's own switch is put back: while a parent has its updates
-    // off (a page control switching pages does so while it shows the new page),
-    // updatesEnabled() reads false, and writing that back would keep the paper
-    // from ever painting again.
-    const bool Updates = !viewport()->testAttribute(Qt::WA_ForceUpdatesDisabled);
-    viewport()->setUpdatesEnabled(false);
+    // No repaint is suspended here: the moves are painted together when the
+    // event loop next paints. Suspending them would walk every control of every
+    // stripe (each row of a long list) at each alignment, and writing a switch
+    // back while a parent has its updates off (a page control showing a new
+    // page) would keep the paper from ever painting again.
     const int X = FPadding.Left + FBorderAroundPaper - HorzScrollPosition();
     int Y = FBorderAroundPaper + FPadding.Top;
     for (qsizetype I = 0; I < FStripes.size(); ++I) {
@@ -128,7 +127,6 @@ void TOiletPaper::AlignPaper()
     RepairStripePosition();
     FPaper->resize(FPaper->width(), Y + FPadding.Bottom);
     SizeBorder();
-    viewport()->setUpdatesEnabled(Updates);
 }
 
 int TOiletPaper::ScreenHeight() const

@@ -2,6 +2,8 @@
 
 #include "VclShape.h"
 
+#include <QScrollBar>
+
 TvkPaper::TvkPaper(QWidget *Parent) : TvkCustomPaper(Parent)
 {
     SetPaperColor(clWhite);
@@ -166,6 +168,46 @@ void TvkPaper::MaterializeDisplayed()
         PreviousFrame = Frame;
         Reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(Reference), DisplayedTopPositionOf(Reference)));
     }
+
+    // A page laid out for the first time may differ in height from the size
+    // it stood in with; the pages below follow it, and a page above the view
+    // keeps what is on the screen in place.
+    bool Moved = false;
+    int GrowthAboveView = 0;
+    for (int I = 0; I < FDisplayedStripeReferenceObjectList.Count(); ++I) {
+        TStripeReference *Reference = FDisplayedStripeReferenceObjectList.Items(I);
+        int Index = FStripeReferenceList.BinarySearchIndexOf(Reference);
+        if (Index < 0)
+            Index = FStripeReferenceList.IndexOf(Reference);
+        if (Index < 0 || Index + 1 >= FStripeReferenceList.Count())
+            continue;
+        const int Growth = Reference->GetPosition().y() + Reference->GetSize().height()
+            - FStripeReferenceList.Items(Index + 1)->GetPosition().y();
+        if (Growth == 0)
+            continue;
+        if (DisplayedTopPositionOf(Reference) < 0)
+            GrowthAboveView += Growth;
+        FStripeReferenceList.AlignElementsBelow(Index);
+        Moved = true;
+    }
+    if (!Moved)
+        return;
+    SetPaperHeight(TotalStripeHeight() + GetPadding().Top + GetPadding().Bottom);
+    if (GrowthAboveView != 0)
+        verticalScrollBar()->setValue(VertScrollPosition() + GrowthAboveView);
+    PlacePaperVertically();
+    PlaceShadows();
+    // The window is collected and placed again; a round moves pages only
+    // after one more was laid out, and the depth is bounded all the same.
+    static int Depth = 0;
+    if (Depth < 16) {
+        ++Depth;
+        struct TLeave
+        {
+            ~TLeave() { --Depth; }
+        } Leave;
+        ArrangeOnce();
+    }
 }
 
 void TvkPaper::ReleaseStripe(TStripeReference *Reference)
@@ -176,6 +218,12 @@ void TvkPaper::ReleaseStripe(TStripeReference *Reference)
     Stripe->hide();
     if (FFocusedStripeReferences.Contains(Reference) || !Stripe->Unassignable())
         return;
+    PoolStripe(Reference);
+}
+
+void TvkPaper::PoolStripe(TStripeReference *Reference)
+{
+    TvkStripe *Stripe = Reference->GetStripe();
     Reference->BackupStripe();
     Stripe->UnassignControls();
     FStripeReferenceList.DereferenceStripe(Stripe);
@@ -240,6 +288,18 @@ TStripeReference *TvkPaper::InsertStripeReferenceOfClassAfter(TvkStripeClass Str
     if (ConsolidateAfterAppend)
         ReleaseStripe(Reference);
     ArrangeDisplayedStripes();
+    return Reference;
+}
+
+TStripeReference *TvkPaper::InsertUnseenStripeReferenceAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
+                                                             IvkXMLHandlerComponent *NodeHandler)
+{
+    if (FStripeReferenceList.BinarySearchIndexOf(AfterStripe) < 0)
+        return nullptr;
+    TStripeReference *Reference = CreateStripeReference(GetPooledStripe(StripeClass, NodeHandler));
+    FStripeReferenceList.InsertAfter(AfterStripe, Reference);
+    Reference->GetStripe()->hide();
+    PoolStripe(Reference);
     return Reference;
 }
 

@@ -52,6 +52,12 @@ public:
     // AfterStripe is not on the paper.
     TStripeReference *InsertStripeReferenceOfClassAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
                                                         IvkXMLHandlerComponent *NodeHandler, bool ConsolidateAfterAppend);
+    // A new page right after AfterStripe for a document being built: its frame
+    // is bound once, so that the model is settled as binding settles it, and
+    // measured, then unbound and pooled whatever its class. The page gets a
+    // frame again when it is first seen. Nil when AfterStripe is not on the paper.
+    TStripeReference *InsertUnseenStripeReferenceAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
+                                                       IvkXMLHandlerComponent *NodeHandler);
     TvkStripe *InsertStripeOfClassAfter(TvkStripeClass StripeClass, TStripeReference *AfterStripe,
                                         IvkXMLHandlerComponent *NodeHandler, bool ConsolidateAfterInsert);
     TvkStripe *InsertStripeOfClassAfter(TvkStripeClass StripeClass, TvkStripe *AfterStripe,
@@ -84,6 +90,8 @@ public:
 
 protected:
     void ReleaseStripe(TStripeReference *Reference);
+    // Backs Reference up, unbinds its frame and gives it back to the pool.
+    void PoolStripe(TStripeReference *Reference);
     TvkStripe *GetPooledStripe(TvkStripeClass StripeClass, IvkXMLHandlerComponent *NodeHandler);
     TStripeReference *CreateStripeReference(TvkStripe *Stripe);
 

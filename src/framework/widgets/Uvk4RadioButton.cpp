@@ -1,5 +1,7 @@
 #include "Uvk4RadioButton.h"
 
+#include "UImageMemo.h"
+
 #include <QPainter>
 
 namespace {
@@ -53,7 +55,9 @@ void TvkRadioButton::SetTxtChecked(const QString &Value)
     TCRBase::SetTxtChecked(Value);
 }
 
-QImage TvkRadioButton::PaintRadioButton(bool Checked, TColor Background, TColor Face, int Size)
+namespace {
+
+QImage DrawRadioButton(bool Checked, TColor Background, TColor Face, int Size)
 {
     QImage Work(CWorkSize, CWorkSize, QImage::Format_ARGB32_Premultiplied);
     Work.fill(ColorToQColor(Background));
@@ -71,6 +75,14 @@ QImage TvkRadioButton::PaintRadioButton(bool Checked, TColor Background, TColor 
     Painter.drawEllipse(QPointF(64, 64), 19, 19);
     Painter.end();
     return ScaleBoxImage(Work, Size);
+}
+
+} // namespace
+
+QImage TvkRadioButton::PaintRadioButton(bool Checked, TColor Background, TColor Face, int Size)
+{
+    static TImageMemo<bool, TColor, TColor, int> Drawn(DrawRadioButton);
+    return Drawn(Checked, Background, Face, Size);
 }
 
 void TvkRadioButton::RenderBox()

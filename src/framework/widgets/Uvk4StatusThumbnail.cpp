@@ -3,6 +3,7 @@
 #include "EventGuard.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -107,7 +108,17 @@ QImage RenderedIcon(const QImage &Source, QSize Size)
 {
     if (Source.isNull() || Size.isEmpty())
         return QImage();
-    return Source.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The sources are the few state and info pictures: each size is scaled once.
+    static QHash<std::pair<qint64, quint32>, QImage> Scaled;
+    const std::pair<qint64, quint32> Key{Source.cacheKey(),
+                                         (quint32(Size.width()) << 16) | (quint32(Size.height()) & 0xffff)};
+    if (const auto It = Scaled.constFind(Key); It != Scaled.cend())
+        return *It;
+    const QImage Image = Source.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (Scaled.size() >= 512)
+        Scaled.clear();
+    Scaled.insert(Key, Image);
+    return Image;
 }
 
 TvkStatusThumbnail::TvkStatusThumbnail(QWidget *Parent) : QWidget(Parent)

@@ -3,6 +3,7 @@
 #include "EventGuard.h"
 #include "Uvk4Common.h"
 #include "Uvk4ComponentPrinter.h"
+#include "Uvk4CustomPaper.h"
 #include "Uvk4OiletPaper.h"
 
 #include <QApplication>
@@ -153,8 +154,11 @@ void TvkStripe::IncreaseHeightBy(int IncreaseBy)
 {
     QWidget *Parent = parentWidget();
     // Touching the stripe's bottom edge counts as below it, so a block stacked
-    // right under it moves too instead of being overlapped.
-    if (Parent)
+    // right under it moves too instead of being overlapped. On the court-form
+    // paper a frame that stands for no page (one being bound before its page
+    // is made, or one back in the pool) moves no page.
+    auto *Paper = Parent ? qobject_cast<TvkCustomPaper *>(Parent->parentWidget()) : nullptr;
+    if (Parent && !(Paper && Paper->viewport() == Parent && !FOnStripeAlignment))
         MoveControlsBelow(Parent, y() + height(), IncreaseBy, this);
     resize(width(), height() + IncreaseBy);
     if (auto *ParentStripe = qobject_cast<TvkStripe *>(Parent))

@@ -7,7 +7,10 @@
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4AltPages1.h"
 #include "courtform/editor/Uvk4CegfPages.h"
+#include "courtform/model/URequestSamples.h"
+#include "courtform/model/Uvk4XMLRequests.h"
 #include "support/LayoutChecks.h"
+#include "support/PdfSheets.h"
 #include "support/ScriptedPresenter.h"
 #include "PrintTestSupport.h"
 
@@ -589,6 +592,240 @@ TEST(Continuation, LoadedEntriesGetAPageEachAndOneItem)
     Page->GetContinueCheckbox()->SetChecked(false);
     EXPECT_EQ(PagesOfClass(*Window, TvkAlt13::StaticStripeClass()), 1);
     EXPECT_EQ(Window->CégbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->GetAlrovatok().size(), 1);
+}
+
+// --- a large request
+
+namespace {
+
+// A registration of a limited company with about Count members, activities,
+// representatives and sites, written to Dir as the benchmarks write it.
+// With AllFields every repeatable rovat gets entries whose person, address,
+// date and text fields hold samples, and the validation states are mixed.
+QString WriteLargeRequest(const QTemporaryDir &Dir, int Count, bool AllFields = false)
+{
+    std::unique_ptr<TvkDocument> Document(Uvk4XMLGenerator::NewCourtFormRequest(dtRegistration, 7));
+    auto *Request = dynamic_cast<Uvk4XMLGenerator::TCégbejegyzésiKérelem *>(
+        Document->GetHandler(Document->GetXMLDocument()->documentElement().firstChild()));
+    if (AllFields)
+        URequestSamples::GenerateAllFields(*Document, Request, Count);
+    else
+        URequestSamples::GenerateRealistic(*Document, Request, Count);
+    vk::xml::DocumentPtr Clean;
+    EXPECT_TRUE(Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean));
+    const QString Path = Dir.filePath(u"large.xml"_s);
+    EXPECT_TRUE(Clean->saveToFile(Path).isEmpty());
+    return Path;
+}
+
+// Every shown page starts where the one above it ends when that one is shown
+// too, and every placed frame stands where its page is.
+void ExpectPagesWithoutGaps(TvkPaper &Paper)
+{
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    const TStripeReferenceObjectList &Shown = Paper.GetDisplayedStripeReferences();
+    for (int I = 1; I < List.Count(); ++I) {
+        const TStripeReference *Above = List.Items(I - 1);
+        if (!Shown.Contains(Above) || !Shown.Contains(List.Items(I)))
+            continue;
+        ASSERT_EQ(List.Items(I)->GetPosition().y(), Above->GetPosition().y() + Above->GetSize().height())
+            << "page " << I;
+    }
+    QHash<const TvkStripe *, int> Owners;
+    for (int I = 0; I < List.Count(); ++I)
+        if (const TvkStripe *Frame = List.Items(I)->GetStripe()) {
+            ASSERT_FALSE(Owners.contains(Frame)) << "pages " << Owners.value(Frame) << " and " << I << " share a frame";
+            Owners.insert(Frame, I);
+        }
+    for (int I = 0; I < Shown.Count(); ++I) {
+        const TStripeReference *Reference = Shown.Items(I);
+        ASSERT_NE(Reference->GetStripe(), nullptr);
+        const int MarginTop = Reference->GetAlignWithMargins() ? Reference->GetMargins().Top : 0;
+        EXPECT_EQ(Reference->GetStripe()->y(), Paper.DisplayedTopPositionOf(Reference) + MarginTop)
+            << "page " << List.IndexOf(Reference);
+    }
+}
+
+int FramedPages(TvkPaper &Paper)
+{
+    int Count = 0;
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    for (int I = 0; I < List.Count(); ++I)
+        Count += List.Items(I)->GetStripe() ? 1 : 0;
+    return Count;
+}
+
+std::unique_ptr<TvkVisualFirmDoc> OpenLarge(const QString &Path)
+{
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1400, 900);
+    Window->show();
+    EXPECT_TRUE(Window->OpenFile(Path));
+    QApplication::processEvents();
+    return Window;
+}
+
+void Press(TvkPaper &Paper, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QKeyEvent Event(QEvent::KeyRelease, Key, Modifiers);
+    QApplication::sendEvent(Paper.viewport(), &Event);
+}
+
+struct TRequestReading
+{
+    TvkState State;
+    QString Hint;
+    QList<int> Images;
+    bool operator==(const TRequestReading &) const = default;
+};
+
+TRequestReading ReadingOf(TvkVisualFirmDoc &Window)
+{
+    IvkXMLHandlerComponent *Root = Window.GetvkDocument()->GetDocumentElementHandler();
+    TRequestReading Result{Root->GetState(), Root->GetStateString(), {}};
+    for (const auto &Item : Window.PageListItems())
+        Result.Images.append(Item.ImageIndex);
+    return Result;
+}
+
+// Every element and attribute in a warning or error state, with its hint.
+void CollectProblems(TvkDocument &Document, const vk::xml::Node &Element, const QString &Path, QStringList &Out)
+{
+    const QString Here = Path + u'/' + Element.localName();
+    const auto Report = [&Out](const QString &Where, TvkNodeHandler *Handler) {
+        const TvkState State = Handler->GetState();
+        if (State == vksWarning || State == vksError)
+            Out << Where + u' ' + QString::number(int(State)) + u' ' + Handler->GetStateString();
+    };
+    if (TvkNodeHandler *Handler = Document.GetHandler(Element))
+        Report(Here, Handler);
+    for (int I = 0; I < Element.attributeCount(); ++I)
+        if (TvkNodeHandler *Handler = Document.GetHandler(Element.attributeAt(I)))
+            Report(Here + u"/@"_s + Element.attributeAt(I).localName(), Handler);
+    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling())
+        if (Child.isElement())
+            CollectProblems(Document, Child, Here, Out);
+}
+
+// What a lawyer gets out of an opened request: its validation, the file a
+// save writes and the text of every printed sheet.
+struct TRequestOutput
+{
+    TRequestReading Reading;
+    QStringList Problems;
+    QByteArray Saved; // without comments: the file history carries the time
+    QStringList Sheets;
+};
+
+TRequestOutput OutputOf(TvkVisualFirmDoc &Window, const QTemporaryDir &Dir, const QString &Name)
+{
+    TRequestOutput Result;
+    Result.Reading = ReadingOf(Window);
+    TvkDocument &Document = *Window.GetvkDocument();
+    CollectProblems(Document, Document.GetXMLDocument()->documentElement(), QString(), Result.Problems);
+    {
+        vktest::ScriptedPresenter Presenter;
+        if (Window.GetvkDocument()->GetDocumentElementHandler()->GetState() >= vksWarning)
+            Presenter.expect(Msg(SConfirmFaultyDocument), vk::Ok);
+        TSaveTo Chooser(Dir.filePath(Name + u".xml"_s));
+        EXPECT_TRUE(Window.SaveFileAs());
+        static const QRegularExpression Comment(u"<!--.*?-->"_s, QRegularExpression::DotMatchesEverythingOption);
+        Result.Saved = QString::fromUtf8(ReadAll(Dir.filePath(Name + u".xml"_s))).remove(Comment).toUtf8();
+    }
+    // Printing last: it lays out and binds a print frame for every page.
+    const QString Pdf = Dir.filePath(Name + u".pdf"_s);
+    {
+        vk::PdfFileTarget Sheets(Pdf, 150);
+        printtest::TPrintRun Run([](TfrmPrintPageChoice &Dialog) { Dialog.BitBtn1Click(); }, &Sheets);
+        Window.Print(false);
+    }
+    const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf);
+    EXPECT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    Result.Sheets = Read.Sheets;
+    return Result;
+}
+
+} // namespace
+
+TEST(LargeRequest, PagesNotSeenValidateSaveAndPrintAsSeenOnes)
+{
+    QTemporaryDir Dir;
+    const QString Path = WriteLargeRequest(Dir, 100, true);
+    auto Unseen = OpenLarge(Path);
+    ASSERT_LT(FramedPages(*Unseen->GetPaper()), Unseen->GetPaper()->GetStripeReferenceList().Count());
+    const TRequestOutput FromUnseen = OutputOf(*Unseen, Dir, u"unseen"_s);
+    Unseen.reset();
+
+    auto Seen = OpenLarge(Path);
+    TvkPaper &Paper = *Seen->GetPaper();
+    int Steps = 0;
+    for (int Before = -1; Paper.VertScrollPosition() != Before; ++Steps) {
+        Before = Paper.VertScrollPosition();
+        Press(Paper, Qt::Key_PageDown);
+    }
+    ASSERT_GT(Steps, 10);
+    const TRequestOutput FromSeen = OutputOf(*Seen, Dir, u"seen"_s);
+
+    // The sample entries leave some fields in error: the comparison is not of two empty lists.
+    EXPECT_FALSE(FromSeen.Problems.isEmpty());
+    EXPECT_EQ(FromUnseen.Reading, FromSeen.Reading);
+    EXPECT_EQ(FromUnseen.Problems.join(u'\n').toStdString(), FromSeen.Problems.join(u'\n').toStdString());
+    EXPECT_EQ(FromUnseen.Saved.toStdString(), FromSeen.Saved.toStdString());
+    EXPECT_GT(FromSeen.Sheets.size(), 20);
+    EXPECT_EQ(FromUnseen.Sheets.join(u'\f').toStdString(), FromSeen.Sheets.join(u'\f').toStdString());
+}
+
+TEST(LargeRequest, PagesGetFramesWhenSeenAndMoveThePagesBelow)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenLarge(WriteLargeRequest(Dir, 300));
+    TvkPaper &Paper = *Window->GetPaper();
+    ASSERT_GT(Paper.GetStripeReferenceList().Count(), 300);
+    // The entries' pages far below the view have no frame yet (the pages of
+    // the data sheet and each rovat's first page keep theirs).
+    EXPECT_LT(FramedPages(Paper), 100);
+    ExpectPagesWithoutGaps(Paper);
+    const TRequestReading Opened = ReadingOf(*Window);
+
+    // Paging down lays every page out once; the pages below a page that
+    // turned out taller or shorter than assumed move with it.
+    int Steps = 0;
+    for (;; ++Steps) {
+        const int Before = Paper.VertScrollPosition();
+        Press(Paper, Qt::Key_PageDown);
+        ASSERT_NO_FATAL_FAILURE(ExpectPagesWithoutGaps(Paper)) << "step " << Steps;
+        if (Paper.VertScrollPosition() == Before)
+            break;
+    }
+    EXPECT_GT(Steps, 50);
+    // Every page has been bound by now: the request reads as it did at opening.
+    EXPECT_EQ(ReadingOf(*Window), Opened);
+}
+
+TEST(LargeRequest, PagingUpIntoUnseenPagesMovesTheScreenByOneStep)
+{
+    QTemporaryDir Dir;
+    auto Window = OpenLarge(WriteLargeRequest(Dir, 300));
+    TvkPaper &Paper = *Window->GetPaper();
+    const TRequestReading Opened = ReadingOf(*Window);
+    Press(Paper, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesWithoutGaps(Paper));
+    const int Step = Window->height() * 3 / 4;
+    int Steps = 0;
+    while (Paper.VertScrollPosition() > 2 * Step) {
+        // A page on the screen keeps its place relative to the paper while the
+        // pages above it get their frames.
+        const int First = Paper.FirstDisplayedIndex();
+        ASSERT_GE(First, 0);
+        const TStripeReference *Shown = Paper.GetStripeReferenceList().Items(First);
+        const int TopBefore = Paper.DisplayedTopPositionOf(Shown);
+        Press(Paper, Qt::Key_PageUp);
+        ASSERT_EQ(Paper.DisplayedTopPositionOf(Shown), TopBefore + Step) << "step " << Steps;
+        ASSERT_NO_FATAL_FAILURE(ExpectPagesWithoutGaps(Paper));
+        ++Steps;
+    }
+    EXPECT_GT(Steps, 50);
+    EXPECT_EQ(ReadingOf(*Window), Opened);
 }
 
 // --- paging and the reminder
