@@ -6,6 +6,8 @@
 
 #include "VkBench.h"
 
+#include "framework/widgets/UPaperPaging.h"
+
 #include "contract/editor/ContractEditorRegistry.h"
 #include "contract/editor/UVisualSZMDoc.h"
 
@@ -110,18 +112,9 @@ int CmdWindow(const QStringList &Args)
     if (!OpenTimed(*Window, Args[0], OpenMs))
         return 1;
     TOiletPaper *Paper = Window->Paper();
-    int Steps = 0;
     QElapsedTimer Timer;
     Timer.start();
-    for (;;) {
-        const int Before = Paper->VertScrollPosition();
-        QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(Paper->viewport(), &PageDown);
-        QApplication::processEvents();
-        if (Paper->VertScrollPosition() == Before)
-            break;
-        ++Steps;
-    }
+    const int Steps = PageDownToEnd(*Paper);
     const qint64 PagingMs = Timer.elapsed();
     Out(QStringLiteral("open-ms: %1").arg(OpenMs));
     Out(QStringLiteral("chapters: %1").arg(Window->ChapterItems().size()));

@@ -159,18 +159,20 @@ int CmdGenerate(const QStringList &Arguments)
 {
     QStringList Args = Arguments;
     const bool allFields = Args.removeAll(QStringLiteral("--all-fields")) > 0;
+    std::optional<TDocumentType> kind = dtRegistration;
+    if (const qsizetype at = Args.indexOf(QStringLiteral("--kind")); at >= 0) {
+        kind = ParseKind(Args.value(at + 1));
+        Args.remove(at, std::min<qsizetype>(2, Args.size() - at));
+    }
     const auto form = ParseForm(Args.value(0));
     bool ok = false;
     const int count = Args.value(1).toInt(&ok);
-    if (!form || !ok || count < 0 || Args.size() != 3)
+    if (!form || !kind || !ok || count < 0 || Args.size() != 3)
         return Usage();
-    std::unique_ptr<TvkDocument> document(NewCourtFormRequest(dtRegistration, *form));
-    auto *request = dynamic_cast<TCégbejegyzésiKérelem *>(
-        document->GetHandler(document->GetXMLDocument()->documentElement().firstChild()));
-    if (allFields)
-        GenerateAllFields(*document, request, count);
-    else
-        GenerateRealistic(*document, request, count);
+    // A registration or change needs its company form (form 0: none chosen yet).
+    if (*form == 0 && *kind != dtReservation)
+        return Fail(QStringLiteral("FORM must be 1..22: a request without a company form is never valid"));
+    std::unique_ptr<TvkDocument> document = GenerateRequest(*kind, *form, count, allFields);
     const QString error = WriteClean(*document, Args.at(2));
     return error.isEmpty() ? 0 : Fail(error);
 }
@@ -181,5 +183,5 @@ VKBENCH_VERB("new", "new FORM KIND OUT  an empty request's clean copy (FORM 0..2
 VKBENCH_VERB("open", "open FILE  load, bind and validate a request", CmdOpen);
 VKBENCH_VERB("clean", "clean FILE OUT  a request's clean copy", CmdClean);
 VKBENCH_VERB("problems", "problems FILE  every element in a warning or error state", CmdProblems);
-VKBENCH_VERB("generate", "generate [--all-fields] FORM N OUT  a registration with about N entries, realistic or every field filled",
+VKBENCH_VERB("generate", "generate [--all-fields] [--kind KIND] FORM N OUT  a request (FORM 1..22; KIND registration by default) with about N entries, realistic or every field filled",
              CmdGenerate);

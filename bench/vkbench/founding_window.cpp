@@ -7,6 +7,8 @@
 
 #include "VkBench.h"
 
+#include "framework/widgets/UPaperPaging.h"
+
 #include "founding/editor/UVisualLODoc.h"
 
 #include "framework/widgets/Uvk4OiletPaper.h"
@@ -139,17 +141,8 @@ int CmdWindow(const QStringList &Args)
     const qint64 OpenMs = Timer.elapsed();
     Window->HandleEvents(true);
     TOiletPaper *Paper = Window->OiletPaperLO;
-    int Steps = 0;
     Timer.restart();
-    for (;;) {
-        const int Before = Paper->VertScrollPosition();
-        QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(Paper->viewport(), &PageDown);
-        QApplication::processEvents();
-        if (Paper->VertScrollPosition() == Before)
-            break;
-        ++Steps;
-    }
+    const int Steps = PageDownToEnd(*Paper);
     const qint64 PagingMs = Timer.elapsed();
     Window->HandleEvents(false);
     Out(QStringLiteral("open-ms: %1").arg(OpenMs));

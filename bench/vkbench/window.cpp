@@ -10,6 +10,7 @@
 #include "courtform/editor/UVisualFirmDoc.h"
 
 #include "framework/widgets/PrintTarget.h"
+#include "framework/widgets/UPaperPaging.h"
 #include "framework/widgets/UPrinting.h"
 
 #include "platform/MessagePresenter.h"
@@ -36,9 +37,13 @@ public:
     {
         Fail(OneLine(Request.text));
         ++Shown;
+        // A user who goes on: Yes or OK where the question offers it.
+        if (Confirm && (Request.buttons & (vk::Yes | vk::Ok)))
+            return (Request.buttons & vk::Yes) ? vk::Yes : vk::Ok;
         return Request.defaultButton;
     }
     int Shown = 0;
+    bool Confirm = false;
 
 private:
     vk::MessagePresenter *FPrevious;
@@ -144,21 +149,16 @@ int CmdWindow(const QStringList &Args)
     QApplication::processEvents();
     const qint64 OpenMs = Timer.elapsed();
     TvkPaper *Paper = Window->GetPaper();
-    int Steps = 0;
+    // A step's time runs from one call to the next: the first call comes
+    // before the first press.
     QList<qint64> StepNs;
     QElapsedTimer StepTimer;
     Timer.restart();
-    for (;;) {
-        const int Before = Paper->VertScrollPosition();
+    const int Steps = PageDownToEnd(*Paper, [&](QWidget *) {
+        if (StepTimer.isValid())
+            StepNs.append(StepTimer.nsecsElapsed());
         StepTimer.start();
-        QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(Paper->viewport(), &PageDown);
-        QApplication::processEvents();
-        if (Paper->VertScrollPosition() == Before)
-            break;
-        StepNs.append(StepTimer.nsecsElapsed());
-        ++Steps;
-    }
+    });
     const qint64 PagingMs = Timer.elapsed();
     std::sort(StepNs.begin(), StepNs.end());
     const double MedianMs = StepNs.isEmpty() ? 0.0 : StepNs[StepNs.size() / 2] / 1e6;
@@ -168,6 +168,36 @@ int CmdWindow(const QStringList &Args)
     Out(QStringLiteral("step-ms: %1").arg(Steps > 0 ? double(PagingMs) / Steps : 0.0, 0, 'f', 2));
     Out(QStringLiteral("step-median-ms: %1").arg(MedianMs, 0, 'f', 2));
     Out(QStringLiteral("peak-rss-kib: %1").arg(PeakRssKiB()));
+    return 0;
+}
+
+// Opens FILE, pages through it as a user would and saves it through Save As
+// to OUT, confirming the question about a faulty document.
+int CmdSave(const QStringList &Args)
+{
+    if (Args.size() != 2)
+        return Usage();
+    TStderrPresenter Presenter;
+    Presenter.Confirm = true;
+    auto Window = NewWindow();
+    Window->show();
+    if (!Window->OpenFile(Args[0]))
+        return 1;
+    const int Steps = PageDownToEnd(*Window->GetPaper());
+    const QString Target = Args[1];
+    TvkVisualFirmDoc::SetSaveFileChooser([Target](QWidget *, const QString &) { return Target; });
+    QElapsedTimer Timer;
+    Timer.start();
+    const bool Saved = Window->SaveFileAs();
+    const qint64 Ms = Timer.elapsed();
+    TvkVisualFirmDoc::SetSaveFileChooser({});
+    if (!Saved)
+        return 1;
+    Out(QStringLiteral("saved: %1").arg(Target));
+    Out(QStringLiteral("steps: %1").arg(Steps));
+    Out(QStringLiteral("save-ms: %1").arg(Ms));
+    for (const QString &Line : Window->GetHistory())
+        Out(QStringLiteral("history: %1").arg(OneLine(Line)));
     return 0;
 }
 
@@ -213,4 +243,5 @@ int CmdPrint(const QStringList &Args)
 
 VKBENCH_VERB("pages", "pages FORM KIND  a new request's pages in paper order: class, group, item caption", CmdPages);
 VKBENCH_VERB("window", "window FILE  the court-form window opens FILE and pages down to its end", CmdWindow);
+VKBENCH_VERB("save", "save FILE OUT  the court-form window opens FILE, pages through it and saves it to OUT as Save As does; prints the file history", CmdSave);
 VKBENCH_VERB("print", "print FILE OUT.pdf [--vat-only]  every page (or the VAT declaration) to a PDF file", CmdPrint);

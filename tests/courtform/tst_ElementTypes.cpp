@@ -196,15 +196,24 @@ TEST(TagoltCím, RecordRoundTripAndClear)
     EXPECT_FALSE(cím->Clear());
 }
 
-TEST(TagoltCím, HungarianOnlyAddressDropsAStoredCountry)
+// The address stripe sets the switch when it shows a Hungarian-only address:
+// the country code the file holds stays as it is, and "HU" is looked up as a
+// Hungarian address while a foreign code is not.
+TEST(TagoltCím, HungarianOnlyAddressKeepsAStoredCountry)
 {
-    TTestDocument doc(dtRegistration);
-    TTagoltCím *cím = doc.Build<TTagoltCím>(QStringLiteral("TagoltCím"));
-    FillAddress(cím, QStringLiteral("AT"), QStringLiteral("1011"), QStringLiteral("Szeged"));
-    EXPECT_EQ(StateOf(cím), OK()) << "a foreign address is not looked up";
-    cím->SetNoCountryCodeAllowed(true);
-    EXPECT_EQ(TextOf(cím->Ország), QString());
-    EXPECT_EQ(StateOf(cím), Warning(SIrszHelyNemEgyezik));
+    const std::pair<QString, TStateHint> Cases[] = {
+        {QStringLiteral("HU"), Warning(SIrszHelyNemEgyezik)},
+        {QStringLiteral("AT"), OK()},
+    };
+    for (const auto &[Country, State] : Cases) {
+        SCOPED_TRACE(Country.toStdString());
+        TTestDocument doc(dtRegistration);
+        TTagoltCím *cím = doc.Build<TTagoltCím>(QStringLiteral("TagoltCím"));
+        FillAddress(cím, Country, QStringLiteral("1011"), QStringLiteral("Szeged"));
+        cím->SetNoCountryCodeAllowed(true);
+        EXPECT_EQ(TextOf(cím->Ország), Country);
+        EXPECT_EQ(StateOf(cím), State);
+    }
 }
 
 TEST(TagoltCím, SwitchesTakeEffectOnAnAddressAlreadyJudged)

@@ -238,7 +238,9 @@ TEST_F(NodeHandlerTest, OptionalParentKeepsItsChildrensErrorsQuiet)
     EXPECT_FALSE(control.ErrorShown);
 }
 
-TEST_F(NodeHandlerTest, BindingANormalisingControlWritesBack)
+// Binding only shows the node's text: a control that would write it in
+// another form changes nothing until the user edits it.
+TEST_F(NodeHandlerTest, BindingANormalisingControlWritesNothing)
 {
     Load(QStringLiteral("<R><D>2024-3-5</D></R>"));
     int changes = 0;
@@ -256,15 +258,73 @@ TEST_F(NodeHandlerTest, BindingANormalisingControlWritesBack)
         return TryParseDateYMD(v, d) ? d.toString(Qt::ISODate) : v;
     };
     date->SetXMLInputControl(&control);
-    EXPECT_EQ(date->GetXMLNode().peekText(), QStringLiteral("2024-03-05"));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(control.Value, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(date->GetXMLNode().peekText(), QStringLiteral("2024-3-5"));
+    EXPECT_EQ(changes, 0);
     EXPECT_TRUE(date->GetXMLInput());
 
-    // A control that shows the value unchanged writes nothing.
-    MockControl plain;
-    date->SetXMLInputControl(&plain);
+    // Showing a new text of the node writes nothing either.
+    date->SetXMLNodeText(QStringLiteral("2024-4-6"));
+    EXPECT_EQ(control.Value, QStringLiteral("2024-04-06"));
+    EXPECT_EQ(date->GetXMLNode().peekText(), QStringLiteral("2024-4-6"));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(plain.Value, QStringLiteral("2024-03-05"));
+
+    // The user's edit writes.
+    control.Type(QStringLiteral("2024-05-07"));
+    EXPECT_EQ(date->GetXMLNode().peekText(), QStringLiteral("2024-05-07"));
+    EXPECT_EQ(changes, 2);
+}
+
+// A control that reports a change while it is being shown a value (a group
+// unchecking its members) writes nothing, also not through another handler
+// bound to it.
+TEST_F(NodeHandlerTest, AControlReportingWhileItIsShownAValueWritesNothing)
+{
+    Load(QStringLiteral("<R><A>9</A><B>9</B></R>"));
+    int position = 0;
+    auto *a = TvkParentedNodeHandler::Create(Root, QStringLiteral("A"), position);
+    auto *b = TvkParentedNodeHandler::Create(Root, QStringLiteral("B"), position);
+    MockControl control;
+    // Shown a value it has no choice for, the control falls back to its empty
+    // value and reports it, as an option group does.
+    control.Normalise = [&control](const QString &) {
+        control.Type(QString());
+        return QString();
+    };
+    b->SetXMLInputControl(&control);
+    a->SetXMLInputControl(&control);
+    EXPECT_EQ(a->GetXMLNode().peekText(), QStringLiteral("9"));
+    EXPECT_EQ(b->GetXMLNode().peekText(), QStringLiteral("9"));
+}
+
+// A document the program is building takes the value a control starts with
+// into an empty node (a group's wording for "nothing chosen"); a node with a
+// text, and every node of a document read from a file, is only shown.
+TEST_F(NodeHandlerTest, BindingFillsOnlyTheEmptyNodesOfANewDocument)
+{
+    struct Case
+    {
+        const char *Name;
+        bool New;
+        const char *Text;
+        const char *Stored;
+    };
+    const Case Cases[] = {
+        {"new, empty", true, "", "nothing chosen"},
+        {"new, with a text", true, "9", "9"},
+        {"read from a file, empty", false, "", ""},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Load(QStringLiteral("<R><A>%1</A></R>").arg(QLatin1String(C.Text)));
+        Document->SetNewDocument(C.New);
+        int position = 0;
+        auto *a = TvkParentedNodeHandler::Create(Root, QStringLiteral("A"), position);
+        MockControl control;
+        control.Normalise = [](const QString &Value) { return Value.isEmpty() ? QStringLiteral("nothing chosen") : Value; };
+        a->SetXMLInputControl(&control);
+        EXPECT_EQ(a->GetXMLNode().peekText(), QLatin1String(C.Stored));
+    }
 }
 
 TEST_F(NodeHandlerTest, ChangeSubscriberThatFailsIsDroppedAndTheChangeStands)

@@ -118,6 +118,7 @@ void TvkVisualSZMDoc::NewEmptyDocument(TvkSZMType Type)
     vk::xml::DocumentPtr XML = vk::xml::Document::create();
     SetUTF8Encoding(*XML);
     FvkDocument = new TvkDocument(XML);
+    FvkDocument->SetNewDocument(true);
     FSzerződésminta = InitContractTemplateDocument(FvkDocument, SZMFirmFormWord(Type));
     FvkDocument->SetTitle(QString::fromUtf16(SÚjSzerződésminta));
     FFileInfoNode = FindFileInfoNode(*XML);

@@ -449,6 +449,8 @@ void TvkCheckTextGroup::UncheckSiblings(TvkCheckText *Member)
 
 void TvkCheckTextGroup::CheckTextChanged()
 {
+    // The user's choice replaces the value the group could not show.
+    FValueNotShown.clear();
     TextChanged();
 }
 
@@ -462,8 +464,10 @@ QString TvkCheckTextGroup::GetXMLValue()
 
 void TvkCheckTextGroup::SetXMLValue(const QString &Value)
 {
+    bool Offered = Value.isEmpty() || Value == FTxtUnchecked;
     for (TvkCheckText *Member : Members()) {
         bool Wanted = Member->TxtChecked() == Value;
+        Offered = Offered || Wanted;
         if (Member->ForcedEmpty() && !FUseForcedEmpty)
             Wanted = Member->FChecked;
         if (Wanted != Member->FChecked) {
@@ -472,6 +476,12 @@ void TvkCheckTextGroup::SetXMLValue(const QString &Value)
             Member->update();
         }
     }
+    FValueNotShown = Offered ? QString() : Value;
+}
+
+QString TvkCheckTextGroup::GetValueNotShownHint() const
+{
+    return FValueNotShown.isEmpty() ? QString() : ValueNotOfferedHint(FValueNotShown);
 }
 
 void TvkCheckTextGroup::SetVáltozott(bool Value)

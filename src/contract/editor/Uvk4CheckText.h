@@ -7,6 +7,7 @@
 // set to one node handler as one input control: each member stands for one
 // XML value, no choice for the group's TxtUnchecked.
 
+#include "framework/model/UValueNotShown.h"
 #include "framework/widgets/Uvk4Common.h"
 
 #include <QFont>
@@ -132,7 +133,11 @@ private:
     bool FSettingVáltozott = false;
 };
 
-class TvkCheckTextGroup : public QObject, public TvkXMLInputControlBase, public IChangeTracker, public IPopupExtendable
+class TvkCheckTextGroup : public QObject,
+                          public TvkXMLInputControlBase,
+                          public IChangeTracker,
+                          public IPopupExtendable,
+                          public IValueNotShown
 {
     Q_OBJECT
 public:
@@ -163,7 +168,9 @@ public:
 
     void ShowXMLError(bool, const QString &) override {}
     QString GetXMLValue() override;
+    // A value no member has checks none and is kept by the node until the user chooses.
     void SetXMLValue(const QString &Value) override;
+    QString GetValueNotShownHint() const override;
     bool GetVáltozott() override { return FVáltozott; }
     void SetVáltozott(bool Value) override;
     bool GetExtendedPopup() override { return FExtendedPopup; }
@@ -171,6 +178,8 @@ public:
 
 private:
     QString FTxtUnchecked;
+    // The value last given that no member has; empty when there is none.
+    QString FValueNotShown;
     QList<QPointer<TvkCheckText>> FvkCheckTextList;
     bool FUseForcedEmpty = false;
     int FStoredNumberingWidth = 0;

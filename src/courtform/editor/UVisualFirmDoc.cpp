@@ -190,6 +190,7 @@ IvkXMLHandlerComponent *TvkVisualFirmDoc::RootHandler() const
 void TvkVisualFirmDoc::NewRequestXML(TDocumentType Kind, TFirmTypeID FirmTypeID)
 {
     FvkDocument = NewCourtFormRequest(Kind, Kind == dtReservation ? 0 : FirmTypeID);
+    FvkDocument->SetNewDocument(true);
     FvkDocument->SetXMLInputErrorsDisplayed(true);
     SetUTF8Encoding(*FvkDocument->GetXMLDocument());
     FFileInfoNode = FindFileInfoNode(*FvkDocument->GetXMLDocument());

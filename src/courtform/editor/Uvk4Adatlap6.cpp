@@ -561,11 +561,10 @@ void TvkAdatlap6::AssignControls()
             break;
         AppendEntry(Next);
     }
-    if (Count) {
-        if (TvkNodeHandler *Node = Count->NodeHandlerBehind())
-            Node->SetXMLNodeText(QString::number(CountFilledAttachments()));
-        Count->SetControlValueFromXML();
-    }
+    // Binding shows the count and writes nothing: the file's count stays until
+    // the user changes the attachments.
+    if (Count)
+        lblCount->SetXMLValue(QString::number(CountFilledAttachments()));
     SetSectionNodeHandler(List);
     List->StateChangeNotification(vkStatusThumbnail);
     UpdateHeight();

@@ -1,6 +1,7 @@
 #include "Uvk4CegfPages.h"
 
 #include "courtform/editor/Uvk4Address.h"
+#include "courtform/model/UChoiceTexts.h"
 #include "courtform/editor/Uvk4PotlapCommon.h"
 #include "courtform/editor/Uvk4KulfoldiVallalkozasMegbizott.h"
 #include "courtform/editor/Uvk4NemTermSzemely.h"
@@ -52,9 +53,9 @@ const QString SManagement = u"Az ügyvezetés típusa:"_s;
 const QString STransfer = u"A részvényátruházást az alapszabály korlátozza:"_s;
 const QString SShareholder = u"A részvényes adatai:"_s;
 const QString SShareholderVote = u"A részvényes szavazati jogának mértéke:"_s;
-const QString SVote50 = u"A szavazati jog mértéke meghaladja az 50%-ot"_s;
-const QString SVoteQualified = u"A szavazati jog mértéke minősített többségű befolyást biztosít"_s;
-const QString SVoteSole = u"A részvényes egyedüli részvényes"_s;
+const QString SVote50 = QString::fromUtf16(CVotingRightOver50);
+const QString SVoteQualified = QString::fromUtf16(CVotingRightQualified);
+const QString SVoteSole = QString::fromUtf16(CVotingRightSole);
 
 } // namespace
 

@@ -80,6 +80,15 @@ void WriteChangedTexts(const vk::xml::Node &Now, const vk::xml::Node &Shown, vk:
     }
 }
 
+// The date boxes hand their value to the node when read, in their own form
+// ("1970-01-02" for a stored "1970.01.02").
+void HandDatesToNodes(QWidget *Block)
+{
+    for (QWidget *child : Block->findChildren<QWidget *>())
+        if (auto *date = dynamic_cast<TvkDateSimple *>(child))
+            date->GetXMLValue();
+}
+
 // Every handler of the small document works out its state, so each bound
 // control shows its own error, not only the first one found.
 void QueryStates(TvkDocument &Document, const vk::xml::Node &Element)
@@ -161,6 +170,8 @@ void TvkClientBaseFormBase::ShowEntry(const vk::xml::Node &Node)
         throw;
     }
     FShownEntry = entry;
+    // Taken as the boxes give them back: a date the user leaves alone is no change.
+    HandDatesToNodes(FBlock);
     FShownTexts = DatabaseForm(entry);
     ShowUnboundFields(Node);
     const vk::xml::Node root = xml->documentElement();
@@ -175,11 +186,7 @@ void TvkClientBaseFormBase::WriteEntry(vk::xml::Node Node)
 {
     if (FShownEntry.isNull())
         return;
-    // The date boxes hand their value to the node when read.
-    for (QWidget *child : FBlock->findChildren<QWidget *>()) {
-        if (auto *date = dynamic_cast<TvkDateSimple *>(child))
-            date->GetXMLValue();
-    }
+    HandDatesToNodes(FBlock);
     WriteChangedTexts(DatabaseForm(FShownEntry)->documentElement(), FShownTexts->documentElement(), Node);
     WriteUnboundFields(Node);
 }

@@ -146,6 +146,14 @@ QPoint TvkPartyBlock::AgentSheetsAt() const
     return QPoint(vkKézbesítésiMegbízott->x(), vkKézbesítésiMegbízott->y() + vkKézbesítésiMegbízott->height());
 }
 
+namespace {
+
+// Set while the block shows the agent sheets because of what the opened file
+// holds, not because the user asked for them.
+bool g_ShowingWhatTheFileHolds = false;
+
+} // namespace
+
 void TvkPartyBlock::ShowAgentSheetsWhenNeeded()
 {
     if (!vkKézbesítésiMegbízott)
@@ -157,6 +165,11 @@ void TvkPartyBlock::ShowAgentSheetsWhenNeeded()
     if (!needed || vkKézbesítésiMegbízott->GetChecked())
         return;
     vkKézbesítésiMegbízott->SetCheckedNQ(true);
+    struct TShowing
+    {
+        TShowing() { g_ShowingWhatTheFileHolds = true; }
+        ~TShowing() { g_ShowingWhatTheFileHolds = false; }
+    } Showing;
     ShowAgentSheets();
 }
 
@@ -183,10 +196,14 @@ void TvkPartyBlock::ShowAgentSheets()
     }
     const QString message = QString::fromUtf16(SMegbízottNincsKitöltve);
     if (TKézbesítésiMegbízott *agent = AgentHandler(); agent && agentSheet) {
-        agent->SetMandatory(AgentAlwaysMandatory() || !first);
+        // Sheets shown for the minors a file holds leave an agent the file does
+        // not hold as it was: binding never adds an element to fill.
+        if (!g_ShowingWhatTheFileHolds || agent->Changed() || agent->GetMandatory()) {
+            agent->SetMandatory(AgentAlwaysMandatory() || !first);
+            if (IvkXMLHandlerComponent *parent = agent->ParentNode())
+                parent->ChildNodeChanged();
+        }
         agent->SetMandatoryMessage(message);
-        if (IvkXMLHandlerComponent *parent = agent->ParentNode())
-            parent->ChildNodeChanged();
         agentSheet->SetNodeHandler(agent);
     }
     TKiskorúKépviselője *minors = MinorsHandler();

@@ -1,7 +1,10 @@
 #include "URequestSamples.h"
 
+#include "UChoiceTexts.h"
+
 #include "Uvk4XMLRequests.h"
 
+#include "framework/model/UDocumentInformation.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/Uvk4TEAORList.h"
 
@@ -13,6 +16,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <optional>
 
 using namespace Uvk4XMLGenerator;
 
@@ -30,15 +34,48 @@ constexpr TSample CSamples[] = {
     {u"Irsz", u"1011"},           {u"Hely", u"Budapest"},      {u"Terület", u"Fő"},
     {u"Jelleg", u"utca"},         {u"Hsz", u"1"},              {u"Pénznem", u"HUF"},
     {u"Összeg", u"3000000"},      {u"Darab", u"10"},           {u"Névérték", u"100000"},
-    {u"TEÁOR25", u"6210"},        {u"Nyelv", u"angol"},        {u"SzavazatiJogMértéke", u"10"},
-    {u"MérlegfordulónapHónap", u"12"}, {u"MérlegfordulónapNap", u"31"},
+    {u"TEÁOR25", u"6210"},        {u"MérlegfordulónapHónap", u"12"}, {u"MérlegfordulónapNap", u"31"},
 };
+
+// The elements whose pages offer a choice, with the text of one choice: what
+// a user who ticks it writes (as a rule the option's caption).
+constexpr TSample CChoices[] = {
+    {u"SzavazatiJogMértéke", CVotingRightOver50},
+    {u"KépviseletMódja", u"önálló"},
+    {u"Korlátozás", u"nem"},
+    {u"RtÜgyvezetésTípusa", u"igazgatóság"},
+    {u"Típus", u"igazgatóság"},
+    {u"VízgazdálkodásiTársulatTípus", u"Vízitársulat"},
+    {u"ZálogjogosultVagyBizományos", u"zálogjogosult"},
+    {u"EgyéniCégTagja", u"Az egyéni cég tagja a cégtulajdonos"},
+    {u"VezetőTisztségviselő", u"ügyvezető"},
+    {u"Tisztségviselő", u"cégvezető"},
+    {u"Nyelv", u"angol"},
+    // Yes-or-no boxes.
+    {u"BizalmiVagyonkezelő", u"nem"},
+    {u"CímpéldányCsatolva", u"igen"},
+    {u"Fennmarad", u"igen"},
+    {u"KözvetlenKözleményAHonlapon", u"nem"},
+    {u"KözösKépviselő", u"nem"},
+    {u"MeghatározóAláíró", u"nem"},
+    {u"MunkavállalóKüldött", u"nem"},
+    {u"TovábbiakbanNemEgyszerűsített", u"nem"},
+};
+
+std::optional<QString> Lookup(const auto &Table, const QString &Element)
+{
+    for (const TSample &sample : Table)
+        if (Element == QString::fromUtf16(sample.Element))
+            return QString::fromUtf16(sample.Text);
+    return std::nullopt;
+}
 
 QString SampleFor(const QString &Element, int Number)
 {
-    for (const TSample &sample : CSamples)
-        if (Element == QString::fromUtf16(sample.Element))
-            return QString::fromUtf16(sample.Text);
+    if (std::optional<QString> choice = Lookup(CChoices, Element))
+        return *choice;
+    if (std::optional<QString> sample = Lookup(CSamples, Element))
+        return *sample;
     static const QRegularExpression date(QStringLiteral("(Időpontja|Dátuma|Ideje|Kelte|Kezdete|Vége|SzületésiIdő)$"));
     if (date.match(Element).hasMatch())
         return QStringLiteral("2020-01-%1").arg(1 + Number % 28, 2, 10, QLatin1Char('0'));
@@ -79,23 +116,22 @@ void FillLeaves(TvkDocument &Document, const vk::xml::Node &Element, int Number)
     }
 }
 
-QList<TRovat *> RepeatableRovats(TCégbejegyzésiKérelem *Request)
+QList<TRovat *> RepeatableRovats(TÁltalánosAdatokBase *General, TCégformátólFüggőAdatok *FirmData)
 {
     QList<TRovat *> rovats;
-    for (TRovat *rovat : Request->ÁltalánosAdatok->GetRovatok())
+    for (TRovat *rovat : General->GetRovatok())
         if (rovat->GetAlrovatClass())
             rovats << rovat;
-    for (TRovat *rovat : Request->CégformátólFüggőAdatok->GetRovatok())
+    for (TRovat *rovat : FirmData->GetRovatok())
         rovats << rovat;
     return rovats;
 }
 
-} // namespace
 
 // Every entry filled: what the request holds at most, states mixed.
-void GenerateAllFields(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
+void FillAllFields(TvkDocument &Document, TÁltalánosAdatokBase *General, TCégformátólFüggőAdatok *FirmData, int Count)
 {
-    const QList<TRovat *> rovats = RepeatableRovats(Request);
+    const QList<TRovat *> rovats = RepeatableRovats(General, FirmData);
     for (int made = 0; made < Count && !rovats.isEmpty(); ++made) {
         TRovat *rovat = rovats.at(made % rovats.size());
         // The first round fills the entry every rovat starts with.
@@ -103,6 +139,13 @@ void GenerateAllFields(TvkDocument &Document, TCégbejegyzésiKérelem *Request,
             rovat->ContinueLastAlrovat();
         FillLeaves(Document, rovat->GetAlrovatok().last()->GetXMLNode(), made);
     }
+}
+
+} // namespace
+
+void GenerateAllFields(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
+{
+    FillAllFields(Document, Request->ÁltalánosAdatok, Request->CégformátólFüggőAdatok, Count);
 }
 
 namespace {
@@ -285,34 +328,26 @@ private:
 
 } // namespace
 
-void GenerateRealistic(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
+namespace {
+
+// The applicant's and the lawyer's data on a data sheet.
+void FillSheetParties(TRealisticFiller &Fill, const vk::xml::Node &Sheet)
 {
-    TRealisticFiller fill(Document);
-    const vk::xml::Node request = Request->GetXMLNode();
-    const vk::xml::Node sheet = TRealisticFiller::At(request, QStringLiteral("Adatlap"));
-    fill.Put(sheet, QStringLiteral("KérelmezőAdatai/Név"), QStringLiteral("Példa Kereskedelmi Kft."));
-    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("KérelmezőAdatai/TagoltCím")), 1);
-    fill.Put(sheet, QStringLiteral("JogiKépviselőAdatai/Név"), QStringLiteral("dr. Kovács Péter ügyvéd"));
-    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("JogiKépviselőAdatai/TagoltCím")), 2);
-    fill.Put(sheet, QStringLiteral("JogiKépviselőAdatai/E-mail"), QStringLiteral("iroda@kovacs-ugyved.hu"));
-    fill.Put(sheet, QStringLiteral("Mellékletek/Melléklet/Megnevezés"), QStringLiteral("Társasági szerződés"));
-    fill.Put(sheet, QStringLiteral("ÁfaNyilatkozat/b-pont-1"), QStringLiteral("1"));
+    Fill.Put(Sheet, QStringLiteral("KérelmezőAdatai/Név"), QStringLiteral("Példa Kereskedelmi Kft."));
+    Fill.Address(TRealisticFiller::At(Sheet, QStringLiteral("KérelmezőAdatai/TagoltCím")), 1);
+    Fill.Put(Sheet, QStringLiteral("JogiKépviselőAdatai/Név"), QStringLiteral("dr. Kovács Péter ügyvéd"));
+    Fill.Address(TRealisticFiller::At(Sheet, QStringLiteral("JogiKépviselőAdatai/TagoltCím")), 2);
+    Fill.Put(Sheet, QStringLiteral("JogiKépviselőAdatai/E-mail"), QStringLiteral("iroda@kovacs-ugyved.hu"));
+}
 
-    const vk::xml::Node general = TRealisticFiller::At(request, QStringLiteral("ÁltalánosAdatok"));
-    fill.Put(general, QStringLiteral("Cégnév/Alrovat/Név"), QStringLiteral("Példa Kereskedelmi Korlátolt Felelősségű Társaság"));
-    fill.Address(TRealisticFiller::At(general, QStringLiteral("CégSzékhelye/Alrovat/TagoltCím")), 3);
-    fill.Put(general, QStringLiteral("AlapítóOkiratKelte/Alrovat/OkiratDátuma"), QStringLiteral("2024-03-15"));
-    fill.Activity(TRealisticFiller::At(general, QStringLiteral("CégTevékenységiKöre/Alrovat1")), 0);
-    fill.Put(general, QStringLiteral("JegyzettTőke/Alrovat/Összeg"), QStringLiteral("3000000"));
-    fill.Put(general, QStringLiteral("JegyzettTőke/Alrovat/Pénznem"), QStringLiteral("HUF"));
-    fill.Put(general, QStringLiteral("ElektronikusElérhetőség/Alrovat/ElektronikusKézbesítésiCím"),
-             QStringLiteral("peldakft@cegkapu.hu"));
-
-    // The lists a large company has: members first, then activities, representatives and sites.
-    TRovat *members = Request->CégformátólFüggőAdatok->GetRovatok().value(0);
-    TRovat *activities = Request->ÁltalánosAdatok->Rovat_09;
-    TRovat *representatives = Request->ÁltalánosAdatok->Rovat_13;
-    TRovat *sites = Request->ÁltalánosAdatok->Rovat_06;
+// The lists a large company has: members first, then activities,
+// representatives and sites; about Count entries in all.
+void FillLists(TRealisticFiller &Fill, TÁltalánosAdatokBase *General, TCégformátólFüggőAdatok *FirmData, int Count)
+{
+    TRovat *members = FirmData->GetRovatok().value(0);
+    TRovat *activities = General->RovatByNumber(QStringLiteral("9"));
+    TRovat *representatives = General->Rovat_13;
+    TRovat *sites = General->Rovat_06;
     struct TBulk
     {
         TRovat *Rovat;
@@ -320,10 +355,19 @@ void GenerateRealistic(TvkDocument &Document, TCégbejegyzésiKérelem *Request,
         bool Started = false;
     };
     TRovat *pledges = nullptr;
-    for (TRovat *rovat : Request->CégformátólFüggőAdatok->GetRovatok())
+    for (TRovat *rovat : FirmData->GetRovatok())
         if (rovat->GetXMLNode().localName().endsWith(QStringLiteral("Jelzálog")))
             pledges = rovat;
     TBulk bulk[] = {{members, 5}, {activities, 2}, {representatives, 2}, {sites, 1}, {pledges, 0}};
+    int memberCount = 0;
+    // The other person rovats a company form requires (a limited partnership's
+    // limited partner) get one resident person each.
+    for (TRovat *rovat : FirmData->GetRovatok()) {
+        if (rovat == members || rovat->GetAlrovatok().isEmpty() || rovat->GetState() != vksError)
+            continue;
+        const vk::xml::Node entry = rovat->GetAlrovatok().first()->GetXMLNode();
+        Fill.NaturalPerson(entry, Count + 1);
+    }
     for (int made = 0; made < Count;) {
         for (TBulk &b : bulk) {
             // A pledge on about one entry in two hundred.
@@ -337,26 +381,121 @@ void GenerateRealistic(TvkDocument &Document, TCégbejegyzésiKérelem *Request,
                 b.Started = true;
                 const vk::xml::Node entry = b.Rovat->GetAlrovatok().last()->GetXMLNode();
                 if (b.Rovat == activities) {
-                    fill.Activity(entry, made + 1);
+                    Fill.Activity(entry, made + 1);
                 } else if (b.Rovat == sites) {
-                    fill.Address(TRealisticFiller::At(entry, QStringLiteral("TagoltCím")), made);
+                    Fill.Address(TRealisticFiller::At(entry, QStringLiteral("TagoltCím")), made);
                 } else if (b.Rovat == representatives) {
-                    fill.Put(entry, QStringLiteral("KépviseletMódja"), QStringLiteral("önálló"));
-                    fill.Put(entry, QStringLiteral("Tisztség/VezetőTisztségviselő"), QStringLiteral("ügyvezető"));
-                    fill.NaturalPerson(entry, made);
+                    Fill.Put(entry, QStringLiteral("KépviseletMódja"), QStringLiteral("önálló"));
+                    Fill.Put(entry, QStringLiteral("Tisztség/VezetőTisztségviselő"), QStringLiteral("ügyvezető"));
+                    Fill.NaturalPerson(entry, made);
                     if (made % 97 == 7)
-                        fill.ServiceAgent(entry, made);
+                        Fill.ServiceAgent(entry, made);
                 } else if (b.Rovat == pledges) {
-                    fill.Pledge(entry, made);
+                    Fill.Pledge(entry, made);
                 } else {
-                    fill.Put(entry, QStringLiteral("SzavazatiJogMértéke"), QStringLiteral("1"));
-                    fill.NaturalPerson(entry, made);
+                    // One member may hold the majority of the votes; a sole
+                    // trader's member is the owner.
+                    if (memberCount++ == 0)
+                        Fill.Put(entry, QStringLiteral("SzavazatiJogMértéke"), QString::fromUtf16(CVotingRightOver50));
+                    Fill.Put(entry, QStringLiteral("EgyéniCégTagja"), QStringLiteral("Az egyéni cég tagja a cégtulajdonos"));
+                    Fill.NaturalPerson(entry, made);
+                    // A sole trader's owner is a person without the natural-person wrapper.
+                    if (b.Rovat == FirmData->Cégtulajdonos)
+                        Fill.Person(TRealisticFiller::At(entry, QStringLiteral("Személymutató")), made);
                     if (made % 89 == 11)
-                        fill.Minor(entry, made);
+                        Fill.Minor(entry, made);
                 }
             }
         }
     }
+}
+
+void FillRegistration(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
+{
+    TRealisticFiller fill(Document);
+    const vk::xml::Node request = Request->GetXMLNode();
+    const vk::xml::Node sheet = TRealisticFiller::At(request, QStringLiteral("Adatlap"));
+    FillSheetParties(fill, sheet);
+    fill.Put(sheet, QStringLiteral("Mellékletek/Melléklet/Megnevezés"), QStringLiteral("Társasági szerződés"));
+    fill.Put(sheet, QStringLiteral("Mellékletek/Melléklet/Nyelv"), QStringLiteral("magyar"));
+    // The number the data sheet counts.
+    fill.Put(sheet, QStringLiteral("Mellékletek/MellékletekSzáma"), QStringLiteral("1"));
+    // The VAT declaration: the general rules, or where the form allows no
+    // b) point (a foreign company's office, a water-management association)
+    // "no economic activity" under a).
+    const QString code = GetFirmIDString(Request->GetFirmTypeID()).left(2);
+    if (code == u"12" || code == u"16")
+        fill.Put(sheet, QStringLiteral("ÁfaNyilatkozat/a-pont"), QStringLiteral("1"));
+    else
+        fill.Put(sheet, QStringLiteral("ÁfaNyilatkozat/b-pont-1"), QStringLiteral("1"));
+
+    const vk::xml::Node general = TRealisticFiller::At(request, QStringLiteral("ÁltalánosAdatok"));
+    fill.Put(general, QStringLiteral("Cégnév/Alrovat/Név"), QStringLiteral("Példa Kereskedelmi Korlátolt Felelősségű Társaság"));
+    fill.Address(TRealisticFiller::At(general, QStringLiteral("CégSzékhelye/Alrovat/TagoltCím")), 3);
+    fill.Put(general, QStringLiteral("AlapítóOkiratKelte/Alrovat/OkiratDátuma"), QStringLiteral("2024-03-15"));
+    fill.Activity(TRealisticFiller::At(general, QStringLiteral("CégTevékenységiKöre/Alrovat1")), 0);
+    fill.Put(general, QStringLiteral("JegyzettTőke/Alrovat/Összeg"), QStringLiteral("3000000"));
+    fill.Put(general, QStringLiteral("JegyzettTőke/Alrovat/Pénznem"), QStringLiteral("HUF"));
+    fill.Put(general, QStringLiteral("ElektronikusElérhetőség/Alrovat/ElektronikusKézbesítésiCím"),
+             QStringLiteral("peldakft@cegkapu.hu"));
+    FillLists(fill, Request->ÁltalánosAdatok, Request->CégformátólFüggőAdatok, Count);
+}
+
+// A change of an existing company: who files it, and new members,
+// activities, representatives and sites.
+void FillChange(TvkDocument &Document, TVáltozásbejegyzésiKérelem *Request, int Count)
+{
+    TRealisticFiller fill(Document);
+    const vk::xml::Node sheet = TRealisticFiller::At(Request->GetXMLNode(), QStringLiteral("Adatlap"));
+    fill.Put(sheet, QStringLiteral("Cégjegyzékszám"), QStringLiteral("01-09-123456"));
+    fill.Put(sheet, QStringLiteral("Név"), QStringLiteral("Példa Kereskedelmi Korlátolt Felelősségű Társaság"));
+    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("TagoltCím")), 3);
+    FillSheetParties(fill, sheet);
+    FillLists(fill, Request->ÁltalánosAdatok, Request->CégformátólFüggőAdatok, Count);
+}
+
+// The names to reserve, up to Count of the five places, and the future seat.
+void FillReservation(TvkDocument &Document, TNévfoglalásiKérelem *Request, int Count)
+{
+    TRealisticFiller fill(Document);
+    const vk::xml::Node sheet = TRealisticFiller::At(Request->GetXMLNode(), QStringLiteral("Adatlap"));
+    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("TagoltCím")), 4);
+    fill.Put(sheet, QStringLiteral("JogiKépviselőAdatai/Név"), QStringLiteral("dr. Kovács Péter ügyvéd"));
+    fill.Address(TRealisticFiller::At(sheet, QStringLiteral("JogiKépviselőAdatai/TagoltCím")), 2);
+    const QList<TNévfoglalás *> names = Request->Névfoglalások->GetNévfoglalások();
+    for (int i = 0; i < std::max(1, std::min(Count, int(names.size()))); ++i) {
+        const QString family = Pick(CFamilyNames, i);
+        names.at(i)->Név->SetXMLNodeText(family + QStringLiteral(" és Társa Kereskedelmi Korlátolt Felelősségű Társaság"));
+        names.at(i)->RövidNév->SetXMLNodeText(family + QStringLiteral(" és Társa Kft."));
+    }
+}
+
+} // namespace
+
+void GenerateRealistic(TvkDocument &Document, TCégbejegyzésiKérelem *Request, int Count)
+{
+    FillRegistration(Document, Request, Count);
+}
+
+std::unique_ptr<TvkDocument> GenerateRequest(TDocumentType Kind, TFirmTypeID FirmTypeID, int Count, bool AllFields)
+{
+    std::unique_ptr<TvkDocument> document(NewCourtFormRequest(Kind, FirmTypeID));
+    IvkXMLHandlerComponent *request =
+        document->GetHandler(document->GetXMLDocument()->documentElement().firstChild());
+    if (auto *registration = dynamic_cast<TCégbejegyzésiKérelem *>(request)) {
+        if (AllFields)
+            FillAllFields(*document, registration->ÁltalánosAdatok, registration->CégformátólFüggőAdatok, Count);
+        else
+            FillRegistration(*document, registration, Count);
+    } else if (auto *change = dynamic_cast<TVáltozásbejegyzésiKérelem *>(request)) {
+        if (AllFields)
+            FillAllFields(*document, change->ÁltalánosAdatok, change->CégformátólFüggőAdatok, Count);
+        else
+            FillChange(*document, change, Count);
+    } else if (auto *reservation = dynamic_cast<TNévfoglalásiKérelem *>(request)) {
+        FillReservation(*document, reservation, Count);
+    }
+    return document;
 }
 
 } // namespace URequestSamples

@@ -130,9 +130,8 @@ void TTagoltCím::SetNoCountryCodeAllowed(bool Value)
 {
     if (Value == FNoCountryCodeAllowed)
         return;
+    // A country code the file holds ("HU") stays: showing an address never changes it.
     FNoCountryCodeAllowed = Value;
-    if (Value)
-        Ország->Clear();
     Revalidate();
 }
 

@@ -205,6 +205,7 @@ bool TvkVisualLODoc::NewEmptyDocument(TLOType LOType)
         if (!Form)
             throw vk::Exception(QString::fromUtf16(SLODokumentumTípusKell));
         FvkDocument = NewLODocument(LOType);
+        FvkDocument->SetNewDocument(true);
         SetUTF8Encoding(*FvkDocument->GetXMLDocument());
         FLétesítőOkirat = LODocumentRoot(*FvkDocument);
         FvkDocument->SetTitle(QString::fromUtf16(Form->NewTitle));

@@ -1,6 +1,7 @@
 #include "framework/model/Uvk4Document.h"
 
 #include "framework/model/UDocUtils.h"
+#include "framework/model/UValueNotShown.h"
 
 #include <QSet>
 
@@ -787,8 +788,15 @@ bool TvkNodeHandler::Changed()
 {
     if (isLoading() || FXMLNode.isNull())
         return false;
-    if (FXMLNode.isTextElement() || FXMLNode.isAttribute())
-        return FXMLNode.peekText() != DefaultValueRef();
+    if (FXMLNode.isTextElement() || FXMLNode.isAttribute()) {
+        const QString text = FXMLNode.peekText();
+        // An element the program made, not read from the file, and still empty
+        // holds nothing anybody entered: its default is only what a control
+        // would show. (Binding a page makes the elements it asks for.)
+        if (text.isEmpty() && FCreationMethod == xcmCreated)
+            return false;
+        return text != DefaultValueRef();
+    }
     TvkDocument *document = GetOwnerDocument();
     if (!document)
         return false;
@@ -846,6 +854,31 @@ void TvkNodeHandler::SetState(TvkState Value)
     if (Value == vksOK)
         FStateString.clear();
 }
+
+namespace {
+
+// How many handlers are showing their node's text in a control right now. A
+// control that reacts to being shown a value (a group unchecking its buttons,
+// a box another box follows) reports it as a change; none of that is the
+// user's doing, so no handler writes while this is above zero.
+int g_ShowingNodeText = 0;
+
+QString ValueNotShownHint(IvkXMLInputControl *Control)
+{
+    const auto *word = dynamic_cast<const IValueNotShown *>(Control);
+    return word ? word->GetValueNotShownHint() : QString();
+}
+
+// The handler's state and that of every handler above it, without reporting a
+// change: what a control shows is not the document's content.
+void InvalidateStatesAbove(IvkXMLHandlerComponent *Handler)
+{
+    for (; Handler; Handler = Handler->ParentNode())
+        if (auto *handler = dynamic_cast<TvkNodeHandler *>(Handler->GetComponent()))
+            handler->InvalidateState();
+}
+
+} // namespace
 
 void TvkNodeHandler::UpdateState()
 {
@@ -908,6 +941,15 @@ void TvkNodeHandler::UpdateState()
     if (FState == vksOK) {
         FErrorSource = false;
         DoCheckWarning();
+    }
+    // A value the bound control does not offer: the model has no rule against
+    // it, but the user sees nothing chosen.
+    if (FState == vksOK && Control()) {
+        const QString hint = ValueNotShownHint(Control());
+        if (!hint.isEmpty()) {
+            FState = vksWarning;
+            FStateString = hint;
+        }
     }
 
     // Valid before the displays are told, so one that reads the state gets it.
@@ -1071,6 +1113,8 @@ void TvkNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
 
 void TvkNodeHandler::XMLInputChanged()
 {
+    if (g_ShowingNodeText > 0)
+        return;
     SetXMLValueFromControl();
 }
 
@@ -1079,11 +1123,34 @@ void TvkNodeHandler::SetControlValueFromXML()
     struct Guard
     {
         bool &flag;
-        explicit Guard(bool &f) : flag(f) { flag = true; }
-        ~Guard() { flag = false; }
+        explicit Guard(bool &f) : flag(f)
+        {
+            flag = true;
+            ++g_ShowingNodeText;
+        }
+        ~Guard()
+        {
+            flag = false;
+            --g_ShowingNodeText;
+        }
     } guard(FSettingControlValue);
-    if (!FXMLNode.isNull() && FXMLNode.holdsTextValue() && Control())
-        Control()->SetXMLValue(FXMLNode.text());
+    IvkXMLInputControl *control = Control();
+    if (FXMLNode.isNull() || !FXMLNode.holdsTextValue() || !control)
+        return;
+    const bool shownBefore = ValueNotShownHint(control).isEmpty();
+    control->SetXMLValue(FXMLNode.text());
+    if (!shownBefore || !ValueNotShownHint(control).isEmpty())
+        InvalidateStatesAbove(this);
+}
+
+void TvkNodeHandler::ShowXMLValue()
+{
+    SetControlValueFromXML();
+    // Nothing is lost where nothing was: a new document's empty node takes the
+    // value its control starts with.
+    if (Control() && !FXMLNode.isNull() && FXMLNode.peekText().isEmpty())
+        if (TvkDocument *document = GetOwnerDocument(); document && document->GetNewDocument())
+            SetXMLValueFromControl();
 }
 
 void TvkNodeHandler::SetXMLValueFromControl()
@@ -1103,8 +1170,8 @@ void TvkNodeHandler::SetXMLNode(const Node &Value)
         FXMLNode = Value;
         NewQuietEpoch();
     }
-    SetControlValueFromXML();
-    SetXMLValueFromControl();
+    // Only shown: a value the control cannot show stays in the node.
+    ShowXMLValue();
 }
 
 void TvkNodeHandler::SetXMLInput(bool Value)
@@ -1123,6 +1190,9 @@ void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
         FRare->XMLInputControlComponent = nullptr;
         old->ShowXMLError(false, QString());
         old->RemoveTextChangeNotification(this);
+        // Its word on a value it could not show goes with it.
+        if (!ValueNotShownHint(old).isEmpty())
+            InvalidateStatesAbove(this);
         // The free notification is kept: see RemoveStateChangeNotification.
     }
     if (Value)
@@ -1136,9 +1206,9 @@ void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
         freeNotification(rare.XMLInputControlComponent);
     Value->TextChangeNotification(this);
     SetXMLInput(true);
-    SetControlValueFromXML();
-    // A control that normalises the value writes the normal form back: a change.
-    SetXMLValueFromControl();
+    // Binding only shows the node's text: a value the control cannot show, or
+    // would write in another form, stays as it is until the user changes it.
+    ShowXMLValue();
     UpdateXMLErrorDisplay();
 }
 

@@ -73,6 +73,12 @@ public:
     bool GetInPrintingMode() const { return FInPrintingMode; }
     void SetInPrintingMode(bool Value);
 
+    // Made by the program in this session, not read from a file: binding gives
+    // an empty node the value its control starts with (a new template's wording
+    // for "nothing chosen"). A document read from a file is only shown.
+    bool GetNewDocument() const { return FNewDocument; }
+    void SetNewDocument(bool Value) { FNewDocument = Value; }
+
     // Bound controls show validation errors only once this is set (the windows
     // set it when the loaded document is shown).
     bool GetXMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
@@ -148,6 +154,7 @@ private:
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     bool FDestroying = false;
+    bool FNewDocument = false;
 
     // A node reaches its handler through its tag (see vk::xml::Node::modelTag):
     // this document's serial and the handler's slot here. The lookup holds the
@@ -260,6 +267,8 @@ public:
     void XMLInputChanged() override;
     void SetControlValueFromXML() override;
     virtual void SetXMLValueFromControl();
+    // Binding: shows the node's text (see TvkDocument::GetNewDocument).
+    void ShowXMLValue();
 
     // --- properties
     vk::xml::Node GetXMLNode() const override { return FXMLNode; }

@@ -394,6 +394,9 @@ void TvkRadioButtonGroup::UncheckSiblings(TCRBase *Button)
 
 void TvkRadioButtonGroup::RadioButtonChanged()
 {
+    // The user's choice replaces the value the group could not show.
+    if (!FSettingXMLValue)
+        SetValueNotShown(QString());
     TextChanged();
 }
 
@@ -407,18 +410,56 @@ QString TvkRadioButtonGroup::GetXMLValue()
 
 void TvkRadioButtonGroup::SetXMLValue(const QString &Value)
 {
+    struct Guard
+    {
+        bool &Flag;
+        bool Old;
+        explicit Guard(bool &F) : Flag(F), Old(F) { Flag = true; }
+        ~Guard() { Flag = Old; }
+    } Setting(FSettingXMLValue);
     const std::vector<TCRBase *> Members = FTCRBases;
+    bool Offered = Value.isEmpty() || Value == FTxtUnchecked;
     for (TCRBase *Button : Members) {
         if (Button->GetTxtChecked() != Value)
             Button->SetChecked(false);
-        else if (!(Button->GetForcedEmpty() && !FUseForcedEmpty))
-            Button->SetChecked(true);
+        else {
+            Offered = true;
+            if (!(Button->GetForcedEmpty() && !FUseForcedEmpty))
+                Button->SetChecked(true);
+        }
+    }
+    SetValueNotShown(Offered ? QString() : Value);
+}
+
+QString TvkRadioButtonGroup::GetValueNotShownHint() const
+{
+    return FValueNotShown.isEmpty() ? QString() : ValueNotOfferedHint(FValueNotShown);
+}
+
+void TvkRadioButtonGroup::SetValueNotShown(const QString &Value)
+{
+    if (Value == FValueNotShown)
+        return;
+    for (const auto &[Button, Hint] : FHintsBeforeWarning)
+        if (std::find(FTCRBases.begin(), FTCRBases.end(), Button) != FTCRBases.end())
+            Button->setToolTip(Hint);
+    FHintsBeforeWarning.clear();
+    FValueNotShown = Value;
+    if (Value.isEmpty())
+        return;
+    const QString Hint = ValueNotOfferedHint(Value);
+    for (TCRBase *Button : FTCRBases) {
+        FHintsBeforeWarning.emplace_back(Button, Button->toolTip());
+        Button->setToolTip(Hint);
     }
 }
 
 void TvkRadioButtonGroup::notification(vk::Component *AComponent, Operation AOperation)
 {
     TvkXMLInputControlBase::notification(AComponent, AOperation);
-    if (AOperation == Operation::Remove && !isDestroying())
-        std::erase_if(FTCRBases, [AComponent](TCRBase *B) { return static_cast<vk::Component *>(B) == AComponent; });
+    if (AOperation == Operation::Remove && !isDestroying()) {
+        const auto Gone = [AComponent](TCRBase *B) { return static_cast<vk::Component *>(B) == AComponent; };
+        std::erase_if(FTCRBases, Gone);
+        std::erase_if(FHintsBeforeWarning, [&](const auto &Entry) { return Gone(Entry.first); });
+    }
 }

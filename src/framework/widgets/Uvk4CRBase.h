@@ -7,6 +7,8 @@
 
 #include "Uvk4Common.h"
 
+#include "framework/model/UValueNotShown.h"
+
 #include "platform/Exception.h"
 
 #include <QImage>
@@ -145,7 +147,7 @@ private:
 // A work image of the box symbol at the large size, scaled smoothly to Size.
 QImage ScaleBoxImage(const QImage &Work, int Size);
 
-class TvkRadioButtonGroup : public QObject, public TvkXMLInputControlBase
+class TvkRadioButtonGroup : public QObject, public TvkXMLInputControlBase, public IValueNotShown
 {
 public:
     explicit TvkRadioButtonGroup(QObject *Parent = nullptr);
@@ -171,12 +173,23 @@ public:
     void ShowXMLError(bool, const QString &) override {}
     // TxtChecked of the first checked member; TxtUnchecked when none is.
     QString GetXMLValue() override;
+    // Checks the member whose TxtChecked is Value. A value no member has
+    // leaves every member unchecked and is kept by the node: the group then
+    // says so on its members' hints until the user chooses.
     void SetXMLValue(const QString &Value) override;
+    QString GetValueNotShownHint() const override;
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;
 
 private:
+    void SetValueNotShown(const QString &Value);
+
+    // The value last given that no member has; empty when there is none.
+    QString FValueNotShown;
+    // The members' own hints while the warning stands in their place.
+    std::vector<std::pair<TCRBase *, QString>> FHintsBeforeWarning;
+    bool FSettingXMLValue = false;
     QString FTxtUnchecked;
     std::vector<TCRBase *> FTCRBases;
     bool FUseForcedEmpty = false;

@@ -61,10 +61,20 @@ void TvkCheckBox::SetXMLValue(const QString &Value)
         New = cbUnchecked;
     else if (FAllowGrayed)
         New = cbGrayed;
+    const bool Offered = Value.isEmpty() || Value == GetTxtChecked() || Value == FTxtUnchecked
+                         || (FAllowGrayed && Value == FTxtGrayed);
+    FValueNotShown = Offered ? QString() : Value;
     const TCheckBoxState Old = FState;
     SetState(New);
+    // A picker that fills the box writes through here; a handler showing its
+    // node's text ignores the report (binding never writes).
     if (FState != Old && !isLoading())
         FTextChangeNotificationList.TextChanged();
+}
+
+QString TvkCheckBox::GetValueNotShownHint() const
+{
+    return FValueNotShown.isEmpty() ? QString() : ValueNotOfferedHint(FValueNotShown);
 }
 
 void TvkCheckBox::SetState(TCheckBoxState Value)
@@ -113,6 +123,7 @@ void TvkCheckBox::ToggleState()
         break;
     }
     if (FState != Old) {
+        FValueNotShown.clear();
         FTextChangeNotificationList.TextChanged();
         update();
     }

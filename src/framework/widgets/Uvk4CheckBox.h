@@ -9,7 +9,7 @@
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class TvkCheckBox : public TCRBase, public IvkXMLInputControl
+class TvkCheckBox : public TCRBase, public IvkXMLInputControl, public IValueNotShown
 {
 public:
     explicit TvkCheckBox(QWidget *Parent = nullptr);
@@ -24,6 +24,8 @@ public:
     // Checked for TxtChecked, unchecked for TxtUnchecked, otherwise grayed when
     // allowed and unchecked when not (exact comparison).
     void SetXMLValue(const QString &Value) override;
+    // A text that is none of the box's own: shown unchecked and kept by the node.
+    QString GetValueNotShownHint() const override;
     const TTextChangeNotificationList &GetTextChangeNotificationList() const { return FTextChangeNotificationList; }
 
     QString GetTxtUnchecked() const { return FTxtUnchecked; }
@@ -58,4 +60,6 @@ private:
     QString FTxtGrayed;
     bool FAllowGrayed = false;
     TCheckBoxState FState = cbUnchecked;
+    // The value last given that is none of the box's texts; empty when there is none.
+    QString FValueNotShown;
 };

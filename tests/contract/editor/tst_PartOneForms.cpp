@@ -10,7 +10,10 @@
 #include "support/ScriptedPresenter.h"
 
 #include "contract/editor/ContractEditorRegistry.h"
+#include "contract/editor/USZMTableStripe.h"
+#include "contract/editor/Uvk4CheckText.h"
 #include "contract/editor/Uvk4RepeatStripeContainer.h"
+#include "contract/editor/Uvk4SZM_taggyules.h"
 #include "contract/editor/Uvk4SZM_cegjegyzes.h"
 #include "contract/editor/Uvk4SZM_egyeb_rendelkezesek.h"
 #include "contract/editor/Uvk4SZM_nev_cim.h"
@@ -20,6 +23,7 @@
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UDocumentInformation.h"
+#include "framework/model/UValueNotShown.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/PrintTarget.h"
@@ -29,6 +33,7 @@
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
@@ -126,6 +131,34 @@ QString WithoutFileInfo(const vk::xml::DocumentPtr &Document, bool &HadComment)
 QString FixturePath(int Form)
 {
     return QStringLiteral(VK_FIXTURES_DIR "/contract/filled-%1.xml").arg(Form);
+}
+
+// The window's document saved through Save As, as text without its file-history comment.
+QString SavedText(TvkVisualSZMDoc &Window, bool &HadComment)
+{
+    QTemporaryDir Dir;
+    const QString Saved = Dir.filePath(u"saved.xml"_s);
+    TSaveAnswer Answer(Saved);
+    EXPECT_TRUE(Window.SaveFileAs());
+    vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
+    EXPECT_TRUE(Written) << Written.error.toStdString();
+    return Written ? WithoutFileInfo(Written.document, HadComment) : QString();
+}
+
+// The clean copy of the file, as text without its file-history comment.
+QString CleanText(const QString &FileName)
+{
+    vk::xml::ParseResult Parsed = vk::xml::Document::load(FileName);
+    EXPECT_TRUE(Parsed) << Parsed.error.toStdString();
+    if (!Parsed)
+        return QString();
+    SetUTF8Encoding(*Parsed.document);
+    TvkDocument Document(Parsed.document);
+    GetContractTemplateRootHandler(&Document);
+    vk::xml::DocumentPtr Clean = vk::xml::Document::create();
+    EXPECT_TRUE(ExportCleanContractTemplate(Document, *Clean));
+    bool HadComment = false;
+    return WithoutFileInfo(Clean, HadComment);
 }
 
 } // namespace
@@ -276,36 +309,68 @@ TEST_F(PartOneFormsTest, FilledFixturesSaveBackAsTheirCleanCopy)
     for (TvkSZMType Type : CForms) {
         SCOPED_TRACE(int(Type));
         const QString Fixture = FixturePath(int(Type));
-        // The window's save.
-        QTemporaryDir Dir;
-        const QString Saved = Dir.filePath(u"saved.xml"_s);
-        {
-            vktest::ScriptedPresenter Presenter;
-            Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-            auto Window = NewWindow();
-            ASSERT_TRUE(Window->OpenFile(Fixture));
-            EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
-            EXPECT_EQ(GetSZMType(*Window->vkDocument()->GetXMLDocument()), Type);
-            TSaveAnswer Answer(Saved);
-            ASSERT_TRUE(Window->SaveFileAs());
-        }
-        // The clean copy of the same file.
-        vk::xml::ParseResult Parsed = vk::xml::Document::load(Fixture);
-        ASSERT_TRUE(Parsed);
-        SetUTF8Encoding(*Parsed.document);
-        TvkDocument Document(Parsed.document);
-        GetContractTemplateRootHandler(&Document);
-        vk::xml::DocumentPtr Clean = vk::xml::Document::create();
-        ASSERT_TRUE(ExportCleanContractTemplate(Document, *Clean));
-        vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
-        ASSERT_TRUE(Written);
+        vktest::ScriptedPresenter Presenter;
+        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(Fixture));
+        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+        EXPECT_EQ(GetSZMType(*Window->vkDocument()->GetXMLDocument()), Type);
         bool SavedHadComment = false;
-        bool CleanHadComment = false;
-        const QString SavedText = WithoutFileInfo(Written.document, SavedHadComment);
-        const QString CleanText = WithoutFileInfo(Clean, CleanHadComment);
+        EXPECT_EQ(SavedText(*Window, SavedHadComment), CleanText(Fixture));
         EXPECT_TRUE(SavedHadComment);
-        EXPECT_EQ(SavedText, CleanText);
     }
+}
+
+// A value none of a group's options has (a file from an older tool or written
+// by hand): no option is ticked and the group says so, saving keeps the value,
+// and choosing an option writes that option's value.
+TEST_F(PartOneFormsTest, AValueNoOptionOffersIsKeptUntilAnOptionIsChosen)
+{
+    const QString Offered = u"a taggyűlés napjára is összehívható."_s;
+    const QString Unexpected = u"a következő munkanapra hívható össze."_s;
+    QFile In(FixturePath(int(vkSZMKft)));
+    ASSERT_TRUE(In.open(QIODevice::ReadOnly));
+    QString Text = QString::fromUtf8(In.readAll());
+    const QString Element = u"<Megismételt>%1</Megismételt>"_s;
+    ASSERT_TRUE(Text.contains(Element.arg(Offered)));
+    Text.replace(Element.arg(Offered), Element.arg(Unexpected));
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(u"handmade.xml"_s);
+    {
+        QFile Out(Path);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        Out.write(Text.toUtf8());
+    }
+
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Path));
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    auto *Meetings = Chapter<TvkSZMTableStripe>(*Window, 11);
+    ASSERT_NE(Meetings, nullptr);
+    TvkCheckTextGroup *Group = Meetings->Table.GroupOf(szmgyules::idMegismételt);
+    ASSERT_NE(Group, nullptr);
+    ASSERT_GE(Group->Members().size(), 2);
+    for (TvkCheckText *Option : Group->Members())
+        EXPECT_FALSE(Option->Checked());
+    EXPECT_EQ(Group->GetValueNotShownHint(), ValueNotOfferedHint(Unexpected));
+    IvkXMLHandlerComponent *Handler =
+        szmtab::Resolve(Window->Szerződésminta(), u"CégformátólFüggőAdatok/TársaságTaggyűlése/Megismételt"_s);
+    ASSERT_NE(Handler, nullptr);
+    EXPECT_EQ(Handler->GetState(), vksWarning);
+    EXPECT_EQ(Handler->GetStateString(), ValueNotOfferedHint(Unexpected));
+
+    bool HadComment = false;
+    const QString Saved = SavedText(*Window, HadComment);
+    EXPECT_TRUE(Saved.contains(Element.arg(Unexpected)));
+    EXPECT_EQ(Saved, CleanText(Path));
+
+    Group->Members().first()->Click();
+    EXPECT_TRUE(Group->Members().first()->Checked());
+    EXPECT_EQ(Handler->GetXMLNode().peekText(), Offered);
+    EXPECT_EQ(Group->GetValueNotShownHint(), QString());
+    EXPECT_TRUE(Window->vkDocument()->IsDocumentModified());
 }
 
 TEST_F(PartOneFormsTest, FilledFixturesHoldThisHalfsValues)

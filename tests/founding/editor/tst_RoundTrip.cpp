@@ -4,61 +4,52 @@
 
 #include "EditorTestSupport.h"
 
+#include "founding/editor/Uvk4LO_Common.KozlemenyHelye.h"
+
+#include "framework/model/UValueNotShown.h"
+#include "framework/widgets/Uvk4CRBase.h"
+#include "framework/widgets/Uvk4RadioButton.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/xml/Dom.h"
+#include "support/XmlTreeDifference.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace lotest;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where two element trees differ ("" when they do not): names, namespaces,
-// attributes, the text of leaf elements and the order of child elements.
-// Comments and white space between elements do not count; neither do the
-// texts of the two elements that every save renews.
-std::string TreeDifference(vk::xml::Node A, vk::xml::Node B, const QString &Path)
+// Saves the window's document through Save As and tells where the saved tree
+// differs from the file at Opened ("" when it does not).
+std::string SavedDifference(TvkVisualLODoc &Window, const QString &Opened, const QTemporaryDir &Dir)
 {
-    const QString Here = Path + u'/' + A.nodeName();
-    if (A.nodeName() != B.nodeName() || A.namespaceURI() != B.namespaceURI())
-        return (Here + u" vs "_s + B.nodeName()).toStdString();
-    auto Attributes = [](const vk::xml::Node &Node) {
-        QStringList List;
-        for (int I = 0; I < Node.attributeCount(); ++I)
-            List << Node.attributeAt(I).nodeName() + u'=' + Node.attribute(Node.attributeAt(I).nodeName());
-        List.sort();
-        return List;
-    };
-    if (Attributes(A) != Attributes(B))
-        return (Here + u" attributes: "_s + Attributes(A).join(u' ') + u" vs "_s + Attributes(B).join(u' ')).toStdString();
-    auto Elements = [](const vk::xml::Node &Node) {
-        QList<vk::xml::Node> List;
-        for (vk::xml::Node Child = Node.firstChild(); Child; Child = Child.nextSibling())
-            if (Child.isElement())
-                List << Child;
-        return List;
-    };
-    const QList<vk::xml::Node> ChildrenA = Elements(A);
-    const QList<vk::xml::Node> ChildrenB = Elements(B);
-    if (ChildrenA.isEmpty() && ChildrenB.isEmpty()) {
-        static const QStringList Renewed = {u"AlkalmazásVerziója"_s, u"XmlGenerálásIdőpontja"_s};
-        if (!Renewed.contains(A.localName()) && A.peekText().trimmed() != B.peekText().trimmed())
-            return (Here + u": '"_s + A.peekText() + u"' vs '"_s + B.peekText() + u"'"_s).toStdString();
-        return {};
-    }
-    for (qsizetype I = 0; I < std::min(ChildrenA.size(), ChildrenB.size()); ++I)
-        if (std::string Difference = TreeDifference(ChildrenA[I], ChildrenB[I], Here); !Difference.empty())
-            return Difference;
-    if (ChildrenA.size() != ChildrenB.size()) {
-        const auto &Longer = ChildrenA.size() > ChildrenB.size() ? ChildrenA : ChildrenB;
-        const qsizetype From = std::min(ChildrenA.size(), ChildrenB.size());
-        return (Here + (ChildrenA.size() > ChildrenB.size() ? u" only in the first: "_s : u" only in the second: "_s) +
-                Longer[From].nodeName())
-            .toStdString();
-    }
-    return {};
+    const QString Saved = Dir.filePath(u"saved.xml"_s);
+    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
+    const bool Done = Window.SaveFileAs();
+    vk::setSaveFileHook(nullptr);
+    if (!Done)
+        return "not saved";
+    return vktest::FileTreeDifference(Opened, Saved);
+}
+
+// The filled Kft document's text.
+QString KftText()
+{
+    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-kft.xml"));
+    return Fixture.open(QIODevice::ReadOnly) ? QString::fromUtf8(Fixture.readAll()) : QString();
+}
+
+// Text written as Name in Dir: its path, or "" when it could not be written.
+QString WriteFile(const QTemporaryDir &Dir, const QString &Name, const QString &Text)
+{
+    const QString Path = Dir.filePath(Name);
+    QFile Out(Path);
+    if (!Out.open(QIODevice::WriteOnly) || Out.write(Text.toUtf8()) < 0)
+        return QString();
+    return Path;
 }
 
 class RoundTripTest : public ::testing::TestWithParam<const char *>
@@ -86,16 +77,7 @@ TEST_P(RoundTripTest, AFilledDocumentSurvivesOpeningAndSavingInTheWindow)
     for (const auto &Item : Items.mid(1))
         EXPECT_NE(Item.State, vksIrrelevant) << Item.Caption.toStdString();
 
-    const QString Saved = m_Dir.filePath(u"saved.xml"_s);
-    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
-    ASSERT_TRUE(Window->SaveFileAs());
-
-    vk::xml::ParseResult Original = vk::xml::Document::load(Fixture);
-    vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
-    ASSERT_TRUE(Original) << Original.error.toStdString();
-    ASSERT_TRUE(Written) << Written.error.toStdString();
-    EXPECT_EQ(TreeDifference(Original.document->documentElement(), Written.document->documentElement(), QString()),
-              std::string());
+    EXPECT_EQ(SavedDifference(*Window, Fixture, m_Dir), std::string());
 }
 
 // Many members: every row after the first is made by the list as the
@@ -103,9 +85,7 @@ TEST_P(RoundTripTest, AFilledDocumentSurvivesOpeningAndSavingInTheWindow)
 TEST(RoundTripManyMembersTest, AKftOfFiftyMembersSavesAsItWasOpened)
 {
     vktest::ScriptedPresenter Messages;
-    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-kft.xml"));
-    ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
-    QString Text = QString::fromUtf8(Fixture.readAll());
+    QString Text = KftText();
     const qsizetype From = Text.indexOf(u"<Tag>"_s);
     const qsizetype Till = Text.indexOf(u"</Tag>"_s, From) + 6;
     ASSERT_GT(From, 0);
@@ -117,24 +97,51 @@ TEST(RoundTripManyMembersTest, AKftOfFiftyMembersSavesAsItWasOpened)
     ASSERT_EQ(Text.count(u"<Tag>"_s), 50);
 
     QTemporaryDir Dir;
-    const QString Opened = Dir.filePath(u"members.xml"_s);
-    const QString Saved = Dir.filePath(u"saved.xml"_s);
-    QFile Out(Opened);
-    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-    Out.write(Text.toUtf8());
-    Out.close();
+    const QString Opened = WriteFile(Dir, u"members.xml"_s, Text);
+    ASSERT_FALSE(Opened.isEmpty());
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
+}
+
+// A value neither option has (a file from an older tool or written by hand):
+// no option is ticked and the group says so, saving keeps the value, and
+// choosing an option writes that option's value.
+TEST(RoundTripUnexpectedValueTest, APublicationPlaceNoOptionOffersIsKeptUntilAnOptionIsChosen)
+{
+    vktest::ScriptedPresenter Messages;
+    QString Text = KftText();
+    const QString Unexpected = u"Magyar Közlöny"_s;
+    const QString Element = u"<KözleményHelye>%1</KözleményHelye>"_s;
+    ASSERT_TRUE(Text.contains(Element.arg(u"Cégközlöny"_s)));
+    Text.replace(Element.arg(u"Cégközlöny"_s), Element.arg(Unexpected));
+    QTemporaryDir Dir;
+    const QString Opened = WriteFile(Dir, u"handmade.xml"_s, Text);
+    ASSERT_FALSE(Opened.isEmpty());
 
     auto Window = NewWindow();
     ASSERT_TRUE(Window->OpenFile(Opened));
-    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
-    const bool Done = Window->SaveFileAs();
-    vk::setSaveFileHook(nullptr);
-    ASSERT_TRUE(Done);
-    vk::xml::ParseResult Original = vk::xml::Document::load(Opened);
-    vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
-    ASSERT_TRUE(Original && Written);
-    EXPECT_EQ(TreeDifference(Original.document->documentElement(), Written.document->documentElement(), QString()),
-              std::string());
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    // The stripe bound to the element (the pools hold unbound ones).
+    QList<TvkLOCommonKozlemenyHelye *> Places;
+    for (QWidget *Child : Window->findChildren<QWidget *>())
+        if (auto *Stripe = dynamic_cast<TvkLOCommonKozlemenyHelye *>(Child); Stripe && Stripe->GetNodeHandler())
+            Places << Stripe;
+    ASSERT_EQ(Places.size(), 1);
+    TvkLOCommonKozlemenyHelye *Place = Places.first();
+    EXPECT_FALSE(Place->vkrbCegkozlony->GetChecked());
+    EXPECT_FALSE(Place->vkrbSajatHonlap->GetChecked());
+    EXPECT_EQ(Place->vkrgKozlemenyHelye->GetValueNotShownHint(), ValueNotOfferedHint(Unexpected));
+    IvkXMLHandlerComponent *Handler = Place->GetNodeHandler();
+    EXPECT_EQ(Handler->GetXMLNode().peekText(), Unexpected);
+
+    EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
+
+    QTest::keyClick(Place->vkrbSajatHonlap, Qt::Key_Space);
+    EXPECT_TRUE(Place->vkrbSajatHonlap->GetChecked());
+    EXPECT_EQ(Handler->GetXMLNode().peekText(), u"SajátHonlap"_s);
+    EXPECT_EQ(Place->vkrgKozlemenyHelye->GetValueNotShownHint(), QString());
+    EXPECT_TRUE(Window->vkDocument()->IsDocumentModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(NineForms, RoundTripTest,

@@ -1,6 +1,7 @@
 #include "ControlsTestSupport.h"
 #include "WidgetTestSupport.h"
 
+#include "framework/model/UValueNotShown.h"
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4RadioButton.h"
@@ -269,4 +270,60 @@ TEST(RadioGroupTest, ACheckBoxMayBeAMemberAndAVetoHoldsTheOldValue)
     Click(F.Buttons[0]);
     EXPECT_FALSE(F.Buttons[0]->GetChecked());
     EXPECT_EQ(F.Doc.Text(0), u"4"_s);
+}
+
+// Binding shows the node's text and never writes: a text no choice offers
+// leaves every choice off, stays in the node and makes the node warn; the
+// user's choice writes its own text and ends the warning.
+TEST(UnofferedValueTest, BindingKeepsTheTextAndOnlyTheUsersChoiceWrites)
+{
+    struct Case
+    {
+        const char *Name;
+        bool Group; // the radio group, else a yes-or-no box
+        QString Xml;
+        bool Offered;
+        QString Chosen; // the node's text after the user's click on the first choice
+    };
+    const Case Cases[] = {
+        {"group, offered", true, u"2"_s, true, u"1"_s},
+        {"group, not offered", true, u"9"_s, false, u"1"_s},
+        {"group, empty", true, QString(), true, u"1"_s},
+        {"box, offered", false, u"nem"_s, true, u"igen"_s},
+        {"box, not offered", false, u"true"_s, false, u"igen"_s},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        RadioFixture F;
+        auto *Handler = static_cast<TvkNodeHandler *>(F.Doc[0]);
+        Handler->SetXMLInputControl(nullptr);
+        TvkCheckBox *Box = NewCheckBox(&F.Window, u"Igen:"_s);
+        Box->SetTxtChecked(u"igen"_s);
+        Box->SetTxtUnchecked(u"nem"_s);
+        Box->setGeometry(10, 120, 160, 26);
+        Handler->SetXMLNodeText(C.Xml);
+        IValueNotShown *Control = C.Group ? static_cast<IValueNotShown *>(F.Group) : Box;
+        Handler->SetXMLInputControl(C.Group ? static_cast<IvkXMLInputControl *>(F.Group) : Box);
+
+        EXPECT_EQ(F.Doc.Text(0), C.Xml) << "binding wrote to the node";
+        const QString Hint = C.Offered ? QString() : ValueNotOfferedHint(C.Xml);
+        EXPECT_EQ(Control->GetValueNotShownHint(), Hint);
+        if (!C.Offered) {
+            EXPECT_EQ(Handler->GetState(), vksWarning);
+            EXPECT_EQ(Handler->GetStateString(), Hint);
+            EXPECT_EQ(F.Checked(), (QList<bool>{false, false, false}));
+            EXPECT_FALSE(Box->GetChecked());
+            if (C.Group) {
+                EXPECT_EQ(F.Buttons[1]->toolTip(), Hint);
+            }
+        }
+
+        Click(C.Group ? static_cast<QWidget *>(F.Buttons[0]) : Box);
+        EXPECT_EQ(F.Doc.Text(0), C.Chosen);
+        EXPECT_EQ(Control->GetValueNotShownHint(), QString());
+        EXPECT_NE(Handler->GetState(), vksWarning);
+        if (C.Group) {
+            EXPECT_EQ(F.Buttons[1]->toolTip(), QString()) << "the members' own hints come back";
+        }
+    }
 }

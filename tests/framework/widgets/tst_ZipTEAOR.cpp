@@ -152,7 +152,8 @@ TEST(TEAORTest, TheDescriptionFollowsTheTypedCode)
     Text->show();
     Doc[0]->SetXMLInputControl(Code);
     Doc[1]->SetXMLInputControl(Text);
-    EXPECT_EQ(Doc.Text(0), u"    "_s) << "an empty code is four blanks";
+    EXPECT_EQ(Code->GetXMLValue(), u"    "_s) << "an empty code is four blanks";
+    EXPECT_EQ(Doc.Text(0), QString()) << "binding writes nothing";
     TTEAORFiller Filler;
     Filler.SetTEAOR(Code);
     Filler.SetTextControl(Text);
