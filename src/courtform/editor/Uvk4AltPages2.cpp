@@ -15,6 +15,7 @@
 #include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito.h"
 #include "courtform/editor/Uvk4DigitalSigningCertificate.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
+#include "courtform/model/UChoiceTexts.h"
 
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4CheckBox.h"
@@ -242,8 +243,8 @@ TvkAlt50::TvkAlt50(QWidget *Parent) : TvkRovatPage(u"50/"_s, QString(), Parent)
 TvkAlt51::TvkAlt51(QWidget *Parent)
     : TvkRovatPage(u"51/"_s, u"Az összevont (konszolidált) éves beszámoló készítésére vonatkozó adatok:"_s, Parent)
 {
-    const QString Anya = u"A cég összevont (konszolidált) éves beszámolót készítő anyavállalat"_s;
-    const QString Leány = u"A cég összevont (konszolidált) éves beszámolóba bevont leányvállalat"_s;
+    const QString Anya = QString::fromUtf16(CConsolidatingParent);
+    const QString Leány = QString::fromUtf16(CConsolidatedSubsidiary);
     Box(u"Anyavállalat"_s, Anya + u':', Anya);
     Box(u"Leányvállalat"_s, Leány + u':', Leány);
     Finish({.Registration = R::Cut, .Handing = H::ChangeOnly});

@@ -41,6 +41,8 @@ constexpr TSample CSamples[] = {
 // a user who ticks it writes (as a rule the option's caption).
 constexpr TSample CChoices[] = {
     {u"SzavazatiJogMértéke", CVotingRightOver50},
+    {u"Anyavállalat", CConsolidatingParent},
+    {u"Leányvállalat", CConsolidatedSubsidiary},
     {u"KépviseletMódja", u"önálló"},
     {u"Korlátozás", u"nem"},
     {u"RtÜgyvezetésTípusa", u"igazgatóság"},
