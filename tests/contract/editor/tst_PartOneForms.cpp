@@ -128,6 +128,17 @@ QString FixturePath(int Form)
     return QStringLiteral(VK_FIXTURES_DIR "/contract/filled-%1.xml").arg(Form);
 }
 
+// The window's own print, every page, into Pdf.
+void PrintToPdf(TvkVisualSZMDoc &Window, const QString &Pdf)
+{
+    vk::PdfFileTarget Sheets(Pdf, 300);
+    SharedPrinter().SetPrintTarget(&Sheets);
+    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+    Window.Print();
+    vk::setPrintDialogHook({});
+    SharedPrinter().SetPrintTarget(nullptr);
+}
+
 } // namespace
 
 TEST_F(PartOneFormsTest, NoChapterOfThisHalfIsAPlaceholder)
@@ -368,14 +379,7 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
         auto Window = NewWindow();
         ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
         const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
-        {
-            vk::PdfFileTarget Sheets(Pdf, 300);
-            SharedPrinter().SetPrintTarget(&Sheets);
-            vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-            Window->Print();
-            vk::setPrintDialogHook({});
-            SharedPrinter().SetPrintTarget(nullptr);
-        }
+        PrintToPdf(*Window, Pdf);
         // In drawing order: a long value that runs past its field cannot
         // interleave with the caption beside it.
         const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf, testsupport::TPdfTextOrder::Drawing);
@@ -401,5 +405,39 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
             EXPECT_LE(Lines, std::max(1, LinesOf(Area.height()))) << L->GetCaption().toStdString();
         }
         EXPECT_GT(Checked, 50);
+    }
+}
+
+// Every sheet of a filled template of every company form, read back with the
+// place of each word: the band under the body holds the page number alone (an
+// address field cut by the page's end ran its lines over "– 9 –", and words
+// of the next page hid under the band).
+TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
+{
+    QTemporaryDir Dir;
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        vktest::ScriptedPresenter Presenter;
+        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
+        const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
+        PrintToPdf(*Window, Pdf);
+        const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        ASSERT_GT(Read.Sheets.size(), 1);
+        const TvkPrinter &Printer = SharedPrinter();
+        for (qsizetype N = 0; N < Read.Sheets.size(); ++N) {
+            SCOPED_TRACE(u"sheet %1"_s.arg(N + 1).toStdString());
+            const testsupport::TPdfSheetWords &Sheet = Read.Sheets[N];
+            // The page stands across the sheet's width, from its top.
+            const double Scale = Sheet.Size.width() / Printer.GetPageSize().x();
+            const double BodyEnd = (Printer.GetPageSize().y() - Printer.GetPageMargins().Bottom) * Scale;
+            QStringList Band;
+            for (const testsupport::TPdfWord &Word : Sheet.Words)
+                if (Word.Box.bottom() > BodyEnd)
+                    Band << Word.Text;
+            EXPECT_EQ(Band.join(u' ').toStdString(), TvkPrinter::PageNumberText(int(N) + 1).toStdString());
+        }
     }
 }
