@@ -207,9 +207,17 @@ void TvkEdit::DoPrintTo(QPainter &Painter, int X, int Y)
     const QRect Rect = TextRect();
     const QFontMetrics Metrics(Font);
     const QString Text = displayText();
+    const Qt::Alignment Horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (Metrics.horizontalAdvance(Text) > Rect.width()) {
+        // The screen scrolls a value longer than its field; paper cannot, and
+        // the value must neither lose its end nor run over the text after it.
+        const int Bottom = TextTop() + Metrics.height();
+        const int Top = std::min(contentsRect().marginsRemoved(textMargins()).top(), TextTop());
+        DrawFittedText(Painter, QRectF(Rect.left(), Top, Rect.width(), Bottom - Top), Font, Horizontal, Text);
+        return;
+    }
     const int Width = Metrics.horizontalAdvance(Text);
     int Left = Rect.left();
-    const Qt::Alignment Horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     if (Horizontal & Qt::AlignRight)
         Left = Rect.right() + 1 - Width;
     else if (Horizontal & Qt::AlignHCenter)

@@ -128,15 +128,17 @@ QString FixturePath(int Form)
     return QStringLiteral(VK_FIXTURES_DIR "/contract/filled-%1.xml").arg(Form);
 }
 
-// The window's own print, every page, into Pdf.
-void PrintToPdf(TvkVisualSZMDoc &Window, const QString &Pdf)
+// The window's own print, every page, into a PDF in Dir named after the form.
+QString PrintToPdf(TvkVisualSZMDoc &Window, const QTemporaryDir &Dir, TvkSZMType Type)
 {
+    const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
     vk::PdfFileTarget Sheets(Pdf, 300);
     SharedPrinter().SetPrintTarget(&Sheets);
     vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
     Window.Print();
     vk::setPrintDialogHook({});
     SharedPrinter().SetPrintTarget(nullptr);
+    return Pdf;
 }
 
 } // namespace
@@ -378,8 +380,7 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
         Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
         auto Window = NewWindow();
         ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
-        const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
-        PrintToPdf(*Window, Pdf);
+        const QString Pdf = PrintToPdf(*Window, Dir, Type);
         // In drawing order: a long value that runs past its field cannot
         // interleave with the caption beside it.
         const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf, testsupport::TPdfTextOrder::Drawing);
@@ -411,7 +412,9 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
 // Every sheet of a filled template of every company form, read back with the
 // place of each word: the band under the body holds the page number alone (an
 // address field cut by the page's end ran its lines over "– 9 –", and words
-// of the next page hid under the band).
+// of the next page hid under the band), and no text is drawn over another (a
+// value longer than its field ran over the caption after it: "…1003-ig
+// befizetni", "3000000alkalommal").
 TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
 {
     QTemporaryDir Dir;
@@ -421,8 +424,7 @@ TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
         Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
         auto Window = NewWindow();
         ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
-        const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
-        PrintToPdf(*Window, Pdf);
+        const QString Pdf = PrintToPdf(*Window, Dir, Type);
         const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
         ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
         ASSERT_GT(Read.Sheets.size(), 1);
@@ -438,6 +440,8 @@ TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
                 if (Word.Box.bottom() > BodyEnd)
                     Band << Word.Text;
             EXPECT_EQ(Band.join(u' ').toStdString(), TvkPrinter::PageNumberText(int(N) + 1).toStdString());
+            const QStringList Overlaps = testsupport::OverlappingWords(Sheet);
+            EXPECT_TRUE(Overlaps.isEmpty()) << Overlaps.join(u'\n').toStdString();
         }
     }
 }
