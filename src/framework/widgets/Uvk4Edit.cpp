@@ -4,6 +4,10 @@
 #include "Uvk4ComponentPrinter.h"
 #include "Uvk4Highlighter.h"
 
+#include "framework/model/UDocUtils.h"
+#include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
+#include "platform/HungarianLocale.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -30,12 +34,40 @@ void TvkTextControlBase::Change()
 
 QString TvkTextControlBase::GetXMLValue()
 {
-    return FTrimXMLText ? TrimSpacesAndControls(GetText()) : GetText();
+    const QString Text = FTrimXMLText ? TrimSpacesAndControls(GetText()) : GetText();
+    if (!BoundToDate())
+        return Text;
+    // The date as it came is written back in its stored form, character for character.
+    if (!FShownDate.isNull() && Text == FShownDate)
+        return FTrimXMLText ? TrimSpacesAndControls(FStoredDate) : FStoredDate;
+    QDate Date;
+    if (TryParseHungarianDate(Text, Date))
+        return Date.toString(QStringLiteral("yyyy-MM-dd"));
+    return Text; // not a date: the date check tells the user
 }
 
 void TvkTextControlBase::SetXMLValue(const QString &Value)
 {
+    FStoredDate.clear();
+    FShownDate.clear();
+    QDate Date;
+    if (BoundToDate() && TryParseDateYMD(TrimSpacesAndControls(Value), Date)) {
+        // The program is Hungarian: a date reads "2027. 01. 01.", stored "2027-01-01".
+        FStoredDate = Value;
+        FShownDate = vk::hungarianDateText(Date);
+        SetText(FShownDate);
+        return;
+    }
     SetText(Value);
+}
+
+bool TvkTextControlBase::BoundToDate() const
+{
+    const TTextChangeNotificationList &Handlers = GetTextChangeNotificationList();
+    for (int I = 0; I < Handlers.Count(); ++I)
+        if (dynamic_cast<TDátum *>(Handlers.Items(I)))
+            return true;
+    return false;
 }
 
 void TvkTextControlBase::ShowXMLError(bool Value, const QString &ErrorString)

@@ -30,6 +30,7 @@
 #include "framework/widgets/Uvk4Memo.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -443,5 +444,52 @@ TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
             const QStringList Overlaps = testsupport::OverlappingWords(Sheet);
             EXPECT_TRUE(Overlaps.isEmpty()) << Overlaps.join(u'\n').toStdString();
         }
+    }
+}
+
+// The program is Hungarian: a date of the template reads "2027. 01. 09." on
+// screen and on paper, while the file keeps "2027-01-09" (the form the date
+// check and the deed read). A date typed either way is stored in that form.
+TEST_F(PartOneFormsTest, DatesReadHungarianOnScreenAndPaperAndAreStoredAsTheFileHasThem)
+{
+    const QRegularExpression Iso(u"\\d{4}-\\d{2}-\\d{2}"_s);
+    const QRegularExpression Hungarian(u"^\\d{4}\\. \\d{2}\\. \\d{2}\\.$"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(FixturePath(int(vkSZMKft))));
+    QList<TvkEdit *> Dates;
+    for (TvkEdit *Edit : Window->findChildren<TvkEdit *>()) {
+        EXPECT_FALSE(Iso.match(Edit->text()).hasMatch()) << Edit->text().toStdString();
+        if (Hungarian.match(Edit->text()).hasMatch())
+            Dates << Edit;
+    }
+    ASSERT_GE(Dates.size(), 3);
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+
+    QTemporaryDir Dir;
+    const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(PrintToPdf(*Window, Dir, vkSZMKft));
+    ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    const QString Paper = Read.Sheets.join(u'\n');
+    EXPECT_FALSE(Iso.match(Paper).hasMatch()) << Iso.match(Paper).captured().toStdString();
+    for (TvkEdit *Edit : Dates)
+        EXPECT_TRUE(testsupport::Squashed(Paper).contains(testsupport::Squashed(Edit->text()))) << Edit->text().toStdString();
+
+    TvkEdit *Edit = Dates.first();
+    ASSERT_GT(Edit->GetTextChangeNotificationList().Count(), 0);
+    IvkXMLHandlerComponent *Handler = Edit->GetTextChangeNotificationList().Items(0);
+    const struct
+    {
+        QString Typed;
+        QString Stored;
+    } Cases[] = {
+        {u"2027. 03. 05."_s, u"2027-03-05"_s},
+        {u"2027.3.5"_s, u"2027-03-05"_s},
+        {u"2027-04-06"_s, u"2027-04-06"_s},
+        {u"jövő hét"_s, u"jövő hét"_s}, // no date: kept as typed, for the date check to report
+    };
+    for (const auto &Case : Cases) {
+        Edit->SetText(Case.Typed);
+        EXPECT_EQ(Handler->GetXMLNode().peekText(), Case.Stored) << Case.Typed.toStdString();
     }
 }
