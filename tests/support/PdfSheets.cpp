@@ -2,30 +2,91 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 namespace testsupport {
+
+namespace {
+
+// pdftotext's output for Arguments, or an error text in Error.
+QByteArray RunPdfToText(QStringList Arguments, const QString &PdfFile, QString &Error)
+{
+    const QString Tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (Tool.isEmpty()) {
+        Error = QStringLiteral("pdftotext is not installed (poppler-utils; scripts/test.sh installs it)");
+        return {};
+    }
+    QProcess Process;
+    Arguments.prepend(QStringLiteral("UTF-8"));
+    Arguments.prepend(QStringLiteral("-enc"));
+    Process.start(Tool, Arguments << PdfFile << QStringLiteral("-"));
+    if (!Process.waitForFinished(60000) || Process.exitCode() != 0) {
+        Error = QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(Process.readAllStandardError());
+        return {};
+    }
+    return Process.readAllStandardOutput();
+}
+
+double Attribute(const QXmlStreamReader &Reader, const char *Name)
+{
+    return Reader.attributes().value(QLatin1String(Name)).toDouble();
+}
+
+} // namespace
 
 TPdfSheets ReadPdfSheets(const QString &PdfFile, TPdfTextOrder Order)
 {
     TPdfSheets Result;
-    const QString Tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (Tool.isEmpty()) {
-        Result.Error = QStringLiteral("pdftotext is not installed (poppler-utils; scripts/test.sh installs it)");
-        return Result;
-    }
-    QProcess Process;
-    QStringList Arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    QStringList Arguments;
     if (Order == TPdfTextOrder::Drawing)
         Arguments << QStringLiteral("-raw");
-    Process.start(Tool, Arguments << PdfFile << QStringLiteral("-"));
-    if (!Process.waitForFinished(60000) || Process.exitCode() != 0) {
-        Result.Error = QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(Process.readAllStandardError());
+    const QByteArray Output = RunPdfToText(Arguments, PdfFile, Result.Error);
+    if (!Result.Error.isEmpty())
         return Result;
-    }
     // pdftotext ends every sheet with a form feed.
-    Result.Sheets = QString::fromUtf8(Process.readAllStandardOutput()).split(QChar(u'\f'));
+    Result.Sheets = QString::fromUtf8(Output).split(QChar(u'\f'));
     if (!Result.Sheets.isEmpty() && Result.Sheets.last().trimmed().isEmpty())
         Result.Sheets.removeLast();
+    return Result;
+}
+
+TPdfWords ReadPdfWords(const QString &PdfFile)
+{
+    TPdfWords Result;
+    const QByteArray Output = RunPdfToText({QStringLiteral("-bbox")}, PdfFile, Result.Error);
+    if (!Result.Error.isEmpty())
+        return Result;
+    QXmlStreamReader Reader(Output);
+    while (!Reader.atEnd()) {
+        if (Reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (Reader.name() == QLatin1String("page")) {
+            Result.Sheets.append({QSizeF(Attribute(Reader, "width"), Attribute(Reader, "height")), {}});
+        } else if (Reader.name() == QLatin1String("word") && !Result.Sheets.isEmpty()) {
+            const QRectF Box(QPointF(Attribute(Reader, "xMin"), Attribute(Reader, "yMin")),
+                             QPointF(Attribute(Reader, "xMax"), Attribute(Reader, "yMax")));
+            Result.Sheets.last().Words.append({Reader.readElementText(), Box});
+        }
+    }
+    if (Reader.hasError())
+        Result.Error = QStringLiteral("pdftotext -bbox gave no readable page: ") + Reader.errorString();
+    return Result;
+}
+
+QStringList OverlappingWords(const TPdfSheetWords &Sheet)
+{
+    QStringList Result;
+    const auto Where = [](const TPdfWord &W) {
+        return QStringLiteral("\"%1\" (%2, %3)").arg(W.Text).arg(W.Box.left(), 0, 'f', 1).arg(W.Box.top(), 0, 'f', 1);
+    };
+    for (qsizetype I = 0; I < Sheet.Words.size(); ++I)
+        for (qsizetype J = I + 1; J < Sheet.Words.size(); ++J) {
+            const QRectF &A = Sheet.Words[I].Box;
+            const QRectF &B = Sheet.Words[J].Box;
+            const QRectF Common = A.intersected(B);
+            if (Common.width() > 0.5 && Common.height() > std::min(A.height(), B.height()) / 3)
+                Result << Where(Sheet.Words[I]) + QStringLiteral(" over ") + Where(Sheet.Words[J]);
+        }
     return Result;
 }
 

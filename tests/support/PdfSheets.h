@@ -4,6 +4,8 @@
 // through poppler's pdftotext (installed by scripts/test.sh). A missing tool
 // is a failure, never a skipped check.
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,34 @@ enum class TPdfTextOrder
 };
 
 TPdfSheets ReadPdfSheets(const QString &PdfFile, TPdfTextOrder Order = TPdfTextOrder::Layout);
+
+// One word as the sheet draws it, in points from the sheet's top left corner.
+struct TPdfWord
+{
+    QString Text;
+    QRectF Box;
+};
+
+struct TPdfSheetWords
+{
+    QSizeF Size; // the sheet, in points
+    QList<TPdfWord> Words;
+};
+
+struct TPdfWords
+{
+    QList<TPdfSheetWords> Sheets;
+    QString Error; // why nothing could be read; empty on success
+};
+
+// Where every word of a printed PDF stands (pdftotext -bbox).
+TPdfWords ReadPdfWords(const QString &PdfFile);
+
+// Pairs of words on Sheet drawn over each other: their boxes share more than
+// a sliver across and more than a third of the lower one's height, so two
+// lines set one under the other never count, a text printed over another
+// does. One line per pair, naming both words and where they stand.
+QStringList OverlappingWords(const TPdfSheetWords &Sheet);
 
 // Text without any white space (blanks, line and word breaks, no-break
 // spaces): a value found in it is on the sheet however the line was broken.

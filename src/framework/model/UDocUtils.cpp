@@ -201,9 +201,11 @@ bool HasOnlyAllowedCharacters(const QString &Text)
 // ---------------------------------------------------------------------------
 // dates
 
-bool TryParseDateYMD(const QString &Text, QDate &Date)
+namespace {
+
+// Year, month and day as TryParseDateYMD reads them, already split.
+bool DateOfParts(const QStringList &parts, QDate &Date)
 {
-    const QStringList parts = Text.split(QLatin1Char('-'));
     if (parts.size() != 3)
         return false;
     const int maxDigits[3] = {4, 2, 2};
@@ -225,6 +227,24 @@ bool TryParseDateYMD(const QString &Text, QDate &Date)
         return false;
     Date = date;
     return true;
+}
+
+} // namespace
+
+bool TryParseDateYMD(const QString &Text, QDate &Date)
+{
+    return DateOfParts(Text.split(QLatin1Char('-')), Date);
+}
+
+bool TryParseHungarianDate(const QString &Text, QDate &Date)
+{
+    QString Compact;
+    for (const QChar c : Text)
+        if (!c.isSpace())
+            Compact.append(c);
+    if (Compact.endsWith(QLatin1Char('.')))
+        Compact.chop(1);
+    return DateOfParts(Compact.split(QLatin1Char('.')), Date);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
 
@@ -68,6 +69,71 @@ int FontTextHeight(const QFont &Font)
 {
     const QFontMetrics Metrics(Font);
     return Metrics.ascent() + Metrics.descent();
+}
+
+namespace {
+
+// Text laid out at Width in Font; false when a line is wider than Width (a
+// word that the wrap mode may not break) or the lines are taller than Height.
+bool LayOutWithin(QTextLayout &Layout, const QFont &Font, QTextOption::WrapMode Wrap, qreal Width, qreal Height)
+{
+    Layout.setFont(Font);
+    QTextOption Option;
+    Option.setWrapMode(Wrap);
+    Layout.setTextOption(Option);
+    const qreal Spacing = QFontMetricsF(Font).lineSpacing();
+    qreal Y = 0;
+    bool Fits = true;
+    Layout.beginLayout();
+    for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
+        Line.setLineWidth(Width);
+        Line.setPosition(QPointF(0, Y));
+        Fits = Fits && Line.naturalTextWidth() <= Width;
+        Y += Spacing;
+    }
+    Layout.endLayout();
+    return Fits && Y - (Spacing - QFontMetricsF(Font).height()) <= Height;
+}
+
+} // namespace
+
+void DrawFittedText(QPainter &Painter, const QRectF &Room, const QFont &Font, Qt::Alignment Horizontal,
+                    const QString &Text)
+{
+    QTextLayout Layout(Text);
+    QFont Sized = Font;
+    const bool Pixels = Font.pixelSize() > 0;
+    const qreal Full = Pixels ? Font.pixelSize() : Font.pointSizeF();
+    const auto Size = [&](qreal Scale) {
+        if (Pixels)
+            Sized.setPixelSize(std::max(1, qRound(Full * Scale)));
+        else
+            Sized.setPointSizeF(std::max(0.5, Full * Scale));
+    };
+    // A smaller font on one line first, then words on more lines; a word
+    // (a number) is broken only when nothing else fits.
+    bool Fits = false;
+    for (QTextOption::WrapMode Wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        for (qreal Scale = 1.0; !Fits && Scale > 0.2; Scale -= 0.05) {
+            Size(Scale);
+            Fits = LayOutWithin(Layout, Sized, Wrap, Room.width(), Room.height());
+        }
+        if (Fits)
+            break;
+    }
+    // The lines stand on the bottom of the room, where a single line would.
+    const qreal Spacing = QFontMetricsF(Sized).lineSpacing();
+    const qreal Height = (Layout.lineCount() - 1) * Spacing + QFontMetricsF(Sized).height();
+    const qreal Top = Room.bottom() - Height;
+    for (int I = 0; I < Layout.lineCount(); ++I) {
+        const QTextLine Line = Layout.lineAt(I);
+        qreal Left = Room.left();
+        if (Horizontal & Qt::AlignRight)
+            Left = Room.right() - Line.naturalTextWidth();
+        else if (Horizontal & Qt::AlignHCenter)
+            Left = Room.left() + (Room.width() - Line.naturalTextWidth()) / 2;
+        Line.draw(&Painter, QPointF(Left - Line.x(), Top));
+    }
 }
 
 TAnchors GetAnchors(const QWidget *Control)

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -43,6 +44,11 @@ bool FontDiffersFromDefault(const QFont &Font, TColor FontColor);
 void CopyFont(const QWidget *Source, QWidget *Dest);
 // Ascent plus descent of the font on the screen.
 int FontTextHeight(const QFont &Font);
+// Draws Text whole inside Room on paper: on one line in Font when it fits,
+// else in a smaller size and on as many lines as Room holds, words kept whole
+// while they can be; the last line stands on Room's bottom.
+void DrawFittedText(QPainter &Painter, const QRectF &Room, const QFont &Font, Qt::Alignment Horizontal,
+                    const QString &Text);
 
 // --- controls
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 TPrintable::TPrintable(QObject *Owner, const TPrintMethod &PrintMethod) : QObject(Owner), FPrintMethod(PrintMethod)
 {
     setObjectName(QString::fromUtf16(SPrintSettingsName));
@@ -41,7 +43,13 @@ QList<QWidget *> ChildControls(QWidget *Container)
 
 void PrintControlsOn(QWidget *Container, QPainter &Painter)
 {
+    // A page prints one band of a stripe: what lies wholly outside it is not
+    // drawn at all, so the sheet holds no hidden text (a search or a copy of
+    // the paper would find words of other pages).
+    const std::optional<QRectF> Band = Painter.hasClipping() ? std::optional(Painter.clipBoundingRect()) : std::nullopt;
     for (QWidget *Control : ChildControls(Container)) {
+        if (Band && !Band->intersects(QRectF(Control->geometry())))
+            continue;
         if (IPrintable *Printable = SupportsPrintable(Control)) {
             Printable->PrintTo(Painter, Control->x(), Control->y());
         } else if (IsControlVisible(Control)) {

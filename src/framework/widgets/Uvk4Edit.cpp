@@ -4,6 +4,10 @@
 #include "Uvk4ComponentPrinter.h"
 #include "Uvk4Highlighter.h"
 
+#include "framework/model/UDocUtils.h"
+#include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
+#include "platform/HungarianLocale.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -30,12 +34,40 @@ void TvkTextControlBase::Change()
 
 QString TvkTextControlBase::GetXMLValue()
 {
-    return FTrimXMLText ? TrimSpacesAndControls(GetText()) : GetText();
+    const QString Text = FTrimXMLText ? TrimSpacesAndControls(GetText()) : GetText();
+    if (!BoundToDate())
+        return Text;
+    // The date as it came is written back in its stored form, character for character.
+    if (!FShownDate.isNull() && Text == FShownDate)
+        return FTrimXMLText ? TrimSpacesAndControls(FStoredDate) : FStoredDate;
+    QDate Date;
+    if (TryParseHungarianDate(Text, Date))
+        return Date.toString(QStringLiteral("yyyy-MM-dd"));
+    return Text; // not a date: the date check tells the user
 }
 
 void TvkTextControlBase::SetXMLValue(const QString &Value)
 {
+    FStoredDate.clear();
+    FShownDate.clear();
+    QDate Date;
+    if (BoundToDate() && TryParseDateYMD(TrimSpacesAndControls(Value), Date)) {
+        // The program is Hungarian: a date reads "2027. 01. 01.", stored "2027-01-01".
+        FStoredDate = Value;
+        FShownDate = vk::hungarianDateText(Date);
+        SetText(FShownDate);
+        return;
+    }
     SetText(Value);
+}
+
+bool TvkTextControlBase::BoundToDate() const
+{
+    const TTextChangeNotificationList &Handlers = GetTextChangeNotificationList();
+    for (int I = 0; I < Handlers.Count(); ++I)
+        if (dynamic_cast<TDátum *>(Handlers.Items(I)))
+            return true;
+    return false;
 }
 
 void TvkTextControlBase::ShowXMLError(bool Value, const QString &ErrorString)
@@ -207,9 +239,17 @@ void TvkEdit::DoPrintTo(QPainter &Painter, int X, int Y)
     const QRect Rect = TextRect();
     const QFontMetrics Metrics(Font);
     const QString Text = displayText();
+    const Qt::Alignment Horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (Metrics.horizontalAdvance(Text) > Rect.width()) {
+        // The screen scrolls a value longer than its field; paper cannot, and
+        // the value must neither lose its end nor run over the text after it.
+        const int Bottom = TextTop() + Metrics.height();
+        const int Top = std::min(contentsRect().marginsRemoved(textMargins()).top(), TextTop());
+        DrawFittedText(Painter, QRectF(Rect.left(), Top, Rect.width(), Bottom - Top), Font, Horizontal, Text);
+        return;
+    }
     const int Width = Metrics.horizontalAdvance(Text);
     int Left = Rect.left();
-    const Qt::Alignment Horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     if (Horizontal & Qt::AlignRight)
         Left = Rect.right() + 1 - Width;
     else if (Horizontal & Qt::AlignHCenter)

@@ -31,6 +31,8 @@ public:
     // IvkXMLInputControl
     void ShowXMLError(bool Value, const QString &ErrorString) override;
     // The text, without leading and trailing blanks and control characters when TrimXMLText.
+    // Bound to a date, the control shows "2027. 01. 01." for the stored "2027-01-01"
+    // and stores a date typed either way in the stored form.
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
 
@@ -77,7 +79,11 @@ protected:
     bool ExecHighlighterMenu(QContextMenuEvent *Event);
 
 private:
+    bool BoundToDate() const;
+
     TdmHighlighter *FHighlighter = nullptr;
+    QString FStoredDate; // the stored text of the date shown, and how it is shown
+    QString FShownDate;
     bool FExtendedPopup = false;
     bool FVáltozott = false;
     bool FTrimXMLText = true;

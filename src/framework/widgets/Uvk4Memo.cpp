@@ -199,7 +199,9 @@ void TvkMemo::DoPrintTo(QPainter &Painter, int X, int Y)
     Context.palette = palette();
     Context.palette.setColor(QPalette::Text, Qt::black);
     Context.clip = QRectF(0, 0, SheetWidth, SheetHeight);
-    Painter.setClipRect(Context.clip);
+    // Within the band the page prints: replacing its clip would let the
+    // memo's lines run past the page's end into the page number.
+    Painter.setClipRect(Context.clip, Qt::IntersectClip);
     document()->documentLayout()->draw(&Painter, Context);
 }
 

@@ -292,7 +292,7 @@ TEST_F(CapitalContributionsTest, LoadingKeepsEveryStoredValue)
         EXPECT_EQ(Stored(Handler), Expected);
     EXPECT_TRUE(R->vkCheckTextSzámla->Checked());
     EXPECT_TRUE(R->vkCheckTextHázipénztár->Checked());
-    EXPECT_EQ(Item(R, 0)->vkEditIdeje->GetText(), u"2027-01-31"_s);
+    EXPECT_EQ(Item(R, 0)->vkEditIdeje->GetText(), u"2027. 01. 31."_s); // stored "2027-01-31"
     EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
     // The user's next change runs the rule.
     R->vkCheckTextSzámla->Click();

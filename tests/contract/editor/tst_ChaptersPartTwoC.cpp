@@ -244,7 +244,8 @@ TEST_F(ChaptersPartTwoCTest, LoadingKeepsBothTheIndefiniteChoiceAndADate)
         EXPECT_EQ(Text(D->BefejezésIdeje), u"2040-12-31"_s);
         auto *Stripe = ChapterOf<TvkSZMMukodesIdotartamaBase>(*Window);
         EXPECT_TRUE(Stripe->vkCheckText1->Checked());
-        EXPECT_EQ(Stripe->vkEdit1->text(), u"2040-12-31"_s);
+        // Shown as the Hungarian reads it; the file keeps its own form.
+        EXPECT_EQ(Stripe->vkEdit1->text(), u"2040. 12. 31."_s);
         EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
     }
 }

@@ -35,6 +35,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -159,6 +160,19 @@ QString CleanText(const QString &FileName)
     EXPECT_TRUE(ExportCleanContractTemplate(Document, *Clean));
     bool HadComment = false;
     return WithoutFileInfo(Clean, HadComment);
+}
+
+// The window's own print, every page, into a PDF in Dir named after the form.
+QString PrintToPdf(TvkVisualSZMDoc &Window, const QTemporaryDir &Dir, TvkSZMType Type)
+{
+    const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
+    vk::PdfFileTarget Sheets(Pdf, 300);
+    SharedPrinter().SetPrintTarget(&Sheets);
+    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+    Window.Print();
+    vk::setPrintDialogHook({});
+    SharedPrinter().SetPrintTarget(nullptr);
+    return Pdf;
 }
 
 } // namespace
@@ -432,15 +446,7 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
         Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
         auto Window = NewWindow();
         ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
-        const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
-        {
-            vk::PdfFileTarget Sheets(Pdf, 300);
-            SharedPrinter().SetPrintTarget(&Sheets);
-            vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-            Window->Print();
-            vk::setPrintDialogHook({});
-            SharedPrinter().SetPrintTarget(nullptr);
-        }
+        const QString Pdf = PrintToPdf(*Window, Dir, Type);
         // In drawing order: a long value that runs past its field cannot
         // interleave with the caption beside it.
         const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf, testsupport::TPdfTextOrder::Drawing);
@@ -466,5 +472,89 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
             EXPECT_LE(Lines, std::max(1, LinesOf(Area.height()))) << L->GetCaption().toStdString();
         }
         EXPECT_GT(Checked, 50);
+    }
+}
+
+// Every sheet of a filled template of every company form, read back with the
+// place of each word: the band under the body holds the page number alone (an
+// address field cut by the page's end ran its lines over "– 9 –", and words
+// of the next page hid under the band), and no text is drawn over another (a
+// value longer than its field ran over the caption after it: "…1003-ig
+// befizetni", "3000000alkalommal").
+TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
+{
+    QTemporaryDir Dir;
+    for (TvkSZMType Type : CForms) {
+        SCOPED_TRACE(int(Type));
+        vktest::ScriptedPresenter Presenter;
+        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
+        const QString Pdf = PrintToPdf(*Window, Dir, Type);
+        const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        ASSERT_GT(Read.Sheets.size(), 1);
+        const TvkPrinter &Printer = SharedPrinter();
+        for (qsizetype N = 0; N < Read.Sheets.size(); ++N) {
+            SCOPED_TRACE(u"sheet %1"_s.arg(N + 1).toStdString());
+            const testsupport::TPdfSheetWords &Sheet = Read.Sheets[N];
+            // The page stands across the sheet's width, from its top.
+            const double Scale = Sheet.Size.width() / Printer.GetPageSize().x();
+            const double BodyEnd = (Printer.GetPageSize().y() - Printer.GetPageMargins().Bottom) * Scale;
+            QStringList Band;
+            for (const testsupport::TPdfWord &Word : Sheet.Words)
+                if (Word.Box.bottom() > BodyEnd)
+                    Band << Word.Text;
+            EXPECT_EQ(Band.join(u' ').toStdString(), TvkPrinter::PageNumberText(int(N) + 1).toStdString());
+            const QStringList Overlaps = testsupport::OverlappingWords(Sheet);
+            EXPECT_TRUE(Overlaps.isEmpty()) << Overlaps.join(u'\n').toStdString();
+        }
+    }
+}
+
+// The program is Hungarian: a date of the template reads "2027. 01. 09." on
+// screen and on paper, while the file keeps "2027-01-09" (the form the date
+// check and the deed read). A date typed either way is stored in that form.
+TEST_F(PartOneFormsTest, DatesReadHungarianOnScreenAndPaperAndAreStoredAsTheFileHasThem)
+{
+    const QRegularExpression Iso(u"\\d{4}-\\d{2}-\\d{2}"_s);
+    const QRegularExpression Hungarian(u"^\\d{4}\\. \\d{2}\\. \\d{2}\\.$"_s);
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(FixturePath(int(vkSZMKft))));
+    QList<TvkEdit *> Dates;
+    for (TvkEdit *Edit : Window->findChildren<TvkEdit *>()) {
+        EXPECT_FALSE(Iso.match(Edit->text()).hasMatch()) << Edit->text().toStdString();
+        if (Hungarian.match(Edit->text()).hasMatch())
+            Dates << Edit;
+    }
+    ASSERT_GE(Dates.size(), 3);
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+
+    QTemporaryDir Dir;
+    const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(PrintToPdf(*Window, Dir, vkSZMKft));
+    ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    const QString Paper = Read.Sheets.join(u'\n');
+    EXPECT_FALSE(Iso.match(Paper).hasMatch()) << Iso.match(Paper).captured().toStdString();
+    for (TvkEdit *Edit : Dates)
+        EXPECT_TRUE(testsupport::Squashed(Paper).contains(testsupport::Squashed(Edit->text()))) << Edit->text().toStdString();
+
+    TvkEdit *Edit = Dates.first();
+    ASSERT_GT(Edit->GetTextChangeNotificationList().Count(), 0);
+    IvkXMLHandlerComponent *Handler = Edit->GetTextChangeNotificationList().Items(0);
+    const struct
+    {
+        QString Typed;
+        QString Stored;
+    } Cases[] = {
+        {u"2027. 03. 05."_s, u"2027-03-05"_s},
+        {u"2027.3.5"_s, u"2027-03-05"_s},
+        {u"2027-04-06"_s, u"2027-04-06"_s},
+        {u"jövő hét"_s, u"jövő hét"_s}, // no date: kept as typed, for the date check to report
+    };
+    for (const auto &Case : Cases) {
+        Edit->SetText(Case.Typed);
+        EXPECT_EQ(Handler->GetXMLNode().peekText(), Case.Stored) << Case.Typed.toStdString();
     }
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 
@@ -152,6 +153,52 @@ TEST(EditTest, PrintsTextAndUnderlineInBlackWithoutFaceOrBorder)
     EXPECT_TRUE(Device.RectsOf(QColor(238, 238, 238)).isEmpty());
     EXPECT_TRUE(Device.RectsOf(QColor(255, 0, 0)).isEmpty());
     Edit.ShowXMLError(false, {});
+}
+
+// A value longer than its field scrolls on screen; on paper it ran over the
+// caption after the field ("3000000alkalommal"). It prints whole and inside
+// the field: a long number smaller on its line, words on more lines.
+TEST(EditTest, AValueLongerThanItsFieldPrintsWholeInsideTheField)
+{
+    const struct
+    {
+        const char *Name;
+        QString Value;
+        Qt::Alignment Align;
+    } Cases[] = {
+        {"one long number", u"300000000000000"_s, Qt::AlignLeft},
+        {"words", u"Minta Pénzbeli Hozzájárulás Határidő 1003"_s, Qt::AlignLeft},
+        {"words of a right-aligned field", u"háromszázezer forint egy részletben"_s, Qt::AlignRight},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TvkEdit Edit;
+        Edit.setAlignment(Case.Align);
+        Edit.SetText(Case.Value);
+        Edit.resize(Edit.fontMetrics().horizontalAdvance(Case.Value) / 2, 26);
+        const QRect Field(10, 10, Edit.width(), Edit.height());
+
+        widgettest::RecordingDevice Device;
+        {
+            QPainter Painter(&Device);
+            SupportsPrintable(&Edit)->PrintTo(Painter, Field.x(), Field.y());
+        }
+        EXPECT_EQ(Device.TextStrings().join(QString()).remove(u' '), QString(Case.Value).remove(u' '));
+
+        QImage Sheet(400, 100, QImage::Format_RGB32);
+        Sheet.fill(Qt::white);
+        {
+            QPainter Painter(&Sheet);
+            SupportsPrintable(&Edit)->PrintTo(Painter, Field.x(), Field.y());
+        }
+        QRect Ink;
+        for (int Y = 0; Y < Sheet.height(); ++Y)
+            for (int X = 0; X < Sheet.width(); ++X)
+                if (qGray(Sheet.pixel(X, Y)) < 160)
+                    Ink |= QRect(X, Y, 1, 1);
+        EXPECT_TRUE(Field.contains(Ink)) << "ink " << Ink.x() << "," << Ink.y() << " " << Ink.width() << "x"
+                                         << Ink.height() << " outside the field " << Field.width() << "x" << Field.height();
+    }
 }
 
 // --- number field
