@@ -247,6 +247,8 @@ TEST(PageLayout, RendersPagesToPngInTheBuildFolder)
         {TvkAdatlap3::StaticStripeClass(), u"adatlap-3-szekhely.png"_s},
         {TvkAlt5::StaticStripeClass(), u"rovat-5.png"_s},
         {TvkAlt13::StaticStripeClass(), u"rovat-13.png"_s},
+        {TvkAlt45::StaticStripeClass(), u"rovat-45.png"_s},
+        {TvkAlt50::StaticStripeClass(), u"rovat-50.png"_s},
         {TvkCegf09_2::StaticStripeClass(), u"rovat-09_2.png"_s},
     };
     for (const TShot &Shot : Shots) {
