@@ -16,6 +16,7 @@
 #include "platform/widgets/ModalRunner.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -151,9 +152,7 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     btnPicker->setFlat(true);
     btnPicker->setStyleSheet(QStringLiteral("text-align: right;"));
     // On paper the button is the title: its caption prints where it stands.
-    new TPrintable(btnPicker, TPrintMethod(btnPicker, [this](QPainter &Painter, int X, int Y) {
-        PrintPickerTitle(Painter, X, Y);
-    }));
+    PrintButtonAsCaption(btnPicker, lblTitle->font(), Qt::AlignRight | Qt::AlignVCenter);
     QObject::connect(btnPicker, &QPushButton::clicked, this, [this] { vk::guarded([this] { LaunchAddressPicker(); }); });
 
     vkOrszág = new TvkEditWithList(this);
@@ -244,16 +243,18 @@ void TvkAddress::SetPickerButtonVisible(bool Value)
     lblTitle->setVisible(!Value);
 }
 
-void TvkAddress::PrintPickerTitle(QPainter &Painter, int X, int Y)
+void PrintButtonAsCaption(QPushButton *Button, const QFont &Font, Qt::Alignment Alignment)
 {
-    if (!IsControlVisible(btnPicker))
-        return;
-    TPainterStateSaver Saver(Painter);
-    Painter.translate(X, Y);
-    Painter.setFont(lblTitle->font());
-    Painter.setPen(Qt::black);
-    Painter.drawText(QRect(0, 0, btnPicker->width(), btnPicker->height()),
-                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, btnPicker->text());
+    new TPrintable(Button, TPrintMethod(Button, [Button, Font, Alignment](QPainter &Painter, int X, int Y) {
+        if (!IsControlVisible(Button))
+            return;
+        TPainterStateSaver Saver(Painter);
+        Painter.translate(X, Y);
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(QRect(0, 0, Button->width(), Button->height()), int(Alignment) | Qt::TextSingleLine,
+                         Button->text());
+    }));
 }
 
 void TvkAddress::SetAddressType(TAddressTypeSet Value)
@@ -273,6 +274,9 @@ void TvkAddress::ShowLook()
     lblDash->setVisible(!Hungarian);
     vkIrszEdit->setVisible(!Hungarian);
     vkIrszBoxes->setVisible(Hungarian);
+    // A page's title longer than the usual box widens it; the city field gives up the room.
+    const int TitleWidth = QFontMetrics(lblTitle->font()).horizontalAdvance(lblTitle->text()) + 4;
+    lblTitle->resize(std::max(CTitleWidth, TitleWidth), lblTitle->height());
     const int Left = lblTitle->x() + lblTitle->width() + 2;
     vkOrszág->move(Left, 0);
     vkIrszBoxes->move(Left, 0);

@@ -104,8 +104,6 @@ protected:
 private:
     void ShowLook();
     void PassFormToHandler();
-    // The picker button's print method: the title text at the button's place.
-    void PrintPickerTitle(QPainter &Painter, int X, int Y);
     // The city to door edits, in binding order.
     QList<TvkEdit *> RestEdits() const;
 
@@ -115,6 +113,10 @@ private:
     TvkZipNoFiller *FFiller = nullptr;
     bool FFillerWatchesCountry = false;
 };
+
+// A button that stands in a caption's place prints as that caption: its text
+// in Font (a label's), aligned by Alignment in the button's rectangle.
+void PrintButtonAsCaption(QPushButton *Button, const QFont &Font, Qt::Alignment Alignment);
 
 // One address a picker offers.
 struct TPickableAddress

@@ -19,6 +19,7 @@
 
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4TwoBoxes.h"
 
@@ -181,10 +182,14 @@ TvkAlt26::TvkAlt26(QWidget *Parent) : TvkRovatPage(u"26/"_s, u"A végelszámolá
 
 TvkAlt45::TvkAlt45(QWidget *Parent) : TvkRovatPage(u"45/"_s, u"A cég elektronikus elérhetősége:"_s, Parent)
 {
-    Edit(u"Honlap"_s, u"A cég honlapja:"_s, 0, 330);
+    TvkEdit *Honlap = Edit(u"Honlap"_s, u"A cég honlapja:"_s, 0, 330);
     YesNo(u"KözvetlenKözleményAHonlapon"_s, u"A cég a közvetlen közleményeit a honlapján teszi közzé:"_s);
     Info({u"Akkor tölthető ki, amennyiben a cég a cégjegyzékben feltünteti honlapját is."_s});
-    Edit(u"ElektronikusKézbesítésiCím"_s, u"A cég elektronikus kézbesítési címe (e-mail):"_s, 0, 330);
+    // Beside its field the caption would break inside "(e-mail)"; it takes a
+    // row of its own and the field stays in the column of the others.
+    Label(u"A cég elektronikus kézbesítési címe (e-mail):"_s);
+    TvkEdit *Kézbesítési = Edit(u"ElektronikusKézbesítésiCím"_s, QString(), 0, 330);
+    Kézbesítési->move(Honlap->x(), Kézbesítési->y());
     Info({u"Kitöltése kötelező, ha a cégnek még nincs bejelentve ilyen címe!"_s,
           u"A cég elektronikus kézbesítési címe, amelyen a részére"_s,
           u"elektronikus úton megküldött hivatalos iratok átvételét biztosítja."_s});
@@ -231,6 +236,8 @@ TvkAlt50::TvkAlt50(QWidget *Parent) : TvkRovatPage(u"50/"_s, QString(), Parent)
     FY = 40;
     vkAddress = Address(u"TagoltCím"_s, QString(), false);
     vkAddress->SetPickerButtonVisible(false);
+    // The button is the page's title: on paper its caption prints in its place.
+    PrintButtonAsCaption(Button, vkAddress->lblTitle->font(), Qt::AlignLeft | Qt::AlignVCenter);
     QObject::connect(Button, &QPushButton::clicked, this, [this] {
         if (vkAddress)
             vkAddress->LaunchAddressPicker();

@@ -26,6 +26,7 @@ TvkBSection::TvkBSection(QWidget *Parent) : TvkSection(Parent)
     vkShape1 = new vkShape(this);
     vkShape1->setObjectName(QStringLiteral("vkShape1"));
     vkShape1->setGeometry(rect());
+    vkShape1->SetFillsParent(true);
     vkShape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     vkLabel1 = new TvkLabel(QString::fromUtf16(SRovatLabelCaption), this);

@@ -15,6 +15,8 @@ void vkShape::DoPrintTo(QPainter &Painter, int X, int Y)
 {
     if (!IsControlVisible(this))
         return;
+    if (FFillsParent && parentWidget())
+        setGeometry(parentWidget()->rect());
     const int ScreenHeight = height();
     if (ScreenHeight == 1)
         resize(width(), 2);

@@ -14,7 +14,12 @@ public:
 
     TPrintable *GetPrintSettings() const { return FPrintSettings; }
     void DoPrintTo(QPainter &Painter, int X, int Y);
+    // A frame round its whole parent: it takes the parent's size when it
+    // prints, since a parent resized while hidden (a page laid out only for
+    // the printer) has not told its children yet.
+    void SetFillsParent(bool Value) { FFillsParent = Value; }
 
 private:
     TPrintable *FPrintSettings = nullptr;
+    bool FFillsParent = false;
 };

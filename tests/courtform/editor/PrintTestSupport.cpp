@@ -14,6 +14,7 @@
 #include "framework/widgets/Uvk4Stripe.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -23,11 +24,13 @@ namespace printtest {
 
 namespace {
 
-// Visible and printable itself and through every container up to Frame.
+// Visible and printable itself and through every container up to Frame. A
+// button with a caption stands for a title and must print, printable or not.
 bool ReachesPaper(QWidget *Control, QWidget *Frame)
 {
     IPrintable *Printable = SupportsPrintable(Control);
-    if (!Printable || !Printable->GetPrintable())
+    const bool Titled = qobject_cast<QPushButton *>(Control) && !static_cast<QPushButton *>(Control)->text().isEmpty();
+    if (!Titled && (!Printable || !Printable->GetPrintable()))
         return false;
     for (QWidget *W = Control; W && W != Frame; W = W->parentWidget()) {
         if (!IsControlVisible(W))
@@ -53,6 +56,8 @@ QString Shown(QWidget *Control, bool &InBoxes)
         return Label->text();
     if (auto *Box = dynamic_cast<TCRBase *>(Control))
         return Box->GetCaption();
+    if (auto *Button = qobject_cast<QPushButton *>(Control))
+        return Button->text();
     return QString();
 }
 
@@ -80,7 +85,6 @@ QList<TShownText> ShownTexts(TvkStripe &Frame)
             continue;
         TShownText Text;
         Text.Text = Shown(Control, Text.InBoxes).trimmed();
-        Text.IsValue = dynamic_cast<IvkXMLInputControl *>(Control) && !dynamic_cast<TCRBase *>(Control);
         if (Text.Text.isEmpty())
             continue;
         const QPoint At = Control->mapTo(&Frame, QPoint(0, 0));
@@ -185,7 +189,7 @@ void FillLawyer(TvkDocument &Document)
         FillEmptyLeaves(Document, Lawyer);
 }
 
-QStringList MissingOnPaper(const TPrintedFrame &Page, const QStringList &SheetTexts, bool WithCaptions)
+QStringList MissingOnPaper(const TPrintedFrame &Page, const QStringList &SheetTexts)
 {
     QString Sheets;
     for (int Sheet = Page.Before; Sheet <= Page.After && Sheet >= 1 && Sheet <= SheetTexts.size(); ++Sheet)
@@ -194,8 +198,6 @@ QStringList MissingOnPaper(const TPrintedFrame &Page, const QStringList &SheetTe
     static const QRegularExpression NotALetterOrDigit(u"[^\\p{L}\\p{N}]+"_s);
     QStringList Missing;
     for (const TShownText &Text : Page.Texts) {
-        if (!Text.IsValue && !WithCaptions)
-            continue;
         const QStringList Pieces = Text.InBoxes ? Text.Text.split(NotALetterOrDigit, Qt::SkipEmptyParts)
                                                 : QStringList{testsupport::Squashed(Text.Text)};
         for (const QString &Piece : Pieces)

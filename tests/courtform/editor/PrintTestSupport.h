@@ -33,8 +33,6 @@ struct TShownText
     // Framed boxes print every character in a box of its own: only the runs
     // of letters and digits are looked for.
     bool InBoxes = false;
-    // A bound control's value, not a caption.
-    bool IsValue = false;
 };
 
 // Every non-empty text that the visible, printable controls inside Frame
@@ -80,9 +78,9 @@ vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name);
 // The legal representative as the lawyer registry writes it: every field.
 void FillLawyer(TvkDocument &Document);
 
-// What the sheets of a printed page lack of what the page showed (its values,
-// and its captions too WithCaptions), one line per missing text; empty when
-// everything is on paper. SheetTexts: the text of every sheet, in order.
-QStringList MissingOnPaper(const TPrintedFrame &Page, const QStringList &SheetTexts, bool WithCaptions);
+// What the sheets of a printed page lack of what the page showed (its values
+// and captions), one line per missing text; empty when everything is on paper.
+// SheetTexts: the text of every sheet, in order.
+QStringList MissingOnPaper(const TPrintedFrame &Page, const QStringList &SheetTexts);
 
 } // namespace printtest

@@ -33,14 +33,6 @@ int BottomOf(const QWidget *Control)
     return Control->y() + Control->height();
 }
 
-// A known fault left for later: the address stripe's title box is narrower than
-// the data sheet's seat caption. It goes when the title box grows.
-bool MendedElsewhere(const QString &Problem)
-{
-    // The data sheet's seat title is wider than the address stripe's title box.
-    return Problem.contains(u"«A cég (leendő) székhelye:»"_s);
-}
-
 // Every page of the window's document, laid out on the paper one view at a
 // time: the layout faults of each page class, once per class and fault.
 QStringList PageLayoutProblems(TvkVisualFirmDoc &Window)
@@ -59,7 +51,7 @@ QStringList PageLayoutProblems(TvkVisualFirmDoc &Window)
                 continue;
             for (const QString &Problem : vktest::LayoutProblems(Page, vktest::FrameworkTextBoxReaders())) {
                 const QString Line = Page->ClassType()->Name + u": "_s + Problem;
-                if (!Seen.contains(Line) && !MendedElsewhere(Line)) {
+                if (!Seen.contains(Line)) {
                     Seen.insert(Line);
                     Problems << Line;
                 }
@@ -255,6 +247,8 @@ TEST(PageLayout, RendersPagesToPngInTheBuildFolder)
         {TvkAdatlap3::StaticStripeClass(), u"adatlap-3-szekhely.png"_s},
         {TvkAlt5::StaticStripeClass(), u"rovat-5.png"_s},
         {TvkAlt13::StaticStripeClass(), u"rovat-13.png"_s},
+        {TvkAlt45::StaticStripeClass(), u"rovat-45.png"_s},
+        {TvkAlt50::StaticStripeClass(), u"rovat-50.png"_s},
         {TvkCegf09_2::StaticStripeClass(), u"rovat-09_2.png"_s},
     };
     for (const TShot &Shot : Shots) {
@@ -268,10 +262,7 @@ TEST(PageLayout, RendersPagesToPngInTheBuildFolder)
         QApplication::processEvents();
         TvkStripe *Page = Reference->GetStripe();
         ASSERT_NE(Page, nullptr);
-        QStringList Problems;
-        for (const QString &Problem : vktest::LayoutProblems(Page, vktest::FrameworkTextBoxReaders()))
-            if (!MendedElsewhere(Page->ClassType()->Name + u": "_s + Problem))
-                Problems << Problem;
+        const QStringList Problems = vktest::LayoutProblems(Page, vktest::FrameworkTextBoxReaders());
         EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
         const QImage Image = Page->grab().toImage();
         ASSERT_FALSE(Image.isNull());

@@ -109,16 +109,14 @@ void PrintAndRead(TvkVisualFirmDoc &Window, const QString &Pdf, bool VatOnly, TP
     Out.All = testsupport::Squashed(Read.Sheets.join(QChar(u'\n')));
 }
 
-// Every value every printed page showed is on its sheets, and every caption of
-// the data sheet and of the part headers; no page had to be cut at a sheet's
-// edge.
+// Every value and caption every printed page showed is on its sheets; no page
+// had to be cut at a sheet's edge.
 void ExpectEverythingOnPaper(const TPrintout &Out)
 {
     ASSERT_FALSE(Out.Run->Frames.isEmpty());
     QStringList Missing;
     for (const printtest::TPrintedFrame &Page : Out.Run->Frames)
-        Missing << printtest::MissingOnPaper(
-            Page, Out.Sheets, Page.Class.startsWith(u"TvkAdatlap"_s) || Page.Class.startsWith(u"TvkFejlec"_s));
+        Missing << printtest::MissingOnPaper(Page, Out.Sheets);
     EXPECT_TRUE(Missing.isEmpty()) << Missing.join(u'\n').toStdString();
     QStringList Cuts;
     for (const TvkPrinter::TForcedCut &Cut : SharedPrinter().GetForcedCuts())
@@ -160,12 +158,10 @@ TEST_P(PrintedRegistrationTest, EveryPageCarriesWhatItShows)
     EXPECT_TRUE(Out.All.contains(testsupport::Squashed(u"A mellékletek száma összesen: 1 db"_s)));
 }
 
-// Every company form that can be registered, but two: the long company-form
-// names of forms 11 and 21 are cut at the edge of their one-line label on the
-// company-form page, on screen and on paper. They go back into this list
-// when that label grows to fit its text.
+// Every company form that can be registered; the long company-form names
+// (forms 11 and 21) wrap onto a second line on the company-form page.
 INSTANTIATE_TEST_SUITE_P(EveryCompanyForm, PrintedRegistrationTest,
-                         testing::Values(2, 3, 4, 5, 6, 7, 8, 10, 14, 15, 16, 17, 18, 19, 20, 22),
+                         testing::Values(2, 3, 4, 5, 6, 7, 8, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22),
                          [](const testing::TestParamInfo<TFirmTypeID> &Info) {
                              return "Form" + std::to_string(int(Info.param));
                          });

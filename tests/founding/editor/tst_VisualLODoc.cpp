@@ -314,3 +314,23 @@ TEST_F(VisualLODocTest, OpeningStripeShowsItsNoticeRedOnLightYellow)
 }
 
 } // namespace
+
+// An opened file's states are worked out before the window lists its chapters:
+// a chapter with an error shows its picture at once, without a further edit.
+TEST_F(VisualLODocTest, AnOpenedFileShowsTheStatesOfItsChaptersAtOnce)
+{
+    const QString File = SavedNew(tlotKftTársaságiSzerződés, u"kft.xml"_s);
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(File));
+    QApplication::processEvents();
+    bool AnError = false;
+    for (int I = 0; I < Window->ListViewLO->count(); ++I) {
+        const QListWidgetItem *ListItem = Window->ListViewLO->item(I);
+        const auto Item = Window->ChapterListItems().value(I);
+        SCOPED_TRACE(Item.Caption.toStdString());
+        EXPECT_EQ(Item.ImageIndex, int(Item.State) - 1);
+        EXPECT_EQ(ListItem->icon().isNull(), Item.State == vksIrrelevant);
+        AnError = AnError || Item.State == vksError;
+    }
+    EXPECT_TRUE(AnError) << "a new document leaves required data empty";
+}

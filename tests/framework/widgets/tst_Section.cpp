@@ -12,7 +12,9 @@
 #include "framework/widgets/Uvk4XMLLabel.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -492,4 +494,30 @@ TEST(TvkSection, AlignPageIsTheOutermostPagesBusiness)
     Inner->AlignPage();
     EXPECT_EQ(OuterAligned.Hits, 1);
     EXPECT_EQ(InnerAligned.Hits, 0);
+}
+
+// A page laid out only for the printer is never shown, so its children hear
+// of no resize: its frame still goes round the whole page on paper.
+TEST(TvkBSection, AFrameResizedUnseenPrintsRoundTheWholePage)
+{
+    QWidget Holder; // never shown, as the printer's pages are
+    auto *Page = new TSectionPage(&Holder);
+    Page->resize(TvkBSection::CPageWidth, 400);
+    QImage Sheet(TvkBSection::CPageWidth + 20, 440, QImage::Format_RGB32);
+    Sheet.fill(Qt::white);
+    {
+        QPainter Painter(&Sheet);
+        Page->DoPrintTo(Painter, 10, 10);
+    }
+    // A column clear of every control: only the frame's edges cross it.
+    const int X = 10 + TvkBSection::CPageWidth / 2;
+    QList<int> Inked;
+    for (int Y = 0; Y < Sheet.height(); ++Y)
+        if (qGray(Sheet.pixel(X, Y)) < 128)
+            Inked.append(Y);
+    ASSERT_FALSE(Inked.isEmpty());
+    EXPECT_LE(Inked.first(), 12) << "the top edge";
+    EXPECT_GE(Inked.last(), 10 + 400 - 3) << "the bottom edge is the page's";
+    for (int Y : Inked)
+        EXPECT_TRUE(Y <= 12 || Y >= 10 + 400 - 3) << "a line across the page at row " << Y;
 }
