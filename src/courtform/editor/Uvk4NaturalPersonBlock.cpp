@@ -294,6 +294,22 @@ TKiskorúKépviselője *TvkNaturalPersonBlock::MinorsHandler() const
     return person ? person->KiskorúKépviselője.get() : nullptr;
 }
 
+TKézbesítésiMegbízott *TvkNaturalPersonBlock::AgentHandlerIfMade() const
+{
+    if (FLayout.Agent != TNaturalPersonLayout::agOwn)
+        return AgentHandler();
+    TTermészetesSzemély *person = GetTermészetesSzemély();
+    return person ? person->KézbesítésiMegbízott.IfMade() : nullptr;
+}
+
+TKiskorúKépviselője *TvkNaturalPersonBlock::MinorsHandlerIfMade() const
+{
+    if (FLayout.Agent != TNaturalPersonLayout::agOwn)
+        return nullptr;
+    TTermészetesSzemély *person = GetTermészetesSzemély();
+    return person ? person->KiskorúKépviselője.IfMade() : nullptr;
+}
+
 bool TvkNaturalPersonBlock::CanSaveToClientDatabase() const
 {
     return CanSavePersonToClientDatabase(vkNév->GetText(), vkAnyjaNeve->GetText(), vkLakóhely->vkHely->GetText(),

@@ -105,6 +105,8 @@ protected:
     void SaveToClientDatabase() override;
     Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandler() const override;
     Uvk4XMLGenerator::TKiskorúKépviselője *MinorsHandler() const override;
+    Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandlerIfMade() const override;
+    Uvk4XMLGenerator::TKiskorúKépviselője *MinorsHandlerIfMade() const override;
     bool AgentAlwaysMandatory() const override { return FLayout.Agent == TNaturalPersonLayout::agEntry; }
     // An owner's block holds only the entry's service agent.
     TMegbízottak OfferedSheets() const override

@@ -158,8 +158,8 @@ void TvkPartyBlock::ShowAgentSheetsWhenNeeded()
 {
     if (!vkKézbesítésiMegbízott)
         return;
-    TKézbesítésiMegbízott *agent = AgentHandler();
-    TKiskorúKépviselője *minors = MinorsHandler();
+    TKézbesítésiMegbízott *agent = AgentHandlerIfMade();
+    TKiskorúKépviselője *minors = MinorsHandlerIfMade();
     const bool needed = (agent && (agent->Changed() || agent->GetMandatory()))
         || (minors && (minors->Changed() || minors->GetMandatory()));
     if (!needed || vkKézbesítésiMegbízott->GetChecked())

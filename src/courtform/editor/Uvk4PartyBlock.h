@@ -102,6 +102,11 @@ protected:
     // The agent data this block's box stands for; nil when unbound.
     virtual Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandler() const { return nullptr; }
     virtual Uvk4XMLGenerator::TKiskorúKépviselője *MinorsHandler() const { return nullptr; }
+    // The same without making a block the file does not hold: such a block is
+    // neither filled nor required, and making it for every bound page would
+    // build and insert two persons' worth of empty elements each time.
+    virtual Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandlerIfMade() const { return AgentHandler(); }
+    virtual Uvk4XMLGenerator::TKiskorúKépviselője *MinorsHandlerIfMade() const { return MinorsHandler(); }
     // The entry's agent of an owner's block is required whenever shown.
     virtual bool AgentAlwaysMandatory() const { return false; }
     // The sheets this kind of block can hold at all; Megbízottak chooses among them.
