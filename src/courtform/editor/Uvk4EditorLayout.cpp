@@ -21,6 +21,19 @@ int BottomOf(const QWidget *Control)
     return Control->y() + Control->height();
 }
 
+int TextHeight(const QWidget *Control, const QString &Text, int Width)
+{
+    const QFontMetrics Metrics(Control->font());
+    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Text);
+    return std::max(20, Bounds.height() + 4);
+}
+
+int CaptionHeight(const TCRBase *Box, int Width)
+{
+    const int CaptionWidth = Width - Box->GetBoxSize() * 7 / 4 - 3;
+    return std::max<int>(TCRBase::CDefaultHeight, TextHeight(Box, Box->GetCaption(), CaptionWidth) + 2);
+}
+
 int TCursor::TextHeight(const QString &Text) const
 {
     // Labels and boxes show their captions in the controls' own font, not the page's.
@@ -54,10 +67,7 @@ TvkCheckBox *TCursor::Box(const QString &Caption, const QString &TxtChecked, con
     Result->SetCaption(Caption);
     Result->SetTxtChecked(TxtChecked);
     Result->SetTxtUnchecked(TxtUnchecked);
-    const QFontMetrics Metrics(Result->font());
-    const int CaptionWidth = CWidth - Result->GetBoxSize() * 7 / 4 - 3;
-    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, CaptionWidth, 10000), Qt::TextWordWrap, Caption);
-    const int H = std::max<int>(TCRBase::CDefaultHeight, Bounds.height() + 6);
+    const int H = CaptionHeight(Result, CWidth);
     Result->setGeometry(CLeft, Y, CWidth, H);
     Y += H + CGap;
     return Result;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QWidget;
+class TCRBase;
 class TvkCheckBox;
 class TvkInfo;
 class TvkLabel;
@@ -43,5 +44,9 @@ struct TCursor
 };
 
 int BottomOf(const QWidget *Control);
+// The height a control needs for Text wrapped at Width in the control's own font.
+int TextHeight(const QWidget *Control, const QString &Text, int Width);
+// The height a check box or radio button of that width needs for its caption.
+int CaptionHeight(const TCRBase *Box, int Width);
 
 } // namespace editorlayout

@@ -1,6 +1,7 @@
 #include "Uvk4RovatPage.h"
 
 #include "courtform/editor/Uvk4Address.h"
+#include "courtform/editor/Uvk4EditorLayout.h"
 #include "courtform/model/Uvk4XMLCompanyFormEntries.h"
 #include "courtform/model/Uvk4XMLGeneralEntries.h"
 
@@ -58,20 +59,8 @@ public:
     }
 };
 
-// The height a control needs for Text wrapped at Width in the control's own font.
-int TextHeight(const QWidget *Control, const QString &Text, int Width)
-{
-    const QFontMetrics Metrics(Control->font());
-    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Text);
-    return std::max(20, Bounds.height() + 4);
-}
-
-// The height a check box or radio button of that width needs for its caption.
-int CaptionHeight(const TCRBase *Box, int Width)
-{
-    const int CaptionWidth = Width - Box->GetBoxSize() * 7 / 4 - 3;
-    return std::max<int>(TCRBase::CDefaultHeight, TextHeight(Box, Box->GetCaption(), CaptionWidth) + 2);
-}
+using editorlayout::CaptionHeight;
+using editorlayout::TextHeight;
 
 } // namespace
 
