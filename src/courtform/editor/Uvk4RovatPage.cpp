@@ -42,11 +42,6 @@ constexpr int CControlLeft = CLeft + CRovatPageLabelWidth + 8;
 constexpr int CGap = 6;
 constexpr int CTitleLeft = 100;
 
-int BottomOf(const QWidget *Control)
-{
-    return Control->y() + Control->height();
-}
-
 // Upper-cases whatever is typed or pasted.
 class TUpperCaseValidator : public QValidator
 {
@@ -59,6 +54,7 @@ public:
     }
 };
 
+using editorlayout::BottomOf;
 using editorlayout::CaptionHeight;
 using editorlayout::TextHeight;
 
