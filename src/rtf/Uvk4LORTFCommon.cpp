@@ -239,12 +239,6 @@ QString FormatRtfDate(const QString &text)
     return date ? RtfDateText(*date) : text;
 }
 
-QString FormatRtfLongDate(const QString &text)
-{
-    const auto date = parseXmlDate(text);
-    return date ? formatDate(*date, RtfPrintSettings().LongDateFormat, RtfPrintSettings()) : text;
-}
-
 QString FormatRtfNumberWithWords(const IRtfNumber &number)
 {
     QString out;
