@@ -54,7 +54,6 @@ struct TRtfFormatSettings
     QChar ThousandSeparator;
     QChar DateSeparator;
     QString ShortDateFormat; // yyyy, MM, M, dd, d, MMMM; other characters literal
-    QString LongDateFormat;
     QStringList LongMonthNames; // January first
 };
 
