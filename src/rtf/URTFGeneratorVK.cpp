@@ -6,9 +6,9 @@
 #include "rtf/Uvk4LORTFCommon.h"
 
 #include "framework/model/UTextUtils.h"
+#include "platform/HungarianLocale.h"
 
 #include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -608,7 +608,7 @@ QString GenerateDeclaration(TDeclarationKind Kind, const Node &Entry, TFirmTypeI
 
 QList<TDeclarationPerson> SortedUniquePersons(QList<TDeclarationPerson> Persons)
 {
-    QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
+    QCollator collator{vk::hungarianLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QList<TDeclarationPerson> out;
     for (TDeclarationPerson &person : Persons) {

@@ -22,7 +22,6 @@ TRtfFormatSettings makeParseSettings()
     s.ThousandSeparator = u',';
     s.DateSeparator = u'-';
     s.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
-    s.LongDateFormat = QStringLiteral("MMMM d, yyyy");
     s.LongMonthNames = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
                         QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
                         QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
@@ -38,8 +37,6 @@ TRtfFormatSettings makePrintSettings()
     s.DateSeparator = u'.';
     // The Hungarian short date with its blanks made unbreakable.
     s.ShortDateFormat = QStringLiteral("yyyy. MM. dd.").replace(u' ', kNoBreakSpace);
-    s.LongDateFormat = QStringLiteral("yyyy.") + kNoBreakSpace + QStringLiteral("MMMM") + kNoBreakSpace
-                       + QStringLiteral("d.");
     s.LongMonthNames = {QStringLiteral("január"), QStringLiteral("február"), QStringLiteral("március"),
                         QStringLiteral("április"), QStringLiteral("május"), QStringLiteral("június"),
                         QStringLiteral("július"), QStringLiteral("augusztus"), QStringLiteral("szeptember"),
@@ -237,12 +234,6 @@ QString FormatRtfDate(const QString &text)
 {
     const auto date = parseXmlDate(text);
     return date ? RtfDateText(*date) : text;
-}
-
-QString FormatRtfLongDate(const QString &text)
-{
-    const auto date = parseXmlDate(text);
-    return date ? formatDate(*date, RtfPrintSettings().LongDateFormat, RtfPrintSettings()) : text;
 }
 
 QString FormatRtfNumberWithWords(const IRtfNumber &number)

@@ -54,7 +54,6 @@ struct TRtfFormatSettings
     QChar ThousandSeparator;
     QChar DateSeparator;
     QString ShortDateFormat; // yyyy, MM, M, dd, d, MMMM; other characters literal
-    QString LongDateFormat;
     QStringList LongMonthNames; // January first
 };
 
@@ -74,8 +73,6 @@ QString FormatRtfNumber(const QString &text);
 QString RtfDateText(const QDate &date);
 // Short Hungarian date of a "yyyy-MM-dd" text; any other text unchanged.
 QString FormatRtfDate(const QString &text);
-// Long Hungarian date ("2024. március 5.") of a "yyyy-MM-dd" text; any other text unchanged.
-QString FormatRtfLongDate(const QString &text);
 // Number, "(" words ") " and the ISO code, each when present, trimmed.
 QString FormatRtfMoney(const IRtfMoneyType &amount);
 // Number and "(" words ")", each when present, trimmed.

@@ -65,15 +65,6 @@ TEST(RtfFormats, DatesInHungarianForm)
                       {"2023-02-29", "2023-02-29"},
                       {"", ""},
                   });
-    expectFormats(FormatRtfLongDate,
-                  {
-                      {"2024-03-05", "2024." + nbsp + "március" + nbsp + "5."},
-                      {"2024-01-01", "2024." + nbsp + "január" + nbsp + "1."},
-                      {"2023-12-31", "2023." + nbsp + "december" + nbsp + "31."},
-                      {"2024-08-20", "2024." + nbsp + "augusztus" + nbsp + "20."},
-                      {"2024-03-05T10:00:00", "2024-03-05T10:00:00"},
-                      {"tegnap", "tegnap"},
-                  });
 }
 
 TEST(RtfFormats, MoneyAndCounts)

@@ -19,8 +19,6 @@
 #include "framework/widgets/Uvk4MemoWithList.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
 
-#include "platform/widgets/FileDialogs.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>

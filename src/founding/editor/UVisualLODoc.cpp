@@ -16,8 +16,6 @@
 #include "framework/widgets/Uvk4MemoWithList.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
 
-#include "platform/widgets/FileDialogs.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>

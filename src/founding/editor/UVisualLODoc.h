@@ -36,7 +36,6 @@ class TLétesítőOkirat;
 }
 
 inline constexpr char16_t SLODokumentumTípusKell[] = u"A dokumentum típusát meg kell adni.";
-inline constexpr char16_t SLOSaveFilter[] = u"XML file-ok|*.xml";
 inline constexpr int CLOListWidth = 450;
 
 class TvkVisualLODoc : public QWidget

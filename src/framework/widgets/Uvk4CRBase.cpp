@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QStyleOptionFocusRect>
 
@@ -410,13 +411,7 @@ QString TvkRadioButtonGroup::GetXMLValue()
 
 void TvkRadioButtonGroup::SetXMLValue(const QString &Value)
 {
-    struct Guard
-    {
-        bool &Flag;
-        bool Old;
-        explicit Guard(bool &F) : Flag(F), Old(F) { Flag = true; }
-        ~Guard() { Flag = Old; }
-    } Setting(FSettingXMLValue);
+    const QScopedValueRollback<bool> Setting(FSettingXMLValue, true);
     const std::vector<TCRBase *> Members = FTCRBases;
     bool Offered = Value.isEmpty() || Value == FTxtUnchecked;
     for (TCRBase *Button : Members) {

@@ -213,12 +213,6 @@ int TvkMemo::Room() const
     return std::max(0, FMaxLength - Length + int(textCursor().selectedText().size()));
 }
 
-QString TvkMemo::Fitting(const QString &Text) const
-{
-    const int Left = Room();
-    return Text.size() <= Left ? Text : Text.left(Left);
-}
-
 void TvkMemo::keyPressEvent(QKeyEvent *Event)
 {
     const bool Return = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
@@ -247,7 +241,7 @@ void TvkMemo::insertFromMimeData(const QMimeData *Source)
         return;
     }
     QMimeData Trimmed;
-    Trimmed.setText(Fitting(NormalizeLineBreaks(Source->text())));
+    Trimmed.setText(NormalizeLineBreaks(Source->text()).left(Room()));
     QTextEdit::insertFromMimeData(&Trimmed);
 }
 
@@ -258,7 +252,7 @@ void TvkMemo::inputMethodEvent(QInputMethodEvent *Event)
         return;
     }
     QInputMethodEvent Trimmed(Event->preeditString(), Event->attributes());
-    Trimmed.setCommitString(Fitting(Event->commitString()), Event->replacementStart(), Event->replacementLength());
+    Trimmed.setCommitString(Event->commitString().left(Room()), Event->replacementStart(), Event->replacementLength());
     QTextEdit::inputMethodEvent(&Trimmed);
 }
 

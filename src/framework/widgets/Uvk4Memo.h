@@ -87,8 +87,6 @@ protected:
 private:
     // How many characters may still come in place of the selection.
     int Room() const;
-    // Text cut to the room left.
-    QString Fitting(const QString &Text) const;
 
     TPrintable *FPrintSettings = nullptr;
     int FMaxLength = 0;

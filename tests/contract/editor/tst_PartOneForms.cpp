@@ -175,6 +175,25 @@ QString PrintToPdf(TvkVisualSZMDoc &Window, const QTemporaryDir &Dir, TvkSZMType
     return Pdf;
 }
 
+// The filled template of Type opened in a new window (the notice of its older
+// file form answered) and printed by the window into Dir; no PDF when the file
+// did not open.
+struct TPrintedFixture
+{
+    std::unique_ptr<TvkVisualSZMDoc> Window;
+    QString Pdf;
+};
+
+TPrintedFixture PrintFixture(TvkSZMType Type, const QTemporaryDir &Dir)
+{
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    TPrintedFixture Printed{NewWindow(), {}};
+    if (Printed.Window->OpenFile(FixturePath(int(Type))))
+        Printed.Pdf = PrintToPdf(*Printed.Window, Dir, Type);
+    return Printed;
+}
+
 } // namespace
 
 TEST_F(PartOneFormsTest, NoChapterOfThisHalfIsAPlaceholder)
@@ -442,11 +461,10 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
     QTemporaryDir Dir;
     for (TvkSZMType Type : CForms) {
         SCOPED_TRACE(int(Type));
-        vktest::ScriptedPresenter Presenter;
-        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-        auto Window = NewWindow();
-        ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
-        const QString Pdf = PrintToPdf(*Window, Dir, Type);
+        const TPrintedFixture Printed = PrintFixture(Type, Dir);
+        ASSERT_FALSE(Printed.Pdf.isEmpty());
+        TvkVisualSZMDoc *Window = Printed.Window.get();
+        const QString &Pdf = Printed.Pdf;
         // In drawing order: a long value that runs past its field cannot
         // interleave with the caption beside it.
         const testsupport::TPdfSheets Read = testsupport::ReadPdfSheets(Pdf, testsupport::TPdfTextOrder::Drawing);
@@ -455,7 +473,7 @@ TEST_F(PartOneFormsTest, EveryLabelOfAFilledTemplatePrintsWhole)
         int Checked = 0;
         for (TvkLabel *L : Window->findChildren<TvkLabel *>()) {
             const QString Caption = testsupport::Squashed(L->GetCaption());
-            if (Caption.isEmpty() || !L->isVisibleTo(Window.get()) || !L->GetPrintSettings()->GetPrintable())
+            if (Caption.isEmpty() || !L->isVisibleTo(Window) || !L->GetPrintSettings()->GetPrintable())
                 continue;
             ++Checked;
             EXPECT_TRUE(Paper.contains(Caption)) << L->GetCaption().toStdString();
@@ -486,12 +504,9 @@ TEST_F(PartOneFormsTest, EverySheetOfAFilledTemplateKeepsItsTextsApart)
     QTemporaryDir Dir;
     for (TvkSZMType Type : CForms) {
         SCOPED_TRACE(int(Type));
-        vktest::ScriptedPresenter Presenter;
-        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-        auto Window = NewWindow();
-        ASSERT_TRUE(Window->OpenFile(FixturePath(int(Type))));
-        const QString Pdf = PrintToPdf(*Window, Dir, Type);
-        const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+        const TPrintedFixture Printed = PrintFixture(Type, Dir);
+        ASSERT_FALSE(Printed.Pdf.isEmpty());
+        const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Printed.Pdf);
         ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
         ASSERT_GT(Read.Sheets.size(), 1);
         const TvkPrinter &Printer = SharedPrinter();
