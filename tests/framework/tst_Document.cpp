@@ -40,22 +40,6 @@ public:
     int Told = 0;
 };
 
-// A document whose normalisation can be made to fail on demand.
-class TFailingDocument : public TvkDocument
-{
-public:
-    using TvkDocument::TvkDocument;
-    bool Fail = false;
-
-protected:
-    std::optional<QString> GetNormalizedXML() const override
-    {
-        if (Fail)
-            return std::nullopt;
-        return TvkDocument::GetNormalizedXML();
-    }
-};
-
 struct UnregisterListener
 {
     QStringList *log;
@@ -138,30 +122,6 @@ TEST(Document, ModifiedComparesContentNotLayout)
     a.setText(QStringLiteral("one"));
     document->StoreCurrentXML();
     EXPECT_FALSE(document->IsDocumentModified()) << "new baseline";
-}
-
-TEST(Document, UnnormalisableDocumentCountsAsModified)
-{
-    {
-        SCOPED_TRACE("current text cannot be made");
-        vk::xml::ParseResult parsed = vk::xml::Document::parseString(kSample);
-        ASSERT_TRUE(parsed);
-        TFailingDocument document(parsed.document);
-        document.StoreCurrentXML();
-        ASSERT_FALSE(document.IsDocumentModified());
-        document.Fail = true;
-        EXPECT_TRUE(document.IsDocumentModified());
-    }
-    {
-        SCOPED_TRACE("baseline could not be made");
-        vk::xml::ParseResult parsed = vk::xml::Document::parseString(kSample);
-        ASSERT_TRUE(parsed);
-        TFailingDocument document(parsed.document);
-        document.Fail = true;
-        document.StoreCurrentXML();
-        document.Fail = false;
-        EXPECT_TRUE(document.IsDocumentModified());
-    }
 }
 
 TEST(Document, SecondHandlerForANodeFailsWithNothingChanged)

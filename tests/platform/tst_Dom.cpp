@@ -737,20 +737,29 @@ TEST(Dom, NormalizedTextIgnoresLayoutOnly)
         {"comment changed", QStringLiteral("<r a=\"1\"><!--d--><x>1</x><y/></r>"), false},
         {"child added", QStringLiteral("<r a=\"1\"><!--c--><x>1</x><y/><z/></r>"), false},
         {"value blank-padded", QStringLiteral("<r a=\"1\"><!--c--><x> 1</x><y/></r>"), false},
+        {"a blank value", QStringLiteral("<r a=\"1\"><!--c--><x>1</x><y> </y></r>"), false},
+        {"text that reads as markup", QStringLiteral("<r a=\"1\"><!--c--><x>1</x><y>&lt;z/&gt;</y></r>"), false},
+        {"the value as CDATA", QStringLiteral("<r a=\"1\"><!--c--><x><![CDATA[1]]></x><y/></r>"), true},
+        {"encoding declared", QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><r a=\"1\"><!--c--><x>1</x><y/></r>"), false},
     };
-    const auto base = parsed(compact)->normalizedText();
-    ASSERT_TRUE(base);
+    const QByteArray base = parsed(compact)->normalizedText();
+    const QByteArray baseDigest = parsed(compact)->normalizedDigest();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto other = parsed(c.other, true)->normalizedText();
-        ASSERT_TRUE(other);
-        EXPECT_EQ(*other == *base, c.same) << str(*base) << "\n" << str(*other);
+        const QByteArray other = parsed(c.other, true)->normalizedText();
+        EXPECT_EQ(other == base, c.same) << base.toStdString() << "\n" << other.toStdString();
+        EXPECT_EQ(parsed(c.other, true)->normalizedDigest() == baseDigest, c.same);
     }
 
     // Reading an empty element's text gives it a text child; that is no change.
     DocumentPtr doc = parsed(compact);
     doc->documentElement().findChild(QStringLiteral("y")).text();
     EXPECT_EQ(doc->normalizedText(), base);
+
+    // An element left out counts as absent, with what it holds.
+    DocumentPtr grown = parsed(QStringLiteral("<r a=\"1\"><!--c--><x>1</x><y/><z><w>2</w></z></r>"));
+    EXPECT_NE(grown->normalizedText(), base);
+    EXPECT_EQ(grown->normalizedText({grown->documentElement().findChild(QStringLiteral("z"))}), base);
 }
 
 TEST(Dom, SaveToFile)

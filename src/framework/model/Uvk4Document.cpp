@@ -346,65 +346,20 @@ void MakeAllDeferredChildren(TvkDocument &Document, const Node &Element)
             MakeAllDeferredChildren(Document, child);
 }
 
-std::optional<QString> TvkDocument::GetNormalizedXML() const
+QByteArray TvkDocument::GetNormalizedXML() const
 {
     // Without a root there is no content: nothing to tell apart.
     if (!FXMLDocument || FXMLDocument->documentElement().isNull())
-        return QString();
-    // Elements made on first use and still unchanged step aside while the text
-    // is made (moved under a detached holder, then back to their places in
-    // document order), so the text is the one the document would have had.
-    struct TAside
-    {
-        Node Element;
-        Node Parent;
-        int Index;
-    };
-    std::vector<TAside> aside;
+        return {};
+    // Elements made on first use and still unchanged count as absent, so the
+    // text is the one the document would have had without them.
+    QSet<Node> leftOut;
     for (TvkNodeHandler *handler : FMadeOnDemand) {
         const Node element = handler->GetXMLNode();
-        if (!element.isElement() || handler->Changed())
-            continue;
-        const Node parent = element.parent();
-        if (parent.isNull())
-            continue;
-        aside.push_back({element, parent, element.indexInParent()});
+        if (element.isElement() && !handler->Changed())
+            leftOut.insert(element);
     }
-    // An element inside another one that steps aside goes with it.
-    QSet<Node> asideElements;
-    asideElements.reserve(static_cast<qsizetype>(aside.size()));
-    for (const TAside &item : aside)
-        asideElements.insert(item.Element);
-    std::erase_if(aside, [&](const TAside &Item) {
-        for (Node up = Item.Parent; !up.isNull(); up = up.parent())
-            if (asideElements.contains(up))
-                return true;
-        return false;
-    });
-    Node holder;
-    if (!aside.empty()) {
-        // Later places first out, earlier places first back: each parent's
-        // indices stay right, and no parent itself moves.
-        std::sort(aside.begin(), aside.end(),
-                  [](const TAside &A, const TAside &B) { return A.Index < B.Index; });
-        holder = FXMLDocument->documentElement().createChildElement(QStringLiteral("Félretett"));
-        for (auto it = aside.rbegin(); it != aside.rend(); ++it)
-            holder.appendChild(it->Element);
-    }
-    std::optional<QString> text;
-    try {
-        text = FXMLDocument->normalizedText();
-    } catch (...) {
-        text = std::nullopt;
-    }
-    if (!aside.empty()) {
-        for (TAside &item : aside)
-            item.Parent.insertChild(item.Index, item.Element);
-        // The empty holder is freed through the tree.
-        Node root = FXMLDocument->documentElement();
-        root.removeChild(root.appendChild(holder));
-    }
-    return text;
+    return FXMLDocument->normalizedDigest(leftOut);
 }
 
 void TvkDocument::StoreCurrentXML()
@@ -416,11 +371,7 @@ void TvkDocument::StoreCurrentXML()
 
 bool TvkDocument::IsDocumentModified()
 {
-    const std::optional<QString> current = GetNormalizedXML();
-    // Either side unreadable: better ask once too often than lose changes.
-    if (!current || !FStoredXML)
-        return true;
-    return *current != *FStoredXML;
+    return GetNormalizedXML() != FStoredXML;
 }
 
 void TvkDocument::RegisterNodeHandlerUnregisteredEvent(const TNodeHandlerListEvent &Event)

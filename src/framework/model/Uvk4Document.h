@@ -124,8 +124,8 @@ public:
     std::weak_ptr<void> GetLifeToken() const { return FLifeToken; }
 
 protected:
-    // The formatting-blind text of the current XML; nothing when it cannot be made.
-    virtual std::optional<QString> GetNormalizedXML() const;
+    // A digest of the formatting-blind text of the current XML.
+    QByteArray GetNormalizedXML() const;
 
 private:
     // A registered handler and the node it was registered for; a slot whose
@@ -164,9 +164,9 @@ private:
     int FHandlerCount = 0;
     quint32 FSerial = 0;
     QHash<vk::xml::Node, TvkNodeHandler *> FLookup;
-    // Empty (not missing) at construction: a never stored document is modified as
-    // soon as it has content. Missing after a failed store.
-    std::optional<QString> FStoredXML = QString();
+    // Empty at construction: a never stored document is modified as soon as it
+    // has content.
+    QByteArray FStoredXML;
     // NoteMadeOnDemand's handlers since the baseline was stored.
     std::vector<TvkNodeHandler *> FMadeOnDemand;
     vk::EventList<TvkNodeHandler *> FNodeHandlerUnregisteredEventsList;

@@ -2,6 +2,7 @@
 
 #include "platform/FileOperations.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -1869,22 +1870,213 @@ QString Document::saveToFile(const QString &fileName, bool indent) const
     return {};
 }
 
-std::optional<QString> Document::normalizedText() const
+namespace {
+
+// The markup of a node for telling contents apart: escaped so that no text
+// reads as markup, with no layout of its own.
+class NormalizedWriter
 {
-    bool ok = false;
-    const QByteArray encoding = m_doc->encoding ? QByteArray(chars(m_doc->encoding)) : QByteArray("UTF-8");
-    const QByteArray bytes = saveDoc(m_doc, encoding.constData(), 0, &ok);
-    if (!ok)
-        return std::nullopt;
-    // Read back without whitespace-only text and written indented: the same for
-    // any two layouts of the same content.
-    const ParseResult again = parse(bytes);
-    if (!again)
-        return std::nullopt;
-    const QString text = again.document->toString(true);
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
+public:
+    // With a digest the text goes into it piece by piece and `Out` stays short.
+    NormalizedWriter(std::string &Out, const QSet<Node> &LeftOut, QCryptographicHash *Digest)
+        : out(Out), leftOut(LeftOut), digest(Digest)
+    {
+    }
+
+    void flush()
+    {
+        if (digest) {
+            digest->addData(QByteArrayView(out.data(), qsizetype(out.size())));
+            out.clear();
+        }
+    }
+
+    void write(const xmlNode *node)
+    {
+        switch (node->type) {
+        case XML_ELEMENT_NODE:
+            writeElement(node);
+            break;
+        case XML_COMMENT_NODE:
+            out += "<!--";
+            put(node->content);
+            out += "-->";
+            break;
+        case XML_PI_NODE:
+            out += "<?";
+            put(node->name);
+            out += ' ';
+            put(node->content);
+            out += "?>";
+            break;
+        case XML_ENTITY_REF_NODE:
+            out += '&';
+            put(node->name);
+            out += ';';
+            break;
+        case XML_DTD_NODE: {
+            const auto *dtd = reinterpret_cast<const xmlDtd *>(node);
+            out += "<!DOCTYPE ";
+            put(dtd->name);
+            out += " \"";
+            put(dtd->ExternalID);
+            out += "\" \"";
+            put(dtd->SystemID);
+            out += "\">";
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // Adjacent text and CDATA read as one text; text that is only blanks
+    // between other nodes is layout, and an empty text is no content at all.
+    void writeChildren(const xmlNode *parent)
+    {
+        bool betweenNodes = false;
+        for (const xmlNode *child = parent->children; child; child = child->next)
+            if (!isText(child) && !isLeftOut(child)) {
+                betweenNodes = true;
+                break;
+            }
+        for (const xmlNode *child = parent->children; child;) {
+            if (!isText(child)) {
+                if (!isLeftOut(child))
+                    write(child);
+                child = child->next;
+                continue;
+            }
+            std::string_view text;
+            std::string joined;
+            if (!child->next || !isText(child->next)) {
+                text = view(child->content);
+                child = child->next;
+            } else {
+                for (; child && isText(child); child = child->next)
+                    joined += view(child->content);
+                text = joined;
+            }
+            if (betweenNodes && isBlank(text))
+                continue;
+            escape(text, false);
+        }
+    }
+
+private:
+    bool isLeftOut(const xmlNode *node) const
+    {
+        return !leftOut.isEmpty() && node->type == XML_ELEMENT_NODE && leftOut.contains(Node(const_cast<xmlNode *>(node)));
+    }
+
+    static bool isText(const xmlNode *node) { return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE; }
+
+    static std::string_view view(const xmlChar *text) { return text ? std::string_view(chars(text)) : std::string_view(); }
+
+    void put(const xmlChar *text) { out += view(text); }
+
+    static bool isBlank(std::string_view text)
+    {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    }
+
+    void name(const xmlNs *ns, const xmlChar *local)
+    {
+        if (ns && ns->prefix) {
+            put(ns->prefix);
+            out += ':';
+        }
+        put(local);
+    }
+
+    void escape(std::string_view text, bool inAttribute)
+    {
+        const std::string_view special = inAttribute ? std::string_view("<>&\"") : std::string_view("<>&");
+        for (size_t from = 0;;) {
+            const size_t at = text.find_first_of(special, from);
+            out += text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+            if (at == std::string_view::npos)
+                return;
+            switch (text[at]) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            default: out += "&quot;"; break;
+            }
+            from = at + 1;
+        }
+    }
+
+    void writeElement(const xmlNode *node)
+    {
+        out += '<';
+        name(node->ns, node->name);
+        for (const xmlNs *ns = node->nsDef; ns; ns = ns->next) {
+            out += " xmlns";
+            if (ns->prefix) {
+                out += ':';
+                put(ns->prefix);
+            }
+            out += "=\"";
+            escape(view(ns->href), true);
+            out += '"';
+        }
+        for (const xmlAttr *attr = node->properties; attr; attr = attr->next) {
+            out += ' ';
+            name(attr->ns, attr->name);
+            out += "=\"";
+            std::string value;
+            for (const xmlNode *part = attr->children; part; part = part->next)
+                value += view(part->content);
+            escape(value, true);
+            out += '"';
+        }
+        out += '>';
+        writeChildren(node);
+        out += "</";
+        name(node->ns, node->name);
+        out += '>';
+        if (digest && out.size() >= 1 << 16)
+            flush();
+    }
+
+    std::string &out;
+    const QSet<Node> &leftOut;
+    QCryptographicHash *digest;
+};
+
+void writeNormalized(const xmlDoc *doc, const QSet<Node> &leftOut, std::string &out, QCryptographicHash *digest)
+{
+    // The declaration as saving writes it: no encoding is UTF-8, and only a
+    // stated standalone counts.
+    out += "<?xml ";
+    out += doc->version ? chars(doc->version) : "";
+    out += ' ';
+    out += doc->encoding ? chars(doc->encoding) : "UTF-8";
+    if (doc->standalone == 0 || doc->standalone == 1)
+        out += doc->standalone ? " yes" : " no";
+    out += "?>";
+    NormalizedWriter writer(out, leftOut, digest);
+    writer.writeChildren(reinterpret_cast<const xmlNode *>(doc));
+    writer.flush();
+}
+
+} // namespace
+
+QByteArray Document::normalizedText(const QSet<Node> &leftOut) const
+{
+    std::string out;
+    writeNormalized(m_doc, leftOut, out, nullptr);
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+QByteArray Document::normalizedDigest(const QSet<Node> &leftOut) const
+{
+    QCryptographicHash digest(QCryptographicHash::Blake2b_256);
+    std::string out;
+    out.reserve(1 << 17);
+    writeNormalized(m_doc, leftOut, out, &digest);
+    return digest.result();
 }
 
 Node Node::firstChild() const

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -224,10 +225,13 @@ public:
     // error message, empty on success.
     QString saveToFile(const QString &fileName, bool indent = false) const;
 
-    // A formatting-blind text of the content: the same for two documents that
-    // differ only in indentation and whitespace-only text. Nothing when the
-    // document cannot be re-serialised.
-    std::optional<QString> normalizedText() const;
+    // A formatting-blind text of the content (UTF-8): the same for two
+    // documents that differ only in indentation and whitespace-only text
+    // between nodes. The elements in `leftOut` count as absent, with all
+    // they hold.
+    QByteArray normalizedText(const QSet<Node> &leftOut = {}) const;
+    // A digest of that text, made without holding the whole text.
+    QByteArray normalizedDigest(const QSet<Node> &leftOut = {}) const;
 
 private:
     explicit Document(_xmlDoc *doc);
