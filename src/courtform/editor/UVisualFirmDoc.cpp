@@ -282,8 +282,13 @@ bool TvkVisualFirmDoc::OpenFile(const QString &Filename)
 {
     if (FvkDocument && !CloseDocument())
         return false;
+    // Read once: the kind is told from the same tree that is then opened.
+    vk::xml::ParseResult Parsed = vk::xml::Document::load(Filename);
     TDocumentInformation Info;
-    GetFileInformation(Filename, Info);
+    if (Parsed) {
+        GetDocumentInformation(*Parsed.document, Info);
+        Info.FileName = Filename;
+    }
     switch (Info.DocumentKind) {
     case dkUnknown:
         ShowFileCorrupt();
@@ -294,19 +299,15 @@ bool TvkVisualFirmDoc::OpenFile(const QString &Filename)
             ShowFirmTypeNotRegistrable();
             return false;
         }
-        return LoadAndUpgrade(Filename);
+        return LoadAndUpgrade(Filename, Parsed.document);
     default:
         return false;
     }
 }
 
-bool TvkVisualFirmDoc::LoadAndUpgrade(const QString &Filename)
+bool TvkVisualFirmDoc::LoadAndUpgrade(const QString &Filename, vk::xml::DocumentPtr XML)
 {
     try {
-        vk::xml::ParseResult Parsed = vk::xml::Document::load(Filename);
-        if (!Parsed)
-            throw vk::Exception(Parsed.error);
-        vk::xml::DocumentPtr XML = Parsed.document;
         WrapLegacyRequest(XML);
         TDocumentInformation Info;
         GetDocumentInformation(*XML, Info);

@@ -118,7 +118,7 @@ protected:
 
 private:
     void NewRequestXML(TDocumentType Kind, TFirmTypeID FirmTypeID);
-    bool LoadAndUpgrade(const QString &Filename);
+    bool LoadAndUpgrade(const QString &Filename, vk::xml::DocumentPtr XML);
     void BuildPages(TDocumentType Kind, TFirmTypeID FirmTypeID);
     void BuildRegistrationRequest(TFirmTypeID FirmTypeID);
     void BuildChangeRequest(TFirmTypeID FirmTypeID);
