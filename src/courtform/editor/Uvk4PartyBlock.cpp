@@ -182,7 +182,7 @@ void TvkPartyBlock::ShowAgentSheets()
     TvkStripe *agentSheet = nullptr;
     TvkStripe *first = nullptr;
     TvkStripe *second = nullptr;
-    InsertAgentSheets(this, AgentSheetsAt(), FMegbízottak & OfferedSheets(), agentSheet, first, second);
+    InsertAgentSheets(this, AgentSheetsAt(), FMegbízottak & OfferedSheets(), agentSheet, first, second, &FSpareSheets);
     FKézbesítési = agentSheet;
     FKiskorú1 = first;
     FKiskorú2 = second;
@@ -248,7 +248,7 @@ void TvkPartyBlock::DropAgentSheets()
     TvkStripe *agentSheet = FKézbesítési;
     TvkStripe *first = FKiskorú1;
     TvkStripe *second = FKiskorú2;
-    RemoveAgentSheets(this, AgentSheetsAt(), agentSheet, first, second, false);
+    RemoveAgentSheets(this, AgentSheetsAt(), agentSheet, first, second, false, &FSpareSheets);
     FKézbesítési = agentSheet;
     FKiskorú1 = first;
     FKiskorú2 = second;

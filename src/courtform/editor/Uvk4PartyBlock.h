@@ -129,4 +129,5 @@ private:
     QPointer<TvkStripe> FKézbesítési;
     QPointer<TvkStripe> FKiskorú1;
     QPointer<TvkStripe> FKiskorú2;
+    TAgentSheetSpares FSpareSheets;
 };

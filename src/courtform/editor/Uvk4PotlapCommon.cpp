@@ -30,8 +30,23 @@ void PlaceSheet(TvkStripe *Block, QPoint &At, TvkStripe *Sheet)
     At.ry() += height;
 }
 
+namespace {
+
+template<class TSheet>
+TSheet *SpareOrNew(std::unique_ptr<TvkStripe> *Spare)
+{
+    if (Spare && *Spare)
+        if (auto *sheet = dynamic_cast<TSheet *>(Spare->get())) {
+            Spare->release();
+            return sheet;
+        }
+    return new TSheet();
+}
+
+} // namespace
+
 void InsertAgentSheets(TvkStripe *Block, QPoint At, TMegbízottak Kinds, TvkStripe *&Agent, TvkStripe *&FirstMinor,
-                       TvkStripe *&SecondMinor)
+                       TvkStripe *&SecondMinor, TAgentSheetSpares *Spares)
 {
     if (!Block || !Block->parentWidget())
         return;
@@ -39,37 +54,43 @@ void InsertAgentSheets(TvkStripe *Block, QPoint At, TMegbízottak Kinds, TvkStri
     TvkPotlapKiskoru *first = nullptr;
     TvkPotlapKiskoru *second = nullptr;
     if (Kinds & cmtKézbesítési) {
-        agent = new TvkPotlapKezbesitesi();
+        agent = SpareOrNew<TvkPotlapKezbesitesi>(Spares ? &Spares->Agent : nullptr);
         PlaceSheet(Block, At, agent);
         Agent = agent;
     }
     if (Kinds & cmtKiskorú) {
-        first = new TvkPotlapKiskoru();
+        first = SpareOrNew<TvkPotlapKiskoru>(Spares ? &Spares->FirstMinor : nullptr);
         first->SetRepresentative(QString::fromUtf16(SEgyik));
         PlaceSheet(Block, At, first);
         FirstMinor = first;
-        second = new TvkPotlapKiskoru();
+        second = SpareOrNew<TvkPotlapKiskoru>(Spares ? &Spares->SecondMinor : nullptr);
         second->SetRepresentative(QString::fromUtf16(SMásik));
         PlaceSheet(Block, At, second);
         SecondMinor = second;
     }
-    if (agent && first) {
-        // The three sheets show one outer frame.
-        agent->Frame.Shape4->hide();
-        first->Frame.Shape1->hide();
-        first->Frame.Shape4->hide();
-        second->Frame.Shape1->hide();
+    // The three sheets show one outer frame; a spare may come from the other case.
+    const bool oneFrame = agent && first;
+    if (agent)
+        agent->Frame.Shape4->setVisible(!oneFrame);
+    if (first) {
+        first->Frame.Shape1->setVisible(!oneFrame);
+        first->Frame.Shape4->setVisible(!oneFrame);
+        second->Frame.Shape1->setVisible(!oneFrame);
     }
     AlignPageOf(Block);
 }
 
 void RemoveAgentSheets(TvkStripe *Block, QPoint At, TvkStripe *&Agent, TvkStripe *&FirstMinor,
-                       TvkStripe *&SecondMinor, bool Reset)
+                       TvkStripe *&SecondMinor, bool Reset, TAgentSheetSpares *Spares)
 {
     Q_UNUSED(At);
     if (!Block || !Block->parentWidget())
         return;
-    for (TvkStripe **sheet : {&Agent, &FirstMinor, &SecondMinor}) {
+    std::unique_ptr<TvkStripe> *spareOf[] = {Spares ? &Spares->Agent : nullptr, Spares ? &Spares->FirstMinor : nullptr,
+                                             Spares ? &Spares->SecondMinor : nullptr};
+    TvkStripe **sheets[] = {&Agent, &FirstMinor, &SecondMinor};
+    for (int i = 0; i < 3; ++i) {
+        TvkStripe **sheet = sheets[i];
         if (!*sheet)
             continue;
         TvkStripe *removed = *sheet;
@@ -78,7 +99,13 @@ void RemoveAgentSheets(TvkStripe *Block, QPoint At, TvkStripe *&Agent, TvkStripe
         const int below = removed->y() + height;
         IvkXMLHandlerComponent *handler = removed->GetNodeHandler();
         removed->UnassignControls();
-        delete removed;
+        if (!Reset && spareOf[i] && !*spareOf[i]) {
+            removed->hide();
+            removed->setParent(nullptr);
+            spareOf[i]->reset(removed);
+        } else {
+            delete removed;
+        }
         // What stood below the sheet in the block moves up, the block shrinks,
         // and the page's controls below the block follow.
         Block->MoveControlsVerticallyFromPos(below, -height);

@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <memory>
 
 class IvkXMLHandlerComponent;
 class TvkStripe;
@@ -20,14 +21,26 @@ using TMegbízottak = std::uint8_t;
 // coordinates) down; Block and its page grow by their heights and whatever
 // lies below the block moves down. With both kinds the three sheets share one
 // outer frame. A block without a parent gets nothing.
+// Sheets taken off a block at unbinding, kept unparented for its next
+// binding: a page's block is bound and unbound again and again, and making
+// the sheets costs far more than placing them.
+struct TAgentSheetSpares
+{
+    std::unique_ptr<TvkStripe> Agent;
+    std::unique_ptr<TvkStripe> FirstMinor;
+    std::unique_ptr<TvkStripe> SecondMinor;
+};
+
+// Spares, when given, are used before new sheets are made.
 void InsertAgentSheets(TvkStripe *Block, QPoint At, TMegbízottak Kinds, TvkStripe *&Agent, TvkStripe *&FirstMinor,
-                       TvkStripe *&SecondMinor);
+                       TvkStripe *&SecondMinor, TAgentSheetSpares *Spares = nullptr);
 // Unbinds and frees the sheets that are present and sets their references to
 // nil; Block and its page shrink back. With Reset each sheet's data is made
 // optional and given its defaults, and the page is realigned. A block without
-// a parent keeps its sheets.
+// a parent keeps its sheets. Without Reset and with Spares the sheets are
+// kept there instead of freed.
 void RemoveAgentSheets(TvkStripe *Block, QPoint At, TvkStripe *&Agent, TvkStripe *&FirstMinor,
-                       TvkStripe *&SecondMinor, bool Reset);
+                       TvkStripe *&SecondMinor, bool Reset, TAgentSheetSpares *Spares = nullptr);
 // Grows Block by the sheet's height and puts the sheet at At in it; At moves
 // below the sheet.
 void PlaceSheet(TvkStripe *Block, QPoint &At, TvkStripe *Sheet);
