@@ -1,13 +1,18 @@
 // A filled founding document of each company form opens in the window with
 // every frame bound and comes back from Save As unchanged, apart from the
-// program version and the time stamp of the form-filler data.
+// program version and the time stamp of the form-filler data. A long list
+// gives frames only to the rows near the view, and the rows without one
+// validate and save as the rows that have one.
 
 #include "EditorTestSupport.h"
 
+#include "founding/editor/Uvk4LORepeatStripeContainer.h"
 #include "founding/editor/Uvk4LO_Common.KozlemenyHelye.h"
 
 #include "framework/model/UValueNotShown.h"
+#include "framework/widgets/UPaperPaging.h"
 #include "framework/widgets/Uvk4CRBase.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/xml/Dom.h"
@@ -80,29 +85,172 @@ TEST_P(RoundTripTest, AFilledDocumentSurvivesOpeningAndSavingInTheWindow)
     EXPECT_EQ(SavedDifference(*Window, Fixture, m_Dir), std::string());
 }
 
+// The filled Kft with its first member repeated to Count members, written
+// in Dir: its path, or "" when it could not be written.
+QString ManyMembersFile(const QTemporaryDir &Dir, int Count)
+{
+    QString Text = KftText();
+    const qsizetype From = Text.indexOf(u"<Tag>"_s);
+    const qsizetype Till = Text.indexOf(u"</Tag>"_s, From) + 6;
+    if (From < 0 || Text.count(u"<Tag>"_s) != 2)
+        return QString();
+    const QString Member = Text.mid(From, Till - From);
+    QString Members;
+    for (int I = 0; I < Count - 2; ++I)
+        Members += QString(Member).replace(u"</Név>"_s, u" %1</Név>"_s.arg(I));
+    Text.insert(Till, Members);
+    return WriteFile(Dir, u"members-%1.xml"_s.arg(Count), Text);
+}
+
 // Many members: every row after the first is made by the list as the
 // document is opened; none of them may change what is saved.
 TEST(RoundTripManyMembersTest, AKftOfFiftyMembersSavesAsItWasOpened)
 {
     vktest::ScriptedPresenter Messages;
-    QString Text = KftText();
-    const qsizetype From = Text.indexOf(u"<Tag>"_s);
-    const qsizetype Till = Text.indexOf(u"</Tag>"_s, From) + 6;
-    ASSERT_GT(From, 0);
-    const QString Member = Text.mid(From, Till - From);
-    QString Members;
-    for (int I = 0; I < 48; ++I)
-        Members += QString(Member).replace(u"</Név>"_s, u" %1</Név>"_s.arg(I));
-    Text.insert(Till, Members);
-    ASSERT_EQ(Text.count(u"<Tag>"_s), 50);
-
     QTemporaryDir Dir;
-    const QString Opened = WriteFile(Dir, u"members.xml"_s, Text);
+    const QString Opened = ManyMembersFile(Dir, 50);
     ASSERT_FALSE(Opened.isEmpty());
     auto Window = NewWindow();
     ASSERT_TRUE(Window->OpenFile(Opened));
     EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
 }
+
+// The window's list of the members (the longest list of the document).
+TvkLORepeatStripeContainer *MembersList(TvkVisualLODoc &Window)
+{
+    TvkLORepeatStripeContainer *Longest = nullptr;
+    for (QWidget *Child : Window.findChildren<QWidget *>())
+        if (auto *List = dynamic_cast<TvkLORepeatStripeContainer *>(Child);
+            List && (!Longest || List->RowCount() > Longest->RowCount()))
+            Longest = List;
+    return Longest;
+}
+
+// Every element in a warning or error state with its hint, in document order.
+void CollectProblems(TvkDocument &Document, const vk::xml::Node &Element, const QString &Path, QStringList &Out)
+{
+    const QString Here = Path + u'/' + Element.localName();
+    if (TvkNodeHandler *Handler = Document.GetHandler(Element); Handler && Handler->GetState() >= vksWarning)
+        Out << Here + u' ' + QString::number(int(Handler->GetState())) + u' ' + Handler->GetStateString();
+    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling())
+        if (Child.isElement())
+            CollectProblems(Document, Child, Here, Out);
+}
+
+// What a lawyer gets from the opened document: the chapter list with its
+// pictures, every element in a warning or error state, and the saved file.
+struct TWindowOutput
+{
+    QStringList Chapters;
+    QStringList Problems;
+    QString Saved;
+};
+
+TWindowOutput OutputOf(TvkVisualLODoc &Window, const QTemporaryDir &Dir, const QString &Name)
+{
+    TWindowOutput Result;
+    for (const auto &Item : Window.ChapterListItems())
+        Result.Chapters << Item.Caption + u' ' + QString::number(int(Item.State)) + u' ' +
+                               QString::number(Item.ImageIndex);
+    TvkDocument &Document = *Window.vkDocument();
+    CollectProblems(Document, Document.GetXMLDocument()->documentElement(), QString(), Result.Problems);
+    Result.Saved = Dir.filePath(Name);
+    vk::setSaveFileHook([&Result](const vk::SaveFileRequest &) { return Result.Saved; });
+    EXPECT_TRUE(Window.SaveFileAs());
+    vk::setSaveFileHook(nullptr);
+    return Result;
+}
+
+// Checks that the built rows of List lie one under the other in list order,
+// the rows without a frame standing for their height, and that the list is
+// as tall as its rows.
+void ExpectRowsStacked(TvkLORepeatStripeContainer &List)
+{
+    int Top = 0;
+    int Previous = -1;
+    for (int I = 0; I < List.RowCount(); ++I) {
+        if (!List.RowBuilt(I))
+            continue;
+        TvkLORepeatStripe *Row = List.RepeatStripes.at(I);
+        ASSERT_GE(Row->y(), Top) << "row " << I;
+        if (Previous == I - 1)
+            ASSERT_EQ(Row->y(), Top) << "row " << I << " leaves a gap or overlaps the row above";
+        Top = Row->y() + Row->height();
+        Previous = I;
+    }
+    EXPECT_GE(List.height(), Top);
+}
+
+TEST(LongListTest, RowsFarBelowTheViewGetTheirFramesWhenPagedTo)
+{
+    vktest::ScriptedPresenter Messages;
+    QTemporaryDir Dir;
+    const QString Opened = ManyMembersFile(Dir, 60);
+    ASSERT_FALSE(Opened.isEmpty());
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    TvkLORepeatStripeContainer *Members = MembersList(*Window);
+    ASSERT_NE(Members, nullptr);
+    ASSERT_EQ(Members->RowCount(), 60);
+    // The first rows are in the band around the screen, the last ones far below it.
+    EXPECT_TRUE(Members->RowBuilt(0));
+    EXPECT_TRUE(Members->RowBuilt(1));
+    EXPECT_FALSE(Members->RowBuilt(59));
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
+
+    Window->HandleEvents(true);
+    const int Steps = PageDownToEnd(*Window->OiletPaperLO, [Members](QWidget *) {
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
+    });
+    Window->HandleEvents(false);
+    EXPECT_GT(Steps, 20);
+    for (int I = 0; I < Members->RowCount(); ++I)
+        EXPECT_TRUE(Members->RowBuilt(I)) << "row " << I;
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
+    EXPECT_EQ(Members->height(), Members->RepeatStripes.last()->geometry().bottom() + 1);
+}
+
+// Opened once and saved without scrolling, once after paging through every
+// row: the chapter list, the validation and the saved file are the same.
+// The files: many members, and every list of the Kft a dozen items long.
+class LongListsTest : public RoundTripTest
+{
+};
+
+TEST_P(LongListsTest, RowsNotSeenValidateAndSaveAsSeenOnes)
+{
+    const QString Opened = QLatin1String(GetParam()) == "members"_L1
+                               ? ManyMembersFile(m_Dir, 60)
+                               : QStringLiteral(VK_FIXTURES_DIR "/founding/long-lists-kft.xml");
+    ASSERT_FALSE(Opened.isEmpty());
+
+    auto Unseen = NewWindow();
+    ASSERT_TRUE(Unseen->OpenFile(Opened));
+    ASSERT_FALSE(MembersList(*Unseen)->RowBuilt(MembersList(*Unseen)->RowCount() - 1));
+    const TWindowOutput FromUnseen = OutputOf(*Unseen, m_Dir, u"unseen.xml"_s);
+    Unseen.reset();
+
+    auto Seen = NewWindow();
+    ASSERT_TRUE(Seen->OpenFile(Opened));
+    Seen->HandleEvents(true);
+    PageDownToEnd(*Seen->OiletPaperLO);
+    Seen->HandleEvents(false);
+    for (QWidget *Child : Seen->findChildren<QWidget *>())
+        if (auto *List = dynamic_cast<TvkLORepeatStripeContainer *>(Child))
+            for (int I = 0; I < List->RowCount(); ++I)
+                ASSERT_TRUE(List->RowBuilt(I)) << "row " << I;
+    const TWindowOutput FromSeen = OutputOf(*Seen, m_Dir, u"seen.xml"_s);
+
+    // The lists leave some fields in error: the comparison is not of two empty lists.
+    EXPECT_FALSE(FromSeen.Problems.isEmpty());
+    EXPECT_EQ(FromUnseen.Chapters.join(u'\n').toStdString(), FromSeen.Chapters.join(u'\n').toStdString());
+    EXPECT_EQ(FromUnseen.Problems.join(u'\n').toStdString(), FromSeen.Problems.join(u'\n').toStdString());
+    EXPECT_EQ(vktest::FileTreeDifference(FromUnseen.Saved, FromSeen.Saved), std::string());
+    EXPECT_EQ(vktest::FileTreeDifference(Opened, FromSeen.Saved), std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoFiles, LongListsTest, ::testing::Values("members", "lists"),
+                         [](const ::testing::TestParamInfo<const char *> &Info) { return std::string(Info.param); });
 
 // A value neither option has (a file from an older tool or written by hand):
 // no option is ticked and the group says so, saving keeps the value, and
