@@ -12,6 +12,7 @@
 #include "founding/editor/UVisualLODoc.h"
 
 #include "framework/widgets/Uvk4OiletPaper.h"
+#include "framework/widgets/VclShape.h"
 
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/FileDialogs.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -122,6 +124,11 @@ int CmdShot(const QStringList &Args)
     if (!Window->grab().save(Args[Used + 1]))
         return Fail(QStringLiteral("cannot write %1").arg(Args[Used + 1]));
     Out(QStringLiteral("item: %1").arg(Window->ListViewLO->item(Index)->text()));
+    const TvkStripe *Stripe = Window->ChapterListItems().value(Index).Stripe;
+    Out(QStringLiteral("stripe-top: %1").arg(Stripe ? Stripe->y() : -1));
+    Out(QStringLiteral("scroll: %1 of %2")
+            .arg(Window->OiletPaperLO->VertScrollPosition())
+            .arg(Window->OiletPaperLO->verticalScrollBar()->maximum()));
     return 0;
 }
 
@@ -148,6 +155,7 @@ int CmdWindow(const QStringList &Args)
     Out(QStringLiteral("open-ms: %1").arg(OpenMs));
     Out(QStringLiteral("stripes: %1").arg(Paper->GetStripes().size()));
     Out(QStringLiteral("steps: %1").arg(Steps));
+    Out(QStringLiteral("paper-height: %1").arg(Paper->GetPaper()->height()));
     Out(QStringLiteral("step-ms: %1").arg(Steps > 0 ? double(PagingMs) / Steps : 0.0, 0, 'f', 2));
     Out(QStringLiteral("peak-rss-kib: %1").arg(PeakRssKiB()));
     return 0;

@@ -261,6 +261,13 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
     }
     FBuildingRows = false;
     Held.Release();
+    // A row's height follows its data (an address of more lines, a person or
+    // a firm), and neighbouring items tend to be alike: the rows below the
+    // batch stand for the height of its last row from now on.
+    if (const TvkLORepeatStripe *Last = RepeatStripes.at(Near.last()))
+        for (int I = Near.last() + 1; I < RowCount(); ++I)
+            if (!RepeatStripes.at(I))
+                FRowHeights[I] = Last->height();
     FitHeightToRows();
     ArrangeSubStripes();
     // Rows above the view that turned out taller or shorter than assumed move

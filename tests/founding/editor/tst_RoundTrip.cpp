@@ -18,7 +18,9 @@
 #include "platform/xml/Dom.h"
 #include "support/XmlTreeDifference.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,8 +98,13 @@ QString ManyMembersFile(const QTemporaryDir &Dir, int Count)
         return QString();
     const QString Member = Text.mid(From, Till - From);
     QString Members;
+    // Every third member lives in a street of a long name: its row is taller.
+    const QString Street = u"<tc:Terület>Király</tc:Terület>"_s;
+    const QString LongStreet = u"<tc:Terület>%1</tc:Terület>"_s.arg(u"Király Ferenc József "_s.repeated(8));
     for (int I = 0; I < Count - 2; ++I)
-        Members += QString(Member).replace(u"</Név>"_s, u" %1</Név>"_s.arg(I));
+        Members += QString(Member)
+                       .replace(u"</Név>"_s, u" %1</Név>"_s.arg(I))
+                       .replace(Street, I % 3 == 1 ? LongStreet : Street);
     Text.insert(Till, Members);
     return WriteFile(Dir, u"members-%1.xml"_s.arg(Count), Text);
 }
@@ -208,6 +215,54 @@ TEST(LongListTest, RowsFarBelowTheViewGetTheirFramesWhenPagedTo)
         EXPECT_TRUE(Members->RowBuilt(I)) << "row " << I;
     ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
     EXPECT_EQ(Members->height(), Members->RepeatStripes.last()->geometry().bottom() + 1);
+}
+
+// Sends a key release to the paper, as the window pages on it.
+void Release(TvkVisualLODoc &Window, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QKeyEvent Event(QEvent::KeyRelease, Key, Modifiers);
+    QApplication::sendEvent(Window.OiletPaperLO->viewport(), &Event);
+    QApplication::processEvents();
+}
+
+TEST(LongListTest, PagingUpIntoRowsWithoutFramesMovesTheScreenByOneStep)
+{
+    vktest::ScriptedPresenter Messages;
+    QTemporaryDir Dir;
+    const QString Opened = ManyMembersFile(Dir, 60);
+    ASSERT_FALSE(Opened.isEmpty());
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    TvkLORepeatStripeContainer *Members = MembersList(*Window);
+    ASSERT_NE(Members, nullptr);
+    Window->HandleEvents(true);
+    Release(*Window, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_FALSE(Members->RowBuilt(20));
+    QWidget *Viewport = Window->OiletPaperLO->viewport();
+    const int Step = (Window->height() * 3 + 2) / 4;
+    int Steps = 0;
+    while (Window->OiletPaperLO->VertScrollPosition() > 2 * Step) {
+        // A row on the screen keeps its place on the paper while the rows
+        // above it get their frames and their true heights.
+        TvkLORepeatStripe *Shown = nullptr;
+        for (int I = 0; I < Members->RowCount() && !Shown; ++I)
+            if (Members->RowBuilt(I) && Members->RepeatStripes.at(I)->mapTo(Viewport, QPoint()).y() >= 0)
+                Shown = Members->RepeatStripes.at(I);
+        if (!Shown) { // the members are all above the screen
+            Release(*Window, Qt::Key_PageUp);
+            continue;
+        }
+        if (Shown->mapTo(Viewport, QPoint()).y() >= Viewport->height())
+            break; // and now all below it
+        const int TopBefore = Shown->mapTo(Viewport, QPoint()).y();
+        Release(*Window, Qt::Key_PageUp);
+        ASSERT_EQ(Shown->mapTo(Viewport, QPoint()).y(), TopBefore + Step) << "step " << Steps;
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members)) << "step " << Steps;
+        ++Steps;
+    }
+    Window->HandleEvents(false);
+    EXPECT_GT(Steps, 20);
+    EXPECT_TRUE(Members->RowBuilt(20));
 }
 
 // Opened once and saved without scrolling, once after paging through every
