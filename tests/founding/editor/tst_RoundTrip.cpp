@@ -188,16 +188,27 @@ void ExpectRowsStacked(TvkLORepeatStripeContainer &List)
     EXPECT_GE(List.height(), Top);
 }
 
-TEST(LongListTest, RowsFarBelowTheViewGetTheirFramesWhenPagedTo)
+// The window on a Kft of sixty members, opened and not scrolled.
+class LongListTest : public ::testing::Test
 {
-    vktest::ScriptedPresenter Messages;
-    QTemporaryDir Dir;
-    const QString Opened = ManyMembersFile(Dir, 60);
-    ASSERT_FALSE(Opened.isEmpty());
-    auto Window = NewWindow();
-    ASSERT_TRUE(Window->OpenFile(Opened));
-    TvkLORepeatStripeContainer *Members = MembersList(*Window);
-    ASSERT_NE(Members, nullptr);
+protected:
+    void SetUp() override
+    {
+        const QString Opened = ManyMembersFile(m_Dir, 60);
+        ASSERT_FALSE(Opened.isEmpty());
+        Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(Opened));
+        Members = MembersList(*Window);
+        ASSERT_NE(Members, nullptr);
+    }
+    vktest::ScriptedPresenter m_Messages;
+    QTemporaryDir m_Dir;
+    std::unique_ptr<TvkVisualLODoc> Window;
+    TvkLORepeatStripeContainer *Members = nullptr;
+};
+
+TEST_F(LongListTest, RowsFarBelowTheViewGetTheirFramesWhenPagedTo)
+{
     ASSERT_EQ(Members->RowCount(), 60);
     // The first rows are in the band around the screen, the last ones far below it.
     EXPECT_TRUE(Members->RowBuilt(0));
@@ -206,7 +217,7 @@ TEST(LongListTest, RowsFarBelowTheViewGetTheirFramesWhenPagedTo)
     ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
 
     Window->HandleEvents(true);
-    const int Steps = PageDownToEnd(*Window->OiletPaperLO, [Members](QWidget *) {
+    const int Steps = PageDownToEnd(*Window->OiletPaperLO, [this](QWidget *) {
         ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
     });
     Window->HandleEvents(false);
@@ -225,16 +236,8 @@ void Release(TvkVisualLODoc &Window, int Key, Qt::KeyboardModifiers Modifiers = 
     QApplication::processEvents();
 }
 
-TEST(LongListTest, PagingUpIntoRowsWithoutFramesMovesTheScreenByOneStep)
+TEST_F(LongListTest, PagingUpIntoRowsWithoutFramesMovesTheScreenByOneStep)
 {
-    vktest::ScriptedPresenter Messages;
-    QTemporaryDir Dir;
-    const QString Opened = ManyMembersFile(Dir, 60);
-    ASSERT_FALSE(Opened.isEmpty());
-    auto Window = NewWindow();
-    ASSERT_TRUE(Window->OpenFile(Opened));
-    TvkLORepeatStripeContainer *Members = MembersList(*Window);
-    ASSERT_NE(Members, nullptr);
     Window->HandleEvents(true);
     Release(*Window, Qt::Key_End, Qt::ControlModifier);
     ASSERT_FALSE(Members->RowBuilt(20));
