@@ -146,6 +146,7 @@ int CmdWindow(const QStringList &Args)
         return 1;
     QApplication::processEvents();
     const qint64 OpenMs = Timer.elapsed();
+    const qint64 OpenPeak = PeakRssKiB();
     Window->HandleEvents(true);
     TOiletPaper *Paper = Window->OiletPaperLO;
     Timer.restart();
@@ -153,6 +154,7 @@ int CmdWindow(const QStringList &Args)
     const qint64 PagingMs = Timer.elapsed();
     Window->HandleEvents(false);
     Out(QStringLiteral("open-ms: %1").arg(OpenMs));
+    Out(QStringLiteral("open-peak-rss-kib: %1").arg(OpenPeak));
     Out(QStringLiteral("stripes: %1").arg(Paper->GetStripes().size()));
     Out(QStringLiteral("steps: %1").arg(Steps));
     Out(QStringLiteral("paper-height: %1").arg(Paper->GetPaper()->height()));

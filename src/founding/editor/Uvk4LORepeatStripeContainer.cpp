@@ -233,8 +233,8 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
             Top += Height;
         }
     };
-    // The band is the paper's least one: a long list would make the paper's
-    // own band, its tallest stripe, cover the whole document. Once a row
+    // The band is the paper's narrowest one: with a long list on it the
+    // paper's own band, as wide as its tallest stripe, covers the document. Once a row
     // comes into it, the rows of a second band's width beyond it are built in
     // the same batch, so that paging builds rows every few steps, not at each.
     QList<int> Near;
@@ -273,7 +273,7 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
     // Rows above the view that turned out taller or shorter than assumed move
     // the scroll position with them, so what is on the screen stays in place.
     if (Shift != 0)
-        Paper->SetVScrollPos(View + Shift);
+        Paper->SetVScrollPos(Paper->VertScrollPosition() + Shift);
     return static_cast<int>(Near.size());
 }
 
