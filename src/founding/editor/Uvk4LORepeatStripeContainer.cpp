@@ -16,7 +16,9 @@ using namespace Uvk4LOXML;
 namespace {
 
 // Binding a row reports its handlers as changed, and each report makes the
-// window revalidate the whole document: a batch of rows reports once, at its end.
+// window revalidate the whole document. Binding an opened document changes
+// nothing in it, so the reports of a batch of rows carry no news: they are
+// held back, and the next real change revalidates.
 class TNodeTextChangesHeld
 {
 public:
@@ -34,16 +36,8 @@ public:
         if (FDocument)
             FDocument->SetOnNodeTextChanged(FNotify);
     }
-    void Release()
-    {
-        if (!FDocument)
-            return;
-        TvkDocument *Document = FDocument;
-        FDocument = nullptr;
-        Document->SetOnNodeTextChanged(FNotify);
-        if (FNotify)
-            FNotify(Document);
-    }
+    TNodeTextChangesHeld(const TNodeTextChangesHeld &) = delete;
+    TNodeTextChangesHeld &operator=(const TNodeTextChangesHeld &) = delete;
 
 private:
     TvkDocument *FDocument = nullptr;
@@ -246,9 +240,9 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
     Above.clear();
     RowsIn(TOiletPaper::CMinMaxStripeHeight, Near, Above);
     int Shift = 0;
-    TNodeTextChangesHeld Held(GetNodeHandler());
     FBuildingRows = true;
     try {
+        TNodeTextChangesHeld Held(GetNodeHandler());
         for (qsizetype K = 0; K < Near.size(); ++K) {
             const int Assumed = FRowHeights.at(Near[K]);
             TvkLORepeatStripe *Built = Row(Near[K]);
@@ -260,7 +254,6 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
         throw;
     }
     FBuildingRows = false;
-    Held.Release();
     // A row's height follows its data (an address of more lines, a person or
     // a firm), and neighbouring items tend to be alike: the rows below the
     // batch stand for the height of its last row from now on.
