@@ -10,6 +10,7 @@
 #include "founding/editor/Uvk4LO_Common.KozlemenyHelye.h"
 
 #include "framework/model/UValueNotShown.h"
+#include "framework/model/UsrMessages.h"
 #include "framework/widgets/UPaperPaging.h"
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -266,6 +268,36 @@ TEST_F(LongListTest, PagingUpIntoRowsWithoutFramesMovesTheScreenByOneStep)
     Window->HandleEvents(false);
     EXPECT_GT(Steps, 20);
     EXPECT_TRUE(Members->RowBuilt(20));
+}
+
+// Checks that row I of List shows item I of its sequence, building every row.
+void ExpectRowsShowTheirItems(TvkLORepeatStripeContainer &List)
+{
+    ASSERT_EQ(List.RowCount(), List.GetNamedSequence()->Count());
+    List.BuildAllRows();
+    for (int I = 0; I < List.RowCount(); ++I)
+        ASSERT_EQ(List.RepeatStripes.at(I)->ParentedNodeHandler(), List.GetNamedSequence()->Items(I)) << "row " << I;
+}
+
+TEST_F(LongListTest, AddingAndDeletingAmongRowsWithoutFramesKeepsRowsAndItemsInStep)
+{
+    ASSERT_FALSE(Members->RowBuilt(40));
+    // A row added after the second one, then the last row, far below the view, deleted.
+    Members->Row(1)->btnAdd->click();
+    ASSERT_EQ(Members->RowCount(), 61);
+    EXPECT_TRUE(Members->RowBuilt(2));
+    EXPECT_FALSE(Members->RowBuilt(40));
+    ASSERT_TRUE(Members->Row(60)->ParentedNodeHandler()->Changed());
+    m_Messages.expect(Q(SAskDeleteNamedData1) + u"A tag"_s + Q(SAskDeleteNamedData2), vk::Yes);
+    Members->Row(60)->btnDelete->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Members->RowCount(), 60);
+    // The focus went to the new last row.
+    EXPECT_TRUE(Members->RowBuilt(59));
+    EXPECT_TRUE(Members->RepeatStripes.at(59)->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsShowTheirItems(*Members));
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
 }
 
 // Opened once and saved without scrolling, once after paging through every
