@@ -9,6 +9,7 @@
 #include "platform/WindowMessage.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Uvk4LOXML;
@@ -202,17 +203,24 @@ void TvkLORepeatStripeContainer::BuildAllRows()
         Row(I);
 }
 
-int TvkLORepeatStripeContainer::BuildRowsNearView()
+TOiletPaper *TvkLORepeatStripeContainer::PlacedOn(int &Top) const
 {
-    if (!FLazy || FBuildingRows || FAddingRows)
-        return 0;
     TvkStripe *PaperStripe = nullptr;
-    TOiletPaper *Paper = TOiletPaper::PaperOf(this, &PaperStripe);
+    TOiletPaper *Paper = FLazy ? TOiletPaper::PaperOf(this, &PaperStripe) : nullptr;
     // A stripe not placed yet (Tag 0) has no place to measure from.
     if (!Paper || !PaperStripe || PaperStripe->GetTag() == 0)
+        return nullptr;
+    Top = PaperStripe->GetTag() + mapTo(PaperStripe, QPoint(0, 0)).y();
+    return Paper;
+}
+
+int TvkLORepeatStripeContainer::BuildRowsNearView()
+{
+    int Base = 0;
+    TOiletPaper *Paper = FBuildingRows || FAddingRows ? nullptr : PlacedOn(Base);
+    if (!Paper)
         return 0;
     const int View = Paper->VertScrollPosition();
-    const int Base = PaperStripe->GetTag() + mapTo(PaperStripe, QPoint(0, 0)).y();
     // The unbuilt rows that overlap the band Extra pixels wider on each side.
     const auto RowsIn = [this, View, Base, Paper](int Extra, QList<int> &Near, QList<bool> &Above) {
         const int Low = View - TOiletPaper::CMinMaxStripeHeight - Extra;
@@ -274,9 +282,64 @@ void TvkLORepeatStripeContainer::WatchPaper()
 {
     if (!FLazy || FPaperConnection)
         return;
-    if (TOiletPaper *Paper = TOiletPaper::PaperOf(this))
-        FPaperConnection = QObject::connect(Paper, &TOiletPaper::StripesRepaired, this,
-                                            [this] { vk::guarded([this] { BuildRowsNearView(); }); });
+    TOiletPaper *Paper = TOiletPaper::PaperOf(this);
+    if (!Paper)
+        return;
+    FPaperConnection = QObject::connect(Paper, &TOiletPaper::StripesRepaired, this, [this] {
+        vk::guarded([this] { BuildRowsNearView(); });
+        // Frames are taken back only from the event loop: a caller may hold a
+        // row it has just built while the paper realigns.
+        if (FReleaseScheduled)
+            return;
+        FReleaseScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            FReleaseScheduled = false;
+            vk::guarded([this] { ReleaseFarRows(); });
+        });
+    });
+}
+
+int TvkLORepeatStripeContainer::ReleaseFarRows()
+{
+    int Top = 0;
+    TOiletPaper *Paper = FBuildingRows || FAddingRows || FDeleteRequested ? nullptr : PlacedOn(Top);
+    if (!Paper)
+        return 0;
+    // Well beyond the band in which rows are built, so that paging back and
+    // forth does not build and free the same rows at each step.
+    const int Margin = 4 * TOiletPaper::CMinMaxStripeHeight;
+    const int View = Paper->VertScrollPosition();
+    const int Low = View - Margin;
+    const int High = View + Paper->ScreenHeight() + Margin;
+    // The window's focus, active or not: it comes back to that control.
+    const QWidget *Focused = window()->focusWidget();
+    int Released = 0;
+    // A row losing its sub-frames reports a smaller height: the list keeps
+    // the row's height as it was shown.
+    FBuildingRows = true;
+    try {
+        for (int I = 0; I < RowCount(); ++I) {
+            TvkLORepeatStripe *Built = RepeatStripes.at(I);
+            const int Height = RowHeight(I);
+            if (Built && Built != FFirstChild && (Top + Height <= Low || Top >= High) &&
+                !(Focused && Built->isAncestorOf(Focused))) {
+                FRowHeights[I] = Height;
+                RepeatStripes[I] = nullptr;
+                Built->hide();
+                Built->UnassignControls();
+                delete Built;
+                ++Released;
+            }
+            Top += Height;
+        }
+    } catch (...) {
+        FBuildingRows = false;
+        throw;
+    }
+    FBuildingRows = false;
+    if (Released > 0)
+        ArrangeSubStripes();
+    return Released;
 }
 
 void TvkLORepeatStripeContainer::AddSubStripe(TvkLORepeatStripe *SubStripe)

@@ -47,6 +47,9 @@ public:
     void BuildAllRows();
     // Builds the rows within the paper's band around the view; the number built.
     int BuildRowsNearView();
+    // Takes the frames of rows far from the view back to a height alone (not
+    // the first row's, nor the one holding the focus); the number taken.
+    int ReleaseFarRows();
 
     // Only stores the sequence (not owned).
     void SetNamedSequence(Uvk4LOXML::TLOSequence *Value) { FNamedSequence = Value; }
@@ -98,6 +101,9 @@ private:
     void WatchPaper();
     TvkLORepeatStripe *MakeRow(IvkXMLHandlerComponent *Item);
     int RowHeight(int Index) const;
+    // The paper the lazy list lies on and the list's logical top on it; nil
+    // when rows are all built or the list has no place on a paper yet.
+    TOiletPaper *PlacedOn(int &Top) const;
 
     TvkLORepeatStripe *FFirstChild = nullptr;
     Uvk4LOXML::TLOSequence *FNamedSequence = nullptr;
@@ -106,6 +112,7 @@ private:
     bool FAddingRows = false;
     bool FLazy = false;
     bool FBuildingRows = false;
+    bool FReleaseScheduled = false;
     // The item of every row and the height a row without a frame stands for.
     QList<IvkXMLHandlerComponent *> FRowItems;
     QList<int> FRowHeights;

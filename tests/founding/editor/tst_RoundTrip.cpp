@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QKeyEvent>
+#include <QSet>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,15 +220,31 @@ TEST_F(LongListTest, RowsFarBelowTheViewGetTheirFramesWhenPagedTo)
     EXPECT_FALSE(Members->RowBuilt(59));
     ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
 
+    // Paging down builds every row on its way and gives the frames of the rows
+    // left far above back, so that only a part of the list has frames at a time.
+    QSet<int> Built;
+    int MostBuilt = 0;
     Window->HandleEvents(true);
-    const int Steps = PageDownToEnd(*Window->OiletPaperLO, [this](QWidget *) {
+    const int Steps = PageDownToEnd(*Window->OiletPaperLO, [this, &Built, &MostBuilt](QWidget *) {
         ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
+        int Count = 0;
+        for (int I = 0; I < Members->RowCount(); ++I)
+            if (Members->RowBuilt(I)) {
+                Built.insert(I);
+                ++Count;
+            }
+        MostBuilt = std::max(MostBuilt, Count);
     });
     Window->HandleEvents(false);
     EXPECT_GT(Steps, 20);
-    for (int I = 0; I < Members->RowCount(); ++I)
-        EXPECT_TRUE(Members->RowBuilt(I)) << "row " << I;
+    EXPECT_EQ(Built.size(), 60);
+    EXPECT_LT(MostBuilt, 40);
+    EXPECT_FALSE(Members->RowBuilt(10));
     ASSERT_NO_FATAL_FAILURE(ExpectRowsStacked(*Members));
+    // The items of the rows that gave their frames back show their states on
+    // no control any more: revalidating reaches every handler.
+    Members->GetNamedSequence()->Items(10)->ChildNodeChanged();
+    EXPECT_EQ(Window->LétesítőOkirat()->GetState(), vksError);
     EXPECT_EQ(Members->height(), Members->RepeatStripes.last()->geometry().bottom() + 1);
 }
 
@@ -240,9 +258,13 @@ void Release(TvkVisualLODoc &Window, int Key, Qt::KeyboardModifiers Modifiers = 
 
 TEST_F(LongListTest, PagingUpIntoRowsWithoutFramesMovesTheScreenByOneStep)
 {
+    // The row holding the focus keeps its frame when the view leaves it.
+    ASSERT_TRUE(Members->Row(1)->FocusFirstControl());
     Window->HandleEvents(true);
     Release(*Window, Qt::Key_End, Qt::ControlModifier);
     ASSERT_FALSE(Members->RowBuilt(20));
+    EXPECT_FALSE(Members->RowBuilt(2));
+    EXPECT_TRUE(Members->RowBuilt(1));
     QWidget *Viewport = Window->OiletPaperLO->viewport();
     const int Step = (Window->height() * 3 + 2) / 4;
     int Steps = 0;
@@ -267,7 +289,7 @@ TEST_F(LongListTest, PagingUpIntoRowsWithoutFramesMovesTheScreenByOneStep)
     }
     Window->HandleEvents(false);
     EXPECT_GT(Steps, 20);
-    EXPECT_TRUE(Members->RowBuilt(20));
+    EXPECT_TRUE(Members->RowBuilt(3));
 }
 
 // Checks that row I of List shows item I of its sequence, building every row.
@@ -322,13 +344,26 @@ TEST_P(LongListsTest, RowsNotSeenValidateAndSaveAsSeenOnes)
 
     auto Seen = NewWindow();
     ASSERT_TRUE(Seen->OpenFile(Opened));
+    // Every row of every list is built on the way (and the rows left far above
+    // give their frames back).
+    // A list is known by its items: the lists inside a row come and go with it.
+    QSet<std::pair<const void *, int>> Built;
+    QHash<const void *, int> Rows;
+    const auto Record = [&Built, &Rows](QWidget *Viewport) {
+        for (QWidget *Child : Viewport->findChildren<QWidget *>())
+            if (auto *List = dynamic_cast<TvkLORepeatStripeContainer *>(Child); List && List->GetNamedSequence()) {
+                Rows[List->GetNamedSequence()] = List->RowCount();
+                for (int I = 0; I < List->RowCount(); ++I)
+                    if (List->RowBuilt(I))
+                        Built.insert({List->GetNamedSequence(), I});
+            }
+    };
     Seen->HandleEvents(true);
-    PageDownToEnd(*Seen->OiletPaperLO);
+    PageDownToEnd(*Seen->OiletPaperLO, Record);
     Seen->HandleEvents(false);
-    for (QWidget *Child : Seen->findChildren<QWidget *>())
-        if (auto *List = dynamic_cast<TvkLORepeatStripeContainer *>(Child))
-            for (int I = 0; I < List->RowCount(); ++I)
-                ASSERT_TRUE(List->RowBuilt(I)) << "row " << I;
+    for (auto List = Rows.cbegin(); List != Rows.cend(); ++List)
+        for (int I = 0; I < List.value(); ++I)
+            ASSERT_TRUE(Built.contains({List.key(), I})) << "row " << I << " of a list of " << List.value();
     const TWindowOutput FromSeen = OutputOf(*Seen, m_Dir, u"seen.xml"_s);
 
     // The lists leave some fields in error: the comparison is not of two empty lists.
