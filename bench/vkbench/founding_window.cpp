@@ -110,7 +110,8 @@ int CmdShot(const QStringList &Args)
     auto Window = OpenSource(Args, Used);
     if (!Window)
         return 1;
-    if (Args.size() != Used + 2)
+    const bool Paged = Args.size() == Used + 3 && Args.last() == QLatin1String("--paged");
+    if (Args.size() != Used + 2 && !Paged)
         return Usage();
     bool Ok = false;
     const int Index = Args[Used].toInt(&Ok);
@@ -118,6 +119,11 @@ int CmdShot(const QStringList &Args)
         return Fail(QStringLiteral("no list item %1").arg(Args[Used]));
     Window->show();
     QApplication::processEvents();
+    if (Paged) {
+        Window->HandleEvents(true);
+        PageDownToEnd(*Window->OiletPaperLO);
+        Window->HandleEvents(false);
+    }
     Window->ListViewLO->setCurrentRow(Index);
     Window->ScrollToItem(Window->ListViewLO->item(Index));
     QApplication::processEvents();
@@ -167,5 +173,5 @@ int CmdWindow(const QStringList &Args)
 
 VKBENCH_VERB("lo-chapters", "lo-chapters SRC  the founding-document window's chapter list: caption, state, stripe class, built or placeholder (SRC: FILE or --new FORM)", CmdChapters);
 VKBENCH_VERB("lo-save", "lo-save SRC OUT  the founding-document window saves SRC to OUT as Save As does", CmdSave);
-VKBENCH_VERB("lo-shot", "lo-shot SRC N OUT.png  the founding-document window at list item N (0: the opening)", CmdShot);
+VKBENCH_VERB("lo-shot", "lo-shot SRC N OUT.png [--paged]  the founding-document window at list item N (0: the opening), after paging to the end with --paged", CmdShot);
 VKBENCH_VERB("lo-window", "lo-window FILE  the founding-document window opens FILE and pages down to its end", CmdWindow);
