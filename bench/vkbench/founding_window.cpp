@@ -65,8 +65,29 @@ std::unique_ptr<TvkVisualLODoc> OpenSource(const QStringList &Args, int &Used)
     return Window;
 }
 
-int CmdChapters(const QStringList &Args)
+// Takes a trailing "--paged" off Args; true when it was there.
+bool TakePaged(QStringList &Args)
 {
+    if (Args.isEmpty() || Args.last() != QLatin1String("--paged"))
+        return false;
+    Args.removeLast();
+    return true;
+}
+
+// Shows the window and pages it down to the end of its paper, as a reader would.
+void PageThrough(TvkVisualLODoc &Window)
+{
+    Window.show();
+    QApplication::processEvents();
+    Window.HandleEvents(true);
+    PageDownToEnd(*Window.OiletPaperLO);
+    Window.HandleEvents(false);
+}
+
+int CmdChapters(const QStringList &ArgsGiven)
+{
+    QStringList Args = ArgsGiven;
+    const bool Paged = TakePaged(Args);
     TStderrPresenter Presenter;
     int Used = 0;
     auto Window = OpenSource(Args, Used);
@@ -74,14 +95,18 @@ int CmdChapters(const QStringList &Args)
         return Args.value(0) == QLatin1String("--new") && Args.size() < 2 ? Usage() : 1;
     if (Args.size() != Used)
         return Usage();
+    if (Paged)
+        PageThrough(*Window);
     for (const TvkVisualLODoc::TChapterListItem &Item : Window->ChapterListItems())
         Out(Item.Caption + QLatin1Char('\t') + QLatin1String(StateName(Item.State)) + QLatin1Char('\t') +
             Item.StripeClass + QLatin1Char('\t') + (Item.Built ? QLatin1String("built") : QLatin1String("placeholder")));
     return 0;
 }
 
-int CmdSave(const QStringList &Args)
+int CmdSave(const QStringList &ArgsGiven)
 {
+    QStringList Args = ArgsGiven;
+    const bool Paged = TakePaged(Args);
     TStderrPresenter Presenter;
     int Used = 0;
     auto Window = OpenSource(Args, Used);
@@ -90,6 +115,8 @@ int CmdSave(const QStringList &Args)
     if (Args.size() != Used + 1)
         return Usage();
     const QString Target = Args[Used];
+    if (Paged)
+        PageThrough(*Window);
     vk::setSaveFileHook([Target](const vk::SaveFileRequest &) { return Target; });
     QElapsedTimer Timer;
     Timer.start();
@@ -103,15 +130,16 @@ int CmdSave(const QStringList &Args)
     return 0;
 }
 
-int CmdShot(const QStringList &Args)
+int CmdShot(const QStringList &ArgsGiven)
 {
+    QStringList Args = ArgsGiven;
+    const bool Paged = TakePaged(Args);
     TStderrPresenter Presenter;
     int Used = 0;
     auto Window = OpenSource(Args, Used);
     if (!Window)
         return 1;
-    const bool Paged = Args.size() == Used + 3 && Args.last() == QLatin1String("--paged");
-    if (Args.size() != Used + 2 && !Paged)
+    if (Args.size() != Used + 2)
         return Usage();
     bool Ok = false;
     const int Index = Args[Used].toInt(&Ok);
@@ -119,11 +147,8 @@ int CmdShot(const QStringList &Args)
         return Fail(QStringLiteral("no list item %1").arg(Args[Used]));
     Window->show();
     QApplication::processEvents();
-    if (Paged) {
-        Window->HandleEvents(true);
-        PageDownToEnd(*Window->OiletPaperLO);
-        Window->HandleEvents(false);
-    }
+    if (Paged)
+        PageThrough(*Window);
     Window->ListViewLO->setCurrentRow(Index);
     Window->ScrollToItem(Window->ListViewLO->item(Index));
     QApplication::processEvents();
@@ -171,7 +196,7 @@ int CmdWindow(const QStringList &Args)
 
 } // namespace
 
-VKBENCH_VERB("lo-chapters", "lo-chapters SRC  the founding-document window's chapter list: caption, state, stripe class, built or placeholder (SRC: FILE or --new FORM)", CmdChapters);
-VKBENCH_VERB("lo-save", "lo-save SRC OUT  the founding-document window saves SRC to OUT as Save As does", CmdSave);
+VKBENCH_VERB("lo-chapters", "lo-chapters SRC [--paged]  the founding-document window's chapter list: caption, state, stripe class, built or placeholder (SRC: FILE or --new FORM)", CmdChapters);
+VKBENCH_VERB("lo-save", "lo-save SRC OUT [--paged]  the founding-document window saves SRC to OUT as Save As does (after paging to the end with --paged)", CmdSave);
 VKBENCH_VERB("lo-shot", "lo-shot SRC N OUT.png [--paged]  the founding-document window at list item N (0: the opening), after paging to the end with --paged", CmdShot);
 VKBENCH_VERB("lo-window", "lo-window FILE  the founding-document window opens FILE and pages down to its end", CmdWindow);
