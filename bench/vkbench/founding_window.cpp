@@ -12,6 +12,7 @@
 #include "founding/editor/UVisualLODoc.h"
 
 #include "framework/widgets/Uvk4OiletPaper.h"
+#include "framework/widgets/VclShape.h"
 
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/FileDialogs.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -63,8 +65,29 @@ std::unique_ptr<TvkVisualLODoc> OpenSource(const QStringList &Args, int &Used)
     return Window;
 }
 
-int CmdChapters(const QStringList &Args)
+// Takes a trailing "--paged" off Args; true when it was there.
+bool TakePaged(QStringList &Args)
 {
+    if (Args.isEmpty() || Args.last() != QLatin1String("--paged"))
+        return false;
+    Args.removeLast();
+    return true;
+}
+
+// Shows the window and pages it down to the end of its paper, as a reader would.
+void PageThrough(TvkVisualLODoc &Window)
+{
+    Window.show();
+    QApplication::processEvents();
+    Window.HandleEvents(true);
+    PageDownToEnd(*Window.OiletPaperLO);
+    Window.HandleEvents(false);
+}
+
+int CmdChapters(const QStringList &ArgsGiven)
+{
+    QStringList Args = ArgsGiven;
+    const bool Paged = TakePaged(Args);
     TStderrPresenter Presenter;
     int Used = 0;
     auto Window = OpenSource(Args, Used);
@@ -72,14 +95,18 @@ int CmdChapters(const QStringList &Args)
         return Args.value(0) == QLatin1String("--new") && Args.size() < 2 ? Usage() : 1;
     if (Args.size() != Used)
         return Usage();
+    if (Paged)
+        PageThrough(*Window);
     for (const TvkVisualLODoc::TChapterListItem &Item : Window->ChapterListItems())
         Out(Item.Caption + QLatin1Char('\t') + QLatin1String(StateName(Item.State)) + QLatin1Char('\t') +
             Item.StripeClass + QLatin1Char('\t') + (Item.Built ? QLatin1String("built") : QLatin1String("placeholder")));
     return 0;
 }
 
-int CmdSave(const QStringList &Args)
+int CmdSave(const QStringList &ArgsGiven)
 {
+    QStringList Args = ArgsGiven;
+    const bool Paged = TakePaged(Args);
     TStderrPresenter Presenter;
     int Used = 0;
     auto Window = OpenSource(Args, Used);
@@ -88,6 +115,8 @@ int CmdSave(const QStringList &Args)
     if (Args.size() != Used + 1)
         return Usage();
     const QString Target = Args[Used];
+    if (Paged)
+        PageThrough(*Window);
     vk::setSaveFileHook([Target](const vk::SaveFileRequest &) { return Target; });
     QElapsedTimer Timer;
     Timer.start();
@@ -101,8 +130,10 @@ int CmdSave(const QStringList &Args)
     return 0;
 }
 
-int CmdShot(const QStringList &Args)
+int CmdShot(const QStringList &ArgsGiven)
 {
+    QStringList Args = ArgsGiven;
+    const bool Paged = TakePaged(Args);
     TStderrPresenter Presenter;
     int Used = 0;
     auto Window = OpenSource(Args, Used);
@@ -116,12 +147,19 @@ int CmdShot(const QStringList &Args)
         return Fail(QStringLiteral("no list item %1").arg(Args[Used]));
     Window->show();
     QApplication::processEvents();
+    if (Paged)
+        PageThrough(*Window);
     Window->ListViewLO->setCurrentRow(Index);
     Window->ScrollToItem(Window->ListViewLO->item(Index));
     QApplication::processEvents();
     if (!Window->grab().save(Args[Used + 1]))
         return Fail(QStringLiteral("cannot write %1").arg(Args[Used + 1]));
     Out(QStringLiteral("item: %1").arg(Window->ListViewLO->item(Index)->text()));
+    const TvkStripe *Stripe = Window->ChapterListItems().value(Index).Stripe;
+    Out(QStringLiteral("stripe-top: %1").arg(Stripe ? Stripe->y() : -1));
+    Out(QStringLiteral("scroll: %1 of %2")
+            .arg(Window->OiletPaperLO->VertScrollPosition())
+            .arg(Window->OiletPaperLO->verticalScrollBar()->maximum()));
     return 0;
 }
 
@@ -139,6 +177,7 @@ int CmdWindow(const QStringList &Args)
         return 1;
     QApplication::processEvents();
     const qint64 OpenMs = Timer.elapsed();
+    const qint64 OpenPeak = PeakRssKiB();
     Window->HandleEvents(true);
     TOiletPaper *Paper = Window->OiletPaperLO;
     Timer.restart();
@@ -146,8 +185,10 @@ int CmdWindow(const QStringList &Args)
     const qint64 PagingMs = Timer.elapsed();
     Window->HandleEvents(false);
     Out(QStringLiteral("open-ms: %1").arg(OpenMs));
+    Out(QStringLiteral("open-peak-rss-kib: %1").arg(OpenPeak));
     Out(QStringLiteral("stripes: %1").arg(Paper->GetStripes().size()));
     Out(QStringLiteral("steps: %1").arg(Steps));
+    Out(QStringLiteral("paper-height: %1").arg(Paper->GetPaper()->height()));
     Out(QStringLiteral("step-ms: %1").arg(Steps > 0 ? double(PagingMs) / Steps : 0.0, 0, 'f', 2));
     Out(QStringLiteral("peak-rss-kib: %1").arg(PeakRssKiB()));
     return 0;
@@ -155,7 +196,7 @@ int CmdWindow(const QStringList &Args)
 
 } // namespace
 
-VKBENCH_VERB("lo-chapters", "lo-chapters SRC  the founding-document window's chapter list: caption, state, stripe class, built or placeholder (SRC: FILE or --new FORM)", CmdChapters);
-VKBENCH_VERB("lo-save", "lo-save SRC OUT  the founding-document window saves SRC to OUT as Save As does", CmdSave);
-VKBENCH_VERB("lo-shot", "lo-shot SRC N OUT.png  the founding-document window at list item N (0: the opening)", CmdShot);
+VKBENCH_VERB("lo-chapters", "lo-chapters SRC [--paged]  the founding-document window's chapter list: caption, state, stripe class, built or placeholder (SRC: FILE or --new FORM)", CmdChapters);
+VKBENCH_VERB("lo-save", "lo-save SRC OUT [--paged]  the founding-document window saves SRC to OUT as Save As does (after paging to the end with --paged)", CmdSave);
+VKBENCH_VERB("lo-shot", "lo-shot SRC N OUT.png [--paged]  the founding-document window at list item N (0: the opening), after paging to the end with --paged", CmdShot);
 VKBENCH_VERB("lo-window", "lo-window FILE  the founding-document window opens FILE and pages down to its end", CmdWindow);

@@ -154,6 +154,7 @@ void TOiletPaper::RepairStripePosition()
             Stripe->hide();
     }
     FPreviousVScrollPosition = P;
+    emit StripesRepaired();
 }
 
 void TOiletPaper::ForceRepairStripePosition()
@@ -245,4 +246,15 @@ TOiletPaper *TOiletPaper::PaperOfStripeParent(QWidget *Parent)
         return nullptr;
     auto *Paper = qobject_cast<TOiletPaper *>(Parent->parentWidget());
     return Paper && Paper->viewport() == Parent ? Paper : nullptr;
+}
+
+TOiletPaper *TOiletPaper::PaperOf(const QWidget *Widget, TvkStripe **PaperStripe)
+{
+    for (const QWidget *W = Widget; W; W = W->parentWidget())
+        if (TOiletPaper *Paper = PaperOfStripeParent(W->parentWidget())) {
+            if (PaperStripe)
+                *PaperStripe = qobject_cast<TvkStripe *>(const_cast<QWidget *>(W));
+            return Paper;
+        }
+    return nullptr;
 }

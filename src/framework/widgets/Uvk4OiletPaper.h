@@ -48,6 +48,9 @@ public:
     void ForceRepairStripePosition();
     void SetVScrollPos(int NewPos);
     void MakeAllStripesVisible() {}
+    // The height of the screen the paper is on: with the tallest stripe it
+    // sets the band around the view in which stripes are shown.
+    int ScreenHeight() const;
 
     void AutoScrollInView(QWidget *AControl) override;
 
@@ -67,6 +70,14 @@ public:
 
     // The paper a stripe sits on, given the stripe's parent widget; nil when none.
     static TOiletPaper *PaperOfStripeParent(QWidget *Parent);
+    // The paper a widget lies on, through its parents, and the stripe of the
+    // paper that holds it; nil when it is not on a paper.
+    static TOiletPaper *PaperOf(const QWidget *Widget, TvkStripe **PaperStripe = nullptr);
+
+signals:
+    // A visibility pass has placed the stripes for the current scroll position:
+    // content that builds itself near the view looks again.
+    void StripesRepaired();
 
 protected:
     void scrollContentsBy(int Dx, int Dy) override;
@@ -75,7 +86,6 @@ protected:
 private:
     void UpdateScrollRanges();
     void Prune();
-    int ScreenHeight() const;
 
     QList<QPointer<TvkStripe>> FStripes;
     int FBorderAroundPaper = 4;
