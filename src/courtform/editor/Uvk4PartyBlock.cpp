@@ -11,6 +11,7 @@
 #include "framework/widgets/Uvk4Edit.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -79,7 +80,10 @@ void TvkPartyBlock::MakeToolsButton(int X, int Y, bool WithSave)
 {
     Button1 = new QToolButton(this);
     Button1->setToolTip(QString::fromUtf16(SEszközök));
-    Button1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    // The style reads its picture from a file each time it is asked. Kept
+    // for the whole run: a picture must not outlive the application object.
+    static const QIcon *ToolsIcon = new QIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Button1->setIcon(*ToolsIcon);
     Button1->setGeometry(X, Y, 23, 23);
     PopupMenu1 = new QMenu(this);
     Személykiválasztása1 = PopupMenu1->addAction(QString::fromUtf16(SSzemélyKiválasztása));

@@ -4,10 +4,14 @@
 
 QList<std::pair<QString, QString>> CountryCodeList()
 {
-    // Read at each use: the list is small and never changes while running.
-    QList<std::pair<QString, QString>> countries;
-    for (const QString &line : ReferenceListLines(QStringLiteral("CountryCodesAll"), false))
-        countries.append({ListLineName(line, u'\t'), ListLineValue(line, u'\t')});
+    // Read once: the list never changes while running, and every address
+    // frame made asks for it.
+    static const QList<std::pair<QString, QString>> countries = [] {
+        QList<std::pair<QString, QString>> list;
+        for (const QString &line : ReferenceListLines(QStringLiteral("CountryCodesAll"), false))
+            list.append({ListLineName(line, u'\t'), ListLineValue(line, u'\t')});
+        return list;
+    }();
     return countries;
 }
 

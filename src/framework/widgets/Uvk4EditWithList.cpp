@@ -284,12 +284,15 @@ void FillCountryCodeList(TvkEditWithList *Edit)
 {
     if (!Edit)
         return;
-    QStringList Lines;
-    QStringList Values;
-    for (const auto &[Code, Name] : CountryCodeList()) {
-        Lines.append(Code + QStringLiteral(" - ") + Name);
-        Values.append(Code);
-    }
-    Edit->SetValueLines(Values);
-    Edit->SetLines(Lines);
+    static const std::pair<QStringList, QStringList> List = [] {
+        QStringList Lines;
+        QStringList Values;
+        for (const auto &[Code, Name] : CountryCodeList()) {
+            Lines.append(Code + QStringLiteral(" - ") + Name);
+            Values.append(Code);
+        }
+        return std::pair{Lines, Values};
+    }();
+    Edit->SetValueLines(List.second);
+    Edit->SetLines(List.first);
 }
