@@ -16,11 +16,6 @@ enum TMegbízottTípus : std::uint8_t { cmtKézbesítési = 1, cmtKiskorú = 2 }
 // A set of TMegbízottTípus.
 using TMegbízottak = std::uint8_t;
 
-// Creates the sheets of Kinds (the service agent's, then the first and second
-// minor's representative's) and stacks them in Block from At (Block's
-// coordinates) down; Block and its page grow by their heights and whatever
-// lies below the block moves down. With both kinds the three sheets share one
-// outer frame. A block without a parent gets nothing.
 // Sheets taken off a block at unbinding, kept unparented for its next
 // binding: a page's block is bound and unbound again and again, and making
 // the sheets costs far more than placing them.
@@ -31,6 +26,11 @@ struct TAgentSheetSpares
     std::unique_ptr<TvkStripe> SecondMinor;
 };
 
+// Creates the sheets of Kinds (the service agent's, then the first and second
+// minor's representative's) and stacks them in Block from At (Block's
+// coordinates) down; Block and its page grow by their heights and whatever
+// lies below the block moves down. With both kinds the three sheets share one
+// outer frame. A block without a parent gets nothing.
 // Spares, when given, are used before new sheets are made.
 void InsertAgentSheets(TvkStripe *Block, QPoint At, TMegbízottak Kinds, TvkStripe *&Agent, TvkStripe *&FirstMinor,
                        TvkStripe *&SecondMinor, TAgentSheetSpares *Spares = nullptr);

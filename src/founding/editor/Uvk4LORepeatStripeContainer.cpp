@@ -9,6 +9,7 @@
 #include "platform/WindowMessage.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
@@ -114,8 +115,8 @@ void TvkLORepeatStripeContainer::SetNodeHandler(IvkXMLHandlerComponent *Value)
     FLazy = DecideLazy();
     if (RepeatStripes.size() < FNamedSequence->Count()) {
         // The rows of a long list are stacked and fitted once, not after each one.
-        FAddingRows = true;
-        try {
+        {
+            QScopedValueRollback Adding(FAddingRows, true);
             while (RepeatStripes.size() < FNamedSequence->Count()) {
                 IvkXMLHandlerComponent *Item = FNamedSequence->Items(RowCount());
                 if (FLazy) {
@@ -125,11 +126,7 @@ void TvkLORepeatStripeContainer::SetNodeHandler(IvkXMLHandlerComponent *Value)
                 } else
                     ContinueStripe(RepeatStripes.last(), Item);
             }
-        } catch (...) {
-            FAddingRows = false;
-            throw;
         }
-        FAddingRows = false;
         FitHeightToRows();
         ArrangeSubStripes();
         StripesChanged();
@@ -173,23 +170,17 @@ TvkLORepeatStripe *TvkLORepeatStripeContainer::Row(int Index)
         return nullptr;
     if (TvkLORepeatStripe *Built = RepeatStripes.at(Index))
         return Built;
-    const bool WasBuilding = FBuildingRows;
-    FBuildingRows = true;
     TvkLORepeatStripe *NewRow = nullptr;
-    try {
+    {
+        QScopedValueRollback Building(FBuildingRows, true);
         NewRow = MakeRow(FRowItems.at(Index));
         if (NewRow) {
             RepeatStripes[Index] = NewRow;
             NewRow->AssignControls();
-            NewRow->btnAdd->setVisible(FButtonsVisible && FNamedSequence && FNamedSequence->CanAdd());
-            NewRow->btnDelete->setVisible(FButtonsVisible && FNamedSequence && FNamedSequence->CanDelete());
+            ShowButtonsOf(NewRow);
             NewRow->show();
         }
-    } catch (...) {
-        FBuildingRows = WasBuilding;
-        throw;
     }
-    FBuildingRows = WasBuilding;
     if (!FBuildingRows) {
         FitHeightToRows();
         ArrangeSubStripes();
@@ -248,8 +239,8 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
     Above.clear();
     RowsIn(TOiletPaper::CMinMaxStripeHeight, Near, Above);
     int Shift = 0;
-    FBuildingRows = true;
-    try {
+    {
+        QScopedValueRollback Building(FBuildingRows, true);
         TNodeTextChangesHeld Held(GetNodeHandler());
         for (qsizetype K = 0; K < Near.size(); ++K) {
             const int Assumed = FRowHeights.at(Near[K]);
@@ -257,11 +248,7 @@ int TvkLORepeatStripeContainer::BuildRowsNearView()
             if (Built && Above[K])
                 Shift += Built->height() - Assumed;
         }
-    } catch (...) {
-        FBuildingRows = false;
-        throw;
     }
-    FBuildingRows = false;
     // A row's height follows its data (an address of more lines, a person or
     // a firm), and neighbouring items tend to be alike: the rows below the
     // batch stand for the height of its last row from now on.
@@ -316,8 +303,8 @@ int TvkLORepeatStripeContainer::ReleaseFarRows()
     int Released = 0;
     // A row losing its sub-frames reports a smaller height: the list keeps
     // the row's height as it was shown.
-    FBuildingRows = true;
-    try {
+    {
+        QScopedValueRollback Building(FBuildingRows, true);
         for (int I = 0; I < RowCount(); ++I) {
             TvkLORepeatStripe *Built = RepeatStripes.at(I);
             const int Height = RowHeight(I);
@@ -332,11 +319,7 @@ int TvkLORepeatStripeContainer::ReleaseFarRows()
             }
             Top += Height;
         }
-    } catch (...) {
-        FBuildingRows = false;
-        throw;
     }
-    FBuildingRows = false;
     if (Released > 0)
         ArrangeSubStripes();
     return Released;
@@ -474,16 +457,17 @@ void TvkLORepeatStripeContainer::FitHeightToRows()
         IncreaseHeightBy(Sum - height());
 }
 
+void TvkLORepeatStripeContainer::ShowButtonsOf(TvkLORepeatStripe *Row) const
+{
+    Row->btnAdd->setVisible(FButtonsVisible && FNamedSequence && FNamedSequence->CanAdd());
+    Row->btnDelete->setVisible(FButtonsVisible && FNamedSequence && FNamedSequence->CanDelete());
+}
+
 void TvkLORepeatStripeContainer::UpdateButtons()
 {
-    const bool Add = FButtonsVisible && FNamedSequence && FNamedSequence->CanAdd();
-    const bool Delete = FButtonsVisible && FNamedSequence && FNamedSequence->CanDelete();
-    for (TvkLORepeatStripe *Row : RepeatStripes) {
-        if (!Row)
-            continue;
-        Row->btnAdd->setVisible(Add);
-        Row->btnDelete->setVisible(Delete);
-    }
+    for (TvkLORepeatStripe *Row : RepeatStripes)
+        if (Row)
+            ShowButtonsOf(Row);
 }
 
 void TvkLORepeatStripeContainer::AddButtonClick(TvkLORepeatStripe *Row)

@@ -92,6 +92,8 @@ protected:
 
 private:
     void HookButtons(TvkLORepeatStripe *Row);
+    // The add and delete buttons as the sequence allows them.
+    void ShowButtonsOf(TvkLORepeatStripe *Row) const;
     void DeleteMessage(QObject *Row);
     void StripesChanged();
     // Whether rows may stay without a frame: on a paper, outside any other

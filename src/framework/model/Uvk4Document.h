@@ -164,8 +164,8 @@ private:
     int FHandlerCount = 0;
     quint32 FSerial = 0;
     QHash<vk::xml::Node, TvkNodeHandler *> FLookup;
-    // Empty at construction: a never stored document is modified as soon as it
-    // has content.
+    // The digest of the last StoreCurrentXML. Empty at construction: a never
+    // stored document is modified as soon as it has content.
     QByteArray FStoredXML;
     // NoteMadeOnDemand's handlers since the baseline was stored.
     std::vector<TvkNodeHandler *> FMadeOnDemand;
