@@ -477,6 +477,20 @@ TvkNodeHandler::TRareParts &TvkNodeHandler::Rare()
     return *FRare;
 }
 
+void TvkNodeHandler::DropRareWhenUnused()
+{
+    // A handler bound to a page once and unbound again (every continuation
+    // page is, at opening) then costs no more than one never bound.
+    if (!FRare || FWalkingRare)
+        return;
+    const TRareParts &rare = *FRare;
+    if (rare.DefaultValue.isNull() && !rare.XMLInputControl && !rare.XMLInputControlComponent
+        && !rare.OnCheckWarning && !rare.OnCheckWarning.object() && rare.StateChangeNotificationList.empty()
+        && rare.ChangeNotificationList.isEmpty() && !rare.PrintingXMLInputControl
+        && !rare.PrintingXMLInputControlComponent && !rare.ReportToNode && !rare.ReportToNodeComponent)
+        FRare.reset();
+}
+
 const QString &TvkNodeHandler::EmptyText()
 {
     static const QString empty;
@@ -781,8 +795,11 @@ void TvkNodeHandler::DoOnChange()
 {
     if (isDestroying())
         return;
-    if (FRare)
+    if (FRare) {
+        // The list is walked in place: the rare parts stay while it is.
+        const TRareWalk walk(this);
         FRare->ChangeNotificationList.callDroppingFailures(this);
+    }
 }
 
 void TvkNodeHandler::InvalidateState()
@@ -907,6 +924,7 @@ void TvkNodeHandler::UpdateState()
     FStateValid = true;
     const std::vector<StateSubscriber> subscribers = FRare ? FRare->StateChangeNotificationList
                                                            : std::vector<StateSubscriber>();
+    const TRareWalk walk(this);
     for (const StateSubscriber &subscriber : subscribers) {
         const std::vector<StateSubscriber> &current = FRare->StateChangeNotificationList;
         const bool stillSubscribed =
@@ -1035,6 +1053,7 @@ void TvkNodeHandler::UnsubscribeFromOnChange(const TNotifyEvent &NotifyEvent)
 {
     if (FRare)
         FRare->ChangeNotificationList.remove(NotifyEvent);
+    DropRareWhenUnused();
 }
 
 void TvkNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
@@ -1058,6 +1077,7 @@ void TvkNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
     if (FRare)
         std::erase_if(FRare->StateChangeNotificationList,
                       [StateHandler](const StateSubscriber &s) { return s.Handler == StateHandler; });
+    DropRareWhenUnused();
 }
 
 // --- binding to a control
@@ -1146,13 +1166,14 @@ void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
             InvalidateStatesAbove(this);
         // The free notification is kept: see RemoveStateChangeNotification.
     }
-    if (Value)
-        LoseQuiet();
+    if (!Value) {
+        DropRareWhenUnused();
+        return;
+    }
+    LoseQuiet();
     TRareParts &rare = Rare();
     rare.XMLInputControl = Value;
-    rare.XMLInputControlComponent = Value ? Value->GetComponent() : nullptr;
-    if (!Value)
-        return;
+    rare.XMLInputControlComponent = Value->GetComponent();
     if (rare.XMLInputControlComponent)
         freeNotification(rare.XMLInputControlComponent);
     Value->TextChangeNotification(this);
@@ -1210,4 +1231,5 @@ void TvkNodeHandler::notification(vk::Component *AComponent, Operation AOperatio
     }
     std::erase_if(rare.StateChangeNotificationList,
                   [AComponent](const StateSubscriber &s) { return s.Component == AComponent; });
+    DropRareWhenUnused();
 }

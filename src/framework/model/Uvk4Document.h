@@ -349,6 +349,21 @@ private:
         vk::Component *ReportToNodeComponent = nullptr;
     };
     TRareParts &Rare();
+    // Frees the rare parts when nothing in them is set any more.
+    void DropRareWhenUnused();
+    // Keeps the rare parts while a list in them is walked in place.
+    struct TRareWalk
+    {
+        explicit TRareWalk(TvkNodeHandler *Handler) : FHandler(Handler), FWas(Handler->FWalkingRare)
+        {
+            Handler->FWalkingRare = true;
+        }
+        ~TRareWalk() { FHandler->FWalkingRare = FWas; }
+        TRareWalk(const TRareWalk &) = delete;
+        TRareWalk &operator=(const TRareWalk &) = delete;
+        TvkNodeHandler *FHandler;
+        bool FWas;
+    };
     static const QString &EmptyText();
     const QString &DefaultValueRef() const { return FRare ? FRare->DefaultValue : EmptyText(); }
     IvkXMLInputControl *Control() const { return FRare ? FRare->XMLInputControl : nullptr; }
@@ -372,6 +387,7 @@ private:
     bool FStatusDisplayEnabled : 1 = true;
     bool FInPrintingMode : 1 = false;
     bool FStateValid : 1 = false;
+    bool FWalkingRare : 1 = false;
     // While the state is being computed, reading State gives the state so far
     // (hooks may read it) instead of starting the computation again.
     bool FUpdatingState = false;
