@@ -8,11 +8,22 @@
 
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4FramedBoxes.h"
+#include "framework/widgets/Uvk4SmallCaptions.h"
 
 namespace vktest {
 
-inline std::optional<TextBox> ReadFrameworkTextBox(const QWidget *Widget)
+inline std::vector<TextBox> ReadFrameworkTextBox(const QWidget *Widget)
 {
+    if (const auto *Captions = dynamic_cast<const TvkSmallCaptions *>(Widget)) {
+        // Each caption is drawn as a label of its place would be: one line, clipped.
+        std::vector<TextBox> Boxes;
+        for (const TvkSmallCaptions::TCaption &Caption : Captions->Captions())
+            Boxes.push_back({.Text = Caption.Text,
+                             .Area = Caption.Area,
+                             .Font = Captions->font(),
+                             .Flags = int(TvkSmallCaptions::CAlignment)});
+        return Boxes;
+    }
     if (const auto *Button = dynamic_cast<const TCRBase *>(Widget)) {
         TextBox Box;
         Box.Text = Button->GetCaption();
@@ -26,14 +37,11 @@ inline std::optional<TextBox> ReadFrameworkTextBox(const QWidget *Widget)
                            Size, Size);
         if (Box.Text.isEmpty())
             Box.Area = QRect();
-        return Box;
+        return {Box};
     }
-    if (dynamic_cast<const TFramedBoxes *>(Widget)) {
-        TextBox Box;
-        Box.Area = Widget->rect();
-        return Box;
-    }
-    return std::nullopt;
+    if (dynamic_cast<const TFramedBoxes *>(Widget))
+        return {TextBox{.Area = Widget->rect()}};
+    return {};
 }
 
 inline TextBoxReaders FrameworkTextBoxReaders()

@@ -186,21 +186,19 @@ QRect ClipToAncestors(const QWidget *Widget, const QWidget *Root, QRect Rect)
 
 } // namespace
 
-std::optional<TextBox> ReadTextBox(const QWidget *Widget, const TextBoxReaders &Extra)
+std::vector<TextBox> ReadTextBoxes(const QWidget *Widget, const TextBoxReaders &Extra)
 {
     for (const TextBoxReader &Reader : Extra)
-        if (std::optional<TextBox> Box = Reader(Widget))
-            return Box;
+        if (std::vector<TextBox> Boxes = Reader(Widget); !Boxes.empty())
+            return Boxes;
+    std::optional<TextBox> Box;
     if (const auto *Label = qobject_cast<const QLabel *>(Widget))
-        return ReadLabel(Label);
-    if (const auto *Button = qobject_cast<const QAbstractButton *>(Widget))
-        return ReadButton(Button);
-    if (IsInputBox(Widget)) {
-        TextBox Box;
-        Box.Area = Widget->rect();
-        return Box;
-    }
-    return std::nullopt;
+        Box = ReadLabel(Label);
+    else if (const auto *Button = qobject_cast<const QAbstractButton *>(Widget))
+        Box = ReadButton(Button);
+    else if (IsInputBox(Widget))
+        Box = TextBox{.Area = Widget->rect()};
+    return Box ? std::vector<TextBox>{*Box} : std::vector<TextBox>();
 }
 
 QRect InkRect(const TextBox &Box)
@@ -239,21 +237,43 @@ QString DescribeControl(const QWidget *Widget, const QWidget *Root)
     return Result + QStringLiteral(" at (%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height());
 }
 
+namespace {
+
+// A widget drawing several captions is named with the one meant.
+QString DescribePart(const QWidget *Widget, const QWidget *Root, const TextBox &Box, size_t BoxCount)
+{
+    QString Result = DescribeControl(Widget, Root);
+    if (BoxCount > 1) {
+        const QRect R = InRoot(Widget, Root, Box.Area);
+        Result += QStringLiteral(", its caption «%1» at (%2,%3 %4x%5)")
+                      .arg(Box.Text)
+                      .arg(R.x())
+                      .arg(R.y())
+                      .arg(R.width())
+                      .arg(R.height());
+    }
+    return Result;
+}
+
+} // namespace
+
 QStringList TextFitProblems(QWidget *Root, const TextBoxReaders &Extra)
 {
     QStringList Problems;
     for (QWidget *Widget : VisibleWidgets(Root)) {
-        const std::optional<TextBox> Box = ReadTextBox(Widget, Extra);
-        if (!Box || Box->Text.isEmpty())
-            continue;
-        const QRect Ink = InkRect(*Box);
-        if (Ink.width() > Box->Area.width() || Ink.height() > Box->Area.height())
-            Problems << QStringLiteral("%1: its text needs %2x%3 but has %4x%5")
-                            .arg(DescribeControl(Widget, Root))
-                            .arg(Ink.width())
-                            .arg(Ink.height())
-                            .arg(Box->Area.width())
-                            .arg(Box->Area.height());
+        const std::vector<TextBox> Boxes = ReadTextBoxes(Widget, Extra);
+        for (const TextBox &Box : Boxes) {
+            if (Box.Text.isEmpty())
+                continue;
+            const QRect Ink = InkRect(Box);
+            if (Ink.width() > Box.Area.width() || Ink.height() > Box.Area.height())
+                Problems << QStringLiteral("%1: its text needs %2x%3 but has %4x%5")
+                                .arg(DescribePart(Widget, Root, Box, Boxes.size()))
+                                .arg(Ink.width())
+                                .arg(Ink.height())
+                                .arg(Box.Area.width())
+                                .arg(Box.Area.height());
+        }
     }
     return Problems;
 }
@@ -265,19 +285,23 @@ QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra)
         QWidget *Widget;
         QRect Rect;
         bool Text;
+        // Which of the widget's boxes, and its description.
+        size_t Box;
+        QString Name;
     };
     std::vector<Item> Items;
     for (QWidget *Widget : VisibleWidgets(Root)) {
-        const std::optional<TextBox> Box = ReadTextBox(Widget, Extra);
-        if (!Box)
-            continue;
-        const bool HasText = !Box->Text.isEmpty();
-        for (const QRect &Part : {InkRect(*Box), Box->Marker}) {
-            if (Part.isEmpty())
-                continue;
-            const QRect Shown = ClipToAncestors(Widget, Root, InRoot(Widget, Root, Part));
-            if (!Shown.isEmpty())
-                Items.push_back({Widget, Shown, HasText});
+        const std::vector<TextBox> Boxes = ReadTextBoxes(Widget, Extra);
+        for (size_t Index = 0; Index < Boxes.size(); ++Index) {
+            const TextBox &Box = Boxes[Index];
+            const bool HasText = !Box.Text.isEmpty();
+            for (const QRect &Part : {InkRect(Box), Box.Marker}) {
+                if (Part.isEmpty())
+                    continue;
+                const QRect Shown = ClipToAncestors(Widget, Root, InRoot(Widget, Root, Part));
+                if (!Shown.isEmpty())
+                    Items.push_back({Widget, Shown, HasText, Index, DescribePart(Widget, Root, Box, Boxes.size())});
+            }
         }
     }
     std::sort(Items.begin(), Items.end(), [](const Item &A, const Item &B) { return A.Rect.top() < B.Rect.top(); });
@@ -286,14 +310,15 @@ QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra)
         for (size_t J = I + 1; J < Items.size() && Items[J].Rect.top() <= Items[I].Rect.bottom(); ++J) {
             const Item &A = Items[I];
             const Item &B = Items[J];
-            // Two input boxes side by side are not a reader's problem; a widget's own parts neither.
-            if ((!A.Text && !B.Text) || A.Widget == B.Widget || IsAncestor(A.Widget, B.Widget)
+            // Two input boxes side by side are not a reader's problem; the parts of
+            // one box neither (a caption and its check mark), nor a widget's own children.
+            if ((!A.Text && !B.Text) || (A.Widget == B.Widget && A.Box == B.Box) || IsAncestor(A.Widget, B.Widget)
                 || IsAncestor(B.Widget, A.Widget))
                 continue;
             if (A.Rect.intersects(B.Rect)) {
                 const QRect Common = A.Rect.intersected(B.Rect);
                 Problems << QStringLiteral("%1 and %2 overlap in (%3,%4 %5x%6)")
-                                .arg(DescribeControl(A.Widget, Root), DescribeControl(B.Widget, Root))
+                                .arg(A.Name, B.Name)
                                 .arg(Common.x())
                                 .arg(Common.y())
                                 .arg(Common.width())

@@ -33,14 +33,16 @@ struct TextBox
     QRect Marker;
 };
 
-// Reads the text box of a control type the check does not know (a widget that
-// paints its own caption); nullopt when the widget is not one of its kind.
-using TextBoxReader = std::function<std::optional<TextBox>(const QWidget *)>;
+// Reads the text boxes of a control type the check does not know (a widget that
+// paints its own caption, or several captions: one box each); empty when the
+// widget is not one of its kind.
+using TextBoxReader = std::function<std::vector<TextBox>(const QWidget *)>;
 using TextBoxReaders = std::vector<TextBoxReader>;
 
-// The text box of a visible control: labels, buttons, check boxes and radio
-// buttons with text, and input boxes; the extra readers are asked first.
-std::optional<TextBox> ReadTextBox(const QWidget *Widget, const TextBoxReaders &Extra = {});
+// The text boxes of a visible control: labels, buttons, check boxes and radio
+// buttons with text, and input boxes, one box each; the extra readers are
+// asked first.
+std::vector<TextBox> ReadTextBoxes(const QWidget *Widget, const TextBoxReaders &Extra = {});
 
 // The rectangle the text takes when drawn (Area's coordinates).
 QRect InkRect(const TextBox &Box);

@@ -10,6 +10,7 @@
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4SmallCaptions.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include "platform/Exception.h"
@@ -20,6 +21,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <map>
@@ -31,6 +34,29 @@ namespace {
 
 constexpr int CRowHeight = 26;
 constexpr int CTitleWidth = 150;
+
+// A flat button whose caption stands at its right edge, next to the boxes it
+// fills. Drawn here rather than through a style sheet, which would give every
+// address of a long request a style of its own.
+class TRightAlignedButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter Painter(this);
+        QStyleOptionButton Option;
+        initStyleOption(&Option);
+        const QString Caption = Option.text;
+        Option.text.clear();
+        Painter.drawControl(QStyle::CE_PushButton, Option);
+        const QRect Contents = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this);
+        Painter.drawItemText(Contents, Qt::AlignRight | Qt::AlignVCenter | Qt::TextShowMnemonic, Option.palette,
+                             isEnabled(), Caption, QPalette::ButtonText);
+    }
+};
 
 vk::xml::DocumentPtr &SecondDocument()
 {
@@ -147,14 +173,14 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     resize(664, 3 * CRowHeight + 40);
     lblTitle = new TvkLabel(QString::fromUtf16(SKülföldiLakóhely), this);
     lblTitle->setGeometry(0, 3, CTitleWidth, 20);
-    btnPicker = new QPushButton(this);
+    btnPicker = new TRightAlignedButton(this);
     btnPicker->setToolTip(QString::fromUtf16(SCímBemásolása));
     btnPicker->setFlat(true);
-    btnPicker->setStyleSheet(QStringLiteral("text-align: right;"));
     // On paper the button is the title: its caption prints where it stands.
     PrintButtonAsCaption(btnPicker, lblTitle->font(), Qt::AlignRight | Qt::AlignVCenter);
     QObject::connect(btnPicker, &QPushButton::clicked, this, [this] { vk::guarded([this] { LaunchAddressPicker(); }); });
 
+    auto *Captions = new TvkSmallCaptions(this);
     vkOrszág = new TvkEditWithList(this);
     vkOrszág->setToolTip(QStringLiteral("Országkód"));
     vkOrszág->setMaxLength(2);
@@ -170,33 +196,33 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     vkHely = new TvkEditWithList(this);
     vkHely->setToolTip(QStringLiteral("Helységnév"));
     vkHely->setMaxLength(64);
-    NewSmallLabel(this, QStringLiteral("város,"), QRect(300, CRowHeight + 1, 100, 12));
-    NewSmallLabel(this, QStringLiteral("község"), QRect(300, CRowHeight + 11, 100, 12));
+    Captions->Add(QStringLiteral("város,"), QRect(300, CRowHeight + 1, 100, 12));
+    Captions->Add(QStringLiteral("község"), QRect(300, CRowHeight + 11, 100, 12));
     vkKerület = NewAddressEdit(this, QStringLiteral("Kerület"), 64, true, QRect(560, 0, 100, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("kerület"), QRect(560, CRowHeight + 1, 100, 12));
+    Captions->Add(QStringLiteral("kerület"), QRect(560, CRowHeight + 1, 100, 12));
 
     const int Y2 = CRowHeight + 26;
     vkTerület = NewAddressEdit(this, QStringLiteral("Közterület neve"), 64, false, QRect(0, Y2, 300, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("közterület"), QRect(0, Y2 + CRowHeight + 1, 150, 12));
-    NewSmallLabel(this, QStringLiteral("neve"), QRect(0, Y2 + CRowHeight + 11, 150, 12));
+    Captions->Add(QStringLiteral("közterület"), QRect(0, Y2 + CRowHeight + 1, 150, 12));
+    Captions->Add(QStringLiteral("neve"), QRect(0, Y2 + CRowHeight + 11, 150, 12));
     vkJelleg = NewAddressEdit(this, QStringLiteral("Közterület jellege"), 32, true, QRect(306, Y2, 150, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("közterület jellege"), QRect(306, Y2 + CRowHeight + 1, 150, 12));
-    NewSmallLabel(this, QStringLiteral("(út, utca, tér, stb.)"), QRect(306, Y2 + CRowHeight + 11, 150, 12));
+    Captions->Add(QStringLiteral("közterület jellege"), QRect(306, Y2 + CRowHeight + 1, 150, 12));
+    Captions->Add(QStringLiteral("(út, utca, tér, stb.)"), QRect(306, Y2 + CRowHeight + 11, 150, 12));
     vkHsz = NewAddressEdit(this, QStringLiteral("Házszám vagy helyrajzi szám"), 50, true,
                            QRect(462, Y2, 198, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("házszám,"), QRect(462, Y2 + CRowHeight + 1, 150, 12));
-    NewSmallLabel(this, QStringLiteral("helyrajzi szám"), QRect(462, Y2 + CRowHeight + 11, 150, 12));
+    Captions->Add(QStringLiteral("házszám,"), QRect(462, Y2 + CRowHeight + 1, 150, 12));
+    Captions->Add(QStringLiteral("helyrajzi szám"), QRect(462, Y2 + CRowHeight + 11, 150, 12));
 
     const int Y3 = Y2 + CRowHeight + 26;
     vkÉpület = NewAddressEdit(this, QStringLiteral("Épület"), 16, true, QRect(0, Y3, 100, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("épület"), QRect(0, Y3 + CRowHeight + 1, 100, 12));
+    Captions->Add(QStringLiteral("épület"), QRect(0, Y3 + CRowHeight + 1, 100, 12));
     vkLépcsőház = NewAddressEdit(this, QStringLiteral("Lépcsőház"), 16, true, QRect(106, Y3, 100, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("lépcsőház"), QRect(106, Y3 + CRowHeight + 1, 100, 12));
+    Captions->Add(QStringLiteral("lépcsőház"), QRect(106, Y3 + CRowHeight + 1, 100, 12));
     vkSzint = NewAddressEdit(this, QStringLiteral("Emelet, szint"), 16, true, QRect(212, Y3, 100, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("emelet,"), QRect(212, Y3 + CRowHeight + 1, 100, 12));
-    NewSmallLabel(this, QStringLiteral("szint"), QRect(212, Y3 + CRowHeight + 11, 100, 12));
+    Captions->Add(QStringLiteral("emelet,"), QRect(212, Y3 + CRowHeight + 1, 100, 12));
+    Captions->Add(QStringLiteral("szint"), QRect(212, Y3 + CRowHeight + 11, 100, 12));
     vkAjtó = NewAddressEdit(this, QStringLiteral("Ajtó"), 16, true, QRect(318, Y3, 100, CRowHeight));
-    NewSmallLabel(this, QStringLiteral("ajtó"), QRect(318, Y3 + CRowHeight + 1, 100, 12));
+    Captions->Add(QStringLiteral("ajtó"), QRect(318, Y3 + CRowHeight + 1, 100, 12));
     resize(width(), Y3 + CRowHeight + 26);
 
     QObject::connect(vkJelleg, &QLineEdit::editingFinished, this, [this] {

@@ -25,15 +25,19 @@ void TvkLabel::DoPrintTo(QPainter &Painter, int X, int Y)
         return;
     TPainterStateSaver Saver(Painter);
     Painter.translate(X, Y);
-    Painter.setFont(font());
-    QPalette Black = palette();
-    Black.setColor(QPalette::WindowText, Qt::black);
-    // Nothing is cut on paper: the painter would clip the text at the label's
-    // edges, and a caption wider than its label (the printer's glyphs may come
-    // out wider than the screen's) wraps instead of losing its end.
-    int Flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextDontClip;
     const QRect Area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (wordWrap() || QFontMetricsF(font()).boundingRect(QRectF(Area), Flags, text()).width() > Area.width())
+    PrintCaption(Painter, this, Area, QStyle::visualAlignment(layoutDirection(), alignment()), wordWrap(), text());
+}
+
+void PrintCaption(QPainter &Painter, const QWidget *Control, const QRect &Area, Qt::Alignment Alignment,
+                  bool WordWrap, const QString &Text)
+{
+    Painter.setFont(Control->font());
+    QPalette Black = Control->palette();
+    Black.setColor(QPalette::WindowText, Qt::black);
+    // The painter would clip the text at the control's edges.
+    int Flags = int(Alignment) | Qt::TextDontClip;
+    if (WordWrap || QFontMetricsF(Control->font()).boundingRect(QRectF(Area), Flags, Text).width() > Area.width())
         Flags |= Qt::TextWordWrap;
-    style()->drawItemText(&Painter, Area, Flags, Black, true, text(), QPalette::WindowText);
+    Control->style()->drawItemText(&Painter, Area, Flags, Black, true, Text, QPalette::WindowText);
 }

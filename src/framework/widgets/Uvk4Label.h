@@ -24,3 +24,10 @@ public:
 private:
     TPrintable *FPrintSettings = nullptr;
 };
+
+// Draws a caption of Control on paper as a label shows it on screen, in black
+// and in Control's font. Nothing is cut: a caption wider than Area (the
+// printer's glyphs may come out wider than the screen's) wraps instead of
+// losing its end.
+void PrintCaption(QPainter &Painter, const QWidget *Control, const QRect &Area, Qt::Alignment Alignment,
+                  bool WordWrap, const QString &Text);

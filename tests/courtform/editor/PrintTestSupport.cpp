@@ -11,6 +11,7 @@
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4FramedBoxes.h"
 #include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4SmallCaptions.h"
 #include "framework/widgets/Uvk4Stripe.h"
 
 #include <QLineEdit>
@@ -83,6 +84,16 @@ QList<TShownText> ShownTexts(TvkStripe &Frame)
     for (QWidget *Control : Frame.findChildren<QWidget *>()) {
         if (!ReachesPaper(Control, &Frame))
             continue;
+        const QPoint Origin = Control->mapTo(&Frame, QPoint(0, 0));
+        if (auto *Captions = dynamic_cast<TvkSmallCaptions *>(Control)) {
+            for (const TvkSmallCaptions::TCaption &Caption : Captions->Captions()) {
+                const QPoint At = Origin + Caption.Area.topLeft();
+                Result.append({Caption.Text, u"TvkSmallCaptions caption at "_s + QString::number(At.x()) + u","_s
+                                                 + QString::number(At.y()),
+                               false});
+            }
+            continue;
+        }
         TShownText Text;
         Text.Text = Shown(Control, Text.InBoxes).trimmed();
         if (Text.Text.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Label.h"
+#include "framework/widgets/Uvk4SmallCaptions.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +103,35 @@ const Case CCases[] = {
          Place(new QLineEdit(Panel), 10, 30, 200, 24);
      },
      u"outside its parent"_s},
+    {"small captions side by side under their boxes",
+     [](QWidget *W) {
+         auto *C = new TvkSmallCaptions(W);
+         C->Add(u"emelet,"_s, QRect(112, 31, 100, 12));
+         C->Add(u"szint"_s, QRect(112, 41, 100, 12));
+         C->Add(u"ajtó"_s, QRect(218, 31, 100, 12));
+         Place(new QLineEdit(W), 112, 5, 100, 25);
+     },
+     {}},
+    {"a small caption narrower than its text, beside one with room",
+     [](QWidget *W) {
+         auto *C = new TvkSmallCaptions(W);
+         C->Add(u"ajtó"_s, QRect(10, 10, 60, 12));
+         C->Add(CLong, QRect(80, 10, 60, 12));
+     },
+     u"its caption «A társaság"_s},
+    {"two small captions of one widget whose texts cross",
+     [](QWidget *W) {
+         auto *C = new TvkSmallCaptions(W);
+         C->Add(u"közterület jellege"_s, QRect(10, 10, 150, 12));
+         C->Add(u"házszám,"_s, QRect(40, 12, 150, 12));
+     },
+     u"overlap"_s},
+    {"a small caption covered by an edit box",
+     [](QWidget *W) {
+         (new TvkSmallCaptions(W))->Add(u"kerület"_s, QRect(10, 20, 100, 12));
+         Place(new QLineEdit(W), 10, 5, 100, 25);
+     },
+     u"overlap"_s},
     {"a hidden label too small",
      [](QWidget *W) {
          auto *L = new TvkLabel(CLong, W);
