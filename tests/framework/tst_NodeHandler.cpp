@@ -386,6 +386,64 @@ TEST_F(NodeHandlerTest, StateDisplaysAreToldEachComputedState)
     EXPECT_EQ(display.Told.size(), 3u);
 }
 
+// A page unbinding its controls from inside a notice is the last user of the
+// handler's rarely used parts: they must outlive the walk that told it.
+TEST_F(NodeHandlerTest, AListenerThatUnbindsTheControlWhileBeingToldEndsTheWalkSafely)
+{
+    Load(QStringLiteral("<R><A>1</A></R>"));
+    int position = 0;
+    auto *a = TvkParentedNodeHandler::Create(Root, QStringLiteral("A"), position);
+    MockControl control;
+
+    struct ChangeListener
+    {
+        TvkNodeHandler *Handler;
+        int Calls = 0;
+        void Changed(vk::Object *)
+        {
+            ++Calls;
+            Handler->UnsubscribeFromOnChange(TNotifyEvent(this, &ChangeListener::Changed));
+            Handler->SetXMLInputControl(nullptr);
+        }
+    } changes{a};
+    a->SetXMLInputControl(&control);
+    a->SubscribeToOnChange(TNotifyEvent(&changes, &ChangeListener::Changed));
+    a->SetXMLNodeText(QStringLiteral("2"));
+    EXPECT_EQ(changes.Calls, 1);
+    EXPECT_EQ(a->GetXMLInputControl(), nullptr);
+
+    // The first display told withdraws both, so the walk meets an empty list.
+    class StateListener : public MockStateDisplay
+    {
+    public:
+        TvkNodeHandler *Handler = nullptr;
+        IStateHandler *Other = nullptr;
+        void SetVKStateAndHint(TvkState Value, const QString &Hint) override
+        {
+            MockStateDisplay::SetVKStateAndHint(Value, Hint);
+            Handler->RemoveStateChangeNotification(this);
+            if (Other)
+                Handler->RemoveStateChangeNotification(Other);
+            Handler->SetXMLInputControl(nullptr);
+        }
+    } first, second;
+    first.Handler = second.Handler = a;
+    first.Other = &second;
+    a->SetXMLInputControl(&control);
+    a->StateChangeNotification(&first);
+    a->StateChangeNotification(&second);
+    a->InvalidateState();
+    EXPECT_EQ(a->GetState(), vksOK);
+    EXPECT_EQ(first.Told.size(), 1u);
+    EXPECT_EQ(second.Told.size(), 0u);
+
+    // Bound again after all that, the control shows and writes as before.
+    a->SetXMLInputControl(&control);
+    EXPECT_EQ(control.Value, QStringLiteral("2"));
+    control.Type(QStringLiteral("3"));
+    EXPECT_EQ(a->GetXMLNode().peekText(), QStringLiteral("3"));
+}
+
 TEST_F(NodeHandlerTest, RemovingChildren)
 {
     Load(QStringLiteral("<R><A n='1'><B>x</B><!--c-->text<Loose><Deep/></Loose></A><Other/></R>"));
