@@ -112,30 +112,49 @@ void TvkTextControlBase::SetExtendedPopup(bool Value)
     if (Value == FExtendedPopup)
         return;
     FExtendedPopup = Value;
-    if (Value) {
-        if (!FHighlighter) {
-            FHighlighter = new TdmHighlighter();
-            QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, FControl,
-                             [this] { vk::guarded([this] { MarkChanged(); }); });
-            QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, FControl,
-                             [this] { vk::guarded([this] { UnmarkChanged(); }); });
-            FHighlighter->SetHighlighted(FVáltozott);
-            HighlighterCreated(FHighlighter);
-        }
-        FHighlighter->SetCustomEdit(FControl);
-    } else {
+    if (!Value) {
         delete FHighlighter;
         FHighlighter = nullptr;
+        FShortMenuAsked.reset();
     }
+}
+
+void TvkTextControlBase::SetShortMenuOfHighlighter(bool Value)
+{
+    if (!FExtendedPopup)
+        return;
+    if (FHighlighter)
+        FHighlighter->SetShortMenu(Value);
+    else
+        FShortMenuAsked = Value;
+}
+
+TdmHighlighter *TvkTextControlBase::GetHighlighter()
+{
+    if (FExtendedPopup && !FHighlighter) {
+        FHighlighter = new TdmHighlighter();
+        QObject::connect(FHighlighter->Item(TdmHighlighter::miHighlight), &QAction::triggered, FControl,
+                         [this] { vk::guarded([this] { MarkChanged(); }); });
+        QObject::connect(FHighlighter->Item(TdmHighlighter::miNoHighlight), &QAction::triggered, FControl,
+                         [this] { vk::guarded([this] { UnmarkChanged(); }); });
+        FHighlighter->SetHighlighted(FVáltozott);
+        HighlighterCreated(FHighlighter);
+        FHighlighter->SetCustomEdit(FControl);
+        if (FShortMenuAsked)
+            FHighlighter->SetShortMenu(*FShortMenuAsked);
+        FShortMenuAsked.reset();
+    }
+    return FHighlighter;
 }
 
 void TvkTextControlBase::HighlighterCreated(TdmHighlighter *) {}
 
 bool TvkTextControlBase::ExecHighlighterMenu(QContextMenuEvent *Event)
 {
-    if (!FHighlighter)
+    TdmHighlighter *Highlighter = GetHighlighter();
+    if (!Highlighter)
         return false;
-    vk::guarded([&] { FHighlighter->GetpmHighlighter()->exec(Event->globalPos()); });
+    vk::guarded([&] { Highlighter->GetpmHighlighter()->exec(Event->globalPos()); });
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class QContextMenuEvent;
 class TPrintable;
 class TdmHighlighter;
@@ -46,7 +48,10 @@ public:
     // IPopupExtendable: the context menu with the two marking items.
     bool GetExtendedPopup() override { return FExtendedPopup; }
     void SetExtendedPopup(bool Value) override;
-    TdmHighlighter *GetHighlighter() const { return FHighlighter; }
+    // The highlighter's menu while the extended popup is on, made on first use:
+    // a long document has thousands of such controls, few of them ever
+    // right-clicked. Null while the extended popup is off.
+    TdmHighlighter *GetHighlighter();
 
     bool GetTrimXMLText() const { return FTrimXMLText; }
     void SetTrimXMLText(bool Value) { FTrimXMLText = Value; }
@@ -77,11 +82,16 @@ protected:
     void ApplySelEvent(TSelEvent Event);
     // Shows the highlighter's menu; false when there is none.
     bool ExecHighlighterMenu(QContextMenuEvent *Event);
+    // Sets the length of the highlighter's menu, when the control has one
+    // (the extended popup is on), made already or not.
+    void SetShortMenuOfHighlighter(bool Value);
 
 private:
     bool BoundToDate() const;
 
     TdmHighlighter *FHighlighter = nullptr;
+    // The menu length asked for before the highlighter was made.
+    std::optional<bool> FShortMenuAsked;
     QString FStoredDate; // the stored text of the date shown, and how it is shown
     QString FShownDate;
     bool FExtendedPopup = false;

@@ -92,8 +92,7 @@ void TvkMemo::DoAfterVáltozott()
 
 void TvkMemo::SetShortHighlighterMenu(bool Value)
 {
-    if (TdmHighlighter *Highlighter = GetHighlighter())
-        Highlighter->SetShortMenu(Value);
+    SetShortMenuOfHighlighter(Value);
 }
 
 void TvkMemo::SetAutoHeight(bool Value)

@@ -234,7 +234,7 @@ void TvkNumEdit::keyPressEvent(QKeyEvent *Event)
 
 void TvkNumEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
-    if (GetHighlighter()) {
+    if (GetExtendedPopup()) {
         TvkEdit::contextMenuEvent(Event);
         return;
     }

@@ -4,6 +4,7 @@
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Highlighter.h"
+#include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 
 #include <QAction>
@@ -115,6 +116,38 @@ TEST(EditTest, TheChangedMarkMakesTheTextBoldAndFollowsTheHighlighterMenu)
 
     Edit.SetExtendedPopup(false);
     EXPECT_EQ(Edit.GetHighlighter(), nullptr);
+}
+
+// The menu is made when first asked for, so it must start from what the control
+// was told before: the mark, and for a memo the short menu.
+TEST(EditTest, AHighlighterMenuMadeLateStartsFromTheControlsMarkAndMenuLength)
+{
+    TvkEdit Edit;
+    Edit.SetExtendedPopup(true);
+    Edit.MarkChanged();
+    ASSERT_NE(Edit.GetHighlighter(), nullptr);
+    EXPECT_FALSE(Edit.GetHighlighter()->Item(TdmHighlighter::miHighlight)->isEnabled());
+    EXPECT_TRUE(Edit.GetHighlighter()->Item(TdmHighlighter::miNoHighlight)->isEnabled());
+    EXPECT_EQ(Edit.GetHighlighter()->GetCustomEdit(), &Edit);
+    Edit.GetHighlighter()->Item(TdmHighlighter::miNoHighlight)->trigger();
+    EXPECT_FALSE(Edit.GetVáltozott());
+
+    // A memo's menu length counts only while it has the extended popup.
+    TvkMemo Short;
+    Short.SetShortHighlighterMenu(true);
+    EXPECT_EQ(Short.GetHighlighter(), nullptr) << "no menu without the extended popup";
+    Short.SetExtendedPopup(true);
+    ASSERT_NE(Short.GetHighlighter(), nullptr);
+    EXPECT_FALSE(Short.GetHighlighter()->GetShortMenu()) << "asked before it had one: the long menu";
+
+    TvkMemo Told;
+    Told.SetExtendedPopup(true);
+    Told.SetShortHighlighterMenu(true);
+    ASSERT_NE(Told.GetHighlighter(), nullptr);
+    EXPECT_TRUE(Told.GetHighlighter()->GetShortMenu());
+    Told.SetExtendedPopup(false);
+    Told.SetExtendedPopup(true);
+    EXPECT_FALSE(Told.GetHighlighter()->GetShortMenu()) << "a new menu starts afresh";
 }
 
 TEST(EditTest, AppearanceFollowsFocusAndMouse)
