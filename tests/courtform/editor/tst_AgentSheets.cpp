@@ -199,6 +199,38 @@ TEST(AgentBox, UntickingAsksAndOnlyYesRemovesAndResetsTheAgent)
     block->UnassignControls();
 }
 
+// A block keeps its sheets for its next binding; a sheet kept from the
+// three-sheet case must draw its own frame again when it stands alone.
+TEST(AgentBox, AKeptSheetBoundAloneDrawsItsWholeFrame)
+{
+    TTestDocument doc(dtRegistration, LoadedPersonWithAgent);
+    auto *person = doc.Build<TTermészetesSzemély>(u"TermészetesSzemély"_s);
+    auto *block = new TvkTermSzemelyXAdoNincsKulfoldiAzonosito();
+    block->SetMegbízottak(cmtKézbesítési | cmtKiskorú);
+    TPage page(block);
+    const int blockHeight = block->height();
+    vktest::ScriptedPresenter presenter; // any question fails the test
+    block->SetNodeHandler(person);
+    auto *agent = dynamic_cast<TvkPotlapKezbesitesi *>(block->GetKézbesítési());
+    ASSERT_TRUE(agent && block->GetKiskorú1() && block->GetKiskorú2());
+    EXPECT_FALSE(agent->Frame.Shape4->isVisibleTo(agent)) << "one frame round the three";
+
+    block->UnassignControls();
+    EXPECT_EQ(block->GetKézbesítési(), nullptr);
+    EXPECT_EQ(block->height(), blockHeight);
+
+    block->SetMegbízottak(cmtKézbesítési);
+    block->SetNodeHandler(person);
+    EXPECT_EQ(block->GetKézbesítési(), agent) << "the kept sheet is used again";
+    EXPECT_EQ(block->GetKiskorú1(), nullptr);
+    EXPECT_EQ(agent->parentWidget(), block);
+    EXPECT_TRUE(agent->isVisibleTo(block));
+    EXPECT_TRUE(agent->Frame.Shape1->isVisibleTo(agent));
+    EXPECT_TRUE(agent->Frame.Shape4->isVisibleTo(agent));
+    EXPECT_EQ(agent->vkTermSzemely->vkNév->GetText(), u"Ügynök Ádám"_s);
+    EXPECT_EQ(block->height(), blockHeight + agent->height());
+}
+
 TEST(AgentBox, BothKindsShowThreeSheetsInOneFrameAndNoneIsRequired)
 {
     TTestDocument doc(dtRegistration);
