@@ -37,13 +37,11 @@ constexpr char16_t SRule3Second[] =
 constexpr char16_t SRule3EndSeveral[] =
     u"A tagok a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig kötelesek helytállni a társaság "
     u"tartozásaiért.";
-// Corrected from the model text's "A tag ... kötelesek" (see LegalErrata).
+// Corrected from the model text's "A tag ... hozzájárulásuk ... kötelesek" of
+// the one-member Kft and "A tag ... hozzájárulásuk ... köteles" of the
+// one-member executor's office (see LegalErrata): one member, singular.
 constexpr char16_t SRule3EndOne[] =
     u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles helytállni a társaság "
-    u"tartozásaiért.";
-// The one-member executor's office's closing sentence as the court words it.
-constexpr char16_t SRule3EndOneOffice[] =
-    u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig köteles helytállni a társaság "
     u"tartozásaiért.";
 // Rule 4: opening and closing words the court's, the middle ours.
 constexpr char16_t SRule4Several[] =
@@ -200,6 +198,8 @@ const QList<TLegalErratum> SErrata = {
     {u"pénzfogalmi számlájára", u"pénzforgalmi számlájára"},
     {u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig kötelesek",
      u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles"},
+    {u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulásuk összegének erejéig köteles helytállni",
+     u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles helytállni"},
     {u"a végrehajtó iroda rendelkezésére bocsátani.", u"a végrehajtói iroda rendelkezésére bocsátani."},
     {u"nem a törzsbetétek arányban oszlik meg.", u"nem a törzsbetétek arányában oszlik meg."},
     {u"A jelen alapítói okiratban nem szabályozott", u"A jelen alapító okiratban nem szabályozott"},
@@ -226,7 +226,7 @@ TCapitalRules LegalTextCapitalRules(int Form)
 {
     const bool office = Form == tlotVégrehajtóiIrodaAlapítóOkirat || Form == tlotEszVégrehajtóiIrodaAlapítóOkirat;
     const bool one = Form == tlotEgyszemélyesKftAlapítóOkirat || Form == tlotEszVégrehajtóiIrodaAlapítóOkirat;
-    const char16_t *end = !one ? SRule3EndSeveral : office ? SRule3EndOneOffice : SRule3EndOne;
+    const char16_t *end = one ? SRule3EndOne : SRule3EndSeveral;
     TCapitalRules rules{QString::fromUtf16(SRule3First), QString::fromUtf16(SRule3Second) + QString::fromUtf16(end),
                         QString::fromUtf16(one ? SRule4One : SRule4Several),
                         QString::fromUtf16(office ? (one ? SRule5OneOffice : SRule5SeveralOffice) : (one ? SRule5One : SRule5Several))};

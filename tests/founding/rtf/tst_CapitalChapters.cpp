@@ -50,7 +50,10 @@ TEST(CapitalChapter, RulesPerForm)
          u"végrehajtói iroda tartozásaiért.",
          u"a végrehajtói iroda rendelkezésére bocsátják.",
          u"A törzsbetétek rendelkezésre bocsátásának megtörténtét az irodavezető köteles a cégbíróságnak bejelenteni."},
-        {tlotEszVégrehajtóiIrodaAlapítóOkirat, u"köteles helytállni a végrehajtói iroda tartozásaiért.",
+        // One member, as the one-member Kft: "hozzájárulása", never "hozzájárulásuk".
+        {tlotEszVégrehajtóiIrodaAlapítóOkirat,
+         u"A tag a még nem teljesített pénzbeli vagyoni hozzájárulása összegének erejéig köteles helytállni a "
+         u"végrehajtói iroda tartozásaiért.",
          u"a végrehajtói iroda rendelkezésére bocsátani.",
          u"A törzsbetét rendelkezésre bocsátásának megtörténtét az irodavezető köteles a cégbíróságnak bejelenteni."},
     };

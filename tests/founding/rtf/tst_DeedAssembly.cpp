@@ -124,7 +124,7 @@ TEST(DeedAssembly, EveryLevelOfEveryFormBuilds)
 TEST(DeedAssembly, PrintsTheSlipsCorrected)
 {
     ScopedServices services;
-    ASSERT_EQ(LegalErrata().size(), 9);
+    ASSERT_EQ(LegalErrata().size(), 10);
     QStringList deeds;
     for (const TFormCase &c : SForms)
         for (const char *level : {"empty", "full"})
