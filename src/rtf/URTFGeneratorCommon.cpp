@@ -43,6 +43,8 @@ void ReplaceAddressGroup(QString &rtf, const TAddressTags &tags, const TAddressR
     cím.Épület = address.Building;
     cím.Szint = address.Level;
     cím.Ajtó = address.Door;
+    cím.Kerület = address.District;
+    cím.Lépcsőház = address.Staircase;
     const QString group = tags.Irsz.Stored + u' ' + tags.Város.Stored + QStringLiteral(", ") + tags.KözterületNeve.Stored + u' '
                           + tags.KözterületJellege.Stored + u' ' + tags.Házszám.Stored + u' ' + tags.Épület.Stored
                           + u' ' + tags.Emelet.Stored + u' ' + tags.Ajtó.Stored;

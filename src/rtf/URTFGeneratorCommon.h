@@ -16,6 +16,10 @@ struct TAddressRecord
     QString Building;
     QString Level;           // floor
     QString Door;
+    // Read where the source has them, so that the one-line text of a
+    // signatory's address is the same as wherever else the paper gives it.
+    QString District;
+    QString Staircase;
 };
 
 // The person who signs a declaration.

@@ -306,6 +306,8 @@ void appendApportItems(QString &block, TSzemély *person, Contribution *contribu
     }
 }
 
+// Every address of the paper, the managing director's above them included, is
+// the one-line address text: one person's address reads the same throughout.
 void appendAcceptanceLines(QStringList &lines, TSzemély *person)
 {
     if (!person)
@@ -314,12 +316,12 @@ void appendAcceptanceLines(QStringList &lines, TSzemély *person)
         TCégmutató *firm = person->Cégmutató;
         TTermészetesSzemély *agent = firm->KépviseletreJogosult;
         lines << QStringLiteral("\\b ") + RtfEscape(text(firm->Elnevezés)) + QStringLiteral("\\b0  ")
-                     + RtfEscape(LOAddressToText(firm->Székhely) + QStringLiteral(" szám alatti tag képviseletében ")
+                     + RtfEscape(addressText(firm->Székhely) + QStringLiteral(" szám alatti tag képviseletében ")
                                  + text(agent ? agent->Név : nullptr) + u' '
-                                 + LOAddressToText(agent ? agent->Lakcím : nullptr) + QStringLiteral(" szám alatti lakos"));
+                                 + addressText(agent ? agent->Lakcím : nullptr) + QStringLiteral(" szám alatti lakos"));
     } else if (changed(person->TermészetesSzemély)) {
         lines << QStringLiteral("\\b ") + RtfEscape(text(person->TermészetesSzemély->Név)) + QStringLiteral("\\b0  ")
-                     + TextToRtf(LOAddressToText(person->TermészetesSzemély->Lakcím) + QStringLiteral(" szám alatti lakos, tag"));
+                     + TextToRtf(addressText(person->TermészetesSzemély->Lakcím) + QStringLiteral(" szám alatti lakos, tag"));
     } else {
         return;
     }
@@ -450,6 +452,8 @@ TAddressRecord ReadLOAddress(TTagoltCím *address)
     r.Building = text(a->Épület);
     r.Level = text(a->Szint);
     r.Door = text(a->Ajtó);
+    r.District = text(a->Kerület);
+    r.Staircase = text(a->Lépcsőház);
     return r;
 }
 
@@ -472,26 +476,6 @@ QString FormatLOSigningDate(const QString &dateText)
 {
     QDate date;
     return ExtractDate(dateText, date) ? RtfDateText(date) : TodayDateText();
-}
-
-QString LOAddressToText(TTagoltCím *address)
-{
-    TTCTagoltCím *a = address ? address->TagoltCím : nullptr;
-    if (!a)
-        return {};
-    QString t;
-    if (!text(a->Ország).isEmpty())
-        t = text(a->Ország) + u' ';
-    t = (t + text(a->Irsz)).trimmed() + u' ';
-    for (TvkNodeHandler *part : {static_cast<TvkNodeHandler *>(a->Hely), static_cast<TvkNodeHandler *>(a->Terület),
-                                 static_cast<TvkNodeHandler *>(a->Jelleg), static_cast<TvkNodeHandler *>(a->Hsz),
-                                 static_cast<TvkNodeHandler *>(a->Épület), static_cast<TvkNodeHandler *>(a->Szint),
-                                 static_cast<TvkNodeHandler *>(a->Ajtó)}) {
-        const QString value = text(part);
-        if (!value.isEmpty())
-            t += value + u' ';
-    }
-    return t.trimmed();
 }
 
 QString GenerateKftMembersList(TKftTársaságiSzerződés *kft, TKFTÜgyvezető *managingDirector)

@@ -21,8 +21,6 @@ TProcurator ReadLOPerson(Uvk4LOXML::TTermészetesSzemély *person);
 TProcurator ReadLOManagingDirector(Uvk4LOXML::TKFTÜgyvezető *managingDirector);
 // The papers' date form of the date in the text; today when it holds none.
 QString FormatLOSigningDate(const QString &text);
-// Country, postcode, town, street, number, building, floor, door, blank-separated.
-QString LOAddressToText(Uvk4LOXML::TTagoltCím *address);
 
 QString GenerateKftMembersList(Uvk4LOXML::TKftTársaságiSzerződés *kft, Uvk4LOXML::TKFTÜgyvezető *managingDirector);
 QString GenerateEKftMembersList(Uvk4LOXML::TEgyszemélyesKftAlapítóOkirat *kft,

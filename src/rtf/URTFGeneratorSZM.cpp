@@ -292,6 +292,8 @@ TProcurator ReadSZMPerson(const Node &person)
     p.Address.Building = VKText(VKChild(address, QStringLiteral("Épület")));
     p.Address.Level = VKText(VKChild(address, QStringLiteral("Szint")));
     p.Address.Door = VKText(VKChild(address, QStringLiteral("Ajtó")));
+    p.Address.District = VKText(VKChild(address, QStringLiteral("Ker")));
+    p.Address.Staircase = VKText(VKChild(address, QStringLiteral("Lépcsőház")));
     return p;
 }
 

@@ -399,6 +399,8 @@ TOfficeHolder ReadOfficeHolder(const Node &Entry)
     p.Address.Building = part(u"Épület");
     p.Address.Level = part(u"Szint");
     p.Address.Door = part(u"Ajtó");
+    p.Address.District = part(u"Ker");
+    p.Address.Staircase = part(u"Lépcsőház");
     holder.StartDate = FormatRtfDate(VKText(VKPath(Entry, {SVK_Jogviszony, SVK_Kezdete})));
     holder.EndDate = FormatRtfDate(endDateText(Entry));
     return holder;

@@ -250,14 +250,40 @@ TEST(FoundingPapers, MembersListSupplementaryPaymentFollowsTheDocument)
     }
 }
 
-TEST(FoundingPapers, AddressesOfTheApportDeclaration)
+// One person's address reads the same wherever the paper gives it: the
+// managing director above the declaration and in the acceptances, a foreign
+// firm's seat in the acceptances and on the members list, each the one-line
+// address text ("2 em. 3 ajtó", "AT-1010").
+TEST(FoundingPapers, ApportGivesEveryAddressInItsOneLineText)
 {
     ScopedServices services;
     LoadedKft k = loadKft();
-    auto *first = dynamic_cast<Uvk4LOXML::TKFTTag *>(k.root->KftTársaságiSzerződés->Tagok->Tag->Items(0));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(LOAddressToText(first->SzemélyAdatok->TermészetesSzemély->Lakcím), QStringLiteral("1051 Budapest Fő utca 5"));
-    EXPECT_EQ(LOAddressToText(nullptr), QString());
+    ASSERT_NE(k.director, nullptr);
+    auto *kft = k.root->KftTársaságiSzerződés;
+    auto *anna = dynamic_cast<Uvk4LOXML::TKFTTag *>(kft->Tagok->Tag->Items(0));
+    auto *alfa = dynamic_cast<Uvk4LOXML::TKFTTag *>(kft->Tagok->Tag->Items(1));
+    ASSERT_TRUE(anna && alfa);
+    for (Uvk4LOXML::TTCTagoltCím *home : {anna->SzemélyAdatok->TermészetesSzemély->Lakcím->TagoltCím,
+                                          k.director->TermészetesSzemély->Lakcím->TagoltCím}) {
+        home->Lépcsőház->SetXMLNodeText(QStringLiteral("B"));
+        home->Szint->SetXMLNodeText(QStringLiteral("2"));
+        home->Ajtó->SetXMLNodeText(QStringLiteral("3"));
+    }
+    Uvk4LOXML::TTCTagoltCím *seat = alfa->SzemélyAdatok->Cégmutató->Székhely->TagoltCím;
+    seat->Ország->SetXMLNodeText(QStringLiteral("AT"));
+    seat->Irsz->SetXMLNodeText(QStringLiteral("1010"));
+    seat->Hely->SetXMLNodeText(QStringLiteral("Wien"));
+
+    const QString home = QStringLiteral("1051 Budapest F\\'f5 utca 5 B lph. 2 em. 3 ajt\\'f3 sz\\'e1m alatti lakos");
+    const QString abroad = QStringLiteral("AT-1010 Wien Baross \\'fat 3");
+    const QString apport = GenerateKftApport(kft, k.director, lawyer());
+    EXPECT_EQ(apport.count(home), 2) << apport.toStdString();
+    EXPECT_EQ(apport.count(QStringLiteral("F\\'f5 utca 5")), 2);
+    EXPECT_TRUE(apport.contains(abroad + QStringLiteral(" sz\\'e1m alatti tag k\\'e9pviselet\\'e9ben Kov\\'e1cs B\\'e9la 9022 "
+                                                         "Gy\\'f5r Kossuth utca 8 sz\\'e1m alatti lakos")))
+        << apport.toStdString();
+    EXPECT_FALSE(apport.contains(QStringLiteral("AT 1010")));
+    EXPECT_TRUE(GenerateKftMembersList(kft, k.director).contains(abroad));
 }
 
 TEST(FoundingPapers, TheThirteenTemplates)

@@ -68,6 +68,8 @@ TAddressRecord addressOf(const TSubscriberAddressFields &f, bool withCountry)
     a.Building = f.Building->text();
     a.Level = f.Level->text();
     a.Door = f.Door->text();
+    a.District = f.District->text();
+    a.Staircase = f.Staircase->text();
     return a;
 }
 
