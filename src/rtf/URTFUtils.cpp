@@ -34,6 +34,64 @@ QString decodeTemplate(const QByteArray &bytes)
     return vk::fromAnsi(bytes);
 }
 
+// An RTF fragment ending in a date of the papers, short or long form, as the
+// escaping writes it: "2025.\~03.\~01.", "2025.\~m\'e1rcius\~1.".
+bool endsWithRtfDate(const QString &rtf)
+{
+    static const QRegularExpression date(
+        QStringLiteral(R"(\d{4}\.(\\~| )(\d{1,2}\.|([a-z]|\\'[0-9a-f]{2})+)(\\~| )\d{1,2}\.$)"));
+    return date.match(rtf).hasMatch();
+}
+
+// The first character a reader shows from position `at` on. Group braces,
+// source line breaks and control words that only format ("\b0", "\ulnone ")
+// show nothing; a break, a tab or a special character shows a blank.
+QChar nextShownChar(const QString &rtf, qsizetype at)
+{
+    static const QStringList shownWords = {
+        QStringLiteral("par"),    QStringLiteral("line"),   QStringLiteral("tab"),      QStringLiteral("page"),
+        QStringLiteral("sect"),   QStringLiteral("cell"),   QStringLiteral("row"),      QStringLiteral("emdash"),
+        QStringLiteral("endash"), QStringLiteral("bullet"), QStringLiteral("emspace"), QStringLiteral("enspace")};
+    const qsizetype n = rtf.size();
+    qsizetype i = at;
+    while (i < n) {
+        const QChar c = rtf.at(i);
+        if (c == u'\r' || c == u'\n' || c == u'{' || c == u'}') {
+            ++i;
+            continue;
+        }
+        if (c != u'\\' || i + 1 >= n)
+            return c;
+        const QChar d = rtf.at(i + 1);
+        if (d.unicode() < 0x80 && d.isLetter()) {
+            qsizetype j = i + 1;
+            while (j < n && rtf.at(j).unicode() < 0x80 && rtf.at(j).isLetter())
+                ++j;
+            const QString word = rtf.mid(i + 1, j - i - 1);
+            if (j + 1 < n && rtf.at(j) == u'-' && rtf.at(j + 1).isDigit())
+                ++j;
+            while (j < n && rtf.at(j).isDigit())
+                ++j;
+            if (j < n && rtf.at(j) == u' ')
+                ++j;
+            if (shownWords.contains(word))
+                return u' ';
+            i = j;
+            continue;
+        }
+        if (d == u'\'')
+            return QChar(rtf.mid(i + 2, 2).toUShort(nullptr, 16));
+        if (d == u'_')
+            return u'-'; // non-breaking hyphen
+        if (d == u'~')
+            return QChar(0x00A0);
+        if (d == u'\\' || d == u'{' || d == u'}')
+            return d;
+        i += 2; // an optional hyphen or another symbol that shows nothing
+    }
+    return {};
+}
+
 } // namespace
 
 QString LoadRtfTemplate(const QString &name)
@@ -60,13 +118,20 @@ QString ReplaceRtfTag(const QString &text, const QString &tag, const QString &va
 {
     if (tag.isEmpty())
         return text;
+    // A value's closing full stop ("Kft.", a date's) is not doubled by the
+    // template's: "2030. 01. 09." not "09..". A date also leaves it out before a
+    // hyphenated suffix ("31-ig"), where an abbreviation keeps it ("Kft.-nek").
+    // A dotted run to fill in by hand stays whole.
+    const bool closed = value.endsWith(u'.') && !value.endsWith(QStringLiteral(".."));
+    const bool date = closed && endsWithRtfDate(value);
     QString out;
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(tag, 0, Qt::CaseSensitive); at >= 0;
          at = text.indexOf(tag, from, Qt::CaseSensitive)) {
         out += QStringView(text).mid(from, at - from);
-        out += value;
         from = at + tag.size();
+        const QChar next = closed ? nextShownChar(text, from) : QChar();
+        out += next == u'.' || (date && next == u'-') ? QStringView(value).chopped(1) : QStringView(value);
     }
     if (from == 0)
         return text;

@@ -53,6 +53,10 @@ QString StampRtfGenerator(const QString &rtf, const QString &version);
 
 // Every occurrence of the tag (exact case, left to right, not overlapping)
 // replaced by the value, which must already be RTF; the value is not rescanned.
+// The value meets what follows the tag as Hungarian spelling wants: its own
+// closing full stop is not doubled by a full stop that follows ("Alfa Kft.",
+// "2030. 01. 09."), and a date leaves it out before a hyphenated suffix
+// ("2040. 12. 31-ig"). A dotted run stays whole.
 QString ReplaceRtfTag(const QString &text, const QString &tag, const QString &value);
 
 // For the address parts that may be empty: every blank-plus-tag replaced by

@@ -22,6 +22,7 @@ TRtfFormatSettings makeParseSettings()
     s.ThousandSeparator = u',';
     s.DateSeparator = u'-';
     s.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+    s.LongDateFormat = QStringLiteral("MMMM d, yyyy");
     s.LongMonthNames = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
                         QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
                         QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
@@ -37,6 +38,8 @@ TRtfFormatSettings makePrintSettings()
     s.DateSeparator = u'.';
     // The Hungarian short date with its blanks made unbreakable.
     s.ShortDateFormat = QStringLiteral("yyyy. MM. dd.").replace(u' ', kNoBreakSpace);
+    // "2025. március 1.": the signing line's date, as a deed is dated.
+    s.LongDateFormat = QStringLiteral("yyyy. MMMM d.").replace(u' ', kNoBreakSpace);
     s.LongMonthNames = {QStringLiteral("január"), QStringLiteral("február"), QStringLiteral("március"),
                         QStringLiteral("április"), QStringLiteral("május"), QStringLiteral("június"),
                         QStringLiteral("július"), QStringLiteral("augusztus"), QStringLiteral("szeptember"),
@@ -236,6 +239,23 @@ QString FormatRtfDate(const QString &text)
     return date ? RtfDateText(*date) : text;
 }
 
+QString FormatRtfLongDate(const QString &text)
+{
+    const auto date = parseXmlDate(text);
+    return date ? formatDate(*date, RtfPrintSettings().LongDateFormat, RtfPrintSettings()) : text;
+}
+
+QString RtfDateBefore(const QString &date, QStringView next)
+{
+    if (next.isEmpty() || (next.front() != u'.' && next.front() != u'-'))
+        return date;
+    // A date of either form: "2025. 03. 01." or "2025. március 1.".
+    static const QRegularExpression endsWithDate(
+        QStringLiteral(R"(\d{4}\.[ \x{00A0}](\d{1,2}|\p{Ll}+)\.?[ \x{00A0}]\d{1,2}\.$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return endsWithDate.match(date).hasMatch() ? date.chopped(1) : date;
+}
+
 QString FormatRtfNumberWithWords(const IRtfNumber &number)
 {
     QString out;
@@ -336,7 +356,7 @@ void AddRtfKeltLine(const IRtfKelt &kelt, QStringList &list)
             text += RtfKeltSeparator;
     }
     if (kelt.Dátum().Changed())
-        text += FormatRtfDate(RtfNodeText(kelt.Dátum()));
+        text += FormatRtfLongDate(RtfNodeText(kelt.Dátum()));
     list.append(RtfJustifiedParagraph + RtfEscape(RtfKeltLabel) + RtfValueStart + RtfEscape(text) + RtfValueEnd);
 }
 

@@ -54,6 +54,7 @@ struct TRtfFormatSettings
     QChar ThousandSeparator;
     QChar DateSeparator;
     QString ShortDateFormat; // yyyy, MM, M, dd, d, MMMM; other characters literal
+    QString LongDateFormat;
     QStringList LongMonthNames; // January first
 };
 
@@ -73,6 +74,15 @@ QString FormatRtfNumber(const QString &text);
 QString RtfDateText(const QDate &date);
 // Short Hungarian date of a "yyyy-MM-dd" text; any other text unchanged.
 QString FormatRtfDate(const QString &text);
+// Long Hungarian date ("2025. március 1.") of a "yyyy-MM-dd" text; any other
+// text unchanged. The "Kelt:" line of a deed carries it; every other date of
+// the papers takes the short form.
+QString FormatRtfLongDate(const QString &text);
+// A text ending in a date (either form), as it stands before what follows it
+// in the sentence: the date's own full stop goes where the next character is
+// a full stop (the stop is never doubled) or a hyphenated suffix ("2040. 12.
+// 31-ig"), as Hungarian spelling wants. Any other text comes back unchanged.
+QString RtfDateBefore(const QString &date, QStringView next);
 // Number, "(" words ") " and the ISO code, each when present, trimmed.
 QString FormatRtfMoney(const IRtfMoneyType &amount);
 // Number and "(" words ")", each when present, trimmed.

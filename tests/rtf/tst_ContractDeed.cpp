@@ -154,7 +154,7 @@ TEST(ContractDeed, KftChosenAlternativesAreUnderlinedOnce)
     const QString rtf = Deed(u"kft-full.xml"_qs);
     const QString once[] = {
         U(u"b) \\i0 nem azonos a központi ügyintézés helyével:"_qs),
-        U(u"b) \\i0 határozott, 2040.\\~12.\\~31.-ig"_qs),
+        U(u"b) \\i0 határozott, 2040.\\~12.\\~31-ig"_qs),
         U(u"a) \\i0 pótbefizetést előírhat."_qs),
         U(u"b) \\i0üzleti évenként két alkalommal írható elő (pótbefizetés gyakorisága)."_qs),
         U(u"b) \\i0 a tagok törzsbetétjétől eltér."_qs),
@@ -181,8 +181,8 @@ TEST(ContractDeed, KftChosenAlternativesAreUnderlinedOnce)
     EXPECT_EQ(rtf.count(u"\\ul "_qs), std::size(once) + 6) << "two deposits: both payment places and the non-cash mode each";
     EXPECT_EQ(rtf.count(DeedRtf(u"befizetés \\ul a társaság pénzforgalmi számlájára\\ulnone /"_qs)), 2);
     EXPECT_EQ(rtf.count(DeedRtf(u"\\ul a társaság házipénztárába\\ulnone ."_qs)), 2);
-    EXPECT_EQ(rtf.count(DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően 2025.\\~06.\\~30.-ig"_qs)), 1);
-    EXPECT_EQ(rtf.count(DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025.\\~06.\\~30.-ig\\ulnone "_qs)), 1);
+    EXPECT_EQ(rtf.count(DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően 2025.\\~06.\\~30-ig"_qs)), 1);
+    EXPECT_EQ(rtf.count(DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025.\\~06.\\~30-ig\\ulnone "_qs)), 1);
 }
 
 TEST(ContractDeed, KftRowsAndValues)
@@ -266,7 +266,7 @@ TEST(ContractDeed, ZrtCapitalLinesContributionsAndBoard)
         U(u"b) \\i0 ....................... Ft, azaz \\tab \\~forint."_qs),
         u"6.1.\\tab N\\'e9v: Kiss Anna\\par"_qs,
         u"6.3.\\tab Amennyiben"_qs,
-        DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025.\\~09.\\~30.-ig\\ulnone "_qs),
+        DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2025.\\~09.\\~30-ig\\ulnone "_qs),
         DeedRtf(u"a vezérigazgató/\\ul igazgatóság\\ulnone  hívja össze."_qs),
         DeedRtf(u"\\ul jogosult\\ulnone  / nem jogosult"_qs),
         U(u"b)\\~ \\i0 a részvénytársaság beleegyezésére van szükség a Polgári Törvénykönyvről szóló 2013. évi V. "

@@ -65,6 +65,41 @@ TEST(RtfFormats, DatesInHungarianForm)
                       {"2023-02-29", "2023-02-29"},
                       {"", ""},
                   });
+    expectFormats(FormatRtfLongDate,
+                  {
+                      {"2024-03-05", "2024." + nbsp + "március" + nbsp + "5."},
+                      {"2024-01-01", "2024." + nbsp + "január" + nbsp + "1."},
+                      {"2023-12-31", "2023." + nbsp + "december" + nbsp + "31."},
+                      {"2024-03-05T10:00:00", "2024-03-05T10:00:00"},
+                      {"tegnap", "tegnap"},
+                  });
+}
+
+// A date meets what follows it as Hungarian spelling wants: its full stop is
+// never doubled and goes before a hyphenated suffix; anything else stays.
+TEST(RtfFormats, DateBeforeWhatFollows)
+{
+    const QString shortDate = FormatRtfDate(QStringLiteral("2040-12-31"));
+    const QString longDate = FormatRtfLongDate(QStringLiteral("2025-03-01"));
+    const struct
+    {
+        QString text, next, expected;
+    } cases[] = {
+        {shortDate, QStringLiteral("-ig."), "2040." + nbsp + "12." + nbsp + "31"},
+        {shortDate, QStringLiteral("."), "2040." + nbsp + "12." + nbsp + "31"},
+        {shortDate, QStringLiteral(", vége"), shortDate},
+        {shortDate, QStringLiteral(" napján"), shortDate},
+        {shortDate, QString(), shortDate},
+        {longDate, QStringLiteral("-ig"), "2025." + nbsp + "március" + nbsp + "1"},
+        {QStringLiteral("Pécs, ") + longDate, QStringLiteral("."), "Pécs, 2025." + nbsp + "március" + nbsp + "1"},
+        // No date at the end: dotted runs, abbreviations and numbers stay whole.
+        {QStringLiteral("..........."), QStringLiteral("-ig."), QStringLiteral("...........")},
+        {QStringLiteral("Alfa Kft."), QStringLiteral("."), QStringLiteral("Alfa Kft.")},
+        {QStringLiteral("2024-03-05"), QStringLiteral("-ig"), QStringLiteral("2024-03-05")},
+        {QStringLiteral("12."), QStringLiteral("-ig"), QStringLiteral("12.")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RtfDateBefore(c.text, c.next), c.expected) << c.text.toStdString() << " | " << c.next.toStdString();
 }
 
 TEST(RtfFormats, MoneyAndCounts)
@@ -174,9 +209,10 @@ TEST(RtfBlocks, KeltLine)
         const char *expected;
     };
     static const Case cases[] = {
-        {"both", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 Budapest, 2024.\~03.\~05.\cf0\b0\par)"},
+        // The signing date in the long form, as a deed is dated.
+        {"both", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 Budapest, 2024.\~m\'e1rcius\~5.\cf0\b0\par)"},
         {"place", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 Gy\'f5r\cf0\b0\par)"},
-        {"date", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 2024.\~03.\~05.\cf0\b0\par)"},
+        {"date", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 2024.\~m\'e1rcius\~5.\cf0\b0\par)"},
         {"neither", R"(\pard\widctlpar\sl405\slmult0\qj Kelt: \b\cf1 \cf0\b0\par)"},
     };
     for (const auto &c : cases) {

@@ -113,6 +113,36 @@ TEST(RtfTemplate, PlainAndAddressReplacement)
     }
 }
 
+// A value's closing full stop is not doubled by the template's, whatever
+// formatting stands between; a date also leaves it out before a hyphenated
+// suffix, an abbreviation keeps it there; dotted runs stay whole.
+TEST(RtfTemplate, DateValueMeetsWhatFollowsTheTag)
+{
+    const QString date = R"(2030.\~01.\~09.)";
+    const QString longDate = R"(2025.\~m\'e1rcius\~1.)";
+    const struct
+    {
+        QString text, value, expected;
+    } cases[] = {
+        {"vége: <D>.\\par", date, R"(vége: 2030.\~01.\~09.\par)"},
+        {"<D>-ig\\ulnone ", date, R"(2030.\~01.\~09-ig\ulnone )"},
+        {"<D>\\ulnone\\b0 -ig", date, R"(2030.\~01.\~09\ulnone\b0 -ig)"},
+        {"<D>}.", date, R"(2030.\~01.\~09}.)"},
+        {"<D>\\'2e", date, R"(2030.\~01.\~09\'2e)"},
+        {"<D>, <D> napj\\'e1n", date, R"(2030.\~01.\~09., 2030.\~01.\~09. napj\'e1n)"},
+        {"<D>\\par .", date, R"(2030.\~01.\~09.\par .)"},
+        {"<D>\\tab -ig", date, R"(2030.\~01.\~09.\tab -ig)"},
+        {"Kelt: <D>.", longDate, R"(Kelt: 2025.\~m\'e1rcius\~1.)"},
+        {"<D>.", "Alfa Kft.", "Alfa Kft."},
+        {"<D>-nek", "Alfa Kft.", "Alfa Kft.-nek"},
+        {"<D>.", "....", "....."},
+        {"<D>-ig", "....", "....-ig"},
+        {"<D>.", "Alfa", "Alfa."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReplaceRtfTag(c.text, QStringLiteral("<D>"), c.value), c.expected) << c.text.toStdString();
+}
+
 TEST(RtfTemplate, TextToRtfFragments)
 {
     const std::vector<std::pair<QString, QString>> cases = {

@@ -87,6 +87,8 @@ constexpr char16_t SMegnevezése[] = u"megnevezése";
 constexpr char16_t SÉrtéke[] = u"értéke";
 constexpr char16_t SNemPénzbeliÁtadás[] = u"A tag a nem pénzbeli vagyoni hozzájárulást";
 constexpr int SDateDots = 11;
+// What follows the date of a non-cash item handed over after registration.
+const QString SUntil = QStringLiteral("-ig.");
 
 // The indents of one member's paragraphs: several members, or one.
 struct TContributionLayout
@@ -194,7 +196,7 @@ void AddMember(int Number, TvkNodeHandler *Name, TMoneyType *Total, TPénzbeliVa
         Lines.append(Label("bc") + RtfEscape(S(SNemPénzbeliÁtadás)) + QStringLiteral("\\par"));
         Lines.append(Dash(RtfOpening(-220, 2300), S(Texts.AtFounding), Filled(handing ? handing->Alapításkor : nullptr)));
         const QString date = Filled(until) ? FormatRtfDate(TextOf(until)) : RtfDots(SDateDots);
-        Lines.append(Dash(QString(), S(Texts.AfterStart) + date + QStringLiteral("-ig."), Filled(until)));
+        Lines.append(Dash(QString(), S(Texts.AfterStart) + RtfDateBefore(date, SUntil) + SUntil, Filled(until)));
     }
 }
 
@@ -360,7 +362,7 @@ void AddShareholder(int Number, TZRTTag *Member, QStringList &Lines)
         Lines.append(Dash(RtfOpening(-220, 2300), S(SShareholderAtFounding),
                           handing && handing->Alapításkor && handing->Alapításkor->IsTrue()));
         const QString date = Filled(until) ? FormatRtfDate(TextOf(until)) : RtfDots(3);
-        Lines.append(Dash(QString(), S(SKftTexts.AfterStart) + date + QStringLiteral("-ig."), Filled(until)));
+        Lines.append(Dash(QString(), S(SKftTexts.AfterStart) + RtfDateBefore(date, SUntil) + SUntil, Filled(until)));
     }
     TRészvények *shares = contribution ? contribution->Részvények : nullptr;
     Lines.append(SubNumber(Number, 3) + RtfEscape(S(SShareCount)) + QStringLiteral("\\par"));

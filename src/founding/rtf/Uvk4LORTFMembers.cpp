@@ -224,8 +224,9 @@ void AddRtfDuration(TMűködésIdőtartama *Handler, TLOType Form, QStringList &
     Lines.append(RtfAlternative(RtfItemLabel(QStringLiteral("b")), S(SHatározott), Filled(endDate)));
     Lines.append(RtfIndentedOpening(360) + RtfEscape(S(SJönLétre)) + QStringLiteral("\\par"));
 
-    const QString date = RtfInSentence(Filled(endDate), FormatRtfDate(TextOf(endDate)), S(texts.Dots));
     const QStringList parts = S(texts.Sentence).split(QStringLiteral("%s"));
+    const QString date =
+        RtfInSentence(Filled(endDate), RtfDateBefore(FormatRtfDate(TextOf(endDate)), parts.value(1)), S(texts.Dots));
     Lines.append(RtfNumberStart(QStringLiteral("2"), true) + RtfEscape(parts.value(0)) + date
                  + RtfEscape(parts.value(1)) + QStringLiteral("\\par"));
 }

@@ -56,7 +56,7 @@ TEST(ContributionsChapter, KftMemberInFull)
         "\\pard\\widctlpar\\fi-220\\li2300\\sl405\\slmult0\\qj -\\tab alap\\'edt\\'e1skor bocs\\'e1tja a t\\'e1rsas\\'e1g "
         "rendelkez\\'e9s\\'e9re.\\par",
         "-" + Chosen + "c\\'e9gbejegyz\\'e9st k\\'f6vet\\'f5en bocs\\'e1tja a t\\'e1rsas\\'e1g rendelkez\\'e9s\\'e9re "
-                       "2026.\\~03.\\~01.-ig.\\cf0\\b0\\ul0\\par",
+                       "2026.\\~03.\\~01-ig.\\cf0\\b0\\ul0\\par",
         "\\pard\\widctlpar\\fi-360\\li360\\sl405\\slmult0\\qj 2.\\tab .......... tag t\\'f6rzsbet\\'e9tje, "
         "t\\'f6rzsbet\\'e9tj\\'e9nek m\\'e9rt\\'e9ke, \\'f6sszet\\'e9tele:\\par",
     };

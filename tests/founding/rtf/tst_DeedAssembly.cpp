@@ -250,7 +250,7 @@ TEST(DeedAssembly, WordProcessorReadsTheKftDeedInOrder)
     qsizetype at = 0;
     QStringList expected = {QStringLiteral(u"Társasági szerződés"), DeedPreamble(tlotKftTársaságiSzerződés)};
     expected += DeedChapterHeadings(tlotKftTársaságiSzerződés);
-    expected += {QStringLiteral(u"Kelt: Pécs, 2025.\u00A003.\u00A001."), QStringLiteral(u"Név: Nagy Péter"),
+    expected += {QStringLiteral(u"Kelt: Pécs, 2025.\u00A0március\u00A01."), QStringLiteral(u"Név: Nagy Péter"),
                  QStringLiteral(u"Név: Béta Zrt."), QStringLiteral(u"Képviseletében eljár: Kovács Anna"),
                  QStringLiteral(u"(Okirati ellenjegyzés / közjegyzői okirat elemei)")};
     for (const QString &piece : expected) {

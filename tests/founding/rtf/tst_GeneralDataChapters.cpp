@@ -28,7 +28,8 @@ TEST(DurationChapter, MarksAndSentencePerForm)
     ScopedServices services;
     const QString dots38(38, QLatin1Char('.'));
     const QString kftSentence = QStringLiteral("A tagok a t\\'e1rsas\\'e1got%1-ig tart\\'f3 hat\\'e1rozott id\\'f5re hozz\\'e1k l\\'e9tre");
-    const QString date = QStringLiteral(" \\b\\cf1 2030.\\~06.\\~30.\\cf0\\b0 ");
+    // The date gives its full stop to the suffix: "2030. 06. 30-ig".
+    const QString date = QStringLiteral(" \\b\\cf1 2030.\\~06.\\~30\\cf0\\b0 ");
     const TDurationCase cases[] = {
         {"indefinite Kft", tlotKftTársaságiSzerződés, {{"MűködésIdőtartama/Határozatlan", "true"}}, true, false,
          kftSentence.arg(dots38)},
