@@ -107,6 +107,16 @@ bool isOneBalancedRtfDocument(const QString &rtf)
     return depth == 0 && closedOnce && rtf.startsWith(QStringLiteral("{\\rtf1"));
 }
 
+TLawyer SampleLawyer()
+{
+    TLawyer l;
+    l.Name = QStringLiteral("Dr. Szabó Győző");
+    l.KASZ = QStringLiteral("36061234");
+    l.Address = {QString(), QStringLiteral("1052"), QStringLiteral("Budapest"), QStringLiteral("Váci"),
+                 QStringLiteral("utca"), QStringLiteral("12."), QString(), QStringLiteral("3"), QStringLiteral("7")};
+    return l;
+}
+
 QString LibreOfficeProgram()
 {
     QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -6,6 +6,7 @@
 // elements with an empty default).
 
 #include "rtf/RtfNeighbours.h"
+#include "rtf/URTFGeneratorCommon.h"
 
 #include "platform/xml/Dom.h"
 
@@ -156,6 +157,10 @@ struct XmlFixture
 // RTF groups balanced: escaped braces skipped, never more closed than opened,
 // and the first group closed only at the very end (one document).
 bool isOneBalancedRtfDocument(const QString &rtf);
+
+// The lawyer of the declaration tests: an office with floor and door, so that
+// the one-line address text shows their words ("3 em. 7 ajtó").
+TLawyer SampleLawyer();
 
 // LibreOffice's program, or empty when it is not installed.
 QString LibreOfficeProgram();

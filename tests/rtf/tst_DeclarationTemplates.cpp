@@ -141,16 +141,6 @@ void setOffice(vk::xml::Node entry, const char *t1, const char *t2, bool fixed)
         mandate.childOrCreate(QStringLiteral("Vége")).setText(QStringLiteral("2025-03-04"));
 }
 
-TLawyer sampleLawyer()
-{
-    TLawyer l;
-    l.Name = QStringLiteral("Dr. Szabó Győző");
-    l.KASZ = QStringLiteral("36061234");
-    l.Address = {QString(), QStringLiteral("1052"), QStringLiteral("Budapest"), QStringLiteral("Váci"),
-                 QStringLiteral("utca"), QStringLiteral("12."), QString(), QStringLiteral("3"), QStringLiteral("7")};
-    return l;
-}
-
 struct Filled
 {
     QString rtf;
@@ -162,7 +152,7 @@ struct Filled
 Filled fill(const TemplateCase &c)
 {
     const QString name = QString::fromUtf8(c.name);
-    const TLawyer lawyer = sampleLawyer();
+    const TLawyer lawyer = SampleLawyer();
     switch (c.family) {
     case Family::Specimen: {
         const bool change = name.contains(QStringLiteral("MODOSITAS"));
@@ -307,7 +297,7 @@ TEST(DeclarationTemplates, KftRegistrationAcceptanceReadBack)
     QStringList names, declarations;
     for (const TDeclarationPerson &p : DeclarationPersons(*xml, TDeclarationKind::Acceptance, GetFirmTypeID(*xml))) {
         names << ChooseAcceptanceTemplate(p.Entry, GetFirmTypeID(*xml));
-        declarations << GenerateAcceptanceDeclaration(p.Entry, GetFirmTypeID(*xml), sampleLawyer());
+        declarations << GenerateAcceptanceDeclaration(p.Entry, GetFirmTypeID(*xml), SampleLawyer());
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("09_Elfogadnyil"), QStringLiteral("09_ElfogadnyilH")}));
     const QString rtf = JoinDeclarations(declarations);

@@ -280,9 +280,11 @@ TEST(DeedAssembly, WordProcessorKeepsTheFullDeedsAccents)
         for (const QString &heading : DeedChapterHeadings(SForms[i].form))
             EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral(u"Kovács Anna")) || text.contains(QStringLiteral(u"Nagy Péter")));
-        // Every date of the deed, the "Kelt:" line's too, in the papers' one form.
+        // Every date of the deed in the papers' short form, but the "Kelt:"
+        // line's, which is dated in the long form.
         const testsupport::TPaperDates Dates = testsupport::PaperDates(text);
         EXPECT_GE(Dates.InForm, 1);
+        EXPECT_EQ(Dates.LongForm, 1);
         EXPECT_EQ(Dates.Others, QStringList()) << text.toStdString();
     }
 }
