@@ -2,6 +2,7 @@
 
 #include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/Uvk4EditorLayout.h"
+#include "courtform/editor/Uvk4PartyBlock.h"
 #include "courtform/model/Uvk4XMLCompanyFormEntries.h"
 #include "courtform/model/Uvk4XMLGeneralEntries.h"
 
@@ -590,6 +591,34 @@ IvkXMLHandlerComponent *TvkRovatPage::HandlerAt(IvkXMLHandlerComponent *Parent, 
     return Handler;
 }
 
+namespace {
+
+// A party block whose element the model leaves until first asked for, and the
+// file lacks (a member's or a representative's organisation): the block waits
+// for the user's first entry, which makes it. True when that is the case.
+bool WaitForFirstEntry(TvkStripe *Stripe, IvkXMLHandlerComponent *Entry, const QString &Path)
+{
+    auto *Block = dynamic_cast<TvkPartyBlock *>(Stripe);
+    if (!Block || Path.isEmpty())
+        return false;
+    const QStringList Steps = Path.split(u'/');
+    IvkXMLHandlerComponent *Handler = Entry;
+    for (qsizetype I = 0; I < Steps.size() && Handler; ++I) {
+        if (IvkXMLHandlerComponent *Child = ChildOf(Handler, Steps.at(I))) {
+            Handler = Child;
+            continue;
+        }
+        const TvkNodeHandler *Owner = Handler->NodeHandlerBehind();
+        if (!Owner || !Owner->LeavesChildForLater(Steps.at(I)))
+            return false;
+        Block->BindOnFirstEntry(Handler, Steps.mid(I).join(u'/'));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QWidget *TvkRovatPage::ControlOf(const QString &Path) const
 {
     for (const TBoundControl &Bound : FBound)
@@ -621,7 +650,10 @@ void TvkRovatPage::AssignControls()
         // Unbinding clears an address's form: every binding chooses it again.
         if (auto *Address = dynamic_cast<TvkAddress *>(Stripe.data()); Address && !Address->TypeIsSet())
             Address->SetAddressType(Address->GetAddressType());
-        Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+        IvkXMLHandlerComponent *Handler = HandlerAt(Entry, Path);
+        if (!Handler && WaitForFirstEntry(Stripe, Entry, Path))
+            continue;
+        Stripe->SetNodeHandler(Handler);
     }
     if (Kind == dtChange || FShape.Registration == TRegistrationForm::None)
         BindChangeOnly(FBindings, ChildOf(Entry, QString::fromUtf16(SVáltozásIdőpontjaElement)), GetTörölve(),

@@ -227,6 +227,20 @@ public:
     // Makes the children this handler leaves until first asked for (see
     // TMadeOnDemand); the handlers made do not make theirs.
     virtual void MakeDeferredChildren() {}
+    // The child Name that this handler leaves until first asked for and has not
+    // made yet: its handler, made now. Nil when Name is no such child. A block
+    // bound to such a place makes it when the user first enters a value.
+    virtual TvkNodeHandler *MakeChildLeftForLater(const QString &Name)
+    {
+        (void)Name;
+        return nullptr;
+    }
+    // Whether Name is such a child, not made yet (nothing is made).
+    virtual bool LeavesChildForLater(const QString &Name) const
+    {
+        (void)Name;
+        return false;
+    }
 
     // --- tree building
     TCreationMethod AddOrMoveXMLChildNode(vk::xml::Node &NewXMLNode, const QString &Name, int Position) override;
