@@ -27,11 +27,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRegularExpression>
 #include <QValidator>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace Uvk4XMLGenerator;
 
@@ -708,4 +710,63 @@ bool TvkRovatPage::event(QEvent *Event)
         return TvkBSection::event(Event);
     vk::guarded([this] { AdjustPersons(true); });
     return true;
+}
+
+namespace {
+
+// A choice of a page: its element's path and the values it shows.
+struct TChoiceAt
+{
+    QString Path;
+    bool ChangeOnly = false;
+    QStringList Offered;
+};
+
+QList<TChoiceAt> ChoicesOf(const TvkRovatPage &Page)
+{
+    QList<TChoiceAt> Choices;
+    for (const TvkRovatPage::TBoundControl &Bound : Page.BoundControls()) {
+        QStringList Offered{QString()};
+        if (auto *Group = dynamic_cast<TvkRadioButtonGroup *>(Bound.Control)) {
+            Offered << Group->GetTxtUnchecked();
+            for (const TCRBase *Member : Group->Members())
+                Offered << Member->GetTxtChecked();
+        } else if (auto *Box = dynamic_cast<TvkCheckBox *>(Bound.Control)) {
+            Offered << Box->GetTxtChecked() << Box->GetTxtUnchecked();
+            if (Box->GetAllowGrayed())
+                Offered << Box->GetTxtGrayed();
+        } else {
+            continue;
+        }
+        Choices.append({Bound.Path, Bound.ChangeOnly, Offered});
+    }
+    return Choices;
+}
+
+} // namespace
+
+void MarkValuesNotOffered(TvkStripeClass Class, IvkXMLHandlerComponent *Entry)
+{
+    if (!Class || !Entry)
+        return;
+    // Learnt once per class from a frame that is never bound.
+    static QHash<TvkStripeClass, QList<TChoiceAt>> Known;
+    auto It = Known.find(Class);
+    if (It == Known.end()) {
+        const std::unique_ptr<TvkStripe> Frame(Class->Create());
+        const auto *Page = dynamic_cast<const TvkRovatPage *>(Frame.get());
+        It = Known.insert(Class, Page ? ChoicesOf(*Page) : QList<TChoiceAt>());
+    }
+    const bool Registration = Entry->DocumentType() == dtRegistration;
+    for (const TChoiceAt &Choice : std::as_const(*It)) {
+        if (Choice.ChangeOnly && Registration)
+            continue;
+        IvkXMLHandlerComponent *Handler = TvkRovatPage::HandlerAt(Entry, Choice.Path);
+        TvkNodeHandler *Node = Handler ? Handler->NodeHandlerBehind() : nullptr;
+        if (!Node || Node->GetXMLNode().isNull() || !Node->GetXMLNode().holdsTextValue())
+            continue;
+        const QString Text = Node->GetXMLNode().peekText();
+        if (!Choice.Offered.contains(Text))
+            Node->SetValueNotOffered(Text);
+    }
 }

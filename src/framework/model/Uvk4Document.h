@@ -283,6 +283,10 @@ public:
     virtual void SetXMLValueFromControl();
     // Binding: shows the node's text (see TvkDocument::GetNewDocument).
     void ShowXMLValue();
+    // Value is one that none of the options of the node's control offers (told
+    // by the opening window, or by the control when it is shown the value): the
+    // node warns while it holds that value, bound or not, until it is changed.
+    void SetValueNotOffered(const QString &Value);
 
     // --- properties
     vk::xml::Node GetXMLNode() const override { return FXMLNode; }
@@ -361,6 +365,7 @@ private:
         vk::Component *PrintingXMLInputControlComponent = nullptr;
         TvkNodeHandler *ReportToNode = nullptr;
         vk::Component *ReportToNodeComponent = nullptr;
+        QString ValueNotOffered;
     };
     TRareParts &Rare();
     // Frees the rare parts when nothing in them is set any more.
