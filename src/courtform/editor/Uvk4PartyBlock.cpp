@@ -12,9 +12,15 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Uvk4XMLGenerator;
 
@@ -129,6 +135,29 @@ void CollectEntryControls(QWidget *Parent, const QWidget *Skip, QList<IvkXMLInpu
     }
 }
 
+// The caret of a text control; -1 for other controls.
+int CaretOf(QObject *Control)
+{
+    if (auto *Edit = qobject_cast<QLineEdit *>(Control))
+        return Edit->cursorPosition();
+    if (auto *Memo = qobject_cast<QTextEdit *>(Control))
+        return Memo->textCursor().position();
+    return -1;
+}
+
+void SetCaretOf(QObject *Control, int Caret)
+{
+    if (Caret < 0)
+        return;
+    if (auto *Edit = qobject_cast<QLineEdit *>(Control)) {
+        Edit->setCursorPosition(Caret);
+    } else if (auto *Memo = qobject_cast<QTextEdit *>(Control)) {
+        QTextCursor Cursor = Memo->textCursor();
+        Cursor.setPosition(std::min(Caret, static_cast<int>(Memo->document()->characterCount()) - 1));
+        Memo->setTextCursor(Cursor);
+    }
+}
+
 } // namespace
 
 QList<IvkXMLInputControl *> TvkPartyBlock::EntryControls() const
@@ -185,11 +214,18 @@ void TvkPartyBlock::BindNow()
     if (!OwnerHandler)
         return;
     QStringList Steps = FFirstEntryPath.split(u'/');
-    // What was entered so far, to be entered again once the controls show the new element.
-    QList<std::pair<QPointer<QObject>, QString>> Entered;
+    // What was entered so far, to be entered again once the controls show the
+    // new element, with the caret where it was: the user goes on typing.
+    struct TEntered
+    {
+        QPointer<QObject> Object;
+        QString Value;
+        int Caret;
+    };
+    QList<TEntered> Entered;
     for (const QPointer<QObject> &Object : std::as_const(FWatchedControls))
         if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data()))
-            Entered.append({Object, Control->GetXMLValue()});
+            Entered.append({Object, Control->GetXMLValue(), CaretOf(Object.data())});
     StopWaiting();
     IvkXMLHandlerComponent *Handler = OwnerHandler->MakeChildLeftForLater(Steps.takeFirst());
     for (const QString &Step : std::as_const(Steps)) {
@@ -200,10 +236,12 @@ void TvkPartyBlock::BindNow()
         return;
     SetNodeHandler(Handler);
     // Through the bound controls, exactly as typing would write it.
-    for (const auto &[Object, Value] : std::as_const(Entered)) {
-        auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data());
-        if (Control && Control->GetXMLValue() != Value)
-            Control->SetXMLValue(Value);
+    for (const TEntered &Entry : std::as_const(Entered)) {
+        auto *Control = dynamic_cast<IvkXMLInputControl *>(Entry.Object.data());
+        if (!Control || Control->GetXMLValue() == Entry.Value)
+            continue;
+        Control->SetXMLValue(Entry.Value);
+        SetCaretOf(Entry.Object.data(), Entry.Caret);
     }
 }
 

@@ -158,13 +158,15 @@ struct TEntryRun
     int Continued = 0;
 };
 
-// Types into every field of Block. Each block starts at another field, so
-// that every kind of control makes the first entry somewhere.
+// Types into every field of Block. Each block starts at the field after the
+// one the block before started at, so that every kind of control makes the
+// first entry somewhere.
 void TypeInto(TvkOrganisationBlock &Block, int N, TvkDocument &Document, TEntryRun &Run)
 {
+    static int Started = 0;
     QMap<QString, QString> Values;
     QList<TField> Fields = FieldsOf(Block, N);
-    for (qsizetype I = N % std::max<qsizetype>(1, Fields.size()); I > 0; --I)
+    for (qsizetype I = Started++ % std::max<qsizetype>(1, Fields.size()); I > 0; --I)
         Fields.append(Fields.takeFirst());
     for (const TField &Field : std::as_const(Fields)) {
         if (Field.Typed.isEmpty())
