@@ -35,4 +35,22 @@ vk::MessageButton ScriptedPresenter::present(const vk::MessageRequest &request)
     return next.answer;
 }
 
+GoOnPresenter::GoOnPresenter() : m_previous(vk::messagePresenter())
+{
+    vk::setMessagePresenter(this);
+}
+
+GoOnPresenter::~GoOnPresenter()
+{
+    vk::setMessagePresenter(m_previous);
+}
+
+vk::MessageButton GoOnPresenter::present(const vk::MessageRequest &request)
+{
+    shown << request.text;
+    if (request.buttons & vk::Yes)
+        return vk::Yes;
+    return (request.buttons & vk::Ok) ? vk::Ok : request.defaultButton;
+}
+
 } // namespace vktest

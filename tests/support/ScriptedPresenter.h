@@ -3,6 +3,7 @@
 #include "platform/MessagePresenter.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <deque>
 
@@ -27,6 +28,20 @@ private:
     struct Expected { QString text; vk::MessageButton answer; };
     std::deque<Expected> m_script;
     QList<vk::MessageRequest> m_shown;
+    vk::MessagePresenter *m_previous = nullptr;
+};
+
+// Answers every prompt as a user who goes on (Yes, else OK, else the default)
+// while it lives, and keeps the texts shown.
+class GoOnPresenter final : public vk::MessagePresenter
+{
+public:
+    GoOnPresenter();
+    ~GoOnPresenter() override;
+    vk::MessageButton present(const vk::MessageRequest &request) override;
+    QStringList shown;
+
+private:
     vk::MessagePresenter *m_previous = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4AltPages1.h"
 #include "courtform/editor/Uvk4CegfPages.h"
+#include "courtform/editor/Uvk4RovatPage.h"
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UTextUtils.h"
@@ -251,6 +252,10 @@ void TvkVisualFirmDoc::BuildPages(TDocumentType Kind, TFirmTypeID FirmTypeID)
     default:
         break;
     }
+    // A stored value no choice offers warns from opening, seen or not.
+    const TStripeReferenceList &Pages = FPaper->GetStripeReferenceList();
+    for (int I = 0; I < Pages.Count(); ++I)
+        MarkValuesNotOffered(Pages.Items(I)->GetStripeClass(), Pages.Items(I)->GetNodeHandler());
     FPaper->AutoAdjustPaperSize();
 }
 

@@ -561,8 +561,8 @@ void TvkAdatlap6::AssignControls()
             break;
         AppendEntry(Next);
     }
-    // Binding shows the count and writes nothing: the file's count stays until
-    // the user changes the attachments.
+    // Binding shows the count and writes nothing: the model took the recount
+    // over when the file was read, so the label and the node agree.
     if (Count)
         lblCount->SetXMLValue(QString::number(CountFilledAttachments()));
     SetSectionNodeHandler(List);

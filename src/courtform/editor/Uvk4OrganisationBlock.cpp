@@ -187,6 +187,11 @@ void TvkOrganisationBlock::SetNodeHandler(IvkXMLHandlerComponent *Value)
     ShowAgentSheetsWhenNeeded();
 }
 
+void TvkOrganisationBlock::ShowUnmade()
+{
+    vkSzékhely->SetAddressType(SeatForm());
+}
+
 void TvkOrganisationBlock::UnassignControls()
 {
     DropAgentSheets();
@@ -263,7 +268,7 @@ void TvkOrganisationBlock::LaunchFirmPicker()
         picker = std::make_unique<TvkFirmDualPicker>(window());
     else
         picker = std::make_unique<TvkFirmPicker>(window());
-    picker->SetXML(DocumentOfHandler(GetNodeHandler()));
+    picker->SetXML(DocumentOfHandler(HandlerOrPlace()));
     if (vk::runModal(*picker) == QDialog::Accepted)
         CopyFromPicker(*picker);
 }

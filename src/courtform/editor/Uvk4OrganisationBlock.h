@@ -84,6 +84,7 @@ protected:
     bool CanSaveToClientDatabase() const override;
     void SaveToClientDatabase() override;
     Uvk4XMLGenerator::TKézbesítésiMegbízott *AgentHandler() const override;
+    void ShowUnmade() override;
     // An organisation has no minor's representatives.
     TMegbízottak OfferedSheets() const override { return cmtKézbesítési; }
 

@@ -12,9 +12,15 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Uvk4XMLGenerator;
 
@@ -72,9 +78,172 @@ void OpenRow(QWidget *Parent, int FromY, int By)
 
 // --- TvkPartyBlock
 
+// Stands in for the handlers of a block whose element is not made yet: it hears
+// a control's change as a bound handler would (and, like one, ignores what a
+// handler's showing of its node sets off) and has the block bind.
+class TvkPartyBlock::TFirstEntryWatcher final : public TvkNodeHandler
+{
+public:
+    explicit TFirstEntryWatcher(TvkPartyBlock &Block) : FBlock(Block) {}
+    void SetXMLValueFromControl() override { FBlock.BindNow(); }
+
+private:
+    TvkPartyBlock &FBlock;
+};
+
 TvkPartyBlock::TvkPartyBlock(QWidget *Parent) : TvkStripe(Parent) {}
 
-TvkPartyBlock::~TvkPartyBlock() = default;
+TvkPartyBlock::~TvkPartyBlock()
+{
+    StopWaiting();
+}
+
+void TvkPartyBlock::SetNodeHandler(IvkXMLHandlerComponent *Value)
+{
+    if (Value)
+        StopWaiting();
+    TvkStripe::SetNodeHandler(Value);
+}
+
+void TvkPartyBlock::UnassignControls()
+{
+    StopWaiting();
+    TvkStripe::UnassignControls();
+}
+
+void TvkPartyBlock::notification(vk::Component *AComponent, Operation AOperation)
+{
+    TvkStripe::notification(AComponent, AOperation);
+    if (AOperation == Operation::Remove)
+        FFirstEntryOwner.Forget(AComponent);
+}
+
+namespace {
+
+void CollectEntryControls(QWidget *Parent, const QWidget *Skip, QList<IvkXMLInputControl *> &Controls)
+{
+    for (QObject *Child : Parent->children()) {
+        if (Child == Skip)
+            continue;
+        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Child))
+            Controls.append(Control);
+        auto *Widget = qobject_cast<QWidget *>(Child);
+        // An agent sheet is a block of its own, bound to its own element.
+        if (!Widget || (qobject_cast<TvkStripe *>(Widget) && !dynamic_cast<TvkAddress *>(Widget)))
+            continue;
+        CollectEntryControls(Widget, Skip, Controls);
+    }
+}
+
+// The caret of a text control; -1 for other controls.
+int CaretOf(QObject *Control)
+{
+    if (auto *Edit = qobject_cast<QLineEdit *>(Control))
+        return Edit->cursorPosition();
+    if (auto *Memo = qobject_cast<QTextEdit *>(Control))
+        return Memo->textCursor().position();
+    return -1;
+}
+
+void SetCaretOf(QObject *Control, int Caret)
+{
+    if (Caret < 0)
+        return;
+    if (auto *Edit = qobject_cast<QLineEdit *>(Control)) {
+        Edit->setCursorPosition(Caret);
+    } else if (auto *Memo = qobject_cast<QTextEdit *>(Control)) {
+        QTextCursor Cursor = Memo->textCursor();
+        Cursor.setPosition(std::min(Caret, static_cast<int>(Memo->document()->characterCount()) - 1));
+        Memo->setTextCursor(Cursor);
+    }
+}
+
+} // namespace
+
+QList<IvkXMLInputControl *> TvkPartyBlock::EntryControls() const
+{
+    QList<IvkXMLInputControl *> Controls;
+    CollectEntryControls(const_cast<TvkPartyBlock *>(this), vkKézbesítésiMegbízott, Controls);
+    return Controls;
+}
+
+void TvkPartyBlock::BindOnFirstEntry(IvkXMLHandlerComponent *Owner, const QString &Path)
+{
+    StopWaiting();
+    TvkStripe::SetNodeHandler(nullptr);
+    if (!Owner || Path.isEmpty())
+        return;
+    ShowUnmade();
+    // A frame back from the pool still shows its last party: the element not
+    // made yet is empty. Nothing is bound, so nothing is written.
+    const QList<IvkXMLInputControl *> Controls = EntryControls();
+    for (IvkXMLInputControl *Control : Controls)
+        if (!Control->GetXMLValue().isEmpty())
+            Control->SetXMLValue(QString());
+    if (!FFirstEntryWatcher)
+        FFirstEntryWatcher = std::make_unique<TFirstEntryWatcher>(*this);
+    for (IvkXMLInputControl *Control : Controls) {
+        Control->TextChangeNotification(FFirstEntryWatcher.get());
+        FWatchedControls.append(dynamic_cast<QObject *>(Control));
+    }
+    FFirstEntryOwner.Set(*this, Owner);
+    FFirstEntryPath = Path;
+}
+
+void TvkPartyBlock::StopWaiting()
+{
+    for (const QPointer<QObject> &Object : std::as_const(FWatchedControls))
+        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data()))
+            Control->RemoveTextChangeNotification(FFirstEntryWatcher.get());
+    FWatchedControls.clear();
+    FFirstEntryOwner.Set(*this, nullptr);
+    FFirstEntryPath.clear();
+}
+
+IvkXMLHandlerComponent *TvkPartyBlock::HandlerOrPlace() const
+{
+    if (IvkXMLHandlerComponent *Handler = GetNodeHandler())
+        return Handler;
+    return FFirstEntryOwner.Get();
+}
+
+void TvkPartyBlock::BindNow()
+{
+    IvkXMLHandlerComponent *Owner = FFirstEntryOwner.Get();
+    TvkNodeHandler *OwnerHandler = Owner ? Owner->NodeHandlerBehind() : nullptr;
+    if (!OwnerHandler)
+        return;
+    QStringList Steps = FFirstEntryPath.split(u'/');
+    // What was entered so far, to be entered again once the controls show the
+    // new element, with the caret where it was: the user goes on typing.
+    struct TEntered
+    {
+        QPointer<QObject> Object;
+        QString Value;
+        int Caret;
+    };
+    QList<TEntered> Entered;
+    for (const QPointer<QObject> &Object : std::as_const(FWatchedControls))
+        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data()))
+            Entered.append({Object, Control->GetXMLValue(), CaretOf(Object.data())});
+    StopWaiting();
+    IvkXMLHandlerComponent *Handler = OwnerHandler->MakeChildLeftForLater(Steps.takeFirst());
+    for (const QString &Step : std::as_const(Steps)) {
+        int Position = 0;
+        Handler = Handler ? Handler->GetChild(Step, Position) : nullptr;
+    }
+    if (!Handler)
+        return;
+    SetNodeHandler(Handler);
+    // Through the bound controls, exactly as typing would write it.
+    for (const TEntered &Entry : std::as_const(Entered)) {
+        auto *Control = dynamic_cast<IvkXMLInputControl *>(Entry.Object.data());
+        if (!Control || Control->GetXMLValue() == Entry.Value)
+            continue;
+        Control->SetXMLValue(Entry.Value);
+        SetCaretOf(Entry.Object.data(), Entry.Caret);
+    }
+}
 
 void TvkPartyBlock::MakeToolsButton(int X, int Y, bool WithSave)
 {
@@ -134,8 +303,12 @@ TvkCheckBox *TvkPartyBlock::MakeAgentBox(int X, int Y, int Width)
     vkKézbesítésiMegbízott->SetCaption(QString::fromUtf16(SKézbesítésiMegbízottAdatai));
     vkKézbesítésiMegbízott->setGeometry(X, Y, Width, TCRBase::CDefaultHeight);
     vkKézbesítésiMegbízott->SetOnCheckedTrue(TCheckEvent(this, [this](vk::Object *, bool &AllowChange) {
-        if (AllowChange)
-            ShowAgentSheets();
+        if (!AllowChange)
+            return;
+        // The agent belongs to the block's element: ticking the box is an entry.
+        if (WaitsForFirstEntry())
+            BindNow();
+        ShowAgentSheets();
     }));
     vkKézbesítésiMegbízott->SetOnCheckedFalse(TCheckEvent(this, [this](vk::Object *, bool &AllowChange) {
         AllowChange = AskAgentDataLoss();

@@ -12,9 +12,12 @@
 
 #include "platform/xml/Dom.h"
 
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -60,6 +63,23 @@ class TvkPartyBlock : public TvkStripe
 public:
     explicit TvkPartyBlock(QWidget *Parent = nullptr);
     ~TvkPartyBlock() override;
+
+    // A handler ends a wait for the first entry.
+    void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
+    void UnassignControls() override;
+
+    // The block's element is one that Owner leaves until first asked for and
+    // has not made (the file lacks it): Path leads to it from Owner, its first
+    // step the element left for later ("Cégmutató", "Cégmutató/CégAzonosító").
+    // The block shows it empty and writes nothing; the user's first entry
+    // (typing, ticking, a picked party) makes the element and binds the block,
+    // keeping what was entered.
+    void BindOnFirstEntry(IvkXMLHandlerComponent *Owner, const QString &Path);
+    bool WaitsForFirstEntry() const { return FFirstEntryOwner.Get() != nullptr; }
+    // The first entry: makes the element and binds the block to it.
+    void BindNow();
+    // The handler the block is bound to, else the one whose element it waits for.
+    IvkXMLHandlerComponent *HandlerOrPlace() const;
 
     // Which sheets the agent box inserts; set by the embedding page before binding.
     TMegbízottak GetMegbízottak() const { return FMegbízottak; }
@@ -122,12 +142,26 @@ protected:
     // Unbinding: the box is unticked without asking and the sheets go, their data kept.
     void DropAgentSheets();
 
+    // What the block shows of an element not made yet, beyond empty controls
+    // (a seat's form).
+    virtual void ShowUnmade() {}
+    void notification(vk::Component *AComponent, Operation AOperation) override;
+
 private:
+    class TFirstEntryWatcher;
     QPoint AgentSheetsAt() const;
+    // The input controls a first entry may come through (not the agent box,
+    // whose sheets need the element first).
+    QList<IvkXMLInputControl *> EntryControls() const;
+    void StopWaiting();
 
     TMegbízottak FMegbízottak = cmtKézbesítési;
     QPointer<TvkStripe> FKézbesítési;
     QPointer<TvkStripe> FKiskorú1;
     QPointer<TvkStripe> FKiskorú2;
     TAgentSheetSpares FSpareSheets;
+    TWatchedInterface<IvkXMLHandlerComponent> FFirstEntryOwner;
+    QString FFirstEntryPath;
+    std::unique_ptr<TFirstEntryWatcher> FFirstEntryWatcher;
+    QList<QPointer<QObject>> FWatchedControls;
 };

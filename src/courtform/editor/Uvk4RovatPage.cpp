@@ -2,6 +2,7 @@
 
 #include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/Uvk4EditorLayout.h"
+#include "courtform/editor/Uvk4PartyBlock.h"
 #include "courtform/model/Uvk4XMLCompanyFormEntries.h"
 #include "courtform/model/Uvk4XMLGeneralEntries.h"
 
@@ -26,11 +27,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRegularExpression>
 #include <QValidator>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace Uvk4XMLGenerator;
 
@@ -590,6 +593,34 @@ IvkXMLHandlerComponent *TvkRovatPage::HandlerAt(IvkXMLHandlerComponent *Parent, 
     return Handler;
 }
 
+namespace {
+
+// A party block whose element the model leaves until first asked for, and the
+// file lacks (a member's or a representative's organisation): the block waits
+// for the user's first entry, which makes it. True when that is the case.
+bool WaitForFirstEntry(TvkStripe *Stripe, IvkXMLHandlerComponent *Entry, const QString &Path)
+{
+    auto *Block = dynamic_cast<TvkPartyBlock *>(Stripe);
+    if (!Block || Path.isEmpty())
+        return false;
+    const QStringList Steps = Path.split(u'/');
+    IvkXMLHandlerComponent *Handler = Entry;
+    for (qsizetype I = 0; I < Steps.size() && Handler; ++I) {
+        if (IvkXMLHandlerComponent *Child = ChildOf(Handler, Steps.at(I))) {
+            Handler = Child;
+            continue;
+        }
+        const TvkNodeHandler *Owner = Handler->NodeHandlerBehind();
+        if (!Owner || !Owner->LeavesChildForLater(Steps.at(I)))
+            return false;
+        Block->BindOnFirstEntry(Handler, Steps.mid(I).join(u'/'));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QWidget *TvkRovatPage::ControlOf(const QString &Path) const
 {
     for (const TBoundControl &Bound : FBound)
@@ -621,7 +652,10 @@ void TvkRovatPage::AssignControls()
         // Unbinding clears an address's form: every binding chooses it again.
         if (auto *Address = dynamic_cast<TvkAddress *>(Stripe.data()); Address && !Address->TypeIsSet())
             Address->SetAddressType(Address->GetAddressType());
-        Stripe->SetNodeHandler(HandlerAt(Entry, Path));
+        IvkXMLHandlerComponent *Handler = HandlerAt(Entry, Path);
+        if (!Handler && WaitForFirstEntry(Stripe, Entry, Path))
+            continue;
+        Stripe->SetNodeHandler(Handler);
     }
     if (Kind == dtChange || FShape.Registration == TRegistrationForm::None)
         BindChangeOnly(FBindings, ChildOf(Entry, QString::fromUtf16(SVáltozásIdőpontjaElement)), GetTörölve(),
@@ -676,4 +710,63 @@ bool TvkRovatPage::event(QEvent *Event)
         return TvkBSection::event(Event);
     vk::guarded([this] { AdjustPersons(true); });
     return true;
+}
+
+namespace {
+
+// A choice of a page: its element's path and the values it shows.
+struct TChoiceAt
+{
+    QString Path;
+    bool ChangeOnly = false;
+    QStringList Offered;
+};
+
+QList<TChoiceAt> ChoicesOf(const TvkRovatPage &Page)
+{
+    QList<TChoiceAt> Choices;
+    for (const TvkRovatPage::TBoundControl &Bound : Page.BoundControls()) {
+        QStringList Offered{QString()};
+        if (auto *Group = dynamic_cast<TvkRadioButtonGroup *>(Bound.Control)) {
+            Offered << Group->GetTxtUnchecked();
+            for (const TCRBase *Member : Group->Members())
+                Offered << Member->GetTxtChecked();
+        } else if (auto *Box = dynamic_cast<TvkCheckBox *>(Bound.Control)) {
+            Offered << Box->GetTxtChecked() << Box->GetTxtUnchecked();
+            if (Box->GetAllowGrayed())
+                Offered << Box->GetTxtGrayed();
+        } else {
+            continue;
+        }
+        Choices.append({Bound.Path, Bound.ChangeOnly, Offered});
+    }
+    return Choices;
+}
+
+} // namespace
+
+void MarkValuesNotOffered(TvkStripeClass Class, IvkXMLHandlerComponent *Entry)
+{
+    if (!Class || !Entry)
+        return;
+    // Learnt once per class from a frame that is never bound.
+    static QHash<TvkStripeClass, QList<TChoiceAt>> Known;
+    auto It = Known.find(Class);
+    if (It == Known.end()) {
+        const std::unique_ptr<TvkStripe> Frame(Class->Create());
+        const auto *Page = dynamic_cast<const TvkRovatPage *>(Frame.get());
+        It = Known.insert(Class, Page ? ChoicesOf(*Page) : QList<TChoiceAt>());
+    }
+    const bool Registration = Entry->DocumentType() == dtRegistration;
+    for (const TChoiceAt &Choice : std::as_const(*It)) {
+        if (Choice.ChangeOnly && Registration)
+            continue;
+        IvkXMLHandlerComponent *Handler = TvkRovatPage::HandlerAt(Entry, Choice.Path);
+        TvkNodeHandler *Node = Handler ? Handler->NodeHandlerBehind() : nullptr;
+        if (!Node || Node->GetXMLNode().isNull() || !Node->GetXMLNode().holdsTextValue())
+            continue;
+        const QString Text = Node->GetXMLNode().peekText();
+        if (!Choice.Offered.contains(Text))
+            Node->SetValueNotOffered(Text);
+    }
 }

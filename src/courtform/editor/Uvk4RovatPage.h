@@ -211,3 +211,9 @@ private:
 
 // The label text of a control's row (caption left of or above the control).
 inline constexpr int CRovatPageLabelWidth = 300;
+
+// Tells the handlers of Entry, a page of Class, which of their values none of
+// the page's choices (option groups, check boxes) offers: the document warns
+// of such a value from opening, whether the page is ever bound or not. Pages
+// of other classes have no such choices.
+void MarkValuesNotOffered(TvkStripeClass Class, IvkXMLHandlerComponent *Entry);

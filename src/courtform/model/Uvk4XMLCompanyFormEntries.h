@@ -153,6 +153,8 @@ public:
     TEgyéniVállalkozóiNyilvántartásiSzám *EgyéniVállalkozóiNyilvántartásiSzám = nullptr;
 
     void MakeDeferredChildren() override { (void)Cégmutató.get(); }
+    TvkNodeHandler *MakeChildLeftForLater(const QString &Name) override { return Cégmutató.MakeIfPendingAs(Name); }
+    bool LeavesChildForLater(const QString &Name) const override { return Cégmutató.PendingAs(Name); }
     // The organisation, made on first use, takes the tax flags set so far.
     void FirmMade(TCégmutató *Made);
 

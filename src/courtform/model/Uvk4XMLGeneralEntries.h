@@ -278,6 +278,8 @@ public:
     TVáltozásIdőpontja *VáltozásIdőpontja = nullptr;
 
     void MakeDeferredChildren() override { (void)Cégmutató.get(); }
+    TvkNodeHandler *MakeChildLeftForLater(const QString &Name) override { return Cégmutató.MakeIfPendingAs(Name); }
+    bool LeavesChildForLater(const QString &Name) const override { return Cégmutató.PendingAs(Name); }
 
 private:
     // The organisation, made on first use, takes the tax flags set so far.

@@ -244,6 +244,18 @@ void TTermészetesSzemély::MakeDeferredChildren()
     (void)KiskorúKépviselője.get();
 }
 
+TvkNodeHandler *TTermészetesSzemély::MakeChildLeftForLater(const QString &Name)
+{
+    if (TvkNodeHandler *agent = KézbesítésiMegbízott.MakeIfPendingAs(Name))
+        return agent;
+    return KiskorúKépviselője.MakeIfPendingAs(Name);
+}
+
+bool TTermészetesSzemély::LeavesChildForLater(const QString &Name) const
+{
+    return KézbesítésiMegbízott.PendingAs(Name) || KiskorúKépviselője.PendingAs(Name);
+}
+
 void TTermészetesSzemély::FollowTaxFlags(TSzemélymutató *Agent) const
 {
     if (FAgentsFollowTaxIDNeeded)

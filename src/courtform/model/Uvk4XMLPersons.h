@@ -154,6 +154,8 @@ public:
     // flags changed.
     void TaxIdCheckBehaviourChanged();
     void MakeDeferredChildren() override;
+    TvkNodeHandler *MakeChildLeftForLater(const QString &Name) override;
+    bool LeavesChildForLater(const QString &Name) const override;
 
     TSzemélymutató *Személymutató = nullptr;
     TvkParentedNodeHandler *AláíróTanúsítvány = nullptr;

@@ -267,6 +267,24 @@ TMellékletek::TMellékletek(IvkXMLHandlerComponent *ParentHandler, const QStrin
     }
     Create<TMellékletNyelv>(this, Str(SMelléklet), P);
     CheckNoUnexpectedNode(GetXMLNode(), P);
+    // The count is derived from the list: a file whose count says otherwise
+    // carries the recount, the number its attachment page shows and prints,
+    // whether or not that page is ever looked at.
+    const QString recount = QString::number(CountFilled());
+    const QString stored = MellékletekSzáma->GetXMLNode().peekText();
+    if (stored != recount && !(stored.isEmpty() && recount == MellékletekSzáma->GetDefaultValue()))
+        MellékletekSzáma->GetXMLNode().setText(recount);
+}
+
+int TMellékletek::CountFilled()
+{
+    TvkDocument *document = GetOwnerDocument();
+    int count = 0;
+    for (Node child = GetXMLNode().firstChild(); document && !child.isNull(); child = child.nextSibling())
+        if (auto *attachment = dynamic_cast<TMellékletNyelv *>(document->GetHandler(child));
+            attachment && attachment->Changed())
+            ++count;
+    return count;
 }
 
 void TMellékletek::InvalidateState()

@@ -184,6 +184,8 @@ public:
     void InvalidateState() override;
     // An attachment announces a capital decrease.
     bool GetReferencesLowering() const { return FReferencesLowering; }
+    // The attachments that are filled in: what "MellékletekSzáma" holds.
+    int CountFilled();
 
     TvkParentedNodeHandler *MellékletekSzáma = nullptr;
 

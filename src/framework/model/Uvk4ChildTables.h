@@ -205,6 +205,10 @@ public:
     T *IfMade() const { return FHandler; }
     // Left for later and not made yet.
     bool Pending() const { return !FHandler && FOwner; }
+    // Left for later under the element name Name and not made yet.
+    bool PendingAs(const QString &Name) const { return Pending() && FName == Name; }
+    // Makes it when it is the pending child Name; its handler, else nil.
+    TvkNodeHandler *MakeIfPendingAs(const QString &Name) { return PendingAs(Name) ? get() : nullptr; }
     T *get() const
     {
         if (!FHandler && FOwner)

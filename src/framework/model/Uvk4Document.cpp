@@ -487,7 +487,8 @@ void TvkNodeHandler::DropRareWhenUnused()
     if (rare.DefaultValue.isNull() && !rare.XMLInputControl && !rare.XMLInputControlComponent
         && !rare.OnCheckWarning && !rare.OnCheckWarning.object() && rare.StateChangeNotificationList.empty()
         && rare.ChangeNotificationList.isEmpty() && !rare.PrintingXMLInputControl
-        && !rare.PrintingXMLInputControlComponent && !rare.ReportToNode && !rare.ReportToNodeComponent)
+        && !rare.PrintingXMLInputControlComponent && !rare.ReportToNode && !rare.ReportToNodeComponent
+        && rare.ValueNotOffered.isNull())
         FRare.reset();
 }
 
@@ -910,10 +911,14 @@ void TvkNodeHandler::UpdateState()
         FErrorSource = false;
         DoCheckWarning();
     }
-    // A value the bound control does not offer: the model has no rule against
-    // it, but the user sees nothing chosen.
-    if (FState == vksOK && Control()) {
-        const QString hint = ValueNotShownHint(Control());
+    // A value the node's control does not offer: the model has no rule against
+    // it, but the user sees nothing chosen. The document's state from opening
+    // until the value changes, whether the page is in view or not.
+    if (FState == vksOK) {
+        QString hint = Control() ? ValueNotShownHint(Control()) : QString();
+        if (hint.isEmpty() && FRare && !FRare->ValueNotOffered.isNull() && !FXMLNode.isNull()
+            && FXMLNode.peekText() == FRare->ValueNotOffered)
+            hint = ValueNotOfferedHint(FRare->ValueNotOffered);
         if (!hint.isEmpty()) {
             FState = vksWarning;
             FStateString = hint;
@@ -1109,9 +1114,22 @@ void TvkNodeHandler::SetControlValueFromXML()
     if (FXMLNode.isNull() || !FXMLNode.holdsTextValue() || !control)
         return;
     const bool shownBefore = ValueNotShownHint(control).isEmpty();
-    control->SetXMLValue(FXMLNode.text());
-    if (!shownBefore || !ValueNotShownHint(control).isEmpty())
+    const QString text = FXMLNode.text();
+    control->SetXMLValue(text);
+    const bool shownNow = ValueNotShownHint(control).isEmpty();
+    // Kept in the node, so the warning stays when the control goes.
+    if (!shownNow && !text.isEmpty())
+        Rare().ValueNotOffered = text;
+    if (!shownBefore || !shownNow)
         InvalidateStatesAbove(this);
+}
+
+void TvkNodeHandler::SetValueNotOffered(const QString &Value)
+{
+    if (Value.isEmpty() || (FRare && FRare->ValueNotOffered == Value))
+        return;
+    Rare().ValueNotOffered = Value;
+    InvalidateStatesAbove(this);
 }
 
 void TvkNodeHandler::ShowXMLValue()

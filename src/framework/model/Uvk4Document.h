@@ -227,6 +227,20 @@ public:
     // Makes the children this handler leaves until first asked for (see
     // TMadeOnDemand); the handlers made do not make theirs.
     virtual void MakeDeferredChildren() {}
+    // The child Name that this handler leaves until first asked for and has not
+    // made yet: its handler, made now. Nil when Name is no such child. A block
+    // bound to such a place makes it when the user first enters a value.
+    virtual TvkNodeHandler *MakeChildLeftForLater(const QString &Name)
+    {
+        (void)Name;
+        return nullptr;
+    }
+    // Whether Name is such a child, not made yet (nothing is made).
+    virtual bool LeavesChildForLater(const QString &Name) const
+    {
+        (void)Name;
+        return false;
+    }
 
     // --- tree building
     TCreationMethod AddOrMoveXMLChildNode(vk::xml::Node &NewXMLNode, const QString &Name, int Position) override;
@@ -269,6 +283,10 @@ public:
     virtual void SetXMLValueFromControl();
     // Binding: shows the node's text (see TvkDocument::GetNewDocument).
     void ShowXMLValue();
+    // Value is one that none of the options of the node's control offers (told
+    // by the opening window, or by the control when it is shown the value): the
+    // node warns while it holds that value, bound or not, until it is changed.
+    void SetValueNotOffered(const QString &Value);
 
     // --- properties
     vk::xml::Node GetXMLNode() const override { return FXMLNode; }
@@ -347,6 +365,7 @@ private:
         vk::Component *PrintingXMLInputControlComponent = nullptr;
         TvkNodeHandler *ReportToNode = nullptr;
         vk::Component *ReportToNodeComponent = nullptr;
+        QString ValueNotOffered;
     };
     TRareParts &Rare();
     // Frees the rare parts when nothing in them is set any more.

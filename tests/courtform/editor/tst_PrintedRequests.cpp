@@ -8,11 +8,13 @@
 #include "courtform/model/URequestSamples.h"
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "support/PdfSheets.h"
+#include "support/ScriptedPresenter.h"
 
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/UPrinting.h"
 #include "platform/widgets/ModalRunner.h"
 
+#include <QFile>
 #include <QPushButton>
 
 #include <QTemporaryDir>
@@ -299,4 +301,46 @@ TEST(PrintedRequest, FirstTicksPrintTheRequestSentenceAndTheFee)
         EXPECT_TRUE(All.contains(testsupport::Squashed(u"Az illeték összege:"_s)));
         EXPECT_TRUE(All.contains(u"50000"_s) || All.contains(u"50.000"_s)) << Read.Sheets.join(u'\n').toStdString();
     }
+}
+
+// The attachment count is derived from the list: a file whose count says
+// otherwise is shown, printed and saved with the recount, one number on
+// screen, paper and file.
+TEST(PrintedAttachments, AWrongCountIsRecountedOnScreenPaperAndFile)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    std::unique_ptr<TvkDocument> Document(NewFilledRequest(dtRegistration, static_cast<TFirmTypeID>(7)));
+    vk::xml::Node Count =
+        printtest::FindElement(Document->GetXMLDocument()->documentElement(), u"MellékletekSzáma"_s);
+    ASSERT_FALSE(Count.isNull());
+    Count.setText(u"5"_s);
+    const QString Opened = Dir.filePath(u"request.xml"_s);
+    auto Window = OpenSaved(*Document, Opened);
+    ASSERT_TRUE(Window);
+    QFile Written(Opened);
+    ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QString::fromUtf8(Written.readAll()).contains(u"MellékletekSzáma>5<"_s));
+
+    const QString Pdf = Dir.filePath(u"request.pdf"_s);
+    TPrintout Out;
+    {
+        vk::PdfFileTarget Sheets(Pdf, 150);
+        TPrintRun Run([](TfrmPrintPageChoice &Dialog) { Dialog.BitBtn1Click(); }, &Sheets);
+        PrintAndRead(*Window, Pdf, false, Run, Out);
+    }
+    EXPECT_TRUE(Out.All.contains(testsupport::Squashed(u"A mellékletek száma összesen: 1 db"_s)));
+
+    // Whatever the filled request lacks, the user saves it.
+    vktest::GoOnPresenter GoOn;
+    const QString Saved = Dir.filePath(u"saved.xml"_s);
+    TvkVisualFirmDoc::SetSaveFileChooser([Saved](QWidget *, const QString &) { return Saved; });
+    const bool SavedOk = Window->SaveFileAs();
+    TvkVisualFirmDoc::SetSaveFileChooser({});
+    ASSERT_TRUE(SavedOk);
+    QFile File(Saved);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QString Text = QString::fromUtf8(File.readAll());
+    EXPECT_TRUE(Text.contains(u"MellékletekSzáma>1<"_s)) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(u"MellékletekSzáma>5<"_s));
 }

@@ -221,11 +221,12 @@ class UnexpectedValueRoundTripTest : public testing::TestWithParam<TUnexpectedCa
 {
 };
 
-// Puts Value into every Element of the generated request (filling it where it is empty).
-QString WriteWithValue(const TUnexpectedCase &Case, QTemporaryDir &Dir)
+// Puts Value into every Element of the generated request (filling it where it
+// is empty); Count entries in the rovats that repeat.
+QString WriteWithValue(const TUnexpectedCase &Case, QTemporaryDir &Dir, int Count = 24)
 {
     std::unique_ptr<TvkDocument> Document =
-        URequestSamples::GenerateRequest(Case.Kind, static_cast<TFirmTypeID>(Case.Form), 24);
+        URequestSamples::GenerateRequest(Case.Kind, static_cast<TFirmTypeID>(Case.Form), Count);
     vk::xml::DocumentPtr Clean;
     if (!ExportCleanCourtForm(*Document, Clean))
         return QString();
@@ -266,6 +267,80 @@ INSTANTIATE_TEST_SUITE_P(
                     TUnexpectedCase{"ZrtVotingRight", dtChange, 8, u"SzavazatiJogMértéke", u"51%"},
                     TUnexpectedCase{"Representation", dtRegistration, 7, u"KépviseletMódja", u"önállóan"},
                     TUnexpectedCase{"VatDeclarationBox", dtRegistration, 7, u"b-pont-1", u"igen"},
+                    TUnexpectedCase{"SoleTraderMember", dtRegistration, 10, u"EgyéniCégTagja", u"tulajdonos"}),
+    [](const testing::TestParamInfo<TUnexpectedCase> &Info) { return std::string(Info.param.Name); });
+
+// --- a value no option offers is the document's warning from opening
+
+// The states of every element named Name that holds Value in the window's document.
+QList<std::pair<TvkState, QString>> StatesOf(TvkVisualFirmDoc &Window, const QString &Name, const QString &Value)
+{
+    QList<std::pair<TvkState, QString>> States;
+    TvkDocument *Document = Window.GetvkDocument();
+    std::vector<vk::xml::Node> Pending{Document->GetXMLDocument()->documentElement()};
+    while (!Pending.empty()) {
+        const vk::xml::Node Node = Pending.back();
+        Pending.pop_back();
+        for (vk::xml::Node Child = Node.firstChild(); !Child.isNull(); Child = Child.nextSibling())
+            if (Child.isElement())
+                Pending.push_back(Child);
+        if (Node.localName() != Name || Node.peekText() != Value)
+            continue;
+        if (TvkNodeHandler *Handler = Document->GetHandler(Node))
+            States.append({Handler->GetState(), Handler->GetStateString()});
+    }
+    return States;
+}
+
+class UnexpectedValueSaveTest : public testing::TestWithParam<TUnexpectedCase>
+{
+};
+
+// Saving asks "hibásan van kitöltve" whether the page with the value was never
+// reached or was seen and paged past (a pooled page went back to the pool).
+TEST_P(UnexpectedValueSaveTest, SavingAsksWhetherOrNotThePageWasSeen)
+{
+    const TUnexpectedCase &Case = GetParam();
+    const QString Element = QString::fromUtf16(Case.Element);
+    const QString Hint = ValueNotOfferedHint(QString::fromUtf16(Case.Value));
+    QTemporaryDir Dir;
+    // Long enough that most pages are far from the view at opening.
+    const QString FileName = WriteWithValue(Case, Dir, 150);
+    ASSERT_FALSE(FileName.isEmpty());
+    for (const bool Paged : {false, true}) {
+        SCOPED_TRACE(Paged ? "paged to the end and back" : "never paged");
+        TGoOnPresenter Presenter;
+        auto Window = std::make_unique<TvkVisualFirmDoc>();
+        Window->resize(1400, 900);
+        Window->show();
+        ASSERT_TRUE(Window->OpenFile(FileName));
+        if (Paged) {
+            for (int I = 0; I < Window->ListView1->count(); ++I) {
+                Window->ScrollToItem(Window->ListView1->item(I));
+                QApplication::processEvents();
+            }
+            Window->ScrollToItem(Window->ListView1->item(0));
+            QApplication::processEvents();
+        }
+        const QList<std::pair<TvkState, QString>> States = StatesOf(*Window, Element, QString::fromUtf16(Case.Value));
+        ASSERT_FALSE(States.isEmpty());
+        for (const auto &[State, Text] : States) {
+            EXPECT_EQ(State, vksWarning);
+            EXPECT_EQ(Text, Hint);
+        }
+        const QString Saved = Dir.filePath(u"saved.xml"_s);
+        TvkVisualFirmDoc::SetSaveFileChooser([Saved](QWidget *, const QString &) { return Saved; });
+        EXPECT_TRUE(Window->SaveFileAs());
+        TvkVisualFirmDoc::SetSaveFileChooser({});
+        EXPECT_TRUE(Presenter.Shown.contains(QString::fromUtf16(SConfirmFaultyDocument)))
+            << Presenter.Shown.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandMade, UnexpectedValueSaveTest,
+    testing::Values(TUnexpectedCase{"KftVotingRight", dtRegistration, 7, u"SzavazatiJogMértéke", u"1"},
+                    TUnexpectedCase{"Representation", dtRegistration, 7, u"KépviseletMódja", u"önállóan"},
                     TUnexpectedCase{"SoleTraderMember", dtRegistration, 10, u"EgyéniCégTagja", u"tulajdonos"}),
     [](const testing::TestParamInfo<TUnexpectedCase> &Info) { return std::string(Info.param.Name); });
 
