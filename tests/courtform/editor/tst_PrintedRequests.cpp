@@ -156,6 +156,8 @@ TEST_P(PrintedRegistrationTest, EveryPageCarriesWhatItShows)
     ExpectOnPaper(Out, {u"Lakóhely:"_s, u"dr. Kovács Péter ügyvéd"_s, u"Minta Ügyvédi Iroda"_s, u"+36 1 234 5678"_s,
                         u"36061234"_s, u"iroda@kovacs-ugyved.hu"_s});
     EXPECT_TRUE(Out.All.contains(testsupport::Squashed(u"A mellékletek száma összesen: 1 db"_s)));
+    if (GetParam() == 10) // the sole proprietorship: its owner's block as the court's form heads it
+        ExpectOnPaper(Out, {u"Az egyéni cég tagjának adatai:"_s});
 }
 
 // Every company form that can be registered; the long company-form names
