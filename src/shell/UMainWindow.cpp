@@ -546,6 +546,11 @@ protected:
             painter.drawText(QRect(50, y, 230, 22), Qt::AlignVCenter | Qt::TextWordWrap, QString::fromUtf16(row.Text));
             y += 64;
         }
+        // The legend fills its menu to the edge: its own border sets it off from what lies below.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::gray);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
 

@@ -89,6 +89,23 @@ TEST(EnablingTable, FollowsTheOpenDocumentsAndTheLawyer)
     }
 }
 
+// "Ikonok jelentése" pops up a white legend: a border of its own sets it off
+// from the white pages below it.
+TEST_F(MainWindowTest, TheIconLegendHasABorder)
+{
+    TForm1 window;
+    QWidget *legend = window.findChild<QWidget *>(QStringLiteral("miIconExplanation"));
+    ASSERT_NE(legend, nullptr);
+    const QImage image = legend->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    int open = 0;
+    for (int x = 0; x < image.width(); ++x)
+        open += (qGray(image.pixel(x, 0)) > 200) + (qGray(image.pixel(x, image.height() - 1)) > 200);
+    for (int y = 0; y < image.height(); ++y)
+        open += (qGray(image.pixel(0, y)) > 200) + (qGray(image.pixel(image.width() - 1, y)) > 200);
+    EXPECT_EQ(open, 0) << "pixels of the legend's edge as light as its face";
+}
+
 TEST_F(MainWindowTest, CommandsTheProgramDoesNotCarryStayDisabled)
 {
     TForm1 window;

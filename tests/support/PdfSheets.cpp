@@ -1,6 +1,8 @@
 #include "PdfSheets.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -47,6 +49,31 @@ TPdfSheets ReadPdfSheets(const QString &PdfFile, TPdfTextOrder Order)
     Result.Sheets = QString::fromUtf8(Output).split(QChar(u'\f'));
     if (!Result.Sheets.isEmpty() && Result.Sheets.last().trimmed().isEmpty())
         Result.Sheets.removeLast();
+    return Result;
+}
+
+TPdfPictures DrawPdfSheets(const QString &PdfFile, int Dpi)
+{
+    TPdfPictures Result;
+    const QString Tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (Tool.isEmpty()) {
+        Result.Error = QStringLiteral("pdftoppm is not installed (poppler-utils; scripts/test.sh installs it)");
+        return Result;
+    }
+    QTemporaryDir Folder;
+    QProcess Process;
+    Process.start(Tool, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+                         PdfFile, Folder.filePath(QStringLiteral("sheet"))});
+    if (!Process.waitForFinished(120000) || Process.exitCode() != 0) {
+        Result.Error = QStringLiteral("pdftoppm failed: ") + QString::fromLocal8Bit(Process.readAllStandardError());
+        return Result;
+    }
+    // The files are numbered with as many digits as the last sheet needs: by name is in order.
+    const QStringList Files = QDir(Folder.path()).entryList({QStringLiteral("sheet-*.png")}, QDir::Files, QDir::Name);
+    for (const QString &File : Files)
+        Result.Sheets.append(QImage(Folder.filePath(File)).convertToFormat(QImage::Format_Grayscale8));
+    if (Result.Sheets.isEmpty())
+        Result.Error = QStringLiteral("pdftoppm drew no sheet");
     return Result;
 }
 

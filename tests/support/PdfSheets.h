@@ -4,6 +4,7 @@
 // through poppler's pdftotext (installed by scripts/test.sh). A missing tool
 // is a failure, never a skipped check.
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -52,6 +53,16 @@ TPdfWords ReadPdfWords(const QString &PdfFile);
 // lines set one under the other never count, a text printed over another
 // does. One line per pair, naming both words and where they stand.
 QStringList OverlappingWords(const TPdfSheetWords &Sheet);
+
+struct TPdfPictures
+{
+    QList<QImage> Sheets; // each sheet in grey, in order
+    QString Error;        // why nothing could be drawn; empty on success
+};
+
+// Every sheet of a printed PDF drawn as its reader sees it, at Dpi dots per
+// inch, through poppler's pdftoppm.
+TPdfPictures DrawPdfSheets(const QString &PdfFile, int Dpi);
 
 // Text without any white space (blanks, line and word breaks, no-break
 // spaces): a value found in it is on the sheet however the line was broken.

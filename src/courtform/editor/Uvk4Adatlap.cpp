@@ -145,8 +145,12 @@ void TvkAdatlap1V1::AssignControls()
     Bind(Handler, vkCégjegyzékszám);
     SetSectionNodeHandler(Handler);
     if (Handler->DocumentType() == dtChange) {
-        if (vkStatusThumbnail1)
+        if (vkStatusThumbnail1) {
             Handler->StateChangeNotification(vkStatusThumbnail1);
+            // The state icon stands where the information icon was laid out.
+            if (vkInfo && vkInfo->geometry().intersects(vkStatusThumbnail1->geometry()))
+                vkInfo->move(vkStatusThumbnail1->x() - vkInfo->width() - 8, vkInfo->y());
+        }
     } else {
         delete vkInfo.data();
     }

@@ -6,6 +6,7 @@
 #include "framework/model/UDocumentInformation.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Info.h"
 #include "framework/widgets/Uvk4Label.h"
@@ -438,6 +439,12 @@ TvkMellekletNyelv::TvkMellekletNyelv(QWidget *Parent) : TvkMellekletBase(Parent)
     edNyelv->SetOnChange(TNotifyEvent(this, [this](vk::Object *) {
         if (FOnDataChange)
             FOnDataChange(this);
+    }));
+    // The empty entry kept for the next name names no document: its default
+    // language alone would stand on paper as a row of its own.
+    GetPrintSettings()->SetPrintMethod(TPrintMethod(this, [this](QPainter &Painter, int X, int Y) {
+        if (!vkMemo->GetText().trimmed().isEmpty())
+            DoPrintTo(Painter, X, Y);
     }));
 }
 

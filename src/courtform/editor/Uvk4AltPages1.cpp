@@ -245,6 +245,9 @@ TvkAlt1::TvkAlt1(QWidget *Parent) : TvkRovatPage(u"1/1"_s, QString(), Parent)
     lblCégforma = XMLLabel(u"CégformaMegnevezés"_s, u"A választott cégforma:"_s);
     Finish({.ChangeDate = false, .Deleted = false, .Continue = false, .Registration = TRegistrationForm::None,
             .Handing = TContinueHanding::Never});
+    // The rovat's one entry is numbered in its label already.
+    delete vkXMLLabel1.data();
+    delete vkNumEdit1.data();
 }
 
 void TvkAlt1::AssignControls()

@@ -85,7 +85,7 @@ TvkNaturalPersonBlock::TvkNaturalPersonBlock(QWidget *Parent, const TNaturalPers
     int y = 4;
     MakeToolsButton(4, y);
     if (FLayout.Heading) {
-        lblHeading = Caption(this, QString::fromUtf16(STermészetesSzemélyAdatai), y, 400);
+        lblHeading = Caption(this, QString::fromUtf16(FLayout.HeadingText), y, 400);
         y += CRow;
     }
     const int fieldWidth = CBlockWidth - CFieldLeft - 8;

@@ -19,6 +19,7 @@ class TTermészetesSzemély;
 }
 
 inline constexpr char16_t STermészetesSzemélyAdatai[] = u"Természetes személy adatai:";
+inline constexpr char16_t SEgyéniCégTagjánakAdatai[] = u"Az egyéni cég tagjának adatai:";
 inline constexpr char16_t SNincsAdóazonosítóA[] = u"Közteherviselési azonosítóval nem rendelkezik:";
 inline constexpr char16_t SNincsAdóazonosítóB[] = u"A tag külföldi közteherviselési azonosítóval nem rendelkezik:";
 
@@ -29,6 +30,8 @@ struct TNaturalPersonLayout
     // "Személymutató" holds the person's data.
     enum THandler { hSzemélymutató, hTermészetesSzemély } Handler = hSzemélymutató;
     bool Heading = false;
+    // The heading's text, when another than the general one.
+    const char16_t *HeadingText = STermészetesSzemélyAdatai;
     bool BirthDate = false;
     // Disabled and hidden: only filled from the picker.
     bool BirthPlace = false;

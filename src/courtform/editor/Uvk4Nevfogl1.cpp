@@ -36,6 +36,9 @@ TvkNevfogl1::TvkNevfogl1(QWidget *Parent) : TvkSection(Parent)
         vkNév[I]->SetOnChange(TNotifyEvent(this, &TvkNevfogl1::MemoChanged));
         vkRövidNév[I]->SetOnChange(TNotifyEvent(this, &TvkNevfogl1::MemoChanged));
     }
+    // Each state icon reaches down beside the memo below its caption: it stays above it, whole.
+    for (TvkStatusThumbnail *Thumbnail : vkThumbnails)
+        Thumbnail->raise();
     resize(CPageWidth, C.Y + 8);
 }
 

@@ -14,6 +14,7 @@ public:
     static TNaturalPersonLayout MakeLayout()
     {
         TNaturalPersonLayout L = TvkTermSzemelyAdo::MakeLayout();
+        L.HeadingText = SEgyéniCégTagjánakAdatai;
         L.BirthDate = true;
         L.Box = TNaturalPersonLayout::bxB;
         L.Residence = TNaturalPersonLayout::rsMixed;

@@ -1,5 +1,8 @@
 #include "Uvk4BSection.h"
 
+#include "Uvk4Common.h"
+#include "Uvk4ComponentPrinter.h"
+#include "Uvk4Info.h"
 #include "Uvk4Label.h"
 #include "Uvk4NumEdit.h"
 #include "Uvk4Shape.h"
@@ -155,11 +158,34 @@ void TvkBSection::resizeEvent(QResizeEvent *Event)
     TvkSection::resizeEvent(Event);
     if (vkShape1)
         vkShape1->setGeometry(rect());
+    KeepFrameAndIconsOnTop();
     PositionThumbnail();
 }
 
 void TvkBSection::showEvent(QShowEvent *Event)
 {
     TvkSection::showEvent(Event);
+    KeepFrameAndIconsOnTop();
     PositionThumbnail();
+}
+
+void TvkBSection::KeepFrameAndIconsOnTop()
+{
+    // Blocks and sheets are added after the frame and the icons: drawn above
+    // them, they would open the frame's edges and cut the icons.
+    if (vkShape1)
+        vkShape1->raise();
+    for (QObject *Child : children())
+        if (auto *Info = dynamic_cast<TvkInfo *>(Child))
+            Info->raise();
+    if (vkStatusThumbnail1)
+        vkStatusThumbnail1->raise();
+}
+
+void TvkBSection::PrintBandFrame(QPainter &Painter, int Height)
+{
+    // A page cut between sheets shows its frame whole on each of them: the
+    // lines at the cut close it, and a block drawn over an edge does not open it.
+    if (vkShape1 && IsControlVisible(vkShape1) && vkShape1->GetPrintSettings()->GetPrintable())
+        vkShape1->PaintOutline(Painter, width(), Height);
 }

@@ -64,6 +64,8 @@ protected:
     void moveEvent(QMoveEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
+    void PrintBandFrame(QPainter &Painter, int Height) override;
+    void KeepFrameAndIconsOnTop();
 
 private:
     bool FDocumentTypeAdjusted = false;

@@ -225,6 +225,9 @@ void TvkPaper::PoolStripe(TStripeReference *Reference)
 {
     TvkStripe *Stripe = Reference->GetStripe();
     Reference->BackupStripe();
+    // Unbinding may shrink the frame (a block drops its agent sheets); the
+    // page keeps the size just kept, so the pages below must not follow.
+    Stripe->SetOnStripeAlignment({});
     Stripe->UnassignControls();
     FStripeReferenceList.DereferenceStripe(Stripe);
     FStripePool.ReturnStripe(Stripe);

@@ -228,6 +228,8 @@ void TvkStripe::DrawFromTo(QPainter &Canvas, int X, int Y, int From, int Till)
         QPainter BandPainter(&Band);
         BandPainter.setClipRect(0, 0, width(), Till - From);
         DoPrintTo(BandPainter, 0, -From);
+        if (IsControlVisible(this))
+            PrintBandFrame(BandPainter, Till - From);
     }
     Canvas.drawPicture(X, Y, Band);
 }

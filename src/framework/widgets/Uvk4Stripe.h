@@ -170,6 +170,9 @@ public:
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;
+    // Drawn over a printed band Height rows high: a framed page closes its
+    // frame round the band, whatever part of the page a sheet gets.
+    virtual void PrintBandFrame(QPainter &Painter, int Height) {}
 
 private:
     TWatchedInterface<IvkXMLHandlerComponent> FNodeHandler;

@@ -76,6 +76,11 @@ void TShape::PaintShape(QPainter &Painter) const
     }
     if (!FBrushClear)
         Painter.fillRect(0, 0, W, H, ColorToQColor(FBrushColor));
+    PaintOutline(Painter, W, H);
+}
+
+void TShape::PaintOutline(QPainter &Painter, int W, int H) const
+{
     if (FPenClear || FPenWidth <= 0)
         return;
     // The outline lies inside the shape's bounds, FPenWidth pixels thick.

@@ -29,6 +29,8 @@ public:
 
     // Draws the shape with its top-left corner at the painter's origin.
     void PaintShape(QPainter &Painter) const;
+    // The square outline alone, as PaintShape draws it, round a W x H rectangle.
+    void PaintOutline(QPainter &Painter, int W, int H) const;
 
 protected:
     void paintEvent(QPaintEvent *Event) override;

@@ -10,13 +10,18 @@
 #include "support/ScriptedPresenter.h"
 
 #include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4BSection.h"
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4Info.h"
+#include "framework/widgets/Uvk4Shape.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
 
 #include "framework/widgets/Uvk4Paper.h"
 #include "framework/widgets/Uvk4Stripe.h"
 #include "framework/widgets/UStripeReferenceList.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QSet>
 
@@ -83,22 +88,130 @@ QList<TRequestCase> EveryRequest()
     return Result;
 }
 
+// A new request of the case's kind in a shown window.
+std::unique_ptr<TvkVisualFirmDoc> ShownEmptyRequest(const TRequestCase &Case)
+{
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1200, 900);
+    if (Case.Kind == dtRegistration)
+        Window->OpenEmptyRegDocument(Case.FirmTypeID);
+    else if (Case.Kind == dtChange)
+        Window->OpenEmptyChangeDocument(Case.FirmTypeID);
+    else
+        Window->OpenEmptyNameResDocument();
+    Window->show();
+    return Window;
+}
+
 } // namespace
 
 TEST(PageLayout, EveryCaptionFitsAndNoTextCoversAnother)
 {
     for (const TRequestCase &Case : EveryRequest()) {
         SCOPED_TRACE(QStringLiteral("kind %1, FirmTypeID %2").arg(int(Case.Kind)).arg(Case.FirmTypeID).toStdString());
-        auto Window = std::make_unique<TvkVisualFirmDoc>();
-        Window->resize(1200, 900);
-        if (Case.Kind == dtRegistration)
-            Window->OpenEmptyRegDocument(Case.FirmTypeID);
-        else if (Case.Kind == dtChange)
-            Window->OpenEmptyChangeDocument(Case.FirmTypeID);
-        else
-            Window->OpenEmptyNameResDocument();
-        Window->show();
+        auto Window = ShownEmptyRequest(Case);
         const QStringList Problems = PageLayoutProblems(*Window);
+        EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
+    }
+}
+
+// --- state icons and frames as the screen shows them
+
+namespace {
+
+// The icons of a laid-out page: a state or information icon must lie whole
+// inside the page's frame, apart from every other icon, and no control drawn
+// above it may cover it; the page's frame must be drawn whole.
+QStringList IconAndFrameProblems(TvkStripe *Page)
+{
+    QStringList Problems;
+    const auto Where = [Page](const QWidget *Control) {
+        const QRect R(Control->mapTo(Page, QPoint(0, 0)), Control->size());
+        return QStringLiteral("%1 at (%2,%3 %4x%5)")
+            .arg(QString::fromLatin1(Control->metaObject()->className()))
+            .arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height());
+    };
+    auto *Section = dynamic_cast<TvkBSection *>(Page);
+    const int Pen = Section && Section->vkShape1 ? Section->vkShape1->GetPenWidth() : 0;
+    const QRect Inside = Page->rect().adjusted(Pen, Pen, -Pen, -Pen);
+    QList<QWidget *> Icons;
+    for (QWidget *Child : Page->findChildren<QWidget *>()) {
+        if (!Child->isVisibleTo(Page))
+            continue;
+        if (auto *Thumbnail = dynamic_cast<TvkStatusThumbnail *>(Child); Thumbnail && Thumbnail->GetVKState() != vksIrrelevant)
+            Icons << Child;
+        else if (dynamic_cast<TvkInfo *>(Child))
+            Icons << Child;
+    }
+    for (int I = 0; I < Icons.size(); ++I) {
+        QWidget *Icon = Icons[I];
+        const QRect R(Icon->mapTo(Page, QPoint(0, 0)), Icon->size());
+        if (!Inside.contains(R))
+            Problems << Where(Icon) + u" leaves the frame"_s;
+        for (int J = I + 1; J < Icons.size(); ++J)
+            if (R.intersects(QRect(Icons[J]->mapTo(Page, QPoint(0, 0)), Icons[J]->size())))
+                Problems << Where(Icon) + u" and "_s + Where(Icons[J]) + u" lie on each other"_s;
+        // Siblings after the icon are drawn above it, and so is all they hold.
+        const QObjectList &Siblings = Icon->parentWidget()->children();
+        for (qsizetype K = Siblings.indexOf(Icon) + 1; K < Siblings.size(); ++K) {
+            auto *Above = qobject_cast<QWidget *>(Siblings[K]);
+            if (!Above || !Above->isVisibleTo(Page) || Above->isWindow())
+                continue;
+            // Only what paints a face of its own hides the icon; a label's bare text does not reach it.
+            QList<QWidget *> Painting{Above};
+            Painting += Above->findChildren<QWidget *>();
+            for (QWidget *Part : Painting) {
+                const bool Opaque = Part->autoFillBackground() || Part->testAttribute(Qt::WA_OpaquePaintEvent);
+                const QRect PartRect(Part->mapTo(Icon->parentWidget(), QPoint(0, 0)), Part->size());
+                if (Opaque && Part->isVisibleTo(Page) && PartRect.intersects(Icon->geometry())) {
+                    Problems << Where(Icon) + u" is covered by "_s + Where(Part);
+                    break;
+                }
+            }
+        }
+    }
+    if (Section && Section->vkShape1 && Section->vkShape1->isVisibleTo(Page)) {
+        const QImage Image = Page->grab().toImage();
+        const int W = Image.width(), H = Image.height();
+        const auto Dark = [&Image](int X, int Y) { return qGray(Image.pixel(X, Y)) < 128; };
+        int Open = 0;
+        for (int X = 0; X < W; ++X)
+            Open += (Dark(X, 0) ? 0 : 1) + (Dark(X, H - 1) ? 0 : 1);
+        for (int Y = 0; Y < H; ++Y)
+            Open += (Dark(0, Y) ? 0 : 1) + (Dark(W - 1, Y) ? 0 : 1);
+        if (Open > 0)
+            Problems << QStringLiteral("the frame is open at %1 pixels of its edges").arg(Open);
+    }
+    return Problems;
+}
+
+} // namespace
+
+TEST(PageLayout, StateIconsStandWholeAndApartAndFramesAreClosed)
+{
+    for (const TRequestCase &Case : {TRequestCase{dtRegistration, 7}, TRequestCase{dtChange, 7},
+                                     TRequestCase{dtReservation, 0}}) {
+        SCOPED_TRACE(QStringLiteral("kind %1, FirmTypeID %2").arg(int(Case.Kind)).arg(Case.FirmTypeID).toStdString());
+        auto Window = ShownEmptyRequest(Case);
+        TvkPaper *Paper = Window->GetPaper();
+        QStringList Problems;
+        QSet<QString> Seen;
+        for (int Last = -1; Paper->VertScrollPosition() != Last;) {
+            QApplication::processEvents();
+            const TStripeReferenceObjectList &Displayed = Paper->GetDisplayedStripeReferences();
+            for (int I = 0; I < Displayed.Count(); ++I) {
+                TvkStripe *Page = Displayed.Items(I)->GetStripe();
+                // A page whose top is above the view floats its state icon down.
+                if (!Page || !Page->isVisible() || Page->y() < 0 || Seen.contains(Page->ClassType()->Name))
+                    continue;
+                Seen.insert(Page->ClassType()->Name);
+                for (const QString &Problem : IconAndFrameProblems(Page))
+                    Problems << Page->ClassType()->Name + u": "_s + Problem;
+            }
+            Last = Paper->VertScrollPosition();
+            Paper->VertScrollBy(std::max(200, Paper->ClientHeight() - 100));
+        }
+        EXPECT_GE(Seen.size(), 7);
         EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
     }
 }

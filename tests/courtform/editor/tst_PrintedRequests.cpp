@@ -134,6 +134,117 @@ void ExpectOnPaper(const TPrintout &Out, const QStringList &Texts)
 
 } // namespace
 
+// --- the rovat frames on paper
+
+namespace {
+
+// Where the frame lines of the rovat pages on one printed sheet are open:
+// below the header both side lines must run unbroken from a top line down
+// to a bottom line, whatever part of a page the sheet carries. One line per
+// fault, in logical pixels of the 800 x 1122 page.
+QStringList OpenFrames(const QImage &Sheet)
+{
+    QStringList Faults;
+    const double Scale = Sheet.width() / 800.0;
+    const auto Logical = [Scale](int Row) { return QString::number(qRound(Row / Scale)); };
+    const auto Dark = [&Sheet](int X, int Y) { return qGray(Sheet.pixel(X, Y)) < 128; };
+    const auto DarkNear = [&](int X, int Y) {
+        for (int D = -2; D <= 2; ++D)
+            if (Dark(X + D, Y))
+                return true;
+        return false;
+    };
+    // The pages stand at the left margin of 60 and are 680 wide; the header above them is 91 high.
+    const int Left = qRound(60 * Scale), Right = qRound(739 * Scale);
+    const int Top = qRound(151 * Scale) + 1;
+    const auto Across = [&](int Y) {
+        int Count = 0;
+        for (int X = Left; X <= Right; ++X)
+            Count += Dark(X, Y) ? 1 : 0;
+        return Count * 10 >= (Right - Left + 1) * 9;
+    };
+    const auto LineNear = [&](int Y) {
+        for (int D = -2; D <= 2; ++D)
+            if (Y + D >= 0 && Y + D < Sheet.height() && Across(Y + D))
+                return true;
+        return false;
+    };
+    struct TRun
+    {
+        int First = -1, Last = -1;
+    };
+    const auto Side = [&](int X, const QString &Name) {
+        TRun Run;
+        for (int Y = Top; Y < Sheet.height(); ++Y)
+            if (DarkNear(X, Y)) {
+                if (Run.First < 0)
+                    Run.First = Y;
+                else if (Y > Run.Last + 1)
+                    Faults << Name + u" line broken from "_s + Logical(Run.Last) + u" to "_s + Logical(Y);
+                Run.Last = Y;
+            }
+        return Run;
+    };
+    const TRun L = Side(Left, u"left"_s);
+    const TRun R = Side(Right, u"right"_s);
+    if (L.First < 0 && R.First < 0)
+        return Faults;
+    if (L.First < 0 || R.First < 0 || std::abs(L.Last - R.Last) > 2 || std::abs(L.First - R.First) > 2)
+        Faults << u"the side lines differ: left "_s + Logical(L.First) + u"-"_s + Logical(L.Last) + u", right "_s
+                + Logical(R.First) + u"-"_s + Logical(R.Last);
+    else {
+        if (L.First > Top + 2 && !LineNear(L.First))
+            Faults << u"no top line at "_s + Logical(L.First);
+        if (!LineNear(L.Last))
+            Faults << u"no bottom line at "_s + Logical(L.Last);
+    }
+    return Faults;
+}
+
+// The printed sheets of a filled request: each sheet's part of a rovat framed
+// whole; the empty attachment row kept for the next name prints nothing;
+// rovat 1 prints its number once.
+void ExpectClosedFramesAndNoStrayRows(const TPrintout &Out, const QString &Pdf)
+{
+    // Text: the one attachment's language once, no row of its own for the
+    // empty entry; rovat 1 reads "1/1" once.
+    int AttachmentSheets = 0;
+    for (const QString &Sheet : Out.Sheets)
+        if (Sheet.contains(u"A melléklet megnevezése"_s)) {
+            ++AttachmentSheets;
+            EXPECT_EQ(Sheet.count(u"magyar"_s), 1) << Sheet.toStdString();
+            EXPECT_TRUE(Sheet.contains(u"Társasági szerződés"_s)) << "the filled row prints";
+        }
+    EXPECT_EQ(AttachmentSheets, 1);
+    int RovatOne = 0;
+    for (const QString &Sheet : Out.Sheets)
+        for (const QString &Line : Sheet.split(u'\n'))
+            if (Line.trimmed().startsWith(u"1/1"_s)) {
+                ++RovatOne;
+                EXPECT_EQ(Line.simplified(), u"1/1"_s);
+            }
+    EXPECT_EQ(RovatOne, 1);
+
+    // Pixels: the sheets of the general and the company-form data.
+    const testsupport::TPdfPictures Pictures = testsupport::DrawPdfSheets(Pdf, 100);
+    ASSERT_TRUE(Pictures.Error.isEmpty()) << Pictures.Error.toStdString();
+    ASSERT_EQ(Pictures.Sheets.size(), Out.Sheets.size());
+    QStringList Faults;
+    int Framed = 0;
+    for (int I = 0; I < Out.Sheets.size(); ++I) {
+        const QString Text = testsupport::Squashed(Out.Sheets[I]);
+        if (!Text.contains(u"Általánosadatok"_s) && !Text.contains(u"(cégformától"_s))
+            continue;
+        ++Framed;
+        for (const QString &Fault : OpenFrames(Pictures.Sheets[I]))
+            Faults << u"sheet "_s + QString::number(I + 1) + u": "_s + Fault;
+    }
+    EXPECT_GT(Framed, 5);
+    EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+}
+
+} // namespace
+
 class PrintedRegistrationTest : public testing::TestWithParam<TFirmTypeID>
 {
 };
@@ -158,6 +269,10 @@ TEST_P(PrintedRegistrationTest, EveryPageCarriesWhatItShows)
     ExpectOnPaper(Out, {u"Lakóhely:"_s, u"dr. Kovács Péter ügyvéd"_s, u"Minta Ügyvédi Iroda"_s, u"+36 1 234 5678"_s,
                         u"36061234"_s, u"iroda@kovacs-ugyved.hu"_s});
     EXPECT_TRUE(Out.All.contains(testsupport::Squashed(u"A mellékletek száma összesen: 1 db"_s)));
+    if (GetParam() == 10) // the sole proprietorship: its owner's block as the court's form heads it
+        ExpectOnPaper(Out, {u"Az egyéni cég tagjának adatai:"_s});
+    if (GetParam() == 7) // a Kft with a few members: rovat pages run over several sheets
+        ExpectClosedFramesAndNoStrayRows(Out, Pdf);
 }
 
 // Every company form that can be registered; the long company-form names

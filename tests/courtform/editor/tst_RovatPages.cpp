@@ -675,6 +675,12 @@ TEST(Captions, PagesShowTheirTitlesAndHints)
     ASSERT_NE(Auditor, nullptr);
     ASSERT_NE(Auditor->lblCégjegyzékszám, nullptr);
     EXPECT_EQ(Auditor->lblCégjegyzékszám->text(), u"A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"_s);
+    // The sole proprietorship's page has no title of its own: its block heads it.
+    TvkCegf11_1 Owner;
+    auto *OwnerBlock = dynamic_cast<TvkNaturalPersonBlock *>(Owner.EmbeddedStripes().value(0).second.data());
+    ASSERT_NE(OwnerBlock, nullptr);
+    ASSERT_NE(OwnerBlock->lblHeading, nullptr);
+    EXPECT_EQ(OwnerBlock->lblHeading->text(), u"Az egyéni cég tagjának adatai:"_s);
 
     // The main activity is never continued; a further activity is.
     TvkAlt9Fixed Main;

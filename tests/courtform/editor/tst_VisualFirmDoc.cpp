@@ -7,6 +7,7 @@
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4AltPages1.h"
 #include "courtform/editor/Uvk4CegfPages.h"
+#include "courtform/editor/Uvk4PartyBlock.h"
 #include "courtform/model/URequestSamples.h"
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "support/LayoutChecks.h"
@@ -38,6 +39,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -826,6 +828,121 @@ TEST(LargeRequest, PagingUpIntoUnseenPagesMovesTheScreenByOneStep)
     }
     EXPECT_GT(Steps, 50);
     EXPECT_EQ(ReadingOf(*Window), Opened);
+}
+
+// Pages whose agent sheets go when their frame goes back to the pool: the
+// pages below keep their places, paging shows every row and a page-list
+// click brings the page's top to the view's top.
+namespace {
+
+// Ticks the first agent box of the page the list item leads to.
+void TickAgentBox(TvkVisualFirmDoc &Window, TvkStripeClass Class)
+{
+    TStripeReference *Reference = nullptr;
+    const TStripeReferenceList &List = Window.GetPaper()->GetStripeReferenceList();
+    for (int I = 0; I < List.Count() && !Reference; ++I)
+        if (List.Items(I)->GetStripeClass() == Class)
+            Reference = List.Items(I);
+    ASSERT_NE(Reference, nullptr) << Class->Name.toStdString();
+    Window.GetPaper()->VertScrollBy(Reference->GetPosition().y() - Window.GetPaper()->VertScrollPosition());
+    QApplication::processEvents();
+    ASSERT_NE(Reference->GetStripe(), nullptr);
+    TvkCheckBox *Box = nullptr;
+    for (QWidget *Child : Reference->GetStripe()->findChildren<QWidget *>())
+        if (auto *Candidate = dynamic_cast<TvkCheckBox *>(Child);
+            !Box && Candidate && Candidate->GetCaption() == QString::fromUtf16(SKézbesítésiMegbízottAdatai))
+            Box = Candidate;
+    ASSERT_NE(Box, nullptr) << Class->Name.toStdString();
+    const int Before = Reference->GetSize().height();
+    Box->setFocus();
+    Box->ToggleState();
+    QApplication::processEvents();
+    ASSERT_TRUE(Box->GetChecked());
+    ASSERT_GT(Reference->GetSize().height(), Before + 400) << "the sheet is shown";
+}
+
+// Each page starts where the one above it ends, shown or not: paging
+// from one page to the next skips nothing and shows nothing twice.
+void ExpectEveryPageBelowTheOneAbove(TvkPaper &Paper)
+{
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    for (int I = 1; I < List.Count(); ++I) {
+        const TStripeReference *Above = List.Items(I - 1);
+        ASSERT_EQ(List.Items(I)->GetPosition().y(), Above->GetPosition().y() + Above->GetSize().height())
+            << "page " << I << " of class " << List.Items(I)->GetStripeClass()->Name.toStdString();
+    }
+}
+
+// The frames placed on the paper stand one below the other, none overlapping.
+void ExpectFramesEdgeToEdge(TvkPaper &Paper)
+{
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    const TStripeReferenceObjectList &Shown = Paper.GetDisplayedStripeReferences();
+    for (int I = 1; I < List.Count(); ++I) {
+        const TStripeReference *Above = List.Items(I - 1);
+        const TStripeReference *Below = List.Items(I);
+        if (!Shown.Contains(Above) || !Shown.Contains(Below))
+            continue;
+        const TvkStripe *Upper = Above->GetStripe();
+        const TvkStripe *Lower = Below->GetStripe();
+        const int Gap = (Above->GetAlignWithMargins() ? Above->GetMargins().Bottom : 0)
+            + (Below->GetAlignWithMargins() ? Below->GetMargins().Top : 0);
+        ASSERT_EQ(Lower->y(), Upper->y() + Upper->height() + Gap) << "pages " << I - 1 << " and " << I;
+    }
+}
+
+} // namespace
+
+TEST(PageList, EveryItemBringsItsPageTopToTheViewTopWithAgentSheetsShown)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    Window->show();
+    QApplication::processEvents();
+    TvkPaper &Paper = *Window->GetPaper();
+    ASSERT_NO_FATAL_FAILURE(TickAgentBox(*Window, TvkAlt13::StaticStripeClass()));
+    ASSERT_NO_FATAL_FAILURE(TickAgentBox(*Window, TvkCegf09_1::StaticStripeClass()));
+    Window->ListView1->setFocus();
+    QApplication::processEvents();
+
+    // Paging down from the top: each step shows what follows the last screen.
+    Press(Paper, Qt::Key_Home, Qt::ControlModifier);
+    for (int Steps = 0;; ++Steps) {
+        ASSERT_NO_FATAL_FAILURE(ExpectEveryPageBelowTheOneAbove(Paper)) << "step " << Steps;
+        ASSERT_NO_FATAL_FAILURE(ExpectFramesEdgeToEdge(Paper)) << "step " << Steps;
+        const int Before = Paper.VertScrollPosition();
+        Press(Paper, Qt::Key_PageDown);
+        if (Paper.VertScrollPosition() == Before)
+            break;
+        ASSERT_LT(Steps, 200);
+    }
+
+    const int Top = Paper.GetPaperClearance().GetTop() + Paper.GetPadding().Top;
+    const int Bottom = Paper.verticalScrollBar()->maximum();
+    int Checked = 0;
+    for (int I = 0; I < Window->ListView1->count(); ++I) {
+        QListWidgetItem *Item = Window->ListView1->item(I);
+        // The item's page, as the window keeps it with the item.
+        const auto *Reference = reinterpret_cast<const TStripeReference *>(Item->data(Qt::UserRole).value<quintptr>());
+        if (!Reference)
+            continue;
+        SCOPED_TRACE(Item->text().toStdString());
+        Window->ListView1->scrollToItem(Item);
+        QTest::mouseClick(Window->ListView1->viewport(), Qt::LeftButton, {},
+                          Window->ListView1->visualItemRect(Item).center());
+        QApplication::processEvents();
+        ASSERT_NE(Reference->GetStripe(), nullptr);
+        ASSERT_TRUE(Reference->GetStripe()->isVisible());
+        const int MarginTop = Reference->GetAlignWithMargins() ? Reference->GetMargins().Top : 0;
+        if (Paper.VertScrollPosition() < Bottom)
+            EXPECT_EQ(Reference->GetStripe()->y(), Top + MarginTop);
+        else // the last pages: the paper's end stops the view below their top
+            EXPECT_LE(Reference->GetStripe()->y(), Top + MarginTop);
+        ASSERT_NO_FATAL_FAILURE(ExpectEveryPageBelowTheOneAbove(Paper));
+        ASSERT_NO_FATAL_FAILURE(ExpectFramesEdgeToEdge(Paper));
+        ++Checked;
+    }
+    EXPECT_GT(Checked, 30);
 }
 
 // --- paging and the reminder

@@ -500,3 +500,42 @@ TEST_F(PaperTest, AnArrangementReachedFromBindingRunsAfterTheCurrentOne)
     TReentrantPage::OnAssign = nullptr;
     EXPECT_GT(Nested, 0);
 }
+
+namespace {
+
+// A page that shows a sheet of 300 rows while bound, as a person block shows
+// its agent sheets, and drops it when unbound.
+class TSheetPage : public TvkStripe
+{
+    VK_STRIPE_CLASS(TSheetPage)
+public:
+    explicit TSheetPage(QWidget *Parent = nullptr) : TvkStripe(Parent) { resize(700, 500); }
+    bool Unassignable() const override { return true; }
+    void AssignControls() override
+    {
+        TvkStripe::AssignControls();
+        IncreaseHeightBy(300);
+    }
+    void UnassignControls() override
+    {
+        IncreaseHeightBy(-300);
+        TvkStripe::UnassignControls();
+    }
+};
+
+} // namespace
+
+TEST_F(PaperTest, APageShrinkingAsItGoesBackToThePoolMovesNoPage)
+{
+    Build(30, StripeClassOf<TSheetPage>());
+    // Every page was bound once and measured with its sheet.
+    ASSERT_EQ(Reference(1)->GetPosition().y(), 800);
+    for (int Step = 0; Step < 40; ++Step) {
+        for (int I = 1; I < Count(); ++I)
+            ASSERT_EQ(Reference(I)->GetPosition().y(), Reference(I - 1)->GetPosition().y() + 800)
+                << "page " << I << " at step " << Step;
+        CheckDisplay();
+        Paper->VertScrollBy(Paper->ClientHeight() / 2);
+    }
+    EXPECT_EQ(Paper->GetPaperHeight(), 30 * 800 + Paper->GetPadding().Top + Paper->GetPadding().Bottom);
+}

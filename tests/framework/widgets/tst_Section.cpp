@@ -521,3 +521,31 @@ TEST(TvkBSection, AFrameResizedUnseenPrintsRoundTheWholePage)
     for (int Y : Inked)
         EXPECT_TRUE(Y <= 12 || Y >= 10 + 400 - 3) << "a line across the page at row " << Y;
 }
+
+// A page cut between sheets: each band drawn for a sheet shows the frame
+// closed round it, the cut edges included.
+TEST(TvkBSection, ABandOfAPagePrintsItsFrameClosedRoundIt)
+{
+    QWidget Holder;
+    auto *Page = new TSectionPage(&Holder);
+    Page->resize(TvkBSection::CPageWidth, 400);
+    for (const auto &[From, Till] : {std::pair{0, 150}, std::pair{151, 300}, std::pair{301, 400}}) {
+        SCOPED_TRACE(From);
+        QImage Sheet(TvkBSection::CPageWidth + 20, 440, QImage::Format_RGB32);
+        Sheet.fill(Qt::white);
+        {
+            QPainter Painter(&Sheet);
+            Page->DrawFromTo(Painter, 10, 10, From, Till);
+        }
+        const int Height = Till - From;
+        const auto Inked = [&Sheet](int X, int Y) { return qGray(Sheet.pixel(X, Y)) < 128; };
+        const int X = 10 + TvkBSection::CPageWidth / 2;
+        EXPECT_TRUE(Inked(X, 10)) << "the top edge";
+        EXPECT_TRUE(Inked(X, 10 + Height - 1)) << "the bottom edge";
+        for (int Y = 10; Y < 10 + Height; ++Y) {
+            ASSERT_TRUE(Inked(10, Y)) << "the left edge at row " << Y;
+            ASSERT_TRUE(Inked(10 + TvkBSection::CPageWidth - 1, Y)) << "the right edge at row " << Y;
+        }
+        EXPECT_FALSE(Inked(X, 10 + Height + 2)) << "nothing below the band";
+    }
+}
