@@ -256,8 +256,8 @@ TEST_F(LawyerDialogTest, EveryModeShowsItsTextsWhole)
 
         // Made taller, the rows stay together and no gap opens above the buttons.
         const auto gaps = [&dialog] {
-            const QRect lawyers = dialog.CbLawyers->geometry().translated(dialog.CbLawyers->parentWidget()->pos());
-            return std::vector<int>{dialog.GbData->geometry().top() - lawyers.bottom(),
+            const int lawyersBottom = dialog.CbLawyers->mapTo(&dialog, QPoint(0, dialog.CbLawyers->height())).y();
+            return std::vector<int>{dialog.GbData->geometry().top() - lawyersBottom,
                                     dialog.GbOfficeAddress->geometry().top() - dialog.GbData->geometry().bottom(),
                                     dialog.BtnOK->geometry().top() - dialog.GbOfficeAddress->geometry().bottom()};
         };
