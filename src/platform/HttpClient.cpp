@@ -97,6 +97,39 @@ void httpGlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+namespace {
+
+HttpFailure failureOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpFailure::NameNotFound;
+    case CURLE_COULDNT_CONNECT:
+        return HttpFailure::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpFailure::TimedOut;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return HttpFailure::Secure;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return HttpFailure::ConnectionLost;
+    default:
+        return HttpFailure::Other;
+    }
+}
+
+} // namespace
+
 HttpResponse httpSend(const HttpRequest &request)
 {
     httpGlobalInit();
@@ -104,6 +137,7 @@ HttpResponse httpSend(const HttpRequest &request)
     const QByteArray method = request.method.toUpper();
     if (method != "GET" && method != "POST") {
         response.error = QStringLiteral("Invalid HTTP Method: '%1'").arg(QString::fromLatin1(request.method));
+        response.failure = HttpFailure::Other;
         return response;
     }
     CURL *easy = curl_easy_init();
@@ -120,6 +154,7 @@ HttpResponse httpSend(const HttpRequest &request)
     };
     if (!easy || !multi) {
         response.error = QStringLiteral("libcurl could not be initialised");
+        response.failure = HttpFailure::Other;
         cleanUp();
         return response;
     }
@@ -186,6 +221,7 @@ HttpResponse httpSend(const HttpRequest &request)
         const CURLMcode multiCode = curl_multi_perform(multi, &running);
         if (multiCode != CURLM_OK) {
             response.error = QString::fromUtf8(curl_multi_strerror(multiCode));
+            response.failure = HttpFailure::Other;
             cleanUp();
             return response;
         }
@@ -211,6 +247,7 @@ HttpResponse httpSend(const HttpRequest &request)
     } else if (code != CURLE_OK) {
         response.outcome = HttpResponse::Outcome::Failed;
         response.error = QString::fromUtf8(*errorBuffer ? errorBuffer : curl_easy_strerror(code));
+        response.failure = failureOf(code);
     } else {
         response.outcome = HttpResponse::Outcome::Completed;
     }

@@ -54,6 +54,18 @@ struct HttpRequest
     std::function<bool()> cancelled; // polled while the request runs; true stops it
 };
 
+// What kind of transport failure ended a request, so that the user can be
+// told in words what went wrong.
+enum class HttpFailure {
+    None,
+    NameNotFound,      // the host name could not be resolved
+    NoConnection,      // the server could not be reached or refused the connection
+    TimedOut,          // no connection in time, or the transfer stalled
+    Secure,            // the TLS handshake or the certificate check failed
+    ConnectionLost,    // the connection broke or the server answered nothing
+    Other
+};
+
 struct HttpResponse
 {
     enum class Outcome { Completed, Cancelled, Failed };
@@ -64,6 +76,7 @@ struct HttpResponse
     QByteArray contentType;
     QByteArray body;
     QString error;               // why a Failed request failed
+    HttpFailure failure = HttpFailure::None; // its kind
 };
 
 // Runs the request to its end on the calling thread.

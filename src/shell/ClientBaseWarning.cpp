@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfrmClientBaseWarning::TfrmClientBaseWarning(QWidget *AOwner)
@@ -67,6 +68,13 @@ TfrmClientBaseWarning::TfrmClientBaseWarning(QWidget *AOwner)
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfrmClientBaseWarning::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        CentreOnOwnerWindow(this);
 }
 
 void TfrmClientBaseWarning::paintEvent(QPaintEvent *)

@@ -31,4 +31,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
 };

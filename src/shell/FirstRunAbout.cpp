@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,6 +84,23 @@ TfrmFirstRunAbout::TfrmFirstRunAbout(QWidget *AOwner)
     layout->addWidget(Label2);
     layout->addLayout(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CentreOnOwnerWindow(QWidget *Window)
+{
+    const QWidget *owner = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    QRect placed = Window->geometry();
+    placed.moveCenter(owner->frameGeometry().center());
+    Window->move(placed.topLeft());
+}
+
+void TfrmFirstRunAbout::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        CentreOnOwnerWindow(this);
 }
 
 void TfrmFirstRunAbout::LinkClick()

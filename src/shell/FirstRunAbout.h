@@ -14,6 +14,11 @@ inline constexpr char16_t SWelcomeGreeting[] = u"Üdvözöljük!";
 inline constexpr char16_t SWelcomeShowAgain[] = u"Megjelenjen induláskor";
 inline constexpr char16_t SCloseGlyph[] = u"✕";
 
+// Puts a window without a frame at the centre of its owner's window. Qt's own
+// placing leaves room for a frame such a window does not have, which moves it
+// up and to the left.
+void CentreOnOwnerWindow(QWidget *Window);
+
 class TfrmFirstRunAbout : public QDialog
 {
 public:
@@ -32,4 +37,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
 };

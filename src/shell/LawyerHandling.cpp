@@ -74,6 +74,9 @@ QToolButton *NewPasteButton(QWidget *Parent, const char *Name, const QString &Hi
 {
     auto *Button = new QToolButton(Parent);
     Button->setObjectName(QString::fromUtf8(Name));
+    // Out of the typing path: Tab goes from field to field, and a space typed
+    // after Tab never presses the button.
+    Button->setFocusPolicy(Qt::NoFocus);
     Button->setToolTip(Hint);
     Button->setIcon(PasteIcon());
     return Button;
@@ -112,13 +115,17 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("FrmLawyerHandling"));
     auto *column = new QVBoxLayout(this);
-    auto *top = new QFormLayout;
-    CbLawyers = new QComboBox(this);
+    // Each row of the column keeps its height (see the size constraint below).
+    auto *topRow = new QWidget(this);
+    topRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *top = new QFormLayout(topRow);
+    top->setContentsMargins(0, 0, 0, 0);
+    CbLawyers = new QComboBox(topRow);
     CbLawyers->setObjectName(QStringLiteral("CbLawyers"));
     // The longest lawyer's name shows whole.
     CbLawyers->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     top->addRow(QStringLiteral("Jogi képviselő:"), CbLawyers);
-    column->addLayout(top);
+    column->addWidget(topRow);
 
     GbData = new QGroupBox(QStringLiteral("Nyomtatványra kerülő adatok"), this);
     GbData->setObjectName(QStringLiteral("GbData"));
@@ -167,8 +174,11 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     EdtAjtó = NewEdit(GbOfficeAddress, "EdtAjtó");
     address->addRow(QStringLiteral("Ajtó:"), EdtAjtó);
     column->addWidget(GbOfficeAddress);
-    // A taller dialog keeps its rows together; the room goes above the buttons.
-    column->addStretch(1);
+    // The rows keep their height: the dialog grows only in width, so no gap
+    // opens between the rows or above the buttons.
+    for (QGroupBox *group : {GbData, GbOfficeAddress})
+        group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -186,8 +196,19 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     QObject::connect(spbName, &QToolButton::clicked, this, [this] { PasteIntoName(); });
     QObject::connect(spbNyilvSzam, &QToolButton::clicked, this, [this] { PasteIntoKASZ(); });
 
+    // A long name, employer or e-mail address shows whole while it is typed.
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{EdtName, EdtMunkáltatóNeve, EdtEmail})
+        FBaseWidths.insert(edit, FieldChrome(edit) + edit->fontMetrics().horizontalAdvance(S(SLawyerFieldRoom)));
+    FitFieldsToValues();
+
     XMLUgyvedekNode = SettingsElement(S(SÜgyvédek));
     SetMode(fmEdit);
+}
+
+int TFrmLawyerHandling::FieldChrome(const QLineEdit *Edit)
+{
+    // What the field adds around its text: its hint is 17 'x' wide plus that.
+    return Edit->sizeHint().width() - 17 * Edit->fontMetrics().horizontalAdvance(QLatin1Char('x'));
 }
 
 QList<QLineEdit *> TFrmLawyerHandling::AllEdits() const
@@ -326,11 +347,8 @@ void TFrmLawyerHandling::CbLawyersChange()
 void TFrmLawyerHandling::FitFieldsToValues()
 {
     for (QLineEdit *edit : AllEdits()) {
-        // What the field adds around its text: its hint is 17 'x' wide plus that.
-        const QFontMetrics metrics = edit->fontMetrics();
-        const int chrome = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-        edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                       chrome + metrics.horizontalAdvance(edit->text())));
+        const int needed = FieldChrome(edit) + edit->fontMetrics().horizontalAdvance(edit->text());
+        edit->setMinimumWidth(std::max({edit->minimumSizeHint().width(), FBaseWidths.value(edit), needed}));
     }
     const QSize needed = sizeHint().expandedTo(size());
     if (needed != size())
@@ -451,7 +469,12 @@ namespace {
 // paste does); the look-alike letters of the whole field are then mended.
 void PasteInto(QLineEdit *Edit)
 {
-    Edit->insert(QApplication::clipboard()->text());
+    // An empty clipboard pastes nothing: the field, and what is selected in
+    // it, stays as it was.
+    const QString pasted = QApplication::clipboard()->text();
+    if (pasted.isEmpty())
+        return;
+    Edit->insert(pasted);
     Edit->setText(FixHungarianLookAlikes(Edit->text()));
     Edit->selectAll();
 }

@@ -12,6 +12,7 @@
 #include "platform/xml/Dom.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ inline constexpr char16_t SBadLawyerEmail[] = u"Hibás e-mail címet adott meg!"
 inline constexpr char16_t SÜresÜgyvéd[] = u"ÜresÜgyvéd";
 inline constexpr char16_t SEgyéniBeállítások[] = u"EgyéniBeállítások";
 inline constexpr char16_t SVizsgálatFigyelmeztetésTiltása[] = u"VizsgálatFigyelmeztetésTiltása";
+// A long value of the name, employer and e-mail fields: they show one this
+// long whole.
+inline constexpr char16_t SLawyerFieldRoom[] = u"Dr. Szentgyörgyvölgyi-Hosszúmezei Kristóf Zsigmond";
 
 // The combo texts of the names, in the same order: equal names (exact
 // comparison) get " (1)", " (2)", ... by their order.
@@ -110,6 +114,8 @@ private:
     // a single one the town itself.
     void ZipNoChanged();
     vk::xml::Node PersonalSettings(bool Create) const;
+    // The width a field adds around its text.
+    static int FieldChrome(const QLineEdit *Edit);
 
     TFrmMode FMode = fmEdit;
     bool FEditing = false; // the first press of "Szerkesztés" happened
@@ -118,4 +124,6 @@ private:
     vk::xml::Node FXMLNode;
     vk::xml::Node XMLUgyvedekNode;
     std::vector<vk::xml::Node> FRecords; // by the combo items' data
+    // The least width of the fields that hold long texts.
+    QHash<const QLineEdit *, int> FBaseWidths;
 };

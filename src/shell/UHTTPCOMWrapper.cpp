@@ -25,6 +25,7 @@ void THTTPCOMWrapper::CleanSlate()
     FContentType.clear();
     FResponseStream.clear();
     ErrorText.clear();
+    ErrorKind = vk::HttpFailure::None;
 }
 
 void THTTPCOMWrapper::SetHTTPMethod(const QString &Value)
@@ -80,6 +81,7 @@ int THTTPCOMWrapper::Send()
         return HTTPOutcomeCancelled;
     case vk::HttpResponse::Outcome::Failed:
         ErrorText = response.error;
+        ErrorKind = response.failure;
         return HTTPOutcomeException;
     case vk::HttpResponse::Outcome::Completed:
         break;

@@ -5,6 +5,8 @@
 // update check reuses one object for several requests (CleanSlate between
 // them); the HTTPS worker makes one per request.
 
+#include "platform/HttpClient.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -46,6 +48,8 @@ public:
     std::function<bool()> OnCheckTerminated;
     bool Finished = false;
     QString ErrorText;
+    // The kind of the failure behind ErrorText.
+    vk::HttpFailure ErrorKind = vk::HttpFailure::None;
 
     int Status() const { return FStatus; }
     QString StatusText() const { return FStatusText; }

@@ -18,6 +18,7 @@ void THTTPSThreadResult::SetCancelled(bool Value)
         FServerContacted = false;
         FStatus = 0;
         FStatusText.clear();
+        FFailure = vk::HttpFailure::None;
     }
     FCancelled = Value;
 }
@@ -151,8 +152,10 @@ void THTTPSThread::PerformRequest()
     if (outcome >= 200 && outcome <= 299) {
         FDetailedResult.SetSuccess(true);
     } else {
-        if (outcome == HTTPOutcomeException)
+        if (outcome == HTTPOutcomeException) {
             FDetailedResult.FStatusText = client.ErrorText;
+            FDetailedResult.FFailure = client.ErrorKind;
+        }
         if (outcome == HTTPOutcomeStatus) {
             FDetailedResult.FStatus = client.Status();
             FDetailedResult.FStatusText = client.StatusText();

@@ -6,6 +6,8 @@
 // window (wParam: the outcome code, object: the worker) and the window closes.
 // The owner then reads Result, ResultStream and DetailedResult.
 
+#include "platform/HttpClient.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
@@ -30,6 +32,8 @@ struct THTTPSThreadResult
     bool FServerContacted = false;
     int FStatus = 0;
     QString FStatusText;
+    // After a transport failure: its kind (FStatusText holds its text).
+    vk::HttpFailure FFailure = vk::HttpFailure::None;
 
     void SetCancelled(bool Value);
     void SetServerContacted(bool Value);

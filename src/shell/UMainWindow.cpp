@@ -697,7 +697,11 @@ bool TForm1::ActionWanted(TActionId Id, const TWindowTerms &Terms)
 }
 
 TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
-    : QMainWindow(Parent), FCommandLineFile(CommandLineFile)
+    // A path given relative to the folder the program was started in is made
+    // whole at once: the document, its Save As dialog and the recent files
+    // then name its own folder.
+    : QMainWindow(Parent),
+      FCommandLineFile(CommandLineFile.isEmpty() ? QString() : QFileInfo(CommandLineFile).absoluteFilePath())
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(1024, 768);
@@ -1261,7 +1265,9 @@ void TForm1::miTEÁORnyomtatásaszerőzdésmintáraClick()
 
 void TForm1::miFelhasználóikézikönyvClick()
 {
-    vk::shellOpen(ConfigurationFolder() + S(SHelpFileName));
+    const QString manual = ConfigurationFolder() + S(SHelpFileName);
+    if (!vk::shellOpen(manual))
+        ShowInformationMessage(S(SManualIn) + QDir::toNativeSeparators(manual) + S(SManualNotOpened));
 }
 
 void TForm1::miNévjegyClick()

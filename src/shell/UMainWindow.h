@@ -63,6 +63,10 @@ inline constexpr char16_t SStatusVersionPrefix[] = u"Verzió: ";
 inline constexpr char16_t SAboutVersionPrefix[] = u" v";
 inline constexpr char16_t SHelpFileName[] = u"Vendrik.html";
 inline constexpr char16_t SObsoleteHelpFileName[] = u"Help.doc";
+// Shown when no browser opens the manual: where it is, and what to do.
+inline constexpr char16_t SManualIn[] = u"A felhasználói kézikönyv ebben a fájlban található:\r\n";
+inline constexpr char16_t SManualNotOpened[] =
+    u"\r\n\r\nNem található böngésző, amely megjeleníthetné.\r\nNyissa meg a fájlt egy böngészőben!";
 inline constexpr char16_t SMRUSection[] = u"MRU";
 inline constexpr char16_t SLawyerLabel[] = u"Kiválasztott jogi képviselő:";
 inline constexpr char16_t SLawyerComboHint[] = u"Jogi képviselő választása a helyi adatbázisból";

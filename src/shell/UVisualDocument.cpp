@@ -1,6 +1,7 @@
 #include "UVisualDocument.h"
 
 #include "courtform/model/Uvk4XMLRequests.h"
+#include "framework/model/UDocumentInformation.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/EventGuard.h"
@@ -223,7 +224,8 @@ void TvkVisualDocument::WarnOnFirmFormMismatch()
     if (!IsVKDocumentOpen())
         return;
     const vk::xml::DocumentPtr request = FvkVisualFirmDoc->XMLDocument();
-    if (!request)
+    // A name reservation names no company form: there is nothing to compare.
+    if (!request || GetVKDocumentType(*request) == dtReservation)
         return;
     for (IvkDocumentWindow *other : {FvkVisualSZMDoc.get(), FvkVisualLODoc.get()}) {
         if (!other)

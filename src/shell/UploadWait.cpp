@@ -161,9 +161,11 @@ QString TfrmUploadWait::GetUploadErrorText() const
     if (!detail.FServerContacted)
         return S(SUploadCannotConnect);
     if (detail.FStatus <= 0)
-        return S(SUploadTransportError) + detail.FStatusText;
+        return UploadTransportReason(detail.FFailure, detail.FStatusText);
     QString word;
-    if (detail.FStatus >= 300 && detail.FStatus <= 399)
+    if (detail.FStatus >= 200 && detail.FStatus <= 299)
+        word = S(SUploadNotPDF); // an answer, but not the document
+    else if (detail.FStatus >= 300 && detail.FStatus <= 399)
         word = S(SUploadRedirect);
     else if (detail.FStatus >= 400 && detail.FStatus <= 499)
         word = S(SUploadClientError);
@@ -176,6 +178,33 @@ QString TfrmUploadWait::GetUploadErrorText() const
 QString TfrmUploadWait::GetUploadResponseText() const
 {
     return vk::fromAnsi(FHTTPSThread->ResultStream());
+}
+
+QString UploadTransportReason(vk::HttpFailure Failure, const QString &Detail)
+{
+    const char16_t *what = SUploadTransportError;
+    switch (Failure) {
+    case vk::HttpFailure::NameNotFound:
+        what = SUploadNameNotFound;
+        break;
+    case vk::HttpFailure::NoConnection:
+        what = SUploadNoConnection;
+        break;
+    case vk::HttpFailure::TimedOut:
+        what = SUploadTimedOut;
+        break;
+    case vk::HttpFailure::Secure:
+        what = SUploadNotSecure;
+        break;
+    case vk::HttpFailure::ConnectionLost:
+        what = SUploadConnectionLost;
+        break;
+    case vk::HttpFailure::None:
+    case vk::HttpFailure::Other:
+        break;
+    }
+    const QString detail = TrimSpacesAndControls(Detail);
+    return detail.isEmpty() ? S(what) : S(what) + S(SUploadTechnicalReason) + detail;
 }
 
 // --- the operation

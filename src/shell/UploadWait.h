@@ -5,6 +5,8 @@
 // PDF. The request runs on the HTTPS worker behind a small modal wait window;
 // the answer is saved where the user chooses.
 
+#include "platform/HttpClient.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -16,11 +18,22 @@ class THTTPSThread;
 
 inline constexpr char16_t SUploadInProgress[] = u"Feltöltés folyamatban...";
 inline constexpr char16_t SUploadCannotConnect[] = u"Nem sikerült kapcsolódni a szerverhez";
-inline constexpr char16_t SUploadTransportError[] = u"A feltöltés során a következő hiba történt:\r\n";
+// A failure before any answer: what went wrong, then the transport's own words.
+inline constexpr char16_t SUploadNameNotFound[] =
+    u"Nem sikerült kapcsolódni a szerverhez: a szerver neve nem található. Ellenőrizze az internetkapcsolatot!";
+inline constexpr char16_t SUploadNoConnection[] =
+    u"Nem sikerült kapcsolódni a szerverhez: a szerver nem érhető el, vagy visszautasította a kapcsolatot.";
+inline constexpr char16_t SUploadTimedOut[] = u"A szerver nem válaszolt időben.";
+inline constexpr char16_t SUploadNotSecure[] =
+    u"Nem sikerült biztonságos kapcsolatot létesíteni a szerverrel: a szerver tanúsítványa nem fogadható el.";
+inline constexpr char16_t SUploadConnectionLost[] = u"A kapcsolat a szerverrel a feltöltés közben megszakadt.";
+inline constexpr char16_t SUploadTransportError[] = u"A feltöltés során hálózati hiba történt.";
+inline constexpr char16_t SUploadTechnicalReason[] = u"\r\nRészletek: ";
 inline constexpr char16_t SUploadServerAnswer[] = u"A szerver válasza: ";
 inline constexpr char16_t SUploadRedirect[] = u"átirányítás";
 inline constexpr char16_t SUploadClientError[] = u"a kérés nem végrehajtható";
 inline constexpr char16_t SUploadServerError[] = u"belső szerverhiba";
+inline constexpr char16_t SUploadNotPDF[] = u"nem PDF dokumentum";
 inline constexpr char16_t SPDFSaveTitle[] = u"Generált dokumentum mentése...";
 inline constexpr char16_t SPDFSaveFilter[] = u"PDF dokumentum|*.pdf";
 
@@ -63,6 +76,10 @@ private:
     bool FStarted = false;
     bool FDone = false;
 };
+
+// The reason shown for a request that got no answer: the failure in Hungarian,
+// then the transport's own text after "Részletek: ".
+QString UploadTransportReason(vk::HttpFailure Failure, const QString &Detail);
 
 // The saved file's text (UTF-8, trimmed); empty after showing that it could
 // not be read.

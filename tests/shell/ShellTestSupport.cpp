@@ -109,7 +109,7 @@ ShellOpenRecorder::~ShellOpenRecorder() { vk::setShellOpener(nullptr); }
 bool ShellOpenRecorder::open(const QString &target)
 {
     opened << target;
-    return true;
+    return succeed;
 }
 
 LaunchRecorder::LaunchRecorder() { vk::setProcessLauncher(this); }

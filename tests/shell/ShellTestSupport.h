@@ -68,6 +68,7 @@ public:
     ~ShellOpenRecorder() override;
     bool open(const QString &target) override;
     QStringList opened;
+    bool succeed = true; // false: the desktop has no program for the target
 };
 
 // Records what would be started; starts nothing.

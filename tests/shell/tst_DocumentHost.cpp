@@ -25,7 +25,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QTabBar>
 #include <QMouseEvent>
@@ -105,10 +108,14 @@ public:
     QString Filename() const override { return FFile; }
     void Print() override {}
     void SetPrintTEAOR(bool PrintTEAOR) override { Log().PrintTEAOR << PrintTEAOR; }
-    void NewEmptyRequest(TDocumentType, TFirmTypeID FirmTypeID) override
+    void NewEmptyRequest(TDocumentType Kind, TFirmTypeID FirmTypeID) override
     {
-        FXML = vk::xml::Document::parseString(QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"%1\"/></Nyomtatvány>")
-                                                  .arg(GetShortFirmIDString(FirmTypeID)))
+        // A name reservation names no company form.
+        FXML = vk::xml::Document::parseString(
+                   Kind == dtReservation
+                       ? QStringLiteral("<Nyomtatvány><NévfoglalásiKérelem/></Nyomtatvány>")
+                       : QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"%1\"/></Nyomtatvány>")
+                             .arg(GetShortFirmIDString(FirmTypeID)))
                    .document;
         FFile = QStringLiteral("Új");
         FModified = true;
@@ -242,6 +249,26 @@ TEST_F(DocumentHostTest, MatchingFormsGiveNoWarning)
     TvkVisualDocument host;
     ASSERT_TRUE(host.OpenKérelem(Request7()));
     ASSERT_TRUE(host.OpenLO(KftFounding()));
+    EXPECT_TRUE(Messages.shown().isEmpty());
+}
+
+// A name reservation has no company form: beside a founding document or a
+// contract template of any form, in either order, nothing is compared.
+TEST_F(DocumentHostTest, ANameReservationBesideAnotherDocumentGivesNoWarning)
+{
+    {
+        TvkVisualDocument host;
+        host.OpenEmptyLODocument(tlotZrtAlapszabály);
+        host.OpenEmptyVKDocument(dtReservation, 0);
+        EXPECT_TRUE(host.IsVKDocumentOpen());
+        EXPECT_TRUE(host.IsLODocumentOpen());
+    }
+    {
+        TvkVisualDocument host;
+        host.OpenEmptyVKDocument(dtReservation, 0);
+        host.OpenEmptySZMDocument(vkSZMKft);
+        EXPECT_TRUE(host.IsSZMDocumentOpen());
+    }
     EXPECT_TRUE(Messages.shown().isEmpty());
 }
 
@@ -396,6 +423,29 @@ TEST_F(DocumentHostTest, CommandLineMessageAndRecentClickOpenAsFileOpen)
     EXPECT_TRUE(window.VisualDocument()->IsVKDocumentOpen());
     EXPECT_EQ(Recent(window).value(0), Request7());
     EXPECT_EQ(Recent(window).value(1), ZrtFounding()); // kept in "VendrikMRU.ini"
+}
+
+// Started in one folder with a path relative to it, the program names the
+// document by its whole path: its Save As dialog and the recent files then
+// point into the document's own folder, wherever the program goes on working.
+TEST_F(DocumentHostTest, ARelativeCommandLinePathNamesTheDocumentsOwnFolder)
+{
+    QDir().mkpath(DataRoot() + QStringLiteral("Iratok"));
+    const QString document = DataRoot() + QStringLiteral("Iratok/zrt.xml");
+    QFile::copy(ZrtFounding(), document);
+    const QString started = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+    ASSERT_TRUE(QDir::setCurrent(DataRoot()));
+    TForm1 window(QStringLiteral("Iratok/zrt.xml"));
+    vk::sendWindowMessage(&window, WM_OPEN_COMMAND_LINE_FILE);
+    ASSERT_NE(window.VisualDocument(), nullptr);
+    ASSERT_TRUE(window.VisualDocument()->IsLODocumentOpen());
+    const QString named = window.VisualDocument()->vkVisualLODoc()->Filename();
+    EXPECT_TRUE(QFileInfo(named).isAbsolute()) << named.toStdString();
+    EXPECT_EQ(QFileInfo(named).canonicalFilePath(), QFileInfo(document).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(Recent(window).value(0)).canonicalFilePath(), QFileInfo(document).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(Recent(window).value(0)).isAbsolute());
+    window.close();
 }
 
 TEST_F(DocumentHostTest, ClosingTheWindowStopsAtTheSecondCancel)

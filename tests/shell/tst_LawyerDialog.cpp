@@ -12,7 +12,11 @@
 
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -190,8 +194,9 @@ TEST_F(LawyerDialogTest, WritingALawyerIntoARequestLeavesTheOtherAddressPartsAlo
 
 // Laid out under the installed fonts, in every mode and while editing, the
 // dialog shows its captions and a long record's values whole, its postal-code
-// boxes at their full height and its paste buttons with a picture; made
-// taller, it keeps its rows together above the buttons.
+// boxes at their full height, its paste buttons with a picture and its open
+// lists' rows whole; made taller, it keeps its rows together with the buttons
+// right below them.
 TEST_F(LawyerDialogTest, EveryModeShowsItsTextsWhole)
 {
     LoadStoredSettings();
@@ -231,15 +236,157 @@ TEST_F(LawyerDialogTest, EveryModeShowsItsTextsWhole)
                 << paste->objectName().toStdString();
         }
 
-        // Made taller, the extra room goes below the rows, not between them.
-        const int gap = dialog.GbOfficeAddress->geometry().top() - dialog.GbData->geometry().bottom();
+        // The open lists show their rows whole: the lawyers while one can be
+        // chosen, the towns of a postal code while the address is edited.
+        if (dialog.CbLawyers->isEnabled()) {
+            dialog.CbLawyers->showPopup();
+            QCoreApplication::processEvents();
+            const QStringList rows = vktest::ListRowProblems(dialog.CbLawyers->view());
+            EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+            dialog.CbLawyers->hidePopup();
+        }
+        if (!dialog.EdtWLVaros->isReadOnly()) {
+            dialog.vkZipNoHandler1->SpreadValue(QStringLiteral("7838"));
+            ASSERT_GT(dialog.EdtWLVaros->GetLines().size(), 1);
+            dialog.EdtWLVaros->DropListDown();
+            const QStringList rows = vktest::ListRowProblems(dialog.EdtWLVaros->GetDropList());
+            EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+            dialog.EdtWLVaros->CloseList(-1);
+        }
+
+        // Made taller, the rows stay together and no gap opens above the buttons.
+        const auto gaps = [&dialog] {
+            const int lawyersBottom = dialog.CbLawyers->mapTo(&dialog, QPoint(0, dialog.CbLawyers->height())).y();
+            return std::vector<int>{dialog.GbData->geometry().top() - lawyersBottom,
+                                    dialog.GbOfficeAddress->geometry().top() - dialog.GbData->geometry().bottom(),
+                                    dialog.BtnOK->geometry().top() - dialog.GbOfficeAddress->geometry().bottom()};
+        };
+        const std::vector<int> before = gaps();
         dialog.resize(dialog.width() + 200, dialog.height() + 300);
         QCoreApplication::processEvents();
-        EXPECT_EQ(dialog.GbOfficeAddress->geometry().top() - dialog.GbData->geometry().bottom(), gap);
+        EXPECT_EQ(gaps(), before) << "below the lawyers' list, between the groups, above the buttons";
         EXPECT_LE(dialog.GbData->height(), dialog.GbData->sizeHint().height());
         EXPECT_LE(dialog.GbOfficeAddress->height(), dialog.GbOfficeAddress->sizeHint().height());
         EXPECT_TRUE(dialog.grab().save(shot.chopped(4) + QStringLiteral("-enlarged.png")));
         const QStringList enlarged = vktest::LayoutProblems(&dialog) + vktest::ValueFitProblems(&dialog);
         EXPECT_TRUE(enlarged.isEmpty()) << enlarged.join(u'\n').toStdString();
+    }
+}
+
+namespace {
+
+// One key press and release, as the keyboard sends it, to whatever has the focus.
+void PressKey(int Key, const QString &Text = QString())
+{
+    QWidget *target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// Types a text into whatever has the focus, one key at a time (spaces as the
+// space bar), so that a button in the way would be pressed by them.
+void TypeKeys(const QString &Text)
+{
+    for (const QChar ch : Text) {
+        int key = 0;
+        if (ch == u' ')
+            key = Qt::Key_Space;
+        else if (ch.isDigit())
+            key = Qt::Key_0 + ch.digitValue();
+        else if (ch.toUpper().unicode() < 0x80)
+            key = ch.toUpper().unicode();
+        PressKey(key, QString(ch));
+    }
+}
+
+} // namespace
+
+// A lawyer typed into the add dialog with the keyboard alone, Tab after every
+// field and an empty clipboard: every value lands in its own field whole and
+// is stored, and no paste button is ever pressed on the way.
+TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
+{
+    LoadStoredSettings();
+    QApplication::clipboard()->clear();
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmAdd);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(QApplication::focusWidget(), dialog.EdtName);
+
+    struct TField
+    {
+        QWidget *Control;
+        QString Typed;
+    };
+    const TField fields[] = {
+        {dialog.EdtName, QStringLiteral("Dr. Szentgyörgyvölgyi-Hosszúmezei Kristóf Zsigmond")},
+        {dialog.EdtMunkáltatóNeve, QStringLiteral("Szentgyörgyvölgyi és Társai Ügyvédi Iroda")},
+        {dialog.EdtEmail, QStringLiteral("kristof.szentgyorgyvolgyi@szentgyorgyvolgyi-iroda.hu")},
+        {dialog.EdtTelefon, QStringLiteral("+36 1 234 5678")},
+        {dialog.EdtKASZ, QStringLiteral("36061234")},
+        {dialog.vkZipNoHandler1, QStringLiteral("1052")},
+        {dialog.EdtWLVaros, QStringLiteral("Budapest")},
+        {dialog.EdtUtca, QStringLiteral("Váci utca")},
+        {dialog.EdtHsz, QStringLiteral("19")},
+        {dialog.EdtÉpület, QStringLiteral("B")},
+        {dialog.EdtEmelet, QStringLiteral("3")},
+        {dialog.EdtAjtó, QStringLiteral("12")},
+    };
+    for (const TField &field : fields) {
+        SCOPED_TRACE(field.Typed.toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), field.Control) << "Tab follows the fields";
+        TypeKeys(field.Typed);
+        // What the reader sees while typing: the whole value, not its end.
+        const QStringList cut = vktest::ValueFitProblems(field.Control);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        PressKey(Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), dialog.BtnOK);
+    for (const TField &field : fields) {
+        const auto *edit = qobject_cast<QLineEdit *>(field.Control);
+        EXPECT_EQ(edit ? edit->text() : dialog.ZipNo(), field.Typed);
+    }
+    PressKey(Qt::Key_Space, QStringLiteral(" ")); // "Hozzáadás"
+    EXPECT_FALSE(dialog.isVisible());
+
+    const vk::xml::Node record = SettingsElement(S(SÜgyvédek)).findChild(S(SÜgyvéd));
+    ASSERT_FALSE(record.isNull());
+    auto text = [&](std::initializer_list<const char *> Path) {
+        vk::xml::Node node = record;
+        for (const char *name : Path)
+            node = node.findChild(QString::fromUtf8(name));
+        return node.peekText();
+    };
+    EXPECT_EQ(text({"Neve"}), fields[0].Typed);
+    EXPECT_EQ(text({"MunkáltatóNeve"}), fields[1].Typed);
+    EXPECT_EQ(text({"Kapcsolat", "Email"}), fields[2].Typed);
+    EXPECT_EQ(text({"Kapcsolat", "Telefon"}), fields[3].Typed);
+    EXPECT_EQ(text({"KamaraiAzonosítóSzám"}), fields[4].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Irányítószám"}), fields[5].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Város"}), fields[6].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Utca"}), fields[7].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Házszám"}), fields[8].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Ajtó"}), fields[11].Typed);
+}
+
+// A paste button with nothing on the clipboard leaves its field, and what is
+// selected in it, as it was.
+TEST_F(LawyerDialogTest, AnEmptyClipboardPastesNothing)
+{
+    LoadStoredSettings();
+    TFrmLawyerHandling dialog;
+    dialog.SetMode(fmAdd);
+    QApplication::clipboard()->clear();
+    for (auto [edit, button] : {std::pair{dialog.EdtName, dialog.spbName}, std::pair{dialog.EdtKASZ, dialog.spbNyilvSzam}}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setText(QStringLiteral("Dr. Kiss Anna"));
+        edit->selectAll();
+        button->click();
+        EXPECT_EQ(edit->text(), QStringLiteral("Dr. Kiss Anna"));
     }
 }

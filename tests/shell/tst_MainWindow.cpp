@@ -226,6 +226,10 @@ TEST_F(MainWindowTest, TheManualIsWrittenWhenMissingAndHandedToTheDesktop)
                                  u"Webes előnézet", u"Programfrissítés és beállítások"})
         EXPECT_TRUE(html.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("KOZTERULET-JELLEGEK")));
+    // Printing is promised only for what prints: a founding document goes to
+    // paper as its RTF deed or its PDF.
+    EXPECT_FALSE(html.contains(QStringLiteral("a nyitott dokumentumot nyomtatja ki")));
+    EXPECT_TRUE(html.contains(QStringLiteral("A létesítő okirat innen nem nyomtatható")));
     EXPECT_TRUE(QString::fromUtf16(SPublicSpaceTypeNotApproved).contains(QStringLiteral("\"A Vendrik használata\"")));
 
     // A manual already in the folder is the user's: it is left as it is.
@@ -234,6 +238,23 @@ TEST_F(MainWindowTest, TheManualIsWrittenWhenMissingAndHandedToTheDesktop)
     again.UpdateActionStates();
     EXPECT_EQ(FileBytes(manual), QByteArray("sajat"));
     again.close();
+}
+
+// With no program to show it, the manual is not opened silently: the user is
+// told, in Hungarian, where it is.
+TEST_F(MainWindowTest, AManualNoBrowserOpensIsNamedToTheUser)
+{
+    Opened.succeed = false;
+    TForm1 window;
+    RecordingPresenter recorded;
+    window.MenuItem(miFelhasználóikézikönyv)->trigger();
+    const QString manual = QDir::toNativeSeparators(ConfigDir() + QStringLiteral("Vendrik.html"));
+    EXPECT_EQ(Opened.opened, QStringList{ConfigDir() + QStringLiteral("Vendrik.html")});
+    ASSERT_EQ(recorded.texts.size(), 1);
+    EXPECT_TRUE(recorded.texts[0].startsWith(QStringLiteral("A felhasználói kézikönyv"))) << recorded.texts[0].toStdString();
+    EXPECT_TRUE(recorded.texts[0].contains(manual)) << recorded.texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(manual));
+    window.close();
 }
 
 TEST_F(MainWindowTest, StartPageRegionsRunTheCommandsTheyName)

@@ -218,3 +218,22 @@ TEST_F(NoticesTest, DataProtectionNoticeCarriesItsTexts)
     EXPECT_TRUE(texts.contains(QString::fromUtf16(SClientBaseWarningText1)));
     EXPECT_TRUE(texts.contains(QString::fromUtf16(SClientBaseWarningText2)));
 }
+
+// The two start-up windows have no frame of their own and open centred on the
+// main window.
+TEST_F(NoticesTest, StartUpWindowsOpenCentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(60, 40, 700, 520);
+    main.show();
+    TfrmFirstRunAbout welcome(&main);
+    TfrmClientBaseWarning notice(&main);
+    for (QDialog *window : {static_cast<QDialog *>(&welcome), static_cast<QDialog *>(&notice)}) {
+        SCOPED_TRACE(window == &welcome ? "welcome window" : "data-protection notice");
+        window->show();
+        QCoreApplication::processEvents();
+        const QPoint offset = window->frameGeometry().center() - main.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
+        window->hide();
+    }
+}

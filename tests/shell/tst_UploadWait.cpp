@@ -186,8 +186,8 @@ TEST_F(UploadWaitTest, FailedAnswersShowTheirReasonAndSaveNothing)
         {"302 is not followed", {302, "", "text/plain"}, QStringLiteral("A szerver válasza: átirányítás (302)")},
         {"503", {503, "\xE1ll", "text/plain"}, QStringLiteral("A szerver válasza: belső szerverhiba (503)\r\náll")},
         {"an HTML page with 200", {200, html, "text/html"},
-         QStringLiteral("A szerver válasza:  (200)\r\n<html><body>Karbantartas</body></html>")},
-        {"200 without a body", {200, "", "application/pdf"}, QStringLiteral("A szerver válasza:  (200)")},
+         QStringLiteral("A szerver válasza: nem PDF dokumentum (200)\r\n<html><body>Karbantartas</body></html>")},
+        {"200 without a body", {200, "", "application/pdf"}, QStringLiteral("A szerver válasza: nem PDF dokumentum (200)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,11 +215,15 @@ TEST_F(UploadWaitTest, TransportFailuresEndTheWaitWithTheirReason)
     vk::setHttpTimeouts(shortened);
     Portal.reply.silent = true;
 
-    struct Case { const char *name; QString url; };
+    // What failed is said in Hungarian; the transport's own words follow.
+    struct Case { const char *name; QString url; QString said; };
     const Case cases[] = {
-        {"closed port", QStringLiteral("https://127.0.0.1:%1/api/creationDocument").arg(vktest::ClosedLocalPort())},
-        {"silent server", Portal.fake.url(QStringLiteral("/api/creationDocument"))},
-        {"untrusted certificate", untrusted.url(QStringLiteral("/api/creationDocument"))},
+        {"closed port", QStringLiteral("https://127.0.0.1:%1/api/creationDocument").arg(vktest::ClosedLocalPort()),
+         QStringLiteral("Nem sikerült kapcsolódni a szerverhez: a szerver nem érhető el, vagy visszautasította a kapcsolatot.")},
+        {"silent server", Portal.fake.url(QStringLiteral("/api/creationDocument")),
+         QStringLiteral("A szerver nem válaszolt időben.")},
+        {"untrusted certificate", untrusted.url(QStringLiteral("/api/creationDocument")),
+         QStringLiteral("Nem sikerült biztonságos kapcsolatot létesíteni a szerverrel: a szerver tanúsítványa nem fogadható el.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +232,7 @@ TEST_F(UploadWaitTest, TransportFailuresEndTheWaitWithTheirReason)
         RecordingPresenter recorded;
         GenerateLODocumentPDF(Document);
         ASSERT_EQ(recorded.texts.size(), 1);
-        const QString prefix = S(SShowUploadFailed) + QStringLiteral("A feltöltés során a következő hiba történt:\r\n");
+        const QString prefix = S(SShowUploadFailed) + c.said + QStringLiteral("\r\nRészletek: ");
         EXPECT_TRUE(recorded.texts[0].startsWith(prefix)) << recorded.texts[0].toStdString();
         EXPECT_GT(recorded.texts[0].size(), prefix.size()) << "the transport's reason follows";
         EXPECT_TRUE(Requests.isEmpty());
@@ -236,6 +240,26 @@ TEST_F(UploadWaitTest, TransportFailuresEndTheWaitWithTheirReason)
     }
     EXPECT_EQ(WaitTexts.size(), 3);
     Portal.fake.stop();
+}
+
+// Every kind of failure before an answer reads in Hungarian, the technical
+// reason (when there is one) after it.
+TEST(UploadTransportReason, SaysWhatFailedThenTheTechnicalReason)
+{
+    struct Case { vk::HttpFailure failure; const char16_t *said; };
+    const Case cases[] = {
+        {vk::HttpFailure::NameNotFound, SUploadNameNotFound},   {vk::HttpFailure::NoConnection, SUploadNoConnection},
+        {vk::HttpFailure::TimedOut, SUploadTimedOut},           {vk::HttpFailure::Secure, SUploadNotSecure},
+        {vk::HttpFailure::ConnectionLost, SUploadConnectionLost}, {vk::HttpFailure::Other, SUploadTransportError},
+    };
+    for (const Case &c : cases) {
+        const QString said = S(c.said);
+        SCOPED_TRACE(said.toStdString());
+        EXPECT_EQ(UploadTransportReason(c.failure, QStringLiteral("Could not resolve host: x\n")),
+                  said + QStringLiteral("\r\nRészletek: Could not resolve host: x"));
+        EXPECT_EQ(UploadTransportReason(c.failure, QString()), said);
+    }
+    EXPECT_TRUE(S(SUploadNameNotFound).contains(QStringLiteral("a szerver neve nem található")));
 }
 
 TEST_F(UploadWaitTest, UnreadableOrEmptyDocumentPostsNothing)

@@ -13,6 +13,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -393,6 +395,72 @@ QStringList ScrollBarProblems(QWidget *Root)
     for (QAbstractScrollArea *Area : Areas)
         if (Area->isVisibleTo(Root->window()) && Area->horizontalScrollBar()->isVisibleTo(Area))
             Problems << QStringLiteral("%1 shows a horizontal scroll bar").arg(DescribeControl(Area, Root));
+    return Problems;
+}
+
+QStringList ListRowProblems(QAbstractItemView *List)
+{
+    if (!List || !List->isVisible())
+        return {QStringLiteral("the list is not open")};
+    QStringList Problems;
+    const QString Name = DescribeControl(List, List);
+    const QRect View = List->viewport()->rect();
+    const QRect Screen = List->screen()->availableGeometry();
+    const QFontMetrics Metrics(List->font());
+    // Item text stands this far in from either side of its row.
+    const int Margin = List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1;
+    const auto *ListView = qobject_cast<const QListView *>(List);
+    const int Column = ListView ? ListView->modelColumn() : 0;
+    const QAbstractItemModel *Model = List->model();
+    const bool ScrollsDown = List->verticalScrollBar()->isVisible();
+    int Whole = 0;
+    int Widest = 0;
+    const int Rows = Model ? Model->rowCount(List->rootIndex()) : 0;
+    for (int Row = 0; Row < Rows; ++Row) {
+        const QModelIndex Index = Model->index(Row, Column, List->rootIndex());
+        const QString Text = Index.data(Qt::DisplayRole).toString();
+        const QRect Rect = List->visualRect(Index);
+        const int Needed = Metrics.horizontalAdvance(Text) + 2 * Margin;
+        Widest = std::max(Widest, Needed);
+        if (Rect.height() < Metrics.height())
+            Problems << QStringLiteral("%1: row %2 «%3» is %4 px tall, its text needs %5")
+                            .arg(Name)
+                            .arg(Row)
+                            .arg(Text)
+                            .arg(Rect.height())
+                            .arg(Metrics.height());
+        if (!Rect.intersects(View))
+            continue;
+        if (Rect.top() >= View.top() && Rect.bottom() <= View.bottom())
+            ++Whole;
+        else if (!ScrollsDown)
+            Problems << QStringLiteral("%1: row %2 «%3» shows only %4 of its %5 px")
+                            .arg(Name)
+                            .arg(Row)
+                            .arg(Text)
+                            .arg(Rect.intersected(View).height())
+                            .arg(Rect.height());
+        if (Needed <= Screen.width() && Rect.left() + Needed > View.width())
+            Problems << QStringLiteral("%1: row %2 «%3» needs %4 px but has %5")
+                            .arg(Name)
+                            .arg(Row)
+                            .arg(Text)
+                            .arg(Needed)
+                            .arg(View.width() - Rect.left());
+    }
+    if (Rows > 0 && Whole == 0)
+        Problems << QStringLiteral("%1 shows no row whole (%2 px high)").arg(Name).arg(View.height());
+    if (Widest <= Screen.width() && List->horizontalScrollBar()->isVisible())
+        Problems << QStringLiteral("%1 shows a horizontal scroll bar").arg(Name);
+    // The popup that holds the list (the list itself when it is the popup).
+    const QRect Popup = List->window()->frameGeometry();
+    if (!Screen.contains(Popup))
+        Problems << QStringLiteral("%1 at (%2,%3 %4×%5) reaches past the screen")
+                        .arg(Name)
+                        .arg(Popup.x())
+                        .arg(Popup.y())
+                        .arg(Popup.width())
+                        .arg(Popup.height());
     return Problems;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractItemView;
 class QImage;
 class QWidget;
 
@@ -65,6 +66,11 @@ QStringList ValueFitProblems(QWidget *Root);
 // Scroll areas under Root (Root included), lists among them, that show a
 // horizontal scroll bar: their lines are wider than the room they have.
 QStringList ScrollBarProblems(QWidget *Root);
+// An open list (a drop-down's popup) as its reader meets it: every row as tall
+// as its text at least, every row in view whole unless the list scrolls, each
+// line whole without a horizontal scroll bar where the line fits the screen,
+// and the list itself on the screen.
+QStringList ListRowProblems(QAbstractItemView *List);
 // True when Image is null or every pixel is the same: a picture that shows
 // nothing, such as a button's missing icon.
 bool IsBlank(const QImage &Image);

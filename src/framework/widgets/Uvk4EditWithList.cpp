@@ -5,10 +5,12 @@
 #include "framework/model/Uvk4CountryCodesUtils.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -145,10 +147,7 @@ void TvkEditWithList::DropListDown()
     if (Current < 0 || Current >= FLines.size())
         Current = FLines.indexOf(GetText());
     List->setCurrentRow(std::max(0, Current));
-    const int RowHeight = std::max(1, List->sizeHintForRow(0));
-    const int Rows = std::clamp(static_cast<int>(FLines.size()), 1, CDropDownCount);
-    List->resize(GetDropDownWidth(), Rows * RowHeight + 2 * List->frameWidth());
-    List->move(mapToGlobal(QPoint(0, height())));
+    PlaceDropList(List);
     FComboBox = List;
     FCBButtonDown = true;
     QObject::connect(List, &QListWidget::itemActivated, this,
@@ -164,6 +163,39 @@ void TvkEditWithList::DropListDown()
     List->setFocus();
 }
 
+void TvkEditWithList::PlaceDropList(QListWidget *List) const
+{
+    const QPoint Below = mapToGlobal(QPoint(0, height()));
+    const QScreen *Screen = QGuiApplication::screenAt(Below);
+    if (!Screen)
+        Screen = screen();
+    const QRect Available = Screen->availableGeometry();
+    const int Frame = 2 * List->frameWidth();
+    const int RowHeight = std::max(1, List->sizeHintForRow(0));
+    const int Rows = std::clamp(static_cast<int>(FLines.size()), 1, CDropDownCount);
+    const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List);
+    // A line longer than the field widens the list, as far as the screen goes,
+    // so that the reader sees it whole without scrolling sideways.
+    int Needed = List->sizeHintForColumn(0) + Frame;
+    if (static_cast<int>(FLines.size()) > Rows)
+        Needed += ScrollBar;
+    const int Width = std::min(std::max(GetDropDownWidth(), Needed), std::max(GetDropDownWidth(), Available.width()));
+    int Height = Rows * RowHeight + Frame;
+    // Lines wider than the screen scroll sideways: the scroll bar gets room of
+    // its own instead of covering the rows.
+    if (Needed > Width)
+        Height += ScrollBar;
+    // The list stays on the screen: it opens to the left of a field near the
+    // right edge and above a field near the bottom.
+    QPoint At = Below;
+    if (At.x() + Width > Available.right() + 1)
+        At.setX(std::max(Available.left(), Available.right() + 1 - Width));
+    if (At.y() + Height > Available.bottom() + 1 && mapToGlobal(QPoint(0, 0)).y() - Height >= Available.top())
+        At.setY(mapToGlobal(QPoint(0, 0)).y() - Height);
+    // A popup has no frame: its own area goes exactly there.
+    List->setGeometry(QRect(At, QSize(Width, Height)));
+}
+
 void TvkEditWithList::CloseList(int Index)
 {
     if (!FCBButtonDown)
@@ -173,8 +205,13 @@ void TvkEditWithList::CloseList(int Index)
         FComboBox->hide();
     if (Index >= 0 && Index < FLines.size()) {
         SetText(Index < FValueLines.size() ? FValueLines.at(Index) : FLines.at(Index));
-        if (!isReadOnly())
-            selectAll();
+        // The chosen text shows from its start, however long it is; an editable
+        // field has it selected whole for retyping.
+        const int Length = static_cast<int>(text().size());
+        if (isReadOnly())
+            setCursorPosition(0);
+        else
+            setSelection(Length, -Length);
     }
     if (isEnabled() && focusPolicy() != Qt::NoFocus)
         setFocus();

@@ -30,7 +30,8 @@ public:
     // The rightmost ButtonWidth pixels inside the border.
     QRect ButtonRect() const;
 
-    // Follows the width while the two are equal; once set apart it stays.
+    // Follows the width while the two are equal; once set apart it stays. The
+    // open list is at least this wide, wider when a line needs it.
     int GetDropDownWidth() const;
     void SetDropDownWidth(int Value);
 
@@ -57,6 +58,9 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
 
 private:
+    // Sizes and places the opened list: rows whole, lines whole where the
+    // screen allows, on the screen.
+    void PlaceDropList(QListWidget *List) const;
     void LinesChanged();
     void UpdateMargins();
     void ListClosed();

@@ -1,5 +1,6 @@
 #include "courtform/editor/ClientBase.h"
 #include "courtform/editor/Uvk4ClientBaseForm.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 
 #include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
@@ -18,6 +19,7 @@
 #include "platform/AppPaths.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -362,6 +364,53 @@ TEST_F(ClientBaseFormTest, AStoredMalformedValueOpensWithItsErrorAndIsKeptUntilC
         const vk::xml::DocumentPtr file = Stored();
         EXPECT_EQ(valueIn(file->documentElement().lastChild()), malformed)
             << "a value the user did not touch is kept as it was stored";
+    }
+}
+
+// The edit dialogs' open lists show long entries in rows of their full height
+// without scrolling sideways, and the chosen entry shows from its start.
+TEST_F(ClientBaseFormTest, TheOpenListShowsWholeRowsAndTheChoiceFromItsStart)
+{
+    const QString longAddress =
+        u"<TagoltCím><Ország>HU</Ország><Irsz>1052</Irsz><Hely>Budapest</Hely><Ker>V</Ker>"
+        u"<Terület>Szentgyörgyvölgyi-Hosszúmezei</Terület><Jelleg>körönd</Jelleg><Hsz>123/B</Hsz>"
+        u"<Épület>C</Épület><Lépcsőház>4</Lépcsőház><Szint>5</Szint><Ajtó>67</Ajtó></TagoltCím>"_s;
+    const QStringList entries{
+        u"<Személymutató><Név>Dr. Szentgyörgyvölgyi-Hosszúmezei Kristóf Zsigmond Ödön</Név>"
+        u"<SzületésiIdő>1980.05.12</SzületésiIdő><AnyjaNeve>Kisfaludy-Szentgyörgyvölgyi Erzsébet</AnyjaNeve>"
+        u"<AdóazonosítóJel>8123456789</AdóazonosítóJel><Lakóhely>"_s + longAddress + u"</Lakóhely></Személymutató>"_s,
+        u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-123456</Cégjegyzékszám><Név>Szentgyörgyvölgyi és "
+        u"Hosszúmezei Ingatlanfejlesztő és Vagyonkezelő Korlátolt Felelősségű Társaság</Név>"_s + longAddress
+            + u"<Adószám>12345678-2-42</Adószám></CégAzonosító></Cégmutató>"_s};
+    {
+        vktest::ScriptedPresenter presenter;
+        presenter.expect(S(SShowPersonSaved)).expect(S(SShowPersonSaved));
+        for (const QString &xml : entries) {
+            vk::xml::ParseResult parsed = vk::xml::Document::parseString(xml);
+            ASSERT_TRUE(parsed);
+            SaveEntryToClientDatabase(parsed.document->documentElement());
+        }
+    }
+    TvkClientBaseForm person;
+    TvkClientBaseNTForm firm;
+    const std::pair<TvkClientBaseFormBase *, QString> forms[] = {{&person, u"Dr. Szentgyörgyvölgyi"_s},
+                                                                 {&firm, u"Szentgyörgyvölgyi és"_s}};
+    for (const auto &[form, longEntry] : forms) {
+        SCOPED_TRACE(form == &person ? "natural persons" : "organisations");
+        form->SetEditModeChoice();
+        form->show(); // the list is filled when the dialog shows
+        TvkEditWithList *list = form->vkEditList;
+        const int row = int(list->GetLines().indexOf(LineOf(longEntry, *form)));
+        ASSERT_GE(row, 0);
+        list->DropListDown();
+        QListWidget *drop = list->GetDropList();
+        const QStringList problems = vktest::ListRowProblems(drop);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        QTest::mouseClick(drop->viewport(), Qt::LeftButton, {}, drop->visualItemRect(drop->item(row)).center());
+        EXPECT_EQ(list->GetText(), list->GetLines().at(row));
+        EXPECT_EQ(list->cursorPosition(), 0) << "the box shows the entry's start";
+        EXPECT_TRUE(form->btnOK->isEnabled());
+        form->hide();
     }
 }
 

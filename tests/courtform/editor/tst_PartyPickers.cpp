@@ -8,6 +8,7 @@
 #include "courtform/model/Uvk4XMLPersons.h"
 #include "courtform/model/Uvk4XMLGenerator.h"
 #include "courtform/model/Uvk4XMLRequests.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 
 #include "framework/model/Uvk4Document.h"
@@ -20,6 +21,8 @@
 #include "platform/AppPaths.h"
 
 #include <QFile>
+#include <QListWidget>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,6 +279,76 @@ TEST_F(PartyPickerTest, APersonFromTheClientDialogPickedIntoAPageValidates)
     EXPECT_FALSE(block.vkSzületésiIdő->GetXMLErrorShown());
     EXPECT_FALSE(block.vkAdóazonosítóJel->GetXMLErrorShown());
     page.UnassignControls();
+}
+
+// The open lists show every entry in a row of its full height: a line longer
+// than the field widens the list (no sideways scrolling where the screen has
+// room), a line longer than the screen scrolls without covering the rows. A
+// chosen line shows in its box from its start.
+TEST_F(PartyPickerTest, OpenListsShowWholeRowsAndAChoiceFromItsStart)
+{
+    const QString shortAddress = u"<TagoltCím><Ország>HU</Ország><Irsz>7621</Irsz><Hely>Pécs</Hely>"
+                                 u"<Terület>Király</Terület><Jelleg>utca</Jelleg><Hsz>1.</Hsz></TagoltCím>"_s;
+    const QString longAddress =
+        u"<TagoltCím><Ország>HU</Ország><Irsz>1052</Irsz><Hely>Budapest</Hely><Ker>V</Ker>"
+        u"<Terület>Szentgyörgyvölgyi-Hosszúmezei</Terület><Jelleg>körönd</Jelleg><Hsz>123/B</Hsz><Épület>C</Épület>"
+        u"<Lépcsőház>4</Lépcsőház><Szint>5</Szint><Ajtó>67</Ajtó></TagoltCím>"_s;
+    auto personEntry = [](const QString &Name, const QString &Home) {
+        return u"<Személymutató><Név>%1</Név><SzületésiIdő>1970.01.02</SzületésiIdő><AnyjaNeve>Kiss Mária</AnyjaNeve>"
+               u"<Lakóhely>%2</Lakóhely></Személymutató>"_s.arg(Name, Home);
+    };
+    auto firmEntry = [](const QString &Name, const QString &Seat) {
+        return u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-09-123456</Cégjegyzékszám><Név>%1</Név>%2"
+               u"</CégAzonosító></Cégmutató>"_s.arg(Name, Seat);
+    };
+    // The request's entries are longer than the field, the database's longer than the screen.
+    const vk::xml::DocumentPtr request =
+        Parse(u"<Cégbejegyzés>"_s + personEntry(u"Szentgyörgyvölgyi Kristóf Zsigmond"_s, shortAddress)
+              + firmEntry(u"Hosszúmezei Ingatlanfejlesztő Kft."_s, shortAddress) + u"</Cégbejegyzés>"_s);
+    const vk::xml::DocumentPtr database = Parse(
+        u"<Adatok>"_s + personEntry(u"Dr. Szentgyörgyvölgyi-Hosszúmezei Kristóf Zsigmond Ödön"_s, longAddress)
+        + firmEntry(u"Szentgyörgyvölgyi és Hosszúmezei Ingatlanfejlesztő és Vagyonkezelő Korlátolt Felelősségű "
+               u"Társaság"_s, longAddress)
+        + u"</Adatok>"_s);
+    {
+        vktest::ScriptedPresenter presenter;
+        presenter.expect(QString::fromUtf16(SShowPersonSaved)).expect(QString::fromUtf16(SShowPersonSaved));
+        SaveEntryToClientDatabase(database->documentElement().firstChild());
+        SaveEntryToClientDatabase(database->documentElement().lastChild());
+    }
+    TvkPersonPicker person;
+    TvkFirmPicker firm;
+    const std::pair<TvkPartyPickerBase *, QList<TvkEditWithList *>> pickers[] = {
+        {&person, {person.vkEditWithList1, person.vkEDBPersons}}, {&firm, {firm.vkEditWithList1, firm.vkEDBFirms}}};
+    for (const auto &[picker, lists] : pickers) {
+        picker->SetXML(request);
+        picker->show(); // the lists are filled when the picker shows
+        for (TvkEditWithList *list : lists) {
+            const bool fromRequest = list == picker->vkEditWithList1;
+            SCOPED_TRACE(picker->windowTitle().toStdString() + (fromRequest ? ": request" : ": database"));
+            // The longest line of the list.
+            QString line;
+            for (const QString &each : list->GetLines())
+                if (list->fontMetrics().horizontalAdvance(each) > list->fontMetrics().horizontalAdvance(line))
+                    line = each;
+            const int width = list->fontMetrics().horizontalAdvance(line);
+            ASSERT_GT(width, list->width());
+            if (fromRequest)
+                ASSERT_LT(width + 20, list->screen()->availableGeometry().width()) << "a line the screen has room for";
+            else
+                ASSERT_GT(width, list->screen()->availableGeometry().width()) << "a line wider than the screen";
+            list->DropListDown();
+            QListWidget *drop = list->GetDropList();
+            const QStringList problems = vktest::ListRowProblems(drop);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+            const int row = int(list->GetLines().indexOf(line));
+            QTest::mouseClick(drop->viewport(), Qt::LeftButton, {}, drop->visualItemRect(drop->item(row)).center());
+            EXPECT_EQ(list->GetText(), line);
+            EXPECT_EQ(list->cursorPosition(), 0) << "the box shows the entry's start";
+            EXPECT_TRUE(picker->btnOK->isEnabled());
+        }
+        picker->hide();
+    }
 }
 
 TEST(PartyPickerSources, AnUnknownSecondDocumentOffersNothing)
