@@ -44,7 +44,11 @@ TvkLOAddressEdit *TvkLOAddressInput::Editor() const
 void TvkLOAddressInput::resizeEvent(QResizeEvent *Event)
 {
     TvkStripe::resizeEvent(Event);
+    if (vkmemAddress->width() == width())
+        return;
     vkmemAddress->resize(width(), vkmemAddress->height());
+    // The address wraps anew at the new width: as many lines as it needs.
+    vkmemAddress->AdjustHeight();
 }
 
 void TvkLOAddressInput::SetNodeHandler(IvkXMLHandlerComponent *Value)

@@ -258,7 +258,8 @@ TvkRadioButtonGroup *Question(QWidget *Parent, int &Y, const QString &Text, cons
         Button->SetCaption(Option);
         Button->SetTxtChecked(Value);
         Button->SetRadioButtonGroup(Group);
-        Button->setGeometry(X, Y, Button->fontMetrics().horizontalAdvance(Option) + 30, 21);
+        Button->move(X, Y);
+        lokit::FitChoice(Button);
         X += Button->width() + 16;
     }
     lokit::Info(Parent, {QStringLiteral("Valamelyik pont jelölendő ")}, X, Y + 3);
@@ -382,10 +383,11 @@ TvkLOAtruhazasReszvenyAtruhazas::TvkLOAtruhazasReszvenyAtruhazas(QWidget *Parent
     vkcbBeleegyezesNemKell->SetCaption(Caption);
     vkcbBeleegyezesNemKell->SetTxtChecked(QStringLiteral("true"));
     vkcbBeleegyezesNemKell->setToolTip(QStringLiteral("Automatikusan kerül kitöltésre"));
-    vkcbBeleegyezesNemKell->setGeometry(0, Y, 600, 21);
+    vkcbBeleegyezesNemKell->move(0, Y);
+    lokit::FitChoice(vkcbBeleegyezesNemKell, 620);
     vkcbBeleegyezesNemKell->setEnabled(false);
     lokit::Info(this, {QStringLiteral("Automatikusan kerül kitöltésre")}, 626, Y + 3);
-    resize(lokit::CFrameWidth, Y + 28);
+    resize(lokit::CFrameWidth, Y + vkcbBeleegyezesNemKell->height() + 7);
 }
 
 void TvkLOAtruhazasReszvenyAtruhazas::SetNodeHandler(IvkXMLHandlerComponent *Value)
