@@ -390,6 +390,16 @@ TvkLOAtruhazasReszvenyAtruhazas::TvkLOAtruhazasReszvenyAtruhazas(QWidget *Parent
     resize(lokit::CFrameWidth, Y + vkcbBeleegyezesNemKell->height() + 7);
 }
 
+TvkLOAtruhazasReszvenyAtruhazas::~TvkLOAtruhazasReszvenyAtruhazas()
+{
+    // A frame freed while bound leaves the handler nothing of its own.
+    if (FRészvényÁtruházás && GetNodeHandler()) {
+        FRészvényÁtruházás->UnsubscribeFromOnChange(
+            TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
+        FRészvényÁtruházás->SetOnQueryState(TQueryState());
+    }
+}
+
 void TvkLOAtruhazasReszvenyAtruhazas::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
     TvkStripe::SetNodeHandler(Value);
@@ -406,11 +416,11 @@ void TvkLOAtruhazasReszvenyAtruhazas::AssignControls()
     lokit::Bind(FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges, vkcbBeleegyezesNemKell);
     vkLORSCAtruhazasRAMegtagadasOka->AssignControls();
     FRészvényÁtruházás->SetOnQueryState(TQueryState(this, &TvkLOAtruhazasReszvenyAtruhazas::QueryState));
-    // A loaded flag beside loaded reasons stays: the model's error shows the
-    // conflict, and loading never erases a value.
-    TTrueBoolean *Flag = FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges;
-    TLOSequence *Reasons = FRészvényÁtruházás->MegtagadásOka.get();
-    if (!(IsChanged(Flag) && Reasons && Reasons->Changed()))
+    FRészvényÁtruházás->SubscribeToOnChange(TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
+    // Only a new document gets the flag its empty list of reasons calls for.
+    // An opened one is shown as it is: a flag beside reasons stays, and the
+    // model's error shows the conflict until the user edits the reasons.
+    if (TvkDocument *Document = FRészvényÁtruházás->GetOwnerDocument(); Document && Document->GetNewDocument())
         UpdateBeleegyezes();
     UpdateLabel();
 }
@@ -418,6 +428,8 @@ void TvkLOAtruhazasReszvenyAtruhazas::AssignControls()
 void TvkLOAtruhazasReszvenyAtruhazas::UnassignControls()
 {
     if (FRészvényÁtruházás) {
+        FRészvényÁtruházás->UnsubscribeFromOnChange(
+            TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
         FRészvényÁtruházás->SetOnQueryState(TQueryState());
         vkLORSCAtruhazasRAMegtagadasOka->UnassignControls();
         lokit::Unbind(FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges);
@@ -428,8 +440,13 @@ void TvkLOAtruhazasReszvenyAtruhazas::UnassignControls()
 
 void TvkLOAtruhazasReszvenyAtruhazas::QueryState(IvkXMLHandlerComponent *)
 {
-    UpdateBeleegyezes();
+    // Reading the state only shows: the flag follows the user's edits alone.
     UpdateLabel();
+}
+
+void TvkLOAtruhazasReszvenyAtruhazas::TransferChanged(vk::Object *)
+{
+    UpdateBeleegyezes();
 }
 
 void TvkLOAtruhazasReszvenyAtruhazas::UpdateBeleegyezes()
