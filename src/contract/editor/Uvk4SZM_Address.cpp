@@ -370,6 +370,24 @@ TvkSZM_Address_field::~TvkSZM_Address_field()
     ReleaseEditor();
 }
 
+void TvkSZM_Address_field::resizeEvent(QResizeEvent *Event)
+{
+    TvkStripe::resizeEvent(Event);
+    FitMemo();
+}
+
+void TvkSZM_Address_field::FitMemo()
+{
+    // The line fills the field: a field made narrower than the line's design
+    // wraps the address inside it and grows by the lines it needs. Also done
+    // when the line is filled, as a field laid out while hidden hears of its
+    // size only when it is shown (a printed one never).
+    if (vkMemo1->width() == width())
+        return;
+    vkMemo1->resize(width(), vkMemo1->height());
+    vkMemo1->AdjustHeight();
+}
+
 void TvkSZM_Address_field::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
     TvkStripe::SetNodeHandler(Value);
@@ -399,6 +417,7 @@ void TvkSZM_Address_field::StoreVáltozott()
 
 void TvkSZM_Address_field::UpdateMemo()
 {
+    FitMemo();
     if (FTagoltCím)
         vkMemo1->SetText(AddressToText(FTagoltCím->GetXMLNode()));
 }
