@@ -4,6 +4,7 @@
 
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 
+#include "framework/model/UShowingNodeText.h"
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UValueChecks.h"
 #include "framework/widgets/EventGuard.h"
@@ -188,6 +189,9 @@ void TvkSZM_Address::SetTagoltCím(TSZM_TagoltCím *Value)
     if (!FTagoltCím)
         return;
     Bind(true);
+    // The line above offers the highlight of the whole address; a second
+    // offer on the town's input would only let the two disagree.
+    vkEditWithList2->SetExtendedPopup(false);
     vkZipNoFiller1->SetCountryNode(FTagoltCím->Ország);
     vkZipNoFiller1->SetZipNoNode(FTagoltCím->Irsz);
     if (FTagoltCím->Irsz)
@@ -413,6 +417,12 @@ void TvkSZM_Address_field::StoreVáltozott()
         return;
     // The highlight of the whole address is kept on its town.
     Mark->GetXMLNode().setText(vkMemo1->GetVáltozott() ? u"1"_s : QString());
+    // The open editor's town input writes the mark it carries with every
+    // change of the town: it carries the line's from now on. Only shown there.
+    if (FvkSZM_Address && FvkSZM_Address->TagoltCím()) {
+        const TShowingNodeText Showing;
+        FvkSZM_Address->vkEditWithList2->SetVáltozott(vkMemo1->GetVáltozott());
+    }
 }
 
 void TvkSZM_Address_field::UpdateMemo()
@@ -431,6 +441,9 @@ void TvkSZM_Address_field::UpdateSZM_Address()
                                      FTagoltCím->Lépcsőház, FTagoltCím->Szint, FTagoltCím->Ajtó})
         if (Part)
             Part->SetControlValueFromXML();
+    // Shown again, the town's input offers the highlight again: the line keeps it.
+    if (FvkSZM_Address)
+        FvkSZM_Address->vkEditWithList2->SetExtendedPopup(false);
 }
 
 void TvkSZM_Address_field::Clear()
