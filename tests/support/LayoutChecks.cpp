@@ -27,6 +27,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
@@ -382,6 +384,42 @@ QStringList ValueFitProblems(QWidget *Root)
         Check(Combo, Combo->currentText(),
               Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo).width()
                   - 2);
+    }
+    return Problems;
+}
+
+QStringList TextAreaFitProblems(QWidget *Root)
+{
+    QStringList Problems;
+    QList<QTextEdit *> Areas = Root->findChildren<QTextEdit *>();
+    if (auto *Self = qobject_cast<QTextEdit *>(Root))
+        Areas.prepend(Self);
+    for (QTextEdit *Area : Areas) {
+        if (!Area->isVisibleTo(Root->window()) || Area->toPlainText().isEmpty())
+            continue;
+        const QString Value = Area->toPlainText().left(40);
+        const QWidget *Viewport = Area->viewport();
+        // Laid out as the area lays it out: at its viewport's width when it wraps.
+        std::unique_ptr<QTextDocument> Text(Area->document()->clone());
+        Text->setTextWidth(Area->lineWrapMode() == QTextEdit::NoWrap ? -1 : Viewport->width());
+        const QSizeF Needed = Text->size();
+        if (std::ceil(Needed.height()) > Viewport->height() + 1)
+            Problems << QStringLiteral("%1: its value «%2» needs %3 px high but has %4")
+                            .arg(DescribeControl(Area, Root), Value)
+                            .arg(std::ceil(Needed.height()))
+                            .arg(Viewport->height());
+        if (Area->lineWrapMode() == QTextEdit::NoWrap && std::ceil(Text->idealWidth()) > Viewport->width() + 1)
+            Problems << QStringLiteral("%1: its value «%2» needs %3 px wide but has %4")
+                            .arg(DescribeControl(Area, Root), Value)
+                            .arg(std::ceil(Text->idealWidth()))
+                            .arg(Viewport->width());
+        const QRect Whole = InRoot(Area, Root, Area->rect());
+        const QRect Shown = ClipToAncestors(Area, Root, Whole);
+        if (Shown != Whole)
+            Problems << QStringLiteral("%1: its value «%2» is cut by its parents to %3x%4")
+                            .arg(DescribeControl(Area, Root), Value)
+                            .arg(Shown.width())
+                            .arg(Shown.height());
     }
     return Problems;
 }

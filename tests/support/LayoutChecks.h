@@ -63,6 +63,10 @@ QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra = {});
 // Line edits under Root (Root included) and drop-down lists under it whose
 // value is wider than the room they give it: the reader sees only part of it.
 QStringList ValueFitProblems(QWidget *Root);
+// Text areas (memos) under Root (Root included) whose text needs more room
+// than they show: taller than their viewport, wider when they do not wrap, or
+// the area itself cut off by a parent that is smaller than it.
+QStringList TextAreaFitProblems(QWidget *Root);
 // Scroll areas under Root (Root included), lists among them, that show a
 // horizontal scroll bar: their lines are wider than the room they have.
 QStringList ScrollBarProblems(QWidget *Root);

@@ -4,6 +4,7 @@
 
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 
+#include "framework/model/UShowingNodeText.h"
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UValueChecks.h"
 #include "framework/widgets/EventGuard.h"
@@ -188,6 +189,9 @@ void TvkSZM_Address::SetTagoltCím(TSZM_TagoltCím *Value)
     if (!FTagoltCím)
         return;
     Bind(true);
+    // The line above offers the highlight of the whole address; a second
+    // offer on the town's input would only let the two disagree.
+    vkEditWithList2->SetExtendedPopup(false);
     vkZipNoFiller1->SetCountryNode(FTagoltCím->Ország);
     vkZipNoFiller1->SetZipNoNode(FTagoltCím->Irsz);
     if (FTagoltCím->Irsz)
@@ -370,6 +374,24 @@ TvkSZM_Address_field::~TvkSZM_Address_field()
     ReleaseEditor();
 }
 
+void TvkSZM_Address_field::resizeEvent(QResizeEvent *Event)
+{
+    TvkStripe::resizeEvent(Event);
+    FitMemo();
+}
+
+void TvkSZM_Address_field::FitMemo()
+{
+    // The line fills the field: a field made narrower than the line's design
+    // wraps the address inside it and grows by the lines it needs. Also done
+    // when the line is filled, as a field laid out while hidden hears of its
+    // size only when it is shown (a printed one never).
+    if (vkMemo1->width() == width())
+        return;
+    vkMemo1->resize(width(), vkMemo1->height());
+    vkMemo1->AdjustHeight();
+}
+
 void TvkSZM_Address_field::SetNodeHandler(IvkXMLHandlerComponent *Value)
 {
     TvkStripe::SetNodeHandler(Value);
@@ -395,10 +417,17 @@ void TvkSZM_Address_field::StoreVáltozott()
         return;
     // The highlight of the whole address is kept on its town.
     Mark->GetXMLNode().setText(vkMemo1->GetVáltozott() ? u"1"_s : QString());
+    // The open editor's town input writes the mark it carries with every
+    // change of the town: it carries the line's from now on. Only shown there.
+    if (FvkSZM_Address && FvkSZM_Address->TagoltCím()) {
+        const TShowingNodeText Showing;
+        FvkSZM_Address->vkEditWithList2->SetVáltozott(vkMemo1->GetVáltozott());
+    }
 }
 
 void TvkSZM_Address_field::UpdateMemo()
 {
+    FitMemo();
     if (FTagoltCím)
         vkMemo1->SetText(AddressToText(FTagoltCím->GetXMLNode()));
 }
@@ -412,6 +441,9 @@ void TvkSZM_Address_field::UpdateSZM_Address()
                                      FTagoltCím->Lépcsőház, FTagoltCím->Szint, FTagoltCím->Ajtó})
         if (Part)
             Part->SetControlValueFromXML();
+    // Shown again, the town's input offers the highlight again: the line keeps it.
+    if (FvkSZM_Address)
+        FvkSZM_Address->vkEditWithList2->SetExtendedPopup(false);
 }
 
 void TvkSZM_Address_field::Clear()

@@ -127,10 +127,13 @@ public:
 protected:
     bool event(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     void OpenEditor();
     void ReleaseEditor();
+    // The line as wide as the field, as high as the address needs.
+    void FitMemo();
     // The "Változott" mark of the town, which highlights the whole address.
     TvkParentedNodeHandler *VáltozottHandler() const;
     // The memo's mark into the town's "Változott" ("1" or empty).

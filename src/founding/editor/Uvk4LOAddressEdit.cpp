@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <tuple>
 
 using namespace Uvk4LOXML;
 
@@ -107,29 +108,31 @@ TvkLOAddressEdit::TvkLOAddressEdit(QWidget *Parent) : QWidget(Parent, Qt::Tool |
     vkedtIrsz->setGeometry(96, 36, 60, 22);
     Caption(this, QStringLiteral("–"), 158, 38);
     vkedtwlHelysegnev->setGeometry(166, 36, 200, 22);
-    Caption(this, QStringLiteral("város,"), 370, 32);
+    Caption(this, QStringLiteral("város,"), 370, 31);
     Caption(this, QStringLiteral("község"), 370, 44);
     vkedtKerulet->setGeometry(420, 36, 60, 22);
     Caption(this, QStringLiteral("kerület"), 484, 38);
     // Row two: public space.
-    vkedtKozterulet->setGeometry(40, 66, 220, 22);
-    Caption(this, QStringLiteral("közterület"), 264, 62);
-    Caption(this, QStringLiteral("neve"), 264, 74);
-    vkedtJelleg->setGeometry(330, 66, 100, 22);
-    Caption(this, QStringLiteral("közterület jellege"), 434, 62);
-    Caption(this, QStringLiteral("(út, utca, tér, stb.)"), 434, 74);
-    // Row three: number, building, staircase, floor, door.
-    vkedtHsz->setGeometry(40, 96, 80, 22);
-    Caption(this, QStringLiteral("házszám,"), 124, 92);
-    Caption(this, QStringLiteral("helyrajzi szám"), 124, 104);
-    vkedtEp->setGeometry(210, 96, 40, 22);
-    Caption(this, QStringLiteral("épület"), 254, 98);
-    vkedtLph->setGeometry(292, 96, 40, 22);
-    Caption(this, QStringLiteral("lépcsőház"), 336, 98);
-    vkedtEm->setGeometry(392, 96, 40, 22);
-    Caption(this, QStringLiteral("emelet"), 436, 98);
-    vkedtAj->setGeometry(478, 96, 40, 22);
-    Caption(this, QStringLiteral("ajtó"), 522, 98);
+    vkedtKozterulet->setGeometry(40, 66, 270, 22);
+    Caption(this, QStringLiteral("közterület"), 314, 61);
+    Caption(this, QStringLiteral("neve"), 314, 74);
+    vkedtJelleg->setGeometry(372, 66, 90, 22);
+    Caption(this, QStringLiteral("közterület jellege"), 466, 61);
+    Caption(this, QStringLiteral("(út, utca, tér, stb.)"), 466, 74);
+    // Row three: number, building, staircase, floor, door, each box wide
+    // enough for a real value ("1234/56 hrsz.", "Minta 0", "földszint"), its
+    // caption under it.
+    int X = 40;
+    for (const auto &[Edit, Width, Lines] :
+         {std::tuple<TvkEdit *, int, QStringList>{vkedtHsz, 130, {QStringLiteral("házszám,"), QStringLiteral("helyrajzi szám")}},
+          {vkedtEp, 98, {QStringLiteral("épület")}},
+          {vkedtLph, 98, {QStringLiteral("lépcsőház")}},
+          {vkedtEm, 98, {QStringLiteral("emelet")}},
+          {vkedtAj, 98, {QStringLiteral("ajtó")}}}) {
+        Edit->setGeometry(X, 96, Width, 22);
+        Caption(this, Lines.join(u' '), X, 120);
+        X += Width + 6;
+    }
     QObject::connect(vkedtwlOrszagkod, &QLineEdit::textEdited, vkedtwlOrszagkod, [this](const QString &Text) {
         if (Text != Text.toUpper())
             vkedtwlOrszagkod->SetText(Text.toUpper());

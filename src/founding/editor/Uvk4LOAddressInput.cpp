@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 using namespace Uvk4LOXML;
 
@@ -44,7 +45,11 @@ TvkLOAddressEdit *TvkLOAddressInput::Editor() const
 void TvkLOAddressInput::resizeEvent(QResizeEvent *Event)
 {
     TvkStripe::resizeEvent(Event);
+    if (vkmemAddress->width() == width())
+        return;
     vkmemAddress->resize(width(), vkmemAddress->height());
+    // The address wraps anew at the new width: as many lines as it needs.
+    vkmemAddress->AdjustHeight();
 }
 
 void TvkLOAddressInput::SetNodeHandler(IvkXMLHandlerComponent *Value)
@@ -171,6 +176,19 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == vkmemAddress || Watched == vkmemAddress->viewport()) {
         if (Event->type() == QEvent::MouseButtonDblClick) {
             vk::guarded([this] { ShowEditor(); });
+            return false;
+        }
+        // The editor closed by "Mégse", Esc or its close box leaves the focus
+        // here, so no entry follows: a click brings it back. A click that
+        // brings the focus is the entry, which opens it.
+        if (Event->type() == QEvent::MouseButtonPress && vkmemAddress->hasFocus()
+            && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+            vk::guarded([this] {
+                if (!FEditor)
+                    OpenEditor();
+                else if (!FEditor->isVisible())
+                    ShowEditor();
+            });
             return false;
         }
         if (Event->type() == QEvent::KeyPress && Watched == vkmemAddress) {

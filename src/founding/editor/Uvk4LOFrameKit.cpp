@@ -1,8 +1,13 @@
 #include "Uvk4LOFrameKit.h"
 
+#include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4Info.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/VclShape.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace lokit {
 
@@ -54,6 +59,24 @@ TvkInfo *Info(QWidget *Parent, const QStringList &Lines, int X, int Y)
     Result->SetFormattedHint(Lines);
     Result->setGeometry(X, Y, 16, 16);
     return Result;
+}
+
+int FitChoice(TCRBase *Button, int MaxWidth, int MinHeight)
+{
+    const QFontMetrics Metrics(Button->font());
+    const QString Caption = Button->GetCaption();
+    // The caption keeps a pixel from the box and its text a pixel inside it;
+    // one more for the rounding of the glyphs' advances.
+    int Width = Metrics.horizontalAdvance(Caption) + Button->BoxColumnRect().width() + 5;
+    if (MaxWidth > 0)
+        Width = std::min(Width, MaxWidth);
+    Button->resize(Width, std::max(MinHeight, Button->height()));
+    const QRect Text = Button->CaptionRect().adjusted(1, 1, -1, -1);
+    const int Lines =
+        Metrics.boundingRect(QRect(0, 0, std::max(1, Text.width()), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, Caption)
+            .height();
+    Button->resize(Width, std::max(MinHeight, Lines + 3));
+    return Button->height();
 }
 
 void Bind(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control)

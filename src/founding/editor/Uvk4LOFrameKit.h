@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class QWidget;
+class TCRBase;
 class TShape;
 class TvkInfo;
 class TvkLabel;
@@ -29,6 +30,10 @@ TShape *RedFrame(QWidget *Parent, const QRect &Around);
 void ShowFrame(TShape *Frame, bool Visible);
 TvkLabel *Label(QWidget *Parent, const QString &Caption, int X, int Y, int Width = -1);
 TvkInfo *Info(QWidget *Parent, const QStringList &Lines, int X, int Y);
+// Sizes an option to its caption: as wide as the caption and the box need, at
+// most MaxWidth (0: no limit), and as tall as the wrapped caption, at least
+// MinHeight. Gives the height, so that the row can grow with it.
+int FitChoice(TCRBase *Button, int MaxWidth = 0, int MinHeight = 21);
 // Binds Control to Handler when both are there.
 void Bind(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control);
 // Releases the control of Handler when it is there.

@@ -11,6 +11,8 @@
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/VclShape.h"
 
+#include <algorithm>
+
 using namespace Uvk4LOXML;
 
 namespace {
@@ -135,8 +137,10 @@ TvkLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::
     vkcbAlapitaskor = new TvkCheckBox(this);
     vkcbAlapitaskor->SetCaption(QStringLiteral("alapításkor"));
     vkcbAlapitaskor->SetTxtChecked(QStringLiteral("true"));
-    vkcbAlapitaskor->setGeometry(20, Y + 2, 110, 21);
-    TvkLabel *After = lokit::Label(this, QStringLiteral("cégbejegyzést követően, "), 140, Y + 4);
+    vkcbAlapitaskor->move(20, Y + 2);
+    lokit::FitChoice(vkcbAlapitaskor);
+    TvkLabel *After = lokit::Label(this, QStringLiteral("cégbejegyzést követően, "),
+                                   std::max(140, vkcbAlapitaskor->x() + vkcbAlapitaskor->width() + 8), Y + 4);
     vkdsDatumig = new TvkDateSimple(this);
     vkdsDatumig->move(After->x() + After->width() + 4, Y + 1);
     TvkLabel *Till = lokit::Label(this, QStringLiteral("-ig "), vkdsDatumig->x() + vkdsDatumig->width() + 2, Y + 4);

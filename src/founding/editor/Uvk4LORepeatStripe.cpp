@@ -9,6 +9,8 @@
 
 using namespace Uvk4LOXML;
 
+#include <algorithm>
+
 namespace {
 
 QToolButton *MakeButton(QWidget *Parent, const QString &Hint, const QString &Text)
@@ -43,8 +45,10 @@ TvkLORepeatStripe::TvkLORepeatStripe(QWidget *Parent) : TvkStripe(Parent)
 
 void TvkLORepeatStripe::PlaceButtons()
 {
-    btnDelete->move(width() - 16, 1);
-    btnAdd->move(width() - 16, 17);
+    // One pixel from the top, unless the row is too low for the two buttons.
+    const int Top = std::clamp(height() - 32, 0, 1);
+    btnDelete->move(width() - 16, Top);
+    btnAdd->move(width() - 16, Top + 16);
     shpFrame->setGeometry(0, 0, width(), height());
 }
 

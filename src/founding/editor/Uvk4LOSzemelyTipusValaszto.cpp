@@ -6,6 +6,8 @@
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/VclShape.h"
 
+#include <algorithm>
+
 using namespace Uvk4LOXML;
 
 bool AskLeavePersonType(TLOChoice Which)
@@ -22,11 +24,15 @@ TvkLOSzemelyTipusValaszto::TvkLOSzemelyTipusValaszto(QWidget *Parent, const QStr
     pnlSzemelyTipus->setGeometry(2, 2, 420, 21);
     vkrbA = new TvkRadioButton(pnlSzemelyTipus);
     vkrbA->SetCaption(CaptionA);
-    vkrbA->setGeometry(0, 0, 180, 21);
+    vkrbA->move(0, 0);
+    lokit::FitChoice(vkrbA);
     vkrbB = new TvkRadioButton(pnlSzemelyTipus);
     vkrbB->SetCaption(CaptionB);
-    vkrbB->setGeometry(190, 0, 220, 21);
-    shpSzemelyTipusHiba = lokit::RedFrame(this, QRect(2, 2, 420, 21));
+    // Each option as wide as its caption: the second one starts after the first.
+    vkrbB->move(vkrbA->width() + 10, 0);
+    lokit::FitChoice(vkrbB);
+    pnlSzemelyTipus->resize(std::max(420, vkrbB->x() + vkrbB->width()), 21);
+    shpSzemelyTipusHiba = lokit::RedFrame(this, QRect(2, 2, pnlSzemelyTipus->width(), 21));
     vkrbA->SetOnCheckedTrue(TCheckEvent(this, [this](vk::Object *, bool &Allow) { CheckedTrue(lochA, Allow); }, 1));
     vkrbA->SetOnCheckedFalse(TCheckEvent(this, [this](vk::Object *, bool &Allow) { CheckedFalse(lochA, Allow); }, 2));
     vkrbA->SetOnCheckChanged(TNotifyEvent(this, &TvkLOSzemelyTipusValaszto::CheckChanged));

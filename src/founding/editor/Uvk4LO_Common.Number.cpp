@@ -6,6 +6,8 @@
 
 #include "framework/widgets/Uvk4NumEdit.h"
 
+#include <algorithm>
+
 using namespace Uvk4LOXML;
 
 TvkLOCommonNumber::TvkLOCommonNumber(QWidget *Parent) : TvkStripe(Parent)
@@ -20,6 +22,13 @@ TvkLOCommonNumber::TvkLOCommonNumber(QWidget *Parent) : TvkStripe(Parent)
     vkedtBetuvel->setToolTip(QStringLiteral("Betűvel"));
     vkedtBetuvel->setGeometry(113, 0, 551, TvkEdit::CDefaultHeight);
     vknedtSzammal->SetOnChange(TNotifyEvent(this, &TvkLOCommonNumber::SzammalChange));
+}
+
+void TvkLOCommonNumber::resizeEvent(QResizeEvent *Event)
+{
+    TvkStripe::resizeEvent(Event);
+    // The words take the rest of the row, however wide the frame is made.
+    vkedtBetuvel->resize(std::max(60, width() - vkedtBetuvel->x() - 2), vkedtBetuvel->height());
 }
 
 void TvkLOCommonNumber::SetNodeHandler(IvkXMLHandlerComponent *Value)

@@ -24,6 +24,9 @@ public:
     TvkNumEdit *vknedtSzammal = nullptr;
     TvkEdit *vkedtBetuvel = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent *Event) override;
+
 private:
     // Words follow the figures only after binding: loading keeps edited words.
     bool FBound = false;

@@ -10,6 +10,8 @@
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/VclShape.h"
 
+#include <algorithm>
+
 using namespace Uvk4LOXML;
 
 TvkLOCommonSzemely::TvkLOCommonSzemely(QWidget *Parent) : TvkStripe(Parent)
@@ -19,11 +21,15 @@ TvkLOCommonSzemely::TvkLOCommonSzemely(QWidget *Parent) : TvkStripe(Parent)
     pnlSzemelyTipus->setGeometry(2, 2, 420, 21);
     vkrbTermeszetesSzemely = new TvkRadioButton(pnlSzemelyTipus);
     vkrbTermeszetesSzemely->SetCaption(QStringLiteral("Természetes személy"));
-    vkrbTermeszetesSzemely->setGeometry(0, 0, 180, 21);
+    vkrbTermeszetesSzemely->move(0, 0);
+    lokit::FitChoice(vkrbTermeszetesSzemely);
     vkrbCeg = new TvkRadioButton(pnlSzemelyTipus);
     vkrbCeg->SetCaption(QStringLiteral("Nem természetes személy"));
-    vkrbCeg->setGeometry(190, 0, 220, 21);
-    shpSzemelyTipusHiba = lokit::RedFrame(this, QRect(2, 2, 420, 21));
+    // Each option as wide as its caption: the second one starts after the first.
+    vkrbCeg->move(vkrbTermeszetesSzemely->width() + 10, 0);
+    lokit::FitChoice(vkrbCeg);
+    pnlSzemelyTipus->resize(std::max(420, vkrbCeg->x() + vkrbCeg->width()), 21);
+    shpSzemelyTipusHiba = lokit::RedFrame(this, QRect(2, 2, pnlSzemelyTipus->width(), 21));
     vkrbTermeszetesSzemely->SetOnCheckedTrue(TCheckEvent(this, &TvkLOCommonSzemely::TermeszetesCheckedTrue));
     vkrbTermeszetesSzemely->SetOnCheckedFalse(TCheckEvent(this, &TvkLOCommonSzemely::TermeszetesCheckedFalse));
     vkrbTermeszetesSzemely->SetOnCheckChanged(TNotifyEvent(this, &TvkLOCommonSzemely::CheckChanged));

@@ -11,6 +11,8 @@
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/VclShape.h"
 
+#include <algorithm>
+
 using namespace Uvk4LOXML;
 
 namespace {
@@ -41,7 +43,8 @@ TvkRadioButton *Option(QWidget *Parent, TvkRadioButtonGroup *Group, const QStrin
     Button->SetCaption(Caption);
     Button->SetTxtChecked(Value);
     Button->SetRadioButtonGroup(Group);
-    Button->setGeometry(X, Y, Button->fontMetrics().horizontalAdvance(Caption) + 30, 21);
+    Button->move(X, Y);
+    lokit::FitChoice(Button);
     X += Button->width() + 12;
     return Button;
 }
@@ -267,13 +270,24 @@ TvkLOFelosztasECNyeresegFelosztas::TvkLOFelosztasECNyeresegFelosztas(QWidget *Pa
     // The group only keeps one button checked: the buttons write the document
     // themselves.
     rgOsztalekeloleg = new TvkRadioButtonGroup(this);
-    int X = Caption->width() + 8;
-    vkrbNemAdhato = Option(this, rgOsztalekeloleg, QStringLiteral("nem adható "), QStringLiteral("1"), X, 0);
-    vkrbHatarozhat =
-        Option(this, rgOsztalekeloleg, QStringLiteral("ügyvezetés határozhat róla "), QStringLiteral("2"), X, 0);
-    vkrbNemHatarozhat =
-        Option(this, rgOsztalekeloleg, QStringLiteral("ügyvezetés nem határozhat róla "), QStringLiteral("3"), X, 0);
-    lokit::Info(this, {QStringLiteral("Valamelyik pont jelölendő ")}, X, 3);
+    const int Left = Caption->width() + 8;
+    int X = Left;
+    int Y = 0;
+    // An option that would run past the info column starts a new line.
+    const auto Next = [&](const QString &Text, const QString &Value) {
+        TvkRadioButton *Button = Option(this, rgOsztalekeloleg, Text, Value, X, Y);
+        if (Button->x() > Left && Button->x() + Button->width() > 620) {
+            Y += Button->height() + 3;
+            Button->move(Left, Y);
+            X = Left + Button->width() + 12;
+        }
+        return Button;
+    };
+    vkrbNemAdhato = Next(QStringLiteral("nem adható "), QStringLiteral("1"));
+    vkrbHatarozhat = Next(QStringLiteral("ügyvezetés határozhat róla "), QStringLiteral("2"));
+    vkrbNemHatarozhat = Next(QStringLiteral("ügyvezetés nem határozhat róla "), QStringLiteral("3"));
+    lokit::Info(this, {QStringLiteral("Valamelyik pont jelölendő ")}, std::min(X, 626), Y + 3);
+    resize(lokit::CFrameWidth, Y + 26);
     for (TvkRadioButton *Button : {vkrbNemAdhato, vkrbHatarozhat, vkrbNemHatarozhat})
         Button->SetOnCheckChanged(TNotifyEvent(this, &TvkLOFelosztasECNyeresegFelosztas::cirbCheckChanged));
 }

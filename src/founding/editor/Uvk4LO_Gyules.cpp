@@ -113,20 +113,24 @@ TvkRadioButtonGroup *TvkLOGyulesTagokGyulese::AddChoiceBand(int &Y, const QStrin
     int Top = Stacked ? Y + 24 : Y;
     const int BandTop = Top;
     int Right = X;
+    int RowHeight = 21;
     for (const auto &[Text, Value] : Options) {
         auto *Button = new TvkRadioButton(this);
         Button->SetCaption(Text);
         Button->SetTxtChecked(Value);
         Button->SetRadioButtonGroup(Group);
-        const int Width = std::min(600 - X, Button->fontMetrics().horizontalAdvance(Text) + 30);
-        Button->setGeometry(X, Top, Width, 21);
-        Right = std::max(Right, X + Width);
+        Button->move(X, Top);
+        // A caption longer than the line wraps, and its option grows a line.
+        const int Height = lokit::FitChoice(Button, 600 - X);
+        Right = std::max(Right, X + Button->width());
         if (Stacked)
-            Top += 24;
-        else
-            X += Width + 12;
+            Top += Height + 3;
+        else {
+            X += Button->width() + 12;
+            RowHeight = std::max(RowHeight, Height);
+        }
     }
-    const int Bottom = Stacked ? Top - 3 : Top + 21;
+    const int Bottom = Stacked ? Top - 3 : Top + RowHeight;
     lokit::Info(this, {Hint}, 626, BandTop + 3);
     const int Left = Stacked ? 18 : Label->width() + 6;
     Frame = lokit::RedFrame(this, QRect(Left, BandTop, Right - Left + 2, Bottom - BandTop));

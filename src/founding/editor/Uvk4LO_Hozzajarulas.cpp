@@ -65,7 +65,8 @@ TvkRadioButtonGroup *PaymentPlace(QWidget *Parent, int Y, TShape *&Frame)
         Button->SetCaption(Option);
         Button->SetTxtChecked(Value);
         Button->SetRadioButtonGroup(Group);
-        Button->setGeometry(X, Y + 2, Button->fontMetrics().horizontalAdvance(Option) + 30, 21);
+        Button->move(X, Y + 2);
+        lokit::FitChoice(Button);
         X += Button->width() + 16;
     }
     lokit::Info(Parent, {QStringLiteral("Valamelyik kötelezően jelölendő ")}, 626, Y + 5);

@@ -49,6 +49,16 @@ TvkLOKezdete::TvkLOKezdete(QWidget *Parent, const char16_t *Minta, const char16_
     Palette.setColor(QPalette::WindowText, Qt::red);
     vklblInfo->setPalette(Palette);
     vklblInfo->setGeometry(0, 125 - 57, W, 57);
+
+    // A title of two lines takes the room they need, and what follows moves down.
+    const int Grow = vklblMinta->heightForWidth(W) - vklblMinta->height();
+    if (Grow > 0) {
+        for (QWidget *Below : {static_cast<QWidget *>(vkStatusThumbnail), static_cast<QWidget *>(vklblSecond),
+                               static_cast<QWidget *>(vklblInfo)})
+            Below->move(Below->x(), Below->y() + Grow);
+        vklblMinta->resize(W, vklblMinta->height() + Grow);
+        resize(W, height() + Grow);
+    }
 }
 
 void TvkLOKezdete::AssignControls()

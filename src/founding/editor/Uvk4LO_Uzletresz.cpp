@@ -258,7 +258,8 @@ TvkRadioButtonGroup *Question(QWidget *Parent, int &Y, const QString &Text, cons
         Button->SetCaption(Option);
         Button->SetTxtChecked(Value);
         Button->SetRadioButtonGroup(Group);
-        Button->setGeometry(X, Y, Button->fontMetrics().horizontalAdvance(Option) + 30, 21);
+        Button->move(X, Y);
+        lokit::FitChoice(Button);
         X += Button->width() + 16;
     }
     lokit::Info(Parent, {QStringLiteral("Valamelyik pont jelölendő ")}, X, Y + 3);
@@ -382,10 +383,21 @@ TvkLOAtruhazasReszvenyAtruhazas::TvkLOAtruhazasReszvenyAtruhazas(QWidget *Parent
     vkcbBeleegyezesNemKell->SetCaption(Caption);
     vkcbBeleegyezesNemKell->SetTxtChecked(QStringLiteral("true"));
     vkcbBeleegyezesNemKell->setToolTip(QStringLiteral("Automatikusan kerül kitöltésre"));
-    vkcbBeleegyezesNemKell->setGeometry(0, Y, 600, 21);
+    vkcbBeleegyezesNemKell->move(0, Y);
+    lokit::FitChoice(vkcbBeleegyezesNemKell, 620);
     vkcbBeleegyezesNemKell->setEnabled(false);
     lokit::Info(this, {QStringLiteral("Automatikusan kerül kitöltésre")}, 626, Y + 3);
-    resize(lokit::CFrameWidth, Y + 28);
+    resize(lokit::CFrameWidth, Y + vkcbBeleegyezesNemKell->height() + 7);
+}
+
+TvkLOAtruhazasReszvenyAtruhazas::~TvkLOAtruhazasReszvenyAtruhazas()
+{
+    // A frame freed while bound leaves the handler nothing of its own.
+    if (FRészvényÁtruházás && GetNodeHandler()) {
+        FRészvényÁtruházás->UnsubscribeFromOnChange(
+            TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
+        FRészvényÁtruházás->SetOnQueryState(TQueryState());
+    }
 }
 
 void TvkLOAtruhazasReszvenyAtruhazas::SetNodeHandler(IvkXMLHandlerComponent *Value)
@@ -404,11 +416,11 @@ void TvkLOAtruhazasReszvenyAtruhazas::AssignControls()
     lokit::Bind(FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges, vkcbBeleegyezesNemKell);
     vkLORSCAtruhazasRAMegtagadasOka->AssignControls();
     FRészvényÁtruházás->SetOnQueryState(TQueryState(this, &TvkLOAtruhazasReszvenyAtruhazas::QueryState));
-    // A loaded flag beside loaded reasons stays: the model's error shows the
-    // conflict, and loading never erases a value.
-    TTrueBoolean *Flag = FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges;
-    TLOSequence *Reasons = FRészvényÁtruházás->MegtagadásOka.get();
-    if (!(IsChanged(Flag) && Reasons && Reasons->Changed()))
+    FRészvényÁtruházás->SubscribeToOnChange(TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
+    // Only a new document gets the flag its empty list of reasons calls for.
+    // An opened one is shown as it is: a flag beside reasons stays, and the
+    // model's error shows the conflict until the user edits the reasons.
+    if (TvkDocument *Document = FRészvényÁtruházás->GetOwnerDocument(); Document && Document->GetNewDocument())
         UpdateBeleegyezes();
     UpdateLabel();
 }
@@ -416,6 +428,8 @@ void TvkLOAtruhazasReszvenyAtruhazas::AssignControls()
 void TvkLOAtruhazasReszvenyAtruhazas::UnassignControls()
 {
     if (FRészvényÁtruházás) {
+        FRészvényÁtruházás->UnsubscribeFromOnChange(
+            TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
         FRészvényÁtruházás->SetOnQueryState(TQueryState());
         vkLORSCAtruhazasRAMegtagadasOka->UnassignControls();
         lokit::Unbind(FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges);
@@ -426,8 +440,13 @@ void TvkLOAtruhazasReszvenyAtruhazas::UnassignControls()
 
 void TvkLOAtruhazasReszvenyAtruhazas::QueryState(IvkXMLHandlerComponent *)
 {
-    UpdateBeleegyezes();
+    // Reading the state only shows: the flag follows the user's edits alone.
     UpdateLabel();
+}
+
+void TvkLOAtruhazasReszvenyAtruhazas::TransferChanged(vk::Object *)
+{
+    UpdateBeleegyezes();
 }
 
 void TvkLOAtruhazasReszvenyAtruhazas::UpdateBeleegyezes()

@@ -144,6 +144,7 @@ class TvkLOAtruhazasReszvenyAtruhazas : public TvkStripe
     VK_STRIPE_CLASS(TvkLOAtruhazasReszvenyAtruhazas)
 public:
     explicit TvkLOAtruhazasReszvenyAtruhazas(QWidget *Parent = nullptr);
+    ~TvkLOAtruhazasReszvenyAtruhazas() override;
     void SetNodeHandler(IvkXMLHandlerComponent *Value) override;
     void AssignControls() override;
     void UnassignControls() override;
@@ -159,6 +160,8 @@ public:
 
 private:
     void QueryState(IvkXMLHandlerComponent *Sender);
+    // A reason typed, added or deleted by the user.
+    void TransferChanged(vk::Object *Sender);
     void UpdateLabel();
     Uvk4LOXML::TRészvényÁtruházás *FRészvényÁtruházás = nullptr;
     bool FUpdating = false;

@@ -1,6 +1,7 @@
 #include "framework/model/Uvk4Document.h"
 
 #include "framework/model/UDocUtils.h"
+#include "framework/model/UShowingNodeText.h"
 #include "framework/model/UValueNotShown.h"
 
 #include <QSet>
@@ -1094,22 +1095,25 @@ void TvkNodeHandler::XMLInputChanged()
     SetXMLValueFromControl();
 }
 
+TShowingNodeText::TShowingNodeText()
+{
+    ++g_ShowingNodeText;
+}
+
+TShowingNodeText::~TShowingNodeText()
+{
+    --g_ShowingNodeText;
+}
+
 void TvkNodeHandler::SetControlValueFromXML()
 {
     struct Guard
     {
         bool &flag;
-        explicit Guard(bool &f) : flag(f)
-        {
-            flag = true;
-            ++g_ShowingNodeText;
-        }
-        ~Guard()
-        {
-            flag = false;
-            --g_ShowingNodeText;
-        }
+        explicit Guard(bool &f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
     } guard(FSettingControlValue);
+    const TShowingNodeText Showing;
     IvkXMLInputControl *control = Control();
     if (FXMLNode.isNull() || !FXMLNode.holdsTextValue() || !control)
         return;

@@ -1,5 +1,7 @@
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 
+#include "framework/model/UShowingNodeText.h"
+
 #include <algorithm>
 
 using vk::xml::Node;
@@ -121,6 +123,9 @@ TvkParentedInputNH::TvkParentedInputNH(IvkXMLHandlerComponent *ParentHandler, co
 
 void TvkParentedInputNH::SetControlValueFromXML()
 {
+    // Showing the mark is showing too: the control's report of its new look
+    // must not write its own form of the value (trimmed, cut to its length).
+    const TShowingNodeText Showing;
     TvkParentedNodeHandler::SetControlValueFromXML();
     IvkXMLInputControl *control = GetXMLInputControl();
     auto *tracker = dynamic_cast<IChangeTracker *>(control);

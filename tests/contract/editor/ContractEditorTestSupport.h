@@ -9,6 +9,11 @@
 
 #include "WidgetTestSupport.h"
 
+#include "contract/model/Uvk4SZM_XMLGenerator.h"
+
+#include "framework/model/UDocUtils.h"
+#include "framework/model/UTextUtils.h"
+#include "framework/model/Uvk4Document.h"
 #include "framework/widgets/PrintTarget.h"
 #include "framework/widgets/UPrinting.h"
 #include "framework/widgets/UStripeRegistry.h"
@@ -21,6 +26,9 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -82,6 +90,66 @@ public:
     }
     ~TSaveAnswer() { vk::setSaveFileHook({}); }
 };
+
+// The document as text without its file-history comment.
+inline QString WithoutFileInfo(const vk::xml::DocumentPtr &Document, bool &HadComment)
+{
+    HadComment = false;
+    for (int I = Document->topLevelCount() - 1; I >= 0; --I) {
+        const vk::xml::Node Node = Document->topLevelNode(I);
+        if (IsFileInfoComment(Node)) {
+            Document->removeTopLevel(Node);
+            HadComment = true;
+        }
+    }
+    return Document->toString();
+}
+
+inline QString FixturePath(int Form)
+{
+    return QStringLiteral(VK_FIXTURES_DIR "/contract/filled-%1.xml").arg(Form);
+}
+
+// The window's document saved through Save As, as text without its file-history comment.
+inline QString SavedText(TvkVisualSZMDoc &Window, bool &HadComment)
+{
+    QTemporaryDir Dir;
+    const QString Saved = Dir.filePath(QStringLiteral("saved.xml"));
+    TSaveAnswer Answer(Saved);
+    EXPECT_TRUE(Window.SaveFileAs());
+    vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
+    EXPECT_TRUE(Written) << Written.error.toStdString();
+    return Written ? WithoutFileInfo(Written.document, HadComment) : QString();
+}
+
+// The clean copy of the file, as text without its file-history comment.
+inline QString CleanText(const QString &FileName)
+{
+    vk::xml::ParseResult Parsed = vk::xml::Document::load(FileName);
+    EXPECT_TRUE(Parsed) << Parsed.error.toStdString();
+    if (!Parsed)
+        return QString();
+    SetUTF8Encoding(*Parsed.document);
+    TvkDocument Document(Parsed.document);
+    Uvk4SZM::GetContractTemplateRootHandler(&Document);
+    vk::xml::DocumentPtr Clean = vk::xml::Document::create();
+    EXPECT_TRUE(Uvk4SZM::ExportCleanContractTemplate(Document, *Clean));
+    bool HadComment = false;
+    return WithoutFileInfo(Clean, HadComment);
+}
+
+// The window's own print, every page, into a PDF in Dir named after the form.
+inline QString PrintToPdf(TvkVisualSZMDoc &Window, const QTemporaryDir &Dir, TvkSZMType Type)
+{
+    const QString Pdf = Dir.filePath(QStringLiteral("form-%1.pdf").arg(int(Type)));
+    vk::PdfFileTarget Sheets(Pdf, 300);
+    SharedPrinter().SetPrintTarget(&Sheets);
+    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
+    Window.Print();
+    vk::setPrintDialogHook({});
+    SharedPrinter().SetPrintTarget(nullptr);
+    return Pdf;
+}
 
 // A tall stripe registered under another class's name while it lives.
 class TTallStripe : public TvkStripe

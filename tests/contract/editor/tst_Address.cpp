@@ -5,19 +5,34 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Highlighter.h"
 #include "framework/widgets/Uvk4Memo.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Uvk4SZM;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Types Text as the user would, one key event a character (accented ones too).
+void TypeInto(QWidget *Control, const QString &Text)
+{
+    for (const QChar Ch : Text) {
+        QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Ch));
+        QApplication::sendEvent(Control, &Press);
+        QKeyEvent Release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(Ch));
+        QApplication::sendEvent(Control, &Release);
+    }
+}
 
 class AddressTest : public testing::Test
 {
@@ -143,4 +158,59 @@ TEST_F(AddressTest, AnEditorReleasedBeforeItsDocumentIsFreedDoesNotTouchIt)
     Document.reset(); // closing the document frees it first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Editor.isNull());
+}
+
+// The highlight of an address is the line's: marking or unmarking it while its
+// editor is open stays in the file through typing in the editor, "OK" and
+// "Mégse" (the town's input carried the mark it had when the editor opened,
+// and wrote it back over the line's with every key).
+TEST_F(AddressTest, TheLinesHighlightSurvivesTheEditor)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TvkSZM_Address &)> Act;
+    };
+    const TCase Cases[] = {
+        {"typing the town, OK",
+         [](TvkSZM_Address &E) {
+             E.vkEditWithList2->selectAll();
+             TypeInto(E.vkEditWithList2, u"Pécs"_s);
+             E.Button1->click();
+         }},
+        {"typing the street, Mégse",
+         [](TvkSZM_Address &E) {
+             TypeInto(E.vkEdit3, u" köz"_s);
+             TypeInto(E.vkEditWithList2, u"i"_s);
+             E.Button2->click();
+         }},
+        {"Mégse", [](TvkSZM_Address &E) { E.Button2->click(); }},
+    };
+    for (const TCase &Case : Cases)
+        for (const bool MarkedBefore : {false, true}) {
+            SCOPED_TRACE(testing::Message() << Case.Name << (MarkedBefore ? ", unmarking" : ", marking"));
+            Write(Cím->Hely, u"Budapest"_s);
+            Write(Cím->Terület, u"Fő"_s);
+            vk::xml::Node Mark = Cím->Hely->Változott->GetXMLNode();
+            Mark.setText(MarkedBefore ? u"1"_s : QString());
+            TvkSZM_Address_field Field;
+            Field.SetNodeHandler(Cím);
+            ASSERT_EQ(Field.vkMemo1->GetVáltozott(), MarkedBefore);
+            Field.DoEnter();
+            QApplication::processEvents();
+            TvkSZM_Address *Editor = Field.Editor();
+            ASSERT_NE(Editor, nullptr);
+            ASSERT_NE(Field.vkMemo1->GetHighlighter(), nullptr);
+            Field.vkMemo1->GetHighlighter()
+                ->Item(MarkedBefore ? TdmHighlighter::miNoHighlight : TdmHighlighter::miHighlight)
+                ->trigger();
+            const QString Want = MarkedBefore ? QString() : u"1"_s;
+            EXPECT_EQ(Mark.peekText(), Want);
+            Case.Act(*Editor);
+            EXPECT_FALSE(Editor->isVisible());
+            EXPECT_EQ(Mark.peekText(), Want);
+            EXPECT_EQ(Field.vkMemo1->GetVáltozott(), !MarkedBefore);
+            EXPECT_EQ(Field.vkMemo1->font().bold(), !MarkedBefore);
+            Field.SetNodeHandler(nullptr);
+        }
 }

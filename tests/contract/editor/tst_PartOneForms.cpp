@@ -115,66 +115,6 @@ T *Chapter(TvkVisualSZMDoc &Window, int Index)
     return dynamic_cast<T *>(Window.ChapterItems().at(Index).Stripe);
 }
 
-// The document as text without its file-history comment.
-QString WithoutFileInfo(const vk::xml::DocumentPtr &Document, bool &HadComment)
-{
-    HadComment = false;
-    for (int I = Document->topLevelCount() - 1; I >= 0; --I) {
-        const vk::xml::Node Node = Document->topLevelNode(I);
-        if (IsFileInfoComment(Node)) {
-            Document->removeTopLevel(Node);
-            HadComment = true;
-        }
-    }
-    return Document->toString();
-}
-
-QString FixturePath(int Form)
-{
-    return QStringLiteral(VK_FIXTURES_DIR "/contract/filled-%1.xml").arg(Form);
-}
-
-// The window's document saved through Save As, as text without its file-history comment.
-QString SavedText(TvkVisualSZMDoc &Window, bool &HadComment)
-{
-    QTemporaryDir Dir;
-    const QString Saved = Dir.filePath(u"saved.xml"_s);
-    TSaveAnswer Answer(Saved);
-    EXPECT_TRUE(Window.SaveFileAs());
-    vk::xml::ParseResult Written = vk::xml::Document::load(Saved);
-    EXPECT_TRUE(Written) << Written.error.toStdString();
-    return Written ? WithoutFileInfo(Written.document, HadComment) : QString();
-}
-
-// The clean copy of the file, as text without its file-history comment.
-QString CleanText(const QString &FileName)
-{
-    vk::xml::ParseResult Parsed = vk::xml::Document::load(FileName);
-    EXPECT_TRUE(Parsed) << Parsed.error.toStdString();
-    if (!Parsed)
-        return QString();
-    SetUTF8Encoding(*Parsed.document);
-    TvkDocument Document(Parsed.document);
-    GetContractTemplateRootHandler(&Document);
-    vk::xml::DocumentPtr Clean = vk::xml::Document::create();
-    EXPECT_TRUE(ExportCleanContractTemplate(Document, *Clean));
-    bool HadComment = false;
-    return WithoutFileInfo(Clean, HadComment);
-}
-
-// The window's own print, every page, into a PDF in Dir named after the form.
-QString PrintToPdf(TvkVisualSZMDoc &Window, const QTemporaryDir &Dir, TvkSZMType Type)
-{
-    const QString Pdf = Dir.filePath(u"form-%1.pdf"_s.arg(int(Type)));
-    vk::PdfFileTarget Sheets(Pdf, 300);
-    SharedPrinter().SetPrintTarget(&Sheets);
-    vk::setPrintDialogHook([](vk::PrintDialogRequest &) { return true; });
-    Window.Print();
-    vk::setPrintDialogHook({});
-    SharedPrinter().SetPrintTarget(nullptr);
-    return Pdf;
-}
-
 // The filled template of Type opened in a new window (the notice of its older
 // file form answered) and printed by the window into Dir; no PDF when the file
 // did not open.

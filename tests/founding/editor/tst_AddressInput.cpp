@@ -9,10 +9,13 @@
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Memo.h"
 
+#include "support/LayoutChecks.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <functional>
 
@@ -260,3 +263,64 @@ TEST(DateMonthDay, StoresGMonthDayAndEmptyAsEmpty)
 }
 
 } // namespace
+
+// The editor closed by "Mégse", Esc or its close box leaves the focus in the
+// address line: clicking the line again brings the editor back at once (it
+// did nothing until another field had had the focus).
+TEST_F(AddressInputTest, AClickOnTheLineBringsBackTheClosedEditor)
+{
+    const std::pair<const char *, std::function<void(TvkLOAddressEdit &)>> Closings[] = {
+        {"Mégse", [](TvkLOAddressEdit &E) { E.btnCancel->click(); }},
+        {"Esc", [](TvkLOAddressEdit &E) { QTest::keyClick(&E, Qt::Key_Escape); }},
+        {"close box", [](TvkLOAddressEdit &E) { E.close(); }},
+    };
+    // The user enters the address: the editor opens through the posted message.
+    QApplication::setActiveWindow(&m_Host);
+    m_Input->vkmemAddress->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::sendPostedEvents();
+    for (const auto &[Name, Close] : Closings) {
+        SCOPED_TRACE(Name);
+        QPointer<TvkLOAddressEdit> Editor = m_Input->Editor();
+        ASSERT_FALSE(Editor.isNull());
+        ASSERT_TRUE(Editor->isVisible());
+        QApplication::processEvents();
+        QApplication::setActiveWindow(Editor);
+        Close(*Editor);
+        QApplication::processEvents();
+        // What the window manager does next: the focus is back in the line.
+        QApplication::setActiveWindow(&m_Host);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(m_Input->vkmemAddress->hasFocus());
+        ASSERT_TRUE(Editor.isNull() || !Editor->isVisible());
+        QTest::mouseClick(m_Input->vkmemAddress->viewport(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_NE(m_Input->Editor(), nullptr);
+        EXPECT_TRUE(m_Input->Editor()->isVisible());
+    }
+}
+
+// Every part of a long, real address shows whole in its box of the editor
+// ("nta 0" was what a box four characters wide showed of "Minta 0"), and the
+// editor's captions stay clear of each other and of the boxes.
+TEST_F(AddressInputTest, TheEditorShowsEveryPartOfALongAddressWhole)
+{
+    TCím Long = FullAddress();
+    Long.Irsz = u"8230"_s;
+    Long.Hely = u"Balatonfüred"_s;
+    Long.Kerület = u"XIII."_s;
+    Long.Terület = u"Dr. Batthyány-Strattmann László"_s;
+    Long.Jelleg = u"sétány"_s;
+    Long.Hsz = u"1234/56 hrsz."_s;
+    Long.Épület = u"Minta 0"_s;
+    Long.Lépcsőház = u"II/B"_s;
+    Long.Szint = u"földszint"_s;
+    Long.Ajtó = u"12/B"_s;
+    Address(0)->SetCím(Long);
+    m_Input->OpenEditor();
+    TvkLOAddressEdit *Editor = m_Input->Editor();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_EQ(Editor->vkedtEp->text(), u"Minta 0"_s);
+    const QStringList Problems = vktest::ValueFitProblems(Editor) + vktest::LayoutProblems(Editor);
+    EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
+}

@@ -360,6 +360,7 @@ TEST_F(ChapterFramesTest, UnansweredTransferQuestionsAreOutlinedWhileTheChapterS
 TEST_F(ChapterFramesTest, ZrtConsentFlagFollowsTheRefusalReasons)
 {
     auto Document = NewLODocument(tlotZrtAlapszabály);
+    Document->SetNewDocument(true);
     TRészvényÁtruházás *Transfer = LODocumentRoot(*Document)->ZrtAlapszabály->RészvényÁtruházás;
     auto Frame = Bound<TvkLOAtruhazasReszvenyAtruhazas>(Transfer);
     EXPECT_TRUE(Transfer->KívülállóraÁtruházáshozBelegyezésNemSzükséges->IsTrue());

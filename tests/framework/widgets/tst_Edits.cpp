@@ -1,6 +1,7 @@
 #include "ControlsTestSupport.h"
 #include "WidgetTestSupport.h"
 
+#include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Highlighter.h"
@@ -485,4 +486,48 @@ TEST(EditWithListTest, TheCountryListOffersCodeAndNameAndStoresTheCode)
     ASSERT_GE(Index, 0);
     EXPECT_EQ(Edit.GetValueLines().at(Index), u"HU"_s);
     EXPECT_EQ(Edit.GetLines().size(), Edit.GetValueLines().size());
+}
+
+// Binding only shows. A text the control would write in its own form (without
+// its blanks, cut to its length) stays as the file has it, and so does its
+// highlight mark: showing the mark made the control report a change, and the
+// handler wrote the control's form of the value back.
+TEST(EditTest, BindingAMarkedValueOnlyShowsIt)
+{
+    const QString Padded = u"Minta utca  "_s;
+    const QString Overlong = u"Hosszú érték, amely a mező hosszánál hosszabb"_s;
+    struct Case
+    {
+        const char *Name;
+        QString Mark;
+        QString Value;
+        bool Memo;
+    };
+    const Case Cases[] = {
+        {"marked, trailing blanks, edit", u"1"_s, Padded, false},
+        {"marked, over-long, edit", u"1"_s, Overlong, false},
+        {"marked, trailing blanks, memo", u"1"_s, Padded, true},
+        {"unmarked, trailing blanks, edit", QString(), Padded, false},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Mark = C.Mark.isEmpty() ? QString() : u" Változott=\"%1\""_s.arg(C.Mark);
+        auto Document = widgettest::LoadDocument(u"<R><N%1>%2</N></R>"_s.arg(Mark, C.Value.toHtmlEscaped()));
+        ASSERT_TRUE(Document);
+        int Position = 0;
+        auto *Input = TvkParentedNodeHandler::Create<TvkParentedInputNH>(Document->GetDocumentElementHandler(),
+                                                                         u"N"_s, Position);
+        // As a window does: the opened document as bound is the baseline.
+        Document->StoreCurrentXML();
+        TvkEdit Edit;
+        Edit.setMaxLength(20);
+        TvkMemo Memo;
+        TvkTextControlBase *Control = C.Memo ? static_cast<TvkTextControlBase *>(&Memo) : &Edit;
+        Input->SetXMLInputControl(C.Memo ? static_cast<IvkXMLInputControl *>(&Memo) : &Edit);
+        EXPECT_EQ(Control->GetVáltozott(), !C.Mark.isEmpty());
+        EXPECT_EQ(Input->GetXMLNode().peekText(), C.Value);
+        EXPECT_EQ(Input->Változott->GetXMLNode().peekText(), C.Mark);
+        EXPECT_FALSE(Document->IsDocumentModified());
+        Input->SetXMLInputControl(nullptr);
+    }
 }

@@ -1,0 +1,136 @@
+// Opening a founding document only shows it: values a control would write in
+// another form (without their trailing blanks, cut to its length) and values
+// that contradict each other come back from Save As as the file has them, the
+// opened document is not modified, and a contradiction is shown as the
+// model's error.
+
+#include "EditorTestSupport.h"
+
+#include "founding/model/Uvk4LOXML.Atruhazas.h"
+
+#include "platform/widgets/FileDialogs.h"
+#include "platform/xml/Dom.h"
+#include "support/XmlTreeDifference.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace lotest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SOverlong = u" – kiegészítve egy hosszú, a mező hosszánál jóval hosszabb szöveggel"_s;
+
+// The filled document of Form with every third value padded with blanks and
+// every third one longer than any field takes (a currency takes three
+// characters, a percentage five, an address part sixty-four), written into Dir.
+QString PaddedAndOverlongFile(const QString &Form, const QTemporaryDir &Dir)
+{
+    vk::xml::ParseResult Parsed =
+        vk::xml::Document::load(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-%1.xml").arg(Form));
+    if (!Parsed)
+        return QString();
+    int Count = 0;
+    std::function<void(vk::xml::Node)> Walk = [&](vk::xml::Node Node) {
+        for (vk::xml::Node Child = Node.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
+            // The form filler's data are written anew by every save.
+            if (!Child.isElement() || Child.localName() == u"NyomtatványkitöltőAdatok")
+                continue;
+            if (!Child.isTextElement()) {
+                Walk(Child);
+                continue;
+            }
+            // A flag holds "true" or "false", or the file is refused.
+            if (Child.peekText() == u"true" || Child.peekText() == u"false")
+                continue;
+            if (Count % 3 == 0)
+                Child.setText(Child.peekText() + u"   "_s);
+            else if (Count % 3 == 1)
+                Child.setText(Child.peekText() + SOverlong);
+            ++Count;
+        }
+    };
+    Walk(Parsed.document->documentElement());
+    const QString Path = Dir.filePath(u"padded-%1.xml"_s.arg(Form));
+    return Count > 20 && Parsed.document->saveToFile(Path).isEmpty() ? Path : QString();
+}
+
+// Saves the window's document through Save As into Dir and tells where the
+// saved tree differs from the file at Opened ("" when it does not).
+std::string SavedDifference(TvkVisualLODoc &Window, const QString &Opened, const QTemporaryDir &Dir)
+{
+    const QString Saved = Dir.filePath(u"saved.xml"_s);
+    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
+    const bool Done = Window.SaveFileAs();
+    vk::setSaveFileHook(nullptr);
+    return Done ? vktest::FileTreeDifference(Opened, Saved) : "not saved";
+}
+
+class OpeningKeepsValuesTest : public ::testing::TestWithParam<const char *>
+{
+protected:
+    vktest::ScriptedPresenter m_Messages;
+    QTemporaryDir m_Dir;
+};
+
+} // namespace
+
+TEST_P(OpeningKeepsValuesTest, PaddedAndOverlongValuesSaveBackAsTheFileHasThem)
+{
+    const QString Opened = PaddedAndOverlongFile(QLatin1String(GetParam()), m_Dir);
+    ASSERT_FALSE(Opened.isEmpty());
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    EXPECT_EQ(SavedDifference(*Window, Opened, m_Dir), std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(NineForms, OpeningKeepsValuesTest,
+                         ::testing::Values("kft", "ekft", "bt", "kkt", "ec", "zrt", "ezrt", "vhi", "evhi"));
+
+// A Zrt whose share transfer holds both a reason for refusing consent and the
+// flag that no consent is needed: the flag was erased while the window only
+// read the chapter's state, and the chapter showed no error.
+TEST(OpeningKeepsValuesZrtTest, BothConsentValuesAreKeptAndTheChapterShowsTheirConflict)
+{
+    vktest::ScriptedPresenter Messages;
+    QTemporaryDir Dir;
+    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-zrt.xml"));
+    ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
+    QString Text = QString::fromUtf8(Fixture.readAll());
+    const QString Reason = u"<RészvényÁtruházás>\n      <MegtagadásOka>"_s;
+    ASSERT_TRUE(Text.contains(Reason));
+    Text.replace(Reason, u"<RészvényÁtruházás>\n      <KívülállóraÁtruházáshozBelegyezésNemSzükséges>true"
+                         u"</KívülállóraÁtruházáshozBelegyezésNemSzükséges>\n      <MegtagadásOka>"_s);
+    const QString Opened = Dir.filePath(u"both.xml"_s);
+    {
+        QFile Out(Opened);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        Out.write(Text.toUtf8());
+    }
+
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    Window->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    TRészvényÁtruházás *Transfer = Window->LétesítőOkirat()->ZrtAlapszabály->RészvényÁtruházás;
+    EXPECT_TRUE(Transfer->KívülállóraÁtruházáshozBelegyezésNemSzükséges->IsTrue());
+    const QString Conflict =
+        u"Vagy a beleegyezés nem szükséges, vagy a megtagadás oka megadható. A két eset kizárja egymást."_s;
+    bool Shown = false;
+    for (const auto &Item : Window->ChapterListItems())
+        if (Item.Frame && Item.Frame->GetNodeHandler() == Transfer) {
+            Shown = true;
+            EXPECT_EQ(Item.State, vksError);
+            EXPECT_EQ(Item.ImageIndex, 2);
+        }
+    EXPECT_TRUE(Shown);
+    EXPECT_EQ(Transfer->GetStateString(), Conflict);
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
+}
