@@ -12,7 +12,7 @@
 #include "founding/editor/UVisualLODoc.h"
 
 #include "framework/widgets/Uvk4OiletPaper.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include "platform/MessagePresenter.h"
 #include "platform/widgets/FileDialogs.h"

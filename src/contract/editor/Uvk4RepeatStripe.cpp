@@ -1,7 +1,7 @@
 #include "Uvk4RepeatStripe.h"
 
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <QEvent>
 #include <QToolButton>

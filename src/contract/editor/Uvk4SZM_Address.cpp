@@ -12,7 +12,7 @@
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4StatusThumbnail.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include "platform/WindowMessage.h"
 

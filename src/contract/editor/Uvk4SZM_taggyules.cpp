@@ -8,7 +8,7 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Memo.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <vector>
 

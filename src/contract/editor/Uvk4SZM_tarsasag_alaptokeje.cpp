@@ -5,7 +5,7 @@
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 
 #include "framework/widgets/Uvk4Edit.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 using namespace szmtab;
 using namespace szmalaptoke;

@@ -3,7 +3,7 @@
 #include "framework/widgets/Uvk4CRBase.h"
 #include "framework/widgets/Uvk4Info.h"
 #include "framework/widgets/Uvk4Label.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 
 #include "founding/model/Uvk4LOXMLBase.h"
 
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <QEvent>
 #include <QToolButton>

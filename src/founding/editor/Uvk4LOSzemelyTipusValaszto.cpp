@@ -4,7 +4,7 @@
 
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/Uvk4RadioButton.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 using namespace Uvk4LOXML;
 

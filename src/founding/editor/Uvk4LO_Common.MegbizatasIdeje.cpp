@@ -7,7 +7,7 @@
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4DateSimple.h"
 #include "framework/widgets/Uvk4Label.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 using namespace Uvk4LOXML;
 

@@ -9,7 +9,7 @@
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4RadioButton.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <algorithm>
 

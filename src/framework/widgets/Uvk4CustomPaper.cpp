@@ -1,7 +1,7 @@
 #include "Uvk4CustomPaper.h"
 
 #include "EventGuard.h"
-#include "VclShape.h"
+#include "RectShape.h"
 
 #include <QPalette>
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
 #include "Uvk4OiletPaper.h"
 
 #include "EventGuard.h"
-#include "VclShape.h"
+#include "RectShape.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "Uvk4Paper.h"
 
-#include "VclShape.h"
+#include "RectShape.h"
 
 #include <QScrollBar>
 

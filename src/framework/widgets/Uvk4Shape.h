@@ -3,7 +3,7 @@
 // A printable line or frame: a shape with a clear face whose pen draws inside
 // its frame. A one-pixel line prints two pixels high so that it shows on paper.
 
-#include "VclShape.h"
+#include "RectShape.h"
 
 class TPrintable;
 

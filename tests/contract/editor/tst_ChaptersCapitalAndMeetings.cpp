@@ -21,7 +21,7 @@
 #include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <QApplication>
 #include <QMouseEvent>

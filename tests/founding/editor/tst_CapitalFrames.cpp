@@ -26,7 +26,7 @@
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ModalRunner.h"
 #include "framework/widgets/Uvk4RadioButton.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include "platform/xml/Dom.h"
 

@@ -26,7 +26,7 @@
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/Uvk4TEAOR.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ModalRunner.h"

@@ -20,7 +20,7 @@
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4RadioButton.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include "platform/AppPaths.h"
 #include "platform/DataFolders.h"

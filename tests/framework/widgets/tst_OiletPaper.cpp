@@ -1,7 +1,7 @@
 #include "WidgetTestSupport.h"
 
 #include "framework/widgets/Uvk4OiletPaper.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

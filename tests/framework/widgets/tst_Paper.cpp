@@ -2,7 +2,7 @@
 
 #include "framework/widgets/UStripePool.h"
 #include "framework/widgets/Uvk4Paper.h"
-#include "framework/widgets/VclShape.h"
+#include "framework/widgets/RectShape.h"
 
 #include <QApplication>
 #include <QLineEdit>

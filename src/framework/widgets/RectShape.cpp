@@ -1,4 +1,4 @@
-#include "VclShape.h"
+#include "RectShape.h"
 
 #include "Uvk4Common.h"
 
