@@ -56,7 +56,9 @@ TvkSZMRS_cegvezeto::TvkSZMRS_cegvezeto(bool Kft, QWidget *Parent) : TvkRepeatStr
     QFont Font(u"Times New Roman"_s);
     Font.setPixelSize(CPixelSize);
     vkEdit1->setFont(Font);
-    vkEdit1->setGeometry(std::max(vkLabel1->geometry().right() + 6, 200), Y + 2, 150, TvkEdit::CDefaultHeight);
+    // A free text ("2026. január 1-jétől határozatlan időre"), not a date box: it takes the rest of the row.
+    const int EditLeft = std::max(vkLabel1->geometry().right() + 6, 200);
+    vkEdit1->setGeometry(EditLeft, Y + 2, CRowWidth - 20 - EditLeft, TvkEdit::CDefaultHeight);
     Y += 32;
     resize(CRowWidth, Y);
 }

@@ -140,6 +140,8 @@ TvkSZM_konyvvizsgalo::TvkSZM_konyvvizsgalo(const QString &Permanent, const QStri
     Controls.Person = Block<TvkSZM_nev_cim>(this, NW, Y, W);
     Y += Controls.Person->height() + 2;
     Controls.Chamber = EditLine(this, u"Kamarai nyilvántartási száma:"_s, NW, Y);
+    // The number as the chamber writes it, prefix and all: the edit takes the line.
+    Controls.Chamber->resize(NW + W - Controls.Chamber->x(), Controls.Chamber->height());
     Label(this, u"Cégnév:"_s, NW, Y + 4);
     TvkMemo *FirmName = Memo(this, NW + 200, Y, W - 200);
     Controls.FirmName = FirmName;
@@ -239,6 +241,7 @@ TvkSZM_konyvvizsgalo_kft::TvkSZM_konyvvizsgalo_kft(QWidget *Parent) : TvkStripe(
     Controls.Person->SetCaptions(u"aa) Név"_s, u"aa) Név "_s, u"ab) Lakcím "_s);
     Y += Controls.Person->height() + 2;
     Controls.Chamber = EditLine(this, u"ac) Kamarai nyilvántartási száma "_s, Left, Y);
+    Controls.Chamber->resize(Left + W - Controls.Chamber->x(), Controls.Chamber->height());
     L = Label(this, u"b) Könyvvizsgáló szervezet adatai: "_s, 0, Y);
     Infos.append(Info(this, {u"Könyvvizsgáló szervezet esetén kell kitölteni. "_s}, L->geometry().right() + 4, Y + 2));
     Y += 22;

@@ -16,7 +16,14 @@
 #include "framework/widgets/UPrinting.h"
 #include "framework/widgets/Uvk4Memo.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -164,3 +171,109 @@ TEST_F(AddressLinesTest, EveryLongAddressPrintsWholeInsideThePage)
         EXPECT_GT(Checked, 3);
     }
 }
+
+namespace {
+
+// A caption button lying over the label of the same caption is the label's face
+// on screen (the label is what prints): that pairing is no overlap. Each pair
+// is named as the overlap check names it.
+QList<std::pair<QString, QString>> ButtonFacesOfLabels(QWidget *Root)
+{
+    QList<std::pair<QString, QString>> Pairs;
+    const QList<QLabel *> Labels = Root->findChildren<QLabel *>();
+    for (QAbstractButton *Button : Root->findChildren<QAbstractButton *>()) {
+        if (!Button->isVisibleTo(Root) || Button->text().isEmpty())
+            continue;
+        const QRect ButtonArea(Button->mapTo(Root, QPoint()), Button->size());
+        for (QLabel *Label : Labels) {
+            if (!Label->isVisibleTo(Root) || Label->text().trimmed() != Button->text().trimmed())
+                continue;
+            // The label's trailing blanks may stand out of the button: they draw nothing.
+            const QString Text = Label->text();
+            qsizetype Kept = Text.size();
+            while (Kept > 0 && Text[Kept - 1].isSpace())
+                --Kept;
+            const int Blanks = QFontMetrics(Label->font()).horizontalAdvance(Text.mid(Kept));
+            const QRect LabelArea(Label->mapTo(Root, QPoint()), Label->size() - QSize(Blanks, 0));
+            if (ButtonArea.contains(LabelArea))
+                Pairs.append({vktest::DescribeControl(Label, Root), vktest::DescribeControl(Button, Root)});
+        }
+    }
+    return Pairs;
+}
+
+// The filled template of Type with long addresses, and the small numbers (a
+// month, a day, a count, a share) as a lawyer writes them where the fixture has
+// a placeholder in their place.
+QString RealisticValuesFile(TvkSZMType Type, const QTemporaryDir &Dir)
+{
+    const QString Path = LongAddressesFile(Type, Dir);
+    QFile File(Path);
+    if (Path.isEmpty() || !File.open(QIODevice::ReadWrite))
+        return QString();
+    QString Text = QString::fromUtf8(File.readAll());
+    const std::pair<const char16_t *, const char16_t *> Values[] = {
+        {u"Hónap", u"12"},         {u"Nap", u"31"},           {u"Alkalom", u"2"},
+        {u"SzavazatSzám", u"1500"}, {u"Arány", u"33,33"},      {u"VeszteségArány", u"33,33"},
+        {u"PénzbeliHozzájárulás", u"2500000000"},
+    };
+    for (const auto &[Name, Value] : Values) {
+        const QString Element = QString::fromUtf16(Name);
+        Text.replace(QRegularExpression(u"<%1>[^<]*</%1>"_s.arg(Element)), u"<%1>%2</%1>"_s.arg(Element, QString::fromUtf16(Value)));
+    }
+    File.resize(0);
+    return File.write(Text.toUtf8()) < 0 ? QString() : Path;
+}
+
+class ContractChapterLayoutTest : public ::testing::TestWithParam<TvkSZMType>
+{
+protected:
+    void SetUp() override { RegisterContractEditorStripes(); }
+
+    QTemporaryDir m_Dir;
+};
+
+} // namespace
+
+// Every chapter of a filled template, long addresses in it, as the user comes
+// to it: each value shows whole in its box and no two texts cover each other.
+TEST_P(ContractChapterLayoutTest, EveryChapterOfAFilledTemplateShowsItsValuesWholeAndApart)
+{
+    const QString Path = RealisticValuesFile(GetParam(), m_Dir);
+    ASSERT_FALSE(Path.isEmpty());
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Path));
+    Window->show();
+    QApplication::processEvents();
+    QStringList Problems;
+    int Checked = 0;
+    const QList<TvkVisualSZMDoc::TChapterItem> Items = Window->ChapterItems();
+    for (int I = 0; I < Items.size() && I < Window->ListView1->count(); ++I) {
+        // Each chapter as the user comes to it: chosen in the list, scrolled to the top of the view.
+        Window->ListView1->setCurrentItem(Window->ListView1->item(I));
+        Window->ScrollToItem(Window->ListView1->item(I));
+        QApplication::processEvents();
+        QWidget *Stripe = Items[I].Stripe;
+        if (!Stripe || !Stripe->isVisibleTo(Window.get()))
+            continue;
+        ++Checked;
+        QStringList Found = vktest::ValueFitProblems(Stripe) + vktest::TextAreaFitProblems(Stripe);
+        const QList<std::pair<QString, QString>> Faces = ButtonFacesOfLabels(Stripe);
+        for (const QString &Overlap : vktest::OverlapProblems(Stripe, vktest::FrameworkTextBoxReaders())) {
+            const bool Face = std::any_of(Faces.begin(), Faces.end(), [&](const auto &Pair) {
+                return Overlap.contains(Pair.first) && Overlap.contains(Pair.second);
+            });
+            if (!Face)
+                Found << Overlap;
+        }
+        for (const QString &Problem : Found)
+            Problems << Items[I].Caption + u": "_s + Problem;
+    }
+    // Every chapter came into view to be checked.
+    EXPECT_EQ(Checked, Items.size());
+    EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ContractChapterLayoutTest, ::testing::ValuesIn(CForms));
