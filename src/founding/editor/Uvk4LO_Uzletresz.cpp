@@ -416,12 +416,11 @@ void TvkLOAtruhazasReszvenyAtruhazas::AssignControls()
     lokit::Bind(FRészvényÁtruházás->KívülállóraÁtruházáshozBelegyezésNemSzükséges, vkcbBeleegyezesNemKell);
     vkLORSCAtruhazasRAMegtagadasOka->AssignControls();
     FRészvényÁtruházás->SetOnQueryState(TQueryState(this, &TvkLOAtruhazasReszvenyAtruhazas::QueryState));
+    // The document is shown as it is: the model gave the flag to a document
+    // holding neither it nor a reason, and a flag beside reasons stays, the
+    // model's error showing the conflict until the user edits the reasons.
+    FReasonsSeen = ReasonsHeld();
     FRészvényÁtruházás->SubscribeToOnChange(TNotifyEvent(this, &TvkLOAtruhazasReszvenyAtruhazas::TransferChanged));
-    // Only a new document gets the flag its empty list of reasons calls for.
-    // An opened one is shown as it is: a flag beside reasons stays, and the
-    // model's error shows the conflict until the user edits the reasons.
-    if (TvkDocument *Document = FRészvényÁtruházás->GetOwnerDocument(); Document && Document->GetNewDocument())
-        UpdateBeleegyezes();
     UpdateLabel();
 }
 
@@ -446,7 +445,25 @@ void TvkLOAtruhazasReszvenyAtruhazas::QueryState(IvkXMLHandlerComponent *)
 
 void TvkLOAtruhazasReszvenyAtruhazas::TransferChanged(vk::Object *)
 {
+    if (FUpdating || !FRészvényÁtruházás)
+        return;
+    // A row of a long list is built only when it comes near the view, and
+    // binding it reports its reason as changed: only a report that finds the
+    // reasons other than they were comes from the user's edit.
+    QStringList Reasons = ReasonsHeld();
+    if (Reasons == FReasonsSeen)
+        return;
+    FReasonsSeen = std::move(Reasons);
     UpdateBeleegyezes();
+}
+
+QStringList TvkLOAtruhazasReszvenyAtruhazas::ReasonsHeld() const
+{
+    QStringList Texts;
+    if (const TLOSequence *Reasons = FRészvényÁtruházás ? FRészvényÁtruházás->MegtagadásOka.get() : nullptr)
+        for (const TLOParentedNodeHandler *Reason : Reasons->List())
+            Texts << Reason->GetXMLNode().peekText();
+    return Texts;
 }
 
 void TvkLOAtruhazasReszvenyAtruhazas::UpdateBeleegyezes()

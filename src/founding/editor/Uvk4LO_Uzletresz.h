@@ -7,6 +7,8 @@
 
 #include "framework/widgets/Uvk4Stripe.h"
 
+#include <QStringList>
+
 namespace Uvk4LOXML {
 class TÖnálló;
 class TKözös;
@@ -160,10 +162,15 @@ public:
 
 private:
     void QueryState(IvkXMLHandlerComponent *Sender);
-    // A reason typed, added or deleted by the user.
+    // Anything below the transfer reported as changed: a reason typed, added
+    // or deleted by the user, but also a reason row built, bound or shown.
     void TransferChanged(vk::Object *Sender);
     void UpdateLabel();
+    // The reasons as the document holds them: how many and their texts.
+    QStringList ReasonsHeld() const;
     Uvk4LOXML::TRészvényÁtruházás *FRészvényÁtruházás = nullptr;
+    // The reasons when last seen; a report that leaves them so is no edit.
+    QStringList FReasonsSeen;
     bool FUpdating = false;
 };
 

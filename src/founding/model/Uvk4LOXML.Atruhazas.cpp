@@ -1,6 +1,7 @@
 #include "founding/model/Uvk4LOXML.Atruhazas.h"
 
 #include "founding/model/Uvk4LOXMLUserMessages.h"
+#include "founding/model/Uvk4LOXMLValues.h"
 
 namespace Uvk4LOXML {
 
@@ -37,6 +38,16 @@ void TRészvényÁtruházás::DoQueryState()
     if (RuleApplies() && KívülállóraÁtruházáshozBelegyezésNemSzükséges
         && KívülállóraÁtruházáshozBelegyezésNemSzükséges->IsTrue() && MegtagadásOka && MegtagadásOka->Changed())
         SetRuleError(QString::fromUtf16(SLORészvényÁtruházás));
+}
+
+void TRészvényÁtruházás::AfterBuild()
+{
+    TTrueBoolean *Flag = KívülállóraÁtruházáshozBelegyezésNemSzükséges;
+    if (!Flag || !MegtagadásOka || IsChanged(Flag) || MegtagadásOka->Changed())
+        return;
+    // Written straight into the node, before the document is compared for
+    // changes: reading a file does not make it modified.
+    Flag->GetXMLNode().setText(QString::fromUtf16(SLOTrue));
 }
 
 } // namespace Uvk4LOXML

@@ -30,6 +30,9 @@ public:
 
 protected:
     void DoQueryState() override;
+    // The flag is derived from the reasons: a document holding neither (a
+    // new one, or a file not made here) gets it as its tree is built.
+    void AfterBuild() override;
 };
 
 } // namespace Uvk4LOXML

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+class QTemporaryDir;
 
 namespace lotest {
 
@@ -34,5 +37,9 @@ inline std::unique_ptr<TvkVisualLODoc> NewWindow()
 
 // Types Text into a line edit as the user would, one key event a character.
 void TypeInto(QWidget *Control, const QString &Text);
+
+// Saves the window's document through Save As into Dir and tells where the
+// saved tree differs from the file at Expected ("" when it does not).
+std::string SavedDifference(TvkVisualLODoc &Window, const QString &Expected, const QTemporaryDir &Dir);
 
 } // namespace lotest

@@ -8,9 +8,7 @@
 
 #include "founding/model/Uvk4LOXML.Atruhazas.h"
 
-#include "platform/widgets/FileDialogs.h"
 #include "platform/xml/Dom.h"
-#include "support/XmlTreeDifference.h"
 
 #include <QApplication>
 #include <QFile>
@@ -57,17 +55,6 @@ QString PaddedAndOverlongFile(const QString &Form, const QTemporaryDir &Dir)
     Walk(Parsed.document->documentElement());
     const QString Path = Dir.filePath(u"padded-%1.xml"_s.arg(Form));
     return Count > 20 && Parsed.document->saveToFile(Path).isEmpty() ? Path : QString();
-}
-
-// Saves the window's document through Save As into Dir and tells where the
-// saved tree differs from the file at Opened ("" when it does not).
-std::string SavedDifference(TvkVisualLODoc &Window, const QString &Opened, const QTemporaryDir &Dir)
-{
-    const QString Saved = Dir.filePath(u"saved.xml"_s);
-    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
-    const bool Done = Window.SaveFileAs();
-    vk::setSaveFileHook(nullptr);
-    return Done ? vktest::FileTreeDifference(Opened, Saved) : "not saved";
 }
 
 class OpeningKeepsValuesTest : public ::testing::TestWithParam<const char *>

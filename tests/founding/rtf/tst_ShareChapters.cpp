@@ -140,10 +140,14 @@ TEST(ShareTransferChapter, StockTransfer)
     QStringList lines;
     AddRtfStockTransfer(Form<TZrtAlapszabály>(*empty)->RészvényÁtruházás, lines);
     // The model keeps one (empty) reason at least; without a reason the caption
-    // of paragraph 2 stands alone, with no empty "a)" under it.
+    // of paragraph 2 stands alone, with no empty "a)" under it. A transfer
+    // holding neither the flag nor a reason is read with the flag its empty
+    // list calls for: no consent is needed.
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[1], ItemOpen + "\\i a)\\i0\\tab a r\\'e9szv\\'e9nyt\\'e1rsas\\'e1g beleegyez\\'e9s\\'e9re nincs sz\\'fcks\\'e9g.\\par");
-    EXPECT_TRUE(lines[2].startsWith("\\i b)\\i0" + Chosen));
+    EXPECT_EQ(lines[1], ItemOpen + "\\i a)\\i0" + Chosen
+                            + "a r\\'e9szv\\'e9nyt\\'e1rsas\\'e1g beleegyez\\'e9s\\'e9re nincs sz\\'fcks\\'e9g.\\cf0\\b0\\ul0\\par");
+    EXPECT_TRUE(lines[2].startsWith("\\i b)\\i0\\tab "));
+    EXPECT_FALSE(lines[2].contains(Chosen));
     EXPECT_TRUE(lines[3].endsWith("A t\\'e1rsas\\'e1gi beleegyez\\'e9s megtagad\\'e1s\\'e1nak oka(i):\\par")) << lines[3].toStdString();
     EXPECT_EQ(lines[4], ItemOpen);
 
