@@ -53,6 +53,44 @@ TEST(UTextUtils, FormatAddress)
     }
 }
 
+// A floor gets " em." only when it does not say what it is already: the
+// one-line text is read on screen, in pickers and on every paper.
+TEST(UTextUtils, FormatAddressNamesAFloorOnlyOnce)
+{
+    struct Case {
+        QString floor, want;
+    };
+    const Case cases[] = {
+        {QStringLiteral("3"), QStringLiteral("3 em.")},
+        {QStringLiteral("III"), QStringLiteral("III em.")},
+        {QStringLiteral("3."), QStringLiteral("3. em.")},
+        {QStringLiteral("fszt."), QStringLiteral("fszt.")},
+        {QStringLiteral("FSZT"), QStringLiteral("FSZT")},
+        {QStringLiteral("földszint"), QStringLiteral("földszint")},
+        {QStringLiteral("Földszint"), QStringLiteral("Földszint")},
+        {QStringLiteral("mfszt."), QStringLiteral("mfszt.")},
+        {QStringLiteral("2. em."), QStringLiteral("2. em.")},
+        {QStringLiteral("2. EM."), QStringLiteral("2. EM.")},
+        {QStringLiteral("2. em"), QStringLiteral("2. em")},
+        {QStringLiteral("2. emelet"), QStringLiteral("2. emelet")},
+        {QStringLiteral("félemelet"), QStringLiteral("félemelet")},
+        {QStringLiteral("tetőtér"), QStringLiteral("tetőtér")},
+        {QStringLiteral("alagsor"), QStringLiteral("alagsor")},
+        {QStringLiteral(" fszt. "), QStringLiteral("fszt.")},
+    };
+    const QString e;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.floor.toStdString());
+        EXPECT_EQ(FormatAddress(e, QStringLiteral("1051"), QStringLiteral("Budapest"), QStringLiteral("4"), c.floor, e, e,
+                                QStringLiteral("7"), QStringLiteral("utca"), QStringLiteral("Nádor"), e)
+                      .toStdString(),
+                  (QStringLiteral("1051 Budapest Nádor utca 7 ") + c.want + QStringLiteral(" 4 ajtó")).toStdString());
+        EXPECT_EQ(FormatAddress(e, e, QStringLiteral("Pécs"), e, c.floor, e, e, e, e, e, e).toStdString(),
+                  (QStringLiteral("Pécs ") + c.want).toStdString())
+            << "the floor last in the line";
+    }
+}
+
 TEST(UTextUtils, IdentityStringsOfElements)
 {
     auto doc = parse(QStringLiteral(R"(<Adatok>

@@ -128,6 +128,11 @@ TEST(RtfReplacer, LawyerGroup)
         // Floor and door with their words, never as bare numbers ("12. 3 7.").
         {"floor and door", QString(), QStringLiteral("3"), QStringLiteral("7"), start + u' ' + group + u'.',
          named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 3 em. 7 ajt\'f3.)")},
+        // A ground floor says what it is: no " em." after it.
+        {"ground floor", QString(), QStringLiteral("fszt."), QStringLiteral("7"), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 fszt. 7 ajt\'f3.)")},
+        {"ground floor last", QString(), QStringLiteral("mfszt."), QString(), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 mfszt.)")},
         {"building only", QStringLiteral("B"), QString(), QString(), start + u' ' + group + u'.',
          named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 B \'e9p.)")},
         // A template that places the parts apart still gets each of them.

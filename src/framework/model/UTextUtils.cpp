@@ -25,6 +25,23 @@ QString addressOf(const Node &node)
                          t(u"Épület"), t(u"Hsz"), t(u"Jelleg"), t(u"Terület"), t(u"Ker"));
 }
 
+// A floor that already says what it is ("fszt.", "mfszt.", "földszint",
+// "félemelet", "2. em.", "tetőtér") reads wrong with " em." after it; a bare
+// number or roman numeral needs the word.
+bool floorNamesItself(const QString &floor)
+{
+    static const QStringList words = {
+        QStringLiteral("fszt"),    QStringLiteral("földszint"), QStringLiteral("emelet"),  QStringLiteral("em."),
+        QStringLiteral("tetőtér"), QStringLiteral("alagsor"),   QStringLiteral("szuterén"), QStringLiteral("pince")};
+    for (const QString &word : words)
+        if (floor.contains(word, Qt::CaseInsensitive))
+            return true;
+    // "2. em" without its dot at the end.
+    return floor.compare(QStringLiteral("em"), Qt::CaseInsensitive) == 0
+           || floor.endsWith(QStringLiteral(" em"), Qt::CaseInsensitive)
+           || floor.endsWith(QStringLiteral(".em"), Qt::CaseInsensitive);
+}
+
 bool isAsciiAlnum(QChar c)
 {
     const char16_t u = c.unicode();
@@ -97,8 +114,12 @@ QString FormatAddress(const QString &Ország, const QString &Irsz, const QString
         r += TrimSpacesAndControls(Ker) + QStringLiteral(" ker. ");
     for (const QString *part : {&Terület, &Jelleg, &Hsz})
         r = TrimSpacesAndControls(r + *part) + u' ';
+    const QString floor = TrimSpacesAndControls(Szint);
     const std::pair<const QString *, const char16_t *> details[] = {
-        {&Épület, u" ép. "}, {&Lépcsőház, u" lph. "}, {&Szint, u" em. "}, {&Ajtó, u" ajtó"}};
+        {&Épület, u" ép. "},
+        {&Lépcsőház, u" lph. "},
+        {&Szint, floorNamesItself(floor) ? u" " : u" em. "},
+        {&Ajtó, u" ajtó"}};
     for (const auto &[value, suffix] : details)
         if (!TrimSpacesAndControls(*value).isEmpty())
             r += TrimSpacesAndControls(*value) + QString::fromUtf16(suffix);

@@ -21,22 +21,62 @@ namespace {
 // Rows the open list shows before it scrolls.
 constexpr int CDropDownCount = 8;
 
-// Tells the edit when its popup list goes away, however it was closed.
-class TListCloseWatcher : public QObject
+// Makes the open list behave as a popup: Esc and a press anywhere outside it
+// close it without a choice, and the edit hears of every close, however it
+// came about. An item view does neither of the first two on its own: it lets
+// Esc go and swallows a press outside itself.
+class TDropListFilter : public QObject
 {
 public:
-    TListCloseWatcher(QObject *Parent, std::function<void()> OnHide) : QObject(Parent), FOnHide(std::move(OnHide)) {}
+    TDropListFilter(QListWidget *List, TvkEditWithList *Edit) : QObject(List), FList(List), FEdit(Edit) {}
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Event->type() == QEvent::Hide)
-            vk::guarded([this] { FOnHide(); });
-        return QObject::eventFilter(Watched, Event);
+        bool Handled = false;
+        vk::guarded([&] { Handled = Filter(Watched, Event); });
+        return Handled || QObject::eventFilter(Watched, Event);
     }
 
 private:
-    std::function<void()> FOnHide;
+    bool Filter(QObject *Watched, QEvent *Event)
+    {
+        if (!FEdit || Watched != FList)
+            return false;
+        switch (Event->type()) {
+        case QEvent::Hide:
+            if (FEdit->IsListOpen())
+                FEdit->CloseList(-1);
+            return false;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(Event)->key() != Qt::Key_Escape)
+                return false;
+            FEdit->CloseList(-1);
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // While the list is open the window system hands it every press;
+            // one outside its own area is meant for something else.
+            const auto *Mouse = static_cast<QMouseEvent *>(Event);
+            if (FList->rect().contains(Mouse->position().toPoint()))
+                return false;
+            // The press that would open the list again (its button, a read-only
+            // field) only closes it; any other press goes on to whatever lies
+            // under it where the platform passes it on, as a combo box's does.
+            const QPoint OnEdit = FEdit->mapFromGlobal(Mouse->globalPosition().toPoint());
+            if (FEdit->rect().contains(OnEdit)
+                && (FEdit->isReadOnly() || (FEdit->GetButtonVisible() && FEdit->ButtonRect().contains(OnEdit))))
+                FList->setAttribute(Qt::WA_NoMouseReplay);
+            FEdit->CloseList(-1);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    QListWidget *FList;
+    QPointer<TvkEditWithList> FEdit;
 };
 
 } // namespace
@@ -154,10 +194,7 @@ void TvkEditWithList::DropListDown()
                      [this, List](QListWidgetItem *Item) { vk::guarded([&] { CloseList(List->row(Item)); }); });
     QObject::connect(List, &QListWidget::itemClicked, this,
                      [this, List](QListWidgetItem *Item) { vk::guarded([&] { CloseList(List->row(Item)); }); });
-    List->installEventFilter(new TListCloseWatcher(List, [this] {
-        if (FCBButtonDown)
-            CloseList(-1);
-    }));
+    List->installEventFilter(new TDropListFilter(List, this));
     update();
     List->show();
     List->setFocus();

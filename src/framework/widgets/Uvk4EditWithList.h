@@ -3,7 +3,8 @@
 // An edit with a drop-down list of offered texts. Choosing a text writes the
 // value of the same index (or the text itself when there is no such value).
 // The button shows while more than one text is offered; a read-only field opens
-// its list on any click.
+// its list on any click. The open list chooses on Return or a click on a row;
+// Esc, a press outside it and its button close it and leave the text as it was.
 
 #include "Uvk4Edit.h"
 

@@ -2,6 +2,7 @@
 #include "courtform/editor/Uvk4ClientBaseForm.h"
 #include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
+#include "support/WindowInput.h"
 
 #include "courtform/editor/Uvk4NemTermSzemelyXAdo.h"
 #include "courtform/editor/Uvk4TermSzemelyXSzuletesiIdoAdo.h"
@@ -18,6 +19,7 @@
 #include "framework/widgets/Uvk4Memo.h"
 #include "platform/AppPaths.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -365,6 +367,43 @@ TEST_F(ClientBaseFormTest, AStoredMalformedValueOpensWithItsErrorAndIsKeptUntilC
         EXPECT_EQ(valueIn(file->documentElement().lastChild()), malformed)
             << "a value the user did not touch is kept as it was stored";
     }
+}
+
+// The entry list of the edit dialog closes without a choice as a popup does,
+// through the window system: Esc closes the list and not the dialog; a press
+// on "Mégse" closes the list, and "Mégse" closes the dialog at the latest on
+// the next click. Nothing is chosen and the database stays as it was.
+TEST_F(ClientBaseFormTest, TheOpenEntryListClosesWithoutAChoiceAndMégseStillWorks)
+{
+    TvkClientBaseForm form;
+    form.SetEditModeChoice();
+    form.show();
+    TvkEditWithList *list = form.vkEditList;
+    ASSERT_TRUE(list->GetButtonVisible());
+    const QString shown = list->GetText();
+    auto open = [&] {
+        vktest::WindowClick(list, list->ButtonRect().center());
+        ASSERT_TRUE(list->IsListOpen());
+        ASSERT_EQ(QApplication::activePopupWidget(), list->GetDropList());
+    };
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    vktest::WindowKey(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->IsListOpen());
+    EXPECT_TRUE(form.isVisible()) << "Esc belongs to the open list";
+    EXPECT_EQ(list->GetText(), shown);
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    vktest::WindowClick(form.btnCancel, form.btnCancel->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->IsListOpen());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(list->GetText(), shown);
+    if (form.isVisible())
+        vktest::WindowClick(form.btnCancel, form.btnCancel->rect().center());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(ReadBytes(ClientDatabasePath()), m_Before);
 }
 
 // The edit dialogs' open lists show long entries in rows of their full height

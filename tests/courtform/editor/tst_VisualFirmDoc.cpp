@@ -13,6 +13,7 @@
 #include "support/LayoutChecks.h"
 #include "support/PdfSheets.h"
 #include "support/ScriptedPresenter.h"
+#include "support/WindowInput.h"
 #include "PrintTestSupport.h"
 
 #include "framework/model/UDocUtils.h"
@@ -47,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -1382,5 +1384,83 @@ TEST(PageList, EveryCompanyFormPageIsBoundToItsOwnRovat)
                 EXPECT_TRUE(RovatNumberOfPage(Item.Reference->GetStripeClass()->Name)
                                 .startsWith(Item.Caption.section(u" - "_s, 0, 0) + u'('))
                     << Item.Caption.toStdString();
+    }
+}
+
+// --- drop-down lists on the paper
+
+namespace {
+
+// The first country field of an address on the paper that the reader sees
+// whole in the view, scrolling down a screen at a time until one shows.
+TvkEditWithList *CountryFieldInView(TvkVisualFirmDoc &Window)
+{
+    TvkPaper *Paper = Window.GetPaper();
+    QWidget *View = Paper->viewport();
+    for (int Screen = 0; Screen < 200; ++Screen) {
+        const QRect Seen(View->mapToGlobal(QPoint(0, 0)), View->size());
+        for (QWidget *Child : Paper->findChildren<QWidget *>()) {
+            auto *Address = dynamic_cast<TvkAddress *>(Child);
+            TvkEditWithList *Country = Address ? Address->vkOrszág : nullptr;
+            if (Country && Country->isVisible() && Country->GetButtonVisible()
+                && Seen.contains(QRect(Country->mapToGlobal(QPoint(0, 0)), Country->size())))
+                return Country;
+        }
+        const int Before = Paper->VertScrollPosition();
+        QKeyEvent PageDown(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(View, &PageDown);
+        QApplication::processEvents();
+        if (Paper->VertScrollPosition() == Before)
+            break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A country list opened on the paper closes without a choice: by Esc, by a
+// press elsewhere on the paper and by its own arrow, each arriving through the
+// window system. The field and the document keep what they had.
+TEST(DropDownOnThePaper, AnOpenCountryListClosesWithoutAChoice)
+{
+    auto Window = NewWindow();
+    Window->OpenEmptyRegDocument(7);
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    QApplication::processEvents();
+    TvkEditWithList *Country = CountryFieldInView(*Window);
+    ASSERT_NE(Country, nullptr) << "a Kft registration has a foreign address on its paper";
+    Country->SetText(u"AT"_s);
+    const QString Saved = Window->GetvkDocument()->GetXMLDocument()->toString();
+    const QString Text = Country->text();
+    QWidget *View = Window->GetPaper()->viewport();
+
+    const std::pair<const char *, std::function<void()>> Closers[] = {
+        {"Esc", [&] { vktest::WindowKey(Country, Qt::Key_Escape); }},
+        {"press elsewhere on the paper",
+         [&] {
+             // A corner of the view that the open list does not cover.
+             const QRect List = Country->GetDropList()->geometry();
+             for (const QPoint Corner : {QPoint(20, 20), QPoint(View->width() - 20, 20),
+                                         QPoint(20, View->height() - 20), QPoint(View->width() - 20, View->height() - 20)})
+                 if (!List.contains(View->mapToGlobal(Corner))) {
+                     vktest::WindowClick(View, Corner);
+                     return;
+                 }
+             FAIL() << "the list covers the view";
+         }},
+        {"press on the arrow", [&] { vktest::WindowClick(Country, Country->ButtonRect().center()); }},
+    };
+    for (const auto &[Name, Close] : Closers) {
+        SCOPED_TRACE(Name);
+        vktest::WindowClick(Country, Country->ButtonRect().center());
+        ASSERT_TRUE(Country->IsListOpen());
+        ASSERT_EQ(QApplication::activePopupWidget(), Country->GetDropList());
+        Close();
+        QApplication::processEvents();
+        EXPECT_FALSE(Country->IsListOpen());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Country->text(), Text);
+        EXPECT_EQ(Window->GetvkDocument()->GetXMLDocument()->toString(), Saved);
     }
 }

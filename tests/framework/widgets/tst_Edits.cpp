@@ -1,5 +1,6 @@
 #include "ControlsTestSupport.h"
 #include "WidgetTestSupport.h"
+#include "support/WindowInput.h"
 
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
@@ -463,6 +464,98 @@ TEST(EditWithListTest, ChoosingAnOfferedTextWritesItsValueOrTheTextItself)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Edit->GetDropList(), nullptr) << "the list goes after the closing event";
+    }
+}
+
+// An open list goes away without a choice the ways a popup does, through the
+// window system as the user's keys and presses arrive: the field keeps its text
+// and the document stays untouched. Return and a click on a row still choose.
+TEST(EditWithListTest, AnOpenListClosesWithoutAChoiceOrChoosesAsAPopupDoes)
+{
+    enum class TAct { Esc, PressWindow, PressOtherField, PressArrow, PressReadOnlyField, Return, ClickRow };
+    struct Case
+    {
+        const char *Name;
+        TAct Act;
+        bool ReadOnly;
+        QString Want;
+    };
+    const Case Cases[] = {
+        {"Esc", TAct::Esc, false, u"AT"_s},
+        {"press on the window's empty part", TAct::PressWindow, false, u"AT"_s},
+        {"press on another field", TAct::PressOtherField, false, u"AT"_s},
+        {"press on the arrow", TAct::PressArrow, false, u"AT"_s},
+        {"press on a read-only field", TAct::PressReadOnlyField, true, u"AT"_s},
+        {"Esc, read-only field", TAct::Esc, true, u"AT"_s},
+        {"Return chooses the row below", TAct::Return, false, u"Egyéb"_s},
+        {"click on a row chooses it", TAct::ClickRow, false, u"HU"_s},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TTestWindow Window;
+        TTestDocument Doc({u"Ország"_s});
+        auto *Edit = new TvkEditWithList(&Window);
+        Edit->setGeometry(10, 10, 150, 26);
+        auto *Other = new TvkEdit(&Window);
+        Other->setGeometry(10, 300, 150, 26);
+        Edit->show();
+        Other->show();
+        Doc[0]->SetXMLInputControl(Edit);
+        Edit->SetLines({u"HU - Magyarország"_s, u"AT - Ausztria"_s, u"Egyéb"_s});
+        Edit->SetValueLines({u"HU"_s, u"AT"_s});
+        Edit->SetText(u"AT"_s);
+        Edit->SetReadOnly(C.ReadOnly);
+        ASSERT_EQ(Doc.Text(0), u"AT"_s);
+
+        vktest::WindowClick(Edit, Edit->ButtonRect().center());
+        ASSERT_TRUE(Edit->IsListOpen());
+        QListWidget *List = Edit->GetDropList();
+        ASSERT_TRUE(List && List->isVisible());
+        ASSERT_EQ(QApplication::activePopupWidget(), List);
+        ASSERT_EQ(List->currentRow(), 1) << "the list opens on the field's value";
+
+        switch (C.Act) {
+        case TAct::Esc:
+            vktest::WindowKey(Edit, Qt::Key_Escape);
+            break;
+        case TAct::PressWindow:
+            vktest::WindowClick(&Window, QPoint(500, 400));
+            break;
+        case TAct::PressOtherField:
+            vktest::WindowClick(Other, QPoint(20, 10));
+            break;
+        case TAct::PressArrow:
+            vktest::WindowClick(Edit, Edit->ButtonRect().center());
+            break;
+        case TAct::PressReadOnlyField:
+            vktest::WindowClick(Edit, QPoint(20, 10));
+            break;
+        case TAct::Return:
+            vktest::WindowKey(Edit, Qt::Key_Down);
+            vktest::WindowKey(Edit, Qt::Key_Return);
+            break;
+        case TAct::ClickRow: {
+            const QPoint Row = List->viewport()->mapTo(List, List->visualItemRect(List->item(0)).center());
+            // The row under the pointer, as the main window's system sees it.
+            vktest::WindowClick(&Window, Window.mapFromGlobal(List->mapToGlobal(Row)));
+            break;
+        }
+        }
+        EXPECT_FALSE(Edit->IsListOpen());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Edit->text(), C.Want);
+        EXPECT_EQ(Doc.Text(0), C.Want);
+        // A press passed on after the close never opens the list again.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Edit->IsListOpen()) << "closed, not closed and opened again";
+        EXPECT_EQ(Edit->GetDropList(), nullptr) << "the list goes after the closing event";
+        EXPECT_TRUE(Window.isVisible());
+        // The field opens its list again on the next click.
+        vktest::WindowClick(Edit, Edit->ButtonRect().center());
+        EXPECT_TRUE(Edit->IsListOpen());
+        Edit->CloseList(-1);
+        QCoreApplication::processEvents();
     }
 }
 

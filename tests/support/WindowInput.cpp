@@ -1,0 +1,50 @@
+#include "WindowInput.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace vktest {
+
+namespace {
+
+struct TWindowPoint
+{
+    QWindow *Window = nullptr;
+    QPoint At;
+};
+
+TWindowPoint WindowPointOf(QWidget *Target, QPoint At)
+{
+    QWidget *Top = Target->window();
+    return {Top->windowHandle(), Target->mapTo(Top, At)};
+}
+
+} // namespace
+
+void WindowPress(QWidget *Target, QPoint At)
+{
+    const TWindowPoint P = WindowPointOf(Target, At);
+    QTest::mousePress(P.Window, Qt::LeftButton, Qt::NoModifier, P.At);
+}
+
+void WindowRelease(QWidget *Target, QPoint At)
+{
+    const TWindowPoint P = WindowPointOf(Target, At);
+    QTest::mouseRelease(P.Window, Qt::LeftButton, Qt::NoModifier, P.At);
+}
+
+void WindowClick(QWidget *Target, QPoint At)
+{
+    WindowPress(Target, At);
+    QCoreApplication::sendPostedEvents();
+    WindowRelease(Target, At);
+}
+
+void WindowKey(QWidget *Target, int Key)
+{
+    QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key));
+}
+
+} // namespace vktest

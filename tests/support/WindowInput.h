@@ -1,0 +1,23 @@
+#pragma once
+
+// Mouse and keys as the window system delivers them: to the top-level window
+// under the pointer (or with the focus), from where Qt routes them on. While a
+// popup is open Qt hands it every press, wherever it lands; an event sent
+// straight to a widget never takes that road.
+
+#include <QPoint>
+
+class QWidget;
+
+namespace vktest {
+
+// The left button at At (Target's coordinates), given to Target's window.
+void WindowPress(QWidget *Target, QPoint At);
+void WindowRelease(QWidget *Target, QPoint At);
+// Press, what the press posted (a press Qt passes on after closing a popup),
+// then release: the order a real click arrives in.
+void WindowClick(QWidget *Target, QPoint At);
+// A key pressed and released in Target's window.
+void WindowKey(QWidget *Target, int Key);
+
+} // namespace vktest
