@@ -68,6 +68,7 @@ TfrmClientBaseWarning::TfrmClientBaseWarning(QWidget *AOwner)
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepCentredOnOwnerWindow(this);
 }
 
 void TfrmClientBaseWarning::showEvent(QShowEvent *Event)

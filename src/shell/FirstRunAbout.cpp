@@ -8,15 +8,52 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
 const QColor FrameColour(155, 27, 21);
+
+// Centres its window again whenever the owner's window moves, changes size or
+// comes on screen (the window manager's frame is known from then on), and
+// when the window itself changes size, as long as the window is shown.
+class TOwnerCentring final : public QObject
+{
+public:
+    explicit TOwnerCentring(QWidget *Window)
+        : QObject(Window)
+        , FWindow(Window)
+    {
+        Window->installEventFilter(this);
+        FOwner = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
+        if (FOwner)
+            FOwner->installEventFilter(this);
+        if (FOwner && FOwner->windowHandle())
+            FOwner->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        // An owner not shown yet gets its native window when it is.
+        if (Watched == FOwner && Event->type() == QEvent::Show && FOwner->windowHandle())
+            FOwner->windowHandle()->installEventFilter(this);
+        const bool moved = Watched != FWindow && (Event->type() == QEvent::Move || Event->type() == QEvent::Expose);
+        if ((moved || Event->type() == QEvent::Resize) && FWindow->isVisible())
+            CentreOnOwnerWindow(FWindow);
+        return false;
+    }
+
+private:
+    QWidget *FWindow;
+    QPointer<QWidget> FOwner;
+};
 
 } // namespace
 
@@ -84,6 +121,7 @@ TfrmFirstRunAbout::TfrmFirstRunAbout(QWidget *AOwner)
     layout->addWidget(Label2);
     layout->addLayout(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepCentredOnOwnerWindow(this);
 }
 
 void CentreOnOwnerWindow(QWidget *Window)
@@ -94,6 +132,11 @@ void CentreOnOwnerWindow(QWidget *Window)
     QRect placed = Window->geometry();
     placed.moveCenter(owner->frameGeometry().center());
     Window->move(placed.topLeft());
+}
+
+void KeepCentredOnOwnerWindow(QWidget *Window)
+{
+    new TOwnerCentring(Window);
 }
 
 void TfrmFirstRunAbout::showEvent(QShowEvent *Event)

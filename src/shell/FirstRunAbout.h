@@ -18,6 +18,10 @@ inline constexpr char16_t SCloseGlyph[] = u"✕";
 // placing leaves room for a frame such a window does not have, which moves it
 // up and to the left.
 void CentreOnOwnerWindow(QWidget *Window);
+// Keeps the window centred on its owner's window while it is shown. Under a
+// window manager the main window gets its place, size and frame only after it
+// appeared, and the windows of the first start come up before that.
+void KeepCentredOnOwnerWindow(QWidget *Window);
 
 class TfrmFirstRunAbout : public QDialog
 {

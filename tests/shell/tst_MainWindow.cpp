@@ -9,6 +9,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/StoredSettings.h"
 #include "shell/UMainWindow.h"
+#include "shell/UUserManual.h"
 #include "shell/UWizard.h"
 #include "shell/ClickableLabel.h"
 
@@ -19,6 +20,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/xpath.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace shelltest;
 
@@ -46,6 +53,87 @@ QString SettingsKey(const QString &settingsPath, const char16_t *key)
     return doc ? doc->documentElement().findChild(QString::fromUtf16(SProgramSettings))
                      .findChild(QString::fromUtf16(key)).peekText()
                : QStringLiteral("<unreadable>");
+}
+
+const QString MenuStep = QStringLiteral(" › ");
+
+struct TMenuPath
+{
+    QStringList Steps;
+    bool FromTheBar; // false: from the menu bar or from any menu below it
+};
+
+// The menu paths the manual names: every bold "A › B › C", which starts at the
+// menu bar, and every entry of a table headed "Menüpont", which names the
+// items of the menu its chapter is about. A last step "X, Y" names two items
+// of one menu.
+QList<TMenuPath> ManualMenuPaths(const QByteArray &html)
+{
+    QList<TMenuPath> paths;
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+        htmlReadMemory(html.constData(), int(html.size()), nullptr, "UTF-8",
+                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET),
+        &xmlFreeDoc);
+    if (!doc)
+        return paths;
+    const std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(doc.get()),
+                                                                                   &xmlXPathFreeContext);
+    const char *query = "//b[contains(., '›')] | //table[tr[1]/th[1] = 'Menüpont']/tr/td[1]";
+    const std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> found(
+        xmlXPathEvalExpression(reinterpret_cast<const xmlChar *>(query), context.get()), &xmlXPathFreeObject);
+    if (!found || !found->nodesetval)
+        return paths;
+    for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+        xmlChar *content = xmlNodeGetContent(found->nodesetval->nodeTab[i]);
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content)).simplified();
+        xmlFree(content);
+        const bool bold = xmlStrcmp(found->nodesetval->nodeTab[i]->name, BAD_CAST "b") == 0;
+        QStringList steps = text.split(MenuStep);
+        const QStringList lastItems = steps.takeLast().split(QStringLiteral(", "));
+        for (const QString &item : lastItems)
+            paths << TMenuPath{steps + QStringList{item}, bold};
+    }
+    return paths;
+}
+
+// A caption as the user reads it: without its accelerator marks.
+QString Readable(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+// Whether the path leads, step by step, through the menus from the menu bar or
+// from one of its menus (the table of exports names the items of "Exportálás").
+bool MenusHold(const QList<QAction *> &entries, const QStringList &path)
+{
+    for (QAction *entry : entries) {
+        if (entry->isSeparator())
+            continue;
+        if (Readable(entry->text()) == path.first()) {
+            if (path.size() == 1)
+                return true;
+            if (entry->menu() && MenusHold(entry->menu()->actions(), path.mid(1)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool MenusHoldAnywhere(const QList<QAction *> &entries, const QStringList &path)
+{
+    if (MenusHold(entries, path))
+        return true;
+    for (QAction *entry : entries) {
+        if (entry->menu() && MenusHoldAnywhere(entry->menu()->actions(), path))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -242,6 +330,24 @@ TEST_F(MainWindowTest, TheManualIsWrittenWhenMissingAndHandedToTheDesktop)
 
 // With no program to show it, the manual is not opened silently: the user is
 // told, in Hungarian, where it is.
+// Every menu path of the manual the program writes leads to an item of the
+// main window's menus.
+TEST_F(MainWindowTest, EveryMenuPathOfTheManualIsInTheMenus)
+{
+    const std::optional<QByteArray> manual = UserManualBytes();
+    ASSERT_TRUE(manual);
+    const QList<TMenuPath> paths = ManualMenuPaths(*manual);
+    ASSERT_TRUE(std::any_of(paths.begin(), paths.end(), [](const TMenuPath &path) {
+        return path.Steps == QStringList{QStringLiteral("Fájl"), QStringLiteral("Megnyitás")};
+    })) << "the manual's paths were read";
+    TForm1 window;
+    const QList<QAction *> bar = window.menuBar()->actions();
+    for (const TMenuPath &path : paths) {
+        const bool held = path.FromTheBar ? MenusHold(bar, path.Steps) : MenusHoldAnywhere(bar, path.Steps);
+        EXPECT_TRUE(held) << path.Steps.join(MenuStep).toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, AManualNoBrowserOpensIsNamedToTheUser)
 {
     Opened.succeed = false;

@@ -1,0 +1,129 @@
+// The start-up windows on a real X server under a window manager, where the
+// main window gets its final place and frame only after it is shown. ctest
+// runs this executable on a virtual X server of its own (xvfb-run); the suite
+// starts the openbox window manager and waits until it frames a window.
+
+#include "ShellTestSupport.h"
+
+#include "shell/FirstRunAbout.h"
+#include "shell/UMainWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using namespace shelltest;
+
+namespace {
+
+// Generous: the window manager answers in milliseconds, a loaded machine later.
+constexpr int SettleMs = 15000;
+
+// The window's frame where the X server has it; the frame margins come from
+// the window manager.
+QRect FrameOnTheServer(const QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    return QRect(handle->mapToGlobal(QPoint(0, 0)), window.size()).marginsAdded(handle->frameMargins());
+}
+
+bool Exposed(const QWidget &window)
+{
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+class WindowManagerTest : public ShellTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the test needs a real X server";
+        Manager = std::make_unique<QProcess>();
+        Manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(Manager->waitForStarted()) << "openbox did not start";
+        // The window manager is there once it frames a window.
+        QWidget probe;
+        probe.setGeometry(50, 50, 200, 100);
+        probe.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return Exposed(probe) && probe.windowHandle()->frameMargins().top() > 0;
+        }, SettleMs)) << "openbox did not take over the display";
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (Manager) {
+            Manager->terminate();
+            Manager->waitForFinished();
+        }
+        Manager.reset();
+    }
+
+    static std::unique_ptr<QProcess> Manager;
+};
+
+std::unique_ptr<QProcess> WindowManagerTest::Manager;
+
+} // namespace
+
+// At the first start the welcome window comes while the window manager is
+// still placing, framing and maximising the main window: it must end up
+// centred on the main window as the user sees it, maximised or not.
+TEST_F(WindowManagerTest, TheWelcomeWindowOpensCentredOnTheMainWindow)
+{
+    struct Case { const char *name; bool maximised; QRect geometry; };
+    const Case cases[] = {
+        {"maximised", true, QRect()},
+        {"placed by the program", false, QRect(140, 90, 1100, 760)},
+    };
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetFolders();
+        QRect welcomeAt, mainAt;
+        bool settled = false;
+        int welcomes = 0;
+        TForm1 *main = nullptr;
+        ModalScript modal([&](QDialog &dialog) {
+            if (!dynamic_cast<TfrmFirstRunAbout *>(&dialog))
+                return 0; // the data-protection notice after it is not this test's
+            ++welcomes;
+            QTimer::singleShot(0, &dialog, [&] {
+                // Waits until the main window stands as the window manager
+                // leaves it and the welcome window is centred on it.
+                settled = QTest::qWaitFor([&] {
+                    if (!Exposed(*main) || !Exposed(dialog) || main->windowHandle()->frameMargins().top() <= 0)
+                        return false;
+                    mainAt = FrameOnTheServer(*main);
+                    welcomeAt = FrameOnTheServer(dialog);
+                    if (c.maximised && mainAt != available)
+                        return false;
+                    return (welcomeAt.center() - mainAt.center()).manhattanLength() <= 3;
+                }, SettleMs);
+                dialog.done(0);
+            });
+            return dialog.exec();
+        });
+        TForm1 window;
+        main = &window;
+        window.setWindowTitle(QApplication::applicationName());
+        if (c.maximised) {
+            window.showMaximized();
+        } else {
+            window.setGeometry(c.geometry);
+            window.show();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return welcomes == 1 && !QApplication::activeModalWidget(); }, 2 * SettleMs));
+        EXPECT_TRUE(settled) << "main window at " << mainAt.x() << "," << mainAt.y() << " " << mainAt.width() << "x"
+                             << mainAt.height() << ", welcome window at " << welcomeAt.x() << "," << welcomeAt.y()
+                             << " " << welcomeAt.width() << "x" << welcomeAt.height();
+        window.close();
+    }
+}
