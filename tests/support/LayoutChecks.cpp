@@ -347,6 +347,41 @@ QStringList OutsideParentProblems(QWidget *Root)
     return Problems;
 }
 
+QStringList TextPastEdgeProblems(QWidget *Root, const TextBoxReaders &Extra)
+{
+    QStringList Problems;
+    for (QWidget *Widget : VisibleWidgets(Root)) {
+        const std::vector<TextBox> Boxes = ReadTextBoxes(Widget, Extra);
+        for (const TextBox &Box : Boxes) {
+            if (Box.Text.trimmed().isEmpty())
+                continue;
+            // What the control itself lets show of its text; the rest is a fit problem of its own.
+            const QRect Ink = InkRect(Box).intersected(Widget->rect());
+            if (Ink.isEmpty())
+                continue;
+            const QRect Drawn = InRoot(Widget, Root, Ink);
+            for (const QWidget *W = Widget->parentWidget(); W; W = W->parentWidget()) {
+                if (IsScrollViewport(W))
+                    break;
+                const QRect Edge = InRoot(W, Root, W->rect());
+                if (!Edge.contains(Drawn)) {
+                    Problems << QStringLiteral("%1: its text, drawn at (%2,%3 %4x%5), reaches past the edge of %6")
+                                    .arg(DescribePart(Widget, Root, Box, Boxes.size()))
+                                    .arg(Drawn.x())
+                                    .arg(Drawn.y())
+                                    .arg(Drawn.width())
+                                    .arg(Drawn.height())
+                                    .arg(DescribeControl(W, Root));
+                    break;
+                }
+                if (W == Root)
+                    break;
+            }
+        }
+    }
+    return Problems;
+}
+
 QStringList ValueFitProblems(QWidget *Root)
 {
     QStringList Problems;

@@ -57,6 +57,10 @@ QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra = {});
 // Visible controls under Root that do not lie inside their parent (the content
 // of a scroll area's viewport may, it scrolls).
 QStringList OutsideParentProblems(QWidget *Root);
+// Visible texts under Root whose drawn text (as far as their own control
+// shows it) reaches past the edge of their parent or of any control between
+// them and Root, Root's own edge included: the reader sees them cut there.
+QStringList TextPastEdgeProblems(QWidget *Root, const TextBoxReaders &Extra = {});
 // All three.
 QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra = {});
 

@@ -1,6 +1,10 @@
 #include "PdfSheets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -115,6 +119,66 @@ QStringList OverlappingWords(const TPdfSheetWords &Sheet)
                 Result << Where(Sheet.Words[I]) + QStringLiteral(" over ") + Where(Sheet.Words[J]);
         }
     return Result;
+}
+
+namespace {
+
+// A pixel of a grey sheet that carries ink (anti-aliased edges of thin strokes included).
+bool Inked(const QImage &Picture, int X, int Y)
+{
+    return qGray(Picture.pixel(X, Y)) < 192;
+}
+
+} // namespace
+
+QStringList CutWords(const TPdfSheetWords &Sheet, const QImage &Picture, double RightEdge)
+{
+    QStringList Result;
+    if (Picture.isNull() || Sheet.Size.width() <= 0)
+        return {QStringLiteral("no picture of the sheet")};
+    const double Scale = Picture.width() / Sheet.Size.width(); // pixels a point
+    for (const TPdfWord &Word : Sheet.Words) {
+        if (Word.Text.trimmed().isEmpty())
+            continue;
+        const int Top = std::max(0, int(std::floor(Word.Box.top() * Scale)));
+        const int Bottom = std::min(Picture.height() - 1, int(std::ceil(Word.Box.bottom() * Scale)));
+        const int Left = std::max(0, int(std::floor(Word.Box.left() * Scale)));
+        const int Right = std::min(Picture.width() - 1, int(std::ceil(Word.Box.right() * Scale)));
+        int LastInk = -1;
+        for (int X = Right; X >= Left && LastInk < 0; --X)
+            for (int Y = Top; Y <= Bottom; ++Y)
+                if (Inked(Picture, X, Y)) {
+                    LastInk = X;
+                    break;
+                }
+        // A word's box ends with its last letter's advance: a full stop or a
+        // comma leaves a few points blank after its ink, never a letter's width.
+        const double Slack = std::max(2.0, 0.35 * Word.Box.height());
+        if (LastInk < 0 ? Word.Box.right() > RightEdge : LastInk / Scale < Word.Box.right() - Slack)
+            Result << QStringLiteral("\"%1\" at (%2, %3) to %4 pt shows %5")
+                          .arg(Word.Text)
+                          .arg(Word.Box.left(), 0, 'f', 1)
+                          .arg(Word.Box.top(), 0, 'f', 1)
+                          .arg(Word.Box.right(), 0, 'f', 1)
+                          .arg(LastInk < 0 ? QStringLiteral("no ink")
+                                           : QStringLiteral("ink only to %1 pt").arg(LastInk / Scale, 0, 'f', 1));
+    }
+    return Result;
+}
+
+QString InkRightOf(const QImage &Picture, const QSizeF &SheetSize, double X)
+{
+    if (Picture.isNull() || SheetSize.width() <= 0)
+        return QStringLiteral("no picture of the sheet");
+    const double Scale = Picture.width() / SheetSize.width();
+    for (int Column = Picture.width() - 1; Column > int(std::ceil(X * Scale)); --Column)
+        for (int Y = 0; Y < Picture.height(); ++Y)
+            if (Inked(Picture, Column, Y))
+                return QStringLiteral("ink at (%1, %2) pt, right of %3 pt")
+                    .arg(Column / Scale, 0, 'f', 1)
+                    .arg(Y / Scale, 0, 'f', 1)
+                    .arg(X, 0, 'f', 1);
+    return QString();
 }
 
 QString Squashed(const QString &Text)

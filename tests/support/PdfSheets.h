@@ -64,6 +64,19 @@ struct TPdfPictures
 // inch, through poppler's pdftoppm.
 TPdfPictures DrawPdfSheets(const QString &PdfFile, int Dpi);
 
+// Words of a sheet the paper shows cut, read from Picture (that sheet drawn,
+// see DrawPdfSheets): the sheet's text holds a word whole where a clip at a
+// control's or a page's edge cuts its ink. Reported are words whose ink stops
+// short of their end, and words without any ink that reach past RightEdge
+// (points from the sheet's left; a clip there hid them whole). A word without
+// ink elsewhere is a control a page break cut, printed whole on the next sheet.
+// One line per word, naming it and where its ink ends.
+QStringList CutWords(const TPdfSheetWords &Sheet, const QImage &Picture, double RightEdge);
+
+// Where Picture (a sheet drawn) holds ink right of X points: empty when
+// nowhere, else where the right-most ink stands.
+QString InkRightOf(const QImage &Picture, const QSizeF &SheetSize, double X);
+
 // Text without any white space (blanks, line and word breaks, no-break
 // spaces): a value found in it is on the sheet however the line was broken.
 QString Squashed(const QString &Text);

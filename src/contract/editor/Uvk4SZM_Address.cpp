@@ -9,6 +9,7 @@
 #include "framework/model/UValueChecks.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4StatusThumbnail.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +45,42 @@ T *Input(QWidget *Parent, const QString &Hint, int X, int Y, int Width, int MaxL
         Edit->setMaxLength(MaxLength);
     Edit->setAlignment(Alignment | Qt::AlignVCenter);
     return Edit;
+}
+
+// The captions of the printed address form, in Arial as the form has them:
+// the row's heading large, the names of the boxes small.
+constexpr int CHeadingPixels = 16;
+constexpr int CCaptionPixels = 11;
+
+// A caption of the form, one line or two ("\n" between them), in a label as
+// large as its text (at least Width wide) at X, Y.
+TvkLabel *Caption(QWidget *Parent, const QString &Text, int X, int Y, int Width = 0,
+                  Qt::Alignment Alignment = Qt::AlignLeft, int PixelSize = CCaptionPixels, bool Italic = false)
+{
+    auto *Label = new TvkLabel(Text, Parent);
+    QFont Font = DefaultControlFont();
+    Font.setPixelSize(PixelSize);
+    Font.setItalic(Italic);
+    Label->setFont(Font);
+    Label->setAlignment(Alignment | Qt::AlignTop);
+    const QSize Needed = QFontMetrics(Font).boundingRect(QRect(), Qt::AlignLeft, Text).size();
+    Label->setGeometry(X, Y, std::max(Width, Needed.width() + 2), Needed.height());
+    return Label;
+}
+
+// A caption beside a box on its right, its lines centred on the box's height.
+TvkLabel *CaptionRightOf(const QWidget *Box, const QString &Text)
+{
+    TvkLabel *Label = Caption(Box->parentWidget(), Text, Box->geometry().right() + 1 + 3, Box->y());
+    Label->move(Label->x(), Box->y() + (Box->height() - Label->height() + 1) / 2);
+    return Label;
+}
+
+// A caption under a box, centred on it.
+TvkLabel *CaptionUnder(const QWidget *Box, const QString &Text)
+{
+    return Caption(Box->parentWidget(), Text, Box->x(), Box->geometry().bottom() + 1 + 1, Box->width(),
+                   Qt::AlignHCenter);
 }
 
 void CollectAddresses(const vk::xml::Node &Node, QList<vk::xml::Node> &Found)
@@ -75,18 +113,30 @@ TvkSZM_Address::TvkSZM_Address(QWidget *Parent) : QWidget(Parent, Qt::Tool)
 
     vkEditWithList3 = Input<TvkEditWithList>(this, QString(), 8, 8, 585, 0);
     vkEditWithList3->SetReadOnly(true);
-    vkEditWithList1 = Input<TvkEditWithList>(this, u"Országkód"_s, 30, 40, 50, 3, Qt::AlignHCenter);
+    // The three rows of the printed address form: town, street, house.
+    lblCím = Caption(this, u"Cím:"_s, 8, 42, 0, Qt::AlignLeft, CHeadingPixels, true);
+    vkEditWithList1 = Input<TvkEditWithList>(this, u"Országkód"_s, 46, 40, 50, 3, Qt::AlignHCenter);
     vkEditWithList1->SetDropDownWidth(400);
-    vkEdit1 = Input<TvkEdit>(this, u"Irányítószám"_s, 100, 40, 60, 20, Qt::AlignRight);
-    vkEditWithList2 = Input<TvkEditWithList>(this, u"Helységnév"_s, 166, 40, 295, 64);
-    vkEdit2 = Input<TvkEdit>(this, u"Kerület"_s, 500, 40, 42, 64, Qt::AlignHCenter);
-    vkEdit3 = Input<TvkEdit>(this, u"Közterület neve"_s, 30, 72, 337, 64);
-    vkEdit4 = Input<TvkEdit>(this, u"Közterület jellege"_s, 409, 73, 86, 32, Qt::AlignHCenter);
-    vkEdit5 = Input<TvkEdit>(this, u"Házszám vagy helyrajzi szám"_s, 30, 104, 100, 50, Qt::AlignHCenter);
-    vkEdit6 = Input<TvkEdit>(this, u"Épület"_s, 160, 104, 60, 16, Qt::AlignHCenter);
-    vkEdit7 = Input<TvkEdit>(this, u"Lépcsőház"_s, 250, 104, 60, 16, Qt::AlignHCenter);
-    vkEdit8 = Input<TvkEdit>(this, u"Emelet, szint"_s, 340, 104, 60, 16, Qt::AlignHCenter);
-    vkEdit9 = Input<TvkEdit>(this, u"Ajtó"_s, 430, 104, 60, 16, Qt::AlignHCenter);
+    lblKötőjel = Caption(this, u"–"_s, 96, 42, 14, Qt::AlignHCenter, CHeadingPixels);
+    vkEdit1 = Input<TvkEdit>(this, u"Irányítószám"_s, 110, 40, 60, 20, Qt::AlignRight);
+    vkEditWithList2 = Input<TvkEditWithList>(this, u"Helységnév"_s, 174, 40, 295, 64);
+    lblHely = CaptionRightOf(vkEditWithList2, u"város,\nközség"_s);
+    vkEdit2 = Input<TvkEdit>(this, u"Kerület"_s, 512, 40, 42, 64, Qt::AlignHCenter);
+    lblKerület = CaptionRightOf(vkEdit2, u"kerület"_s);
+    vkEdit3 = Input<TvkEdit>(this, u"Közterület neve"_s, 8, 72, 337, 64);
+    lblTerület = CaptionRightOf(vkEdit3, u"közterület\nneve"_s);
+    vkEdit4 = Input<TvkEdit>(this, u"Közterület jellege"_s, 402, 72, 86, 32, Qt::AlignHCenter);
+    lblJelleg = CaptionRightOf(vkEdit4, u"közterület jellege\n(út, utca, tér, stb.)"_s);
+    vkEdit5 = Input<TvkEdit>(this, u"Házszám vagy helyrajzi szám"_s, 8, 104, 100, 50, Qt::AlignHCenter);
+    lblHsz = CaptionUnder(vkEdit5, u"házszám,\nhelyrajzi szám"_s);
+    vkEdit6 = Input<TvkEdit>(this, u"Épület"_s, 138, 104, 60, 16, Qt::AlignHCenter);
+    lblÉpület = CaptionUnder(vkEdit6, u"épület"_s);
+    vkEdit7 = Input<TvkEdit>(this, u"Lépcsőház"_s, 228, 104, 60, 16, Qt::AlignHCenter);
+    lblLépcsőház = CaptionUnder(vkEdit7, u"lépcsőház"_s);
+    vkEdit8 = Input<TvkEdit>(this, u"Emelet, szint"_s, 318, 104, 60, 16, Qt::AlignHCenter);
+    lblSzint = CaptionUnder(vkEdit8, u"emelet"_s);
+    vkEdit9 = Input<TvkEdit>(this, u"Ajtó"_s, 408, 104, 60, 16, Qt::AlignHCenter);
+    lblAjtó = CaptionUnder(vkEdit9, u"ajtó"_s);
     Button1 = new QPushButton(u"OK"_s, this);
     Button1->setGeometry(359, 140, 75, 25);
     Button1->setDefault(true);
@@ -110,14 +160,16 @@ TvkSZM_Address::TvkSZM_Address(QWidget *Parent) : QWidget(Parent, Qt::Tool)
         Previous = Next;
     }
 
+    // The red frame blinks around the public-space type and its caption; the
+    // warning's icon stands below it, clear of every caption.
     shpFormatError = new TShape(this);
-    shpFormatError->setGeometry(407, 71, 184, 30);
+    shpFormatError->setGeometry(vkEdit4->x() - 2, vkEdit4->y() - 1, 184, 30);
     shpFormatError->SetBrushClear(true);
     shpFormatError->SetPenColor(0x5277FF); // red 255, green 119, blue 82
     shpFormatError->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpFormatError->hide();
     vkStatusThumbnail1 = new TvkStatusThumbnail(this);
-    vkStatusThumbnail1->setGeometry(500, 75, 18, 18);
+    vkStatusThumbnail1->setGeometry(lblJelleg->x(), shpFormatError->geometry().bottom() + 1 + 2, 18, 18);
     vkStatusThumbnail1->SetVKState(vksWarning);
     vkStatusThumbnail1->hide();
     Timer1 = new QTimer(this);

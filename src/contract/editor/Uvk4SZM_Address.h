@@ -20,6 +20,7 @@ class QTimer;
 class TShape;
 class TvkEdit;
 class TvkEditWithList;
+class TvkLabel;
 class TvkMemo;
 class TvkStatusThumbnail;
 class TvkZipNoFiller;
@@ -69,6 +70,18 @@ public:
     TvkEdit *vkEdit7 = nullptr;
     TvkEdit *vkEdit8 = nullptr;
     TvkEdit *vkEdit9 = nullptr;
+    // The captions of the printed address form beside and under the inputs.
+    TvkLabel *lblCím = nullptr;
+    TvkLabel *lblKötőjel = nullptr;
+    TvkLabel *lblHely = nullptr;
+    TvkLabel *lblKerület = nullptr;
+    TvkLabel *lblTerület = nullptr;
+    TvkLabel *lblJelleg = nullptr;
+    TvkLabel *lblHsz = nullptr;
+    TvkLabel *lblÉpület = nullptr;
+    TvkLabel *lblLépcsőház = nullptr;
+    TvkLabel *lblSzint = nullptr;
+    TvkLabel *lblAjtó = nullptr;
     QPushButton *Button1 = nullptr; // OK
     QPushButton *Button2 = nullptr; // Mégse
     QPushButton *Button3 = nullptr; // Törlés

@@ -250,9 +250,18 @@ TvkSZMCegnevChapterBase::TvkSZMCegnevChapterBase(const TSZMCegnevTexts &Texts, Q
 {
     const TSZMCegnevTexts &T = Texts;
     const int NW = T.NumberWidth;
-    const bool Suffixed = T.Suffix1 != nullptr;
-    const int MemoWidth = Suffixed ? 400 : CWidth - NW - 10;
     int Y = 0;
+    // A name line: the memo takes the room the company-form words after it
+    // leave, so that those words end inside the chapter whatever the form.
+    auto NameLine = [&](const char16_t *SuffixText, TvkLabel *&Suffix) {
+        const int Right = CWidth - 10;
+        if (!SuffixText)
+            return Memo(this, NW, Y, Right - NW);
+        Suffix = Label(this, S(SuffixText), 0, Y + 5);
+        TvkMemo *M = Memo(this, NW, Y, Right - NW - 2 - Suffix->width());
+        Suffix->move(M->x() + M->width() + 2, Suffix->y());
+        return M;
+    };
     auto Container = [&](TvkStripeClass (*Row)()) {
         auto *C = new TvkRepeatStripeContainer(this);
         C->setGeometry(NW, Y, CWidth - NW, 34);
@@ -266,14 +275,10 @@ TvkSZMCegnevChapterBase::TvkSZMCegnevChapterBase(const TSZMCegnevTexts &Texts, Q
     };
 
     PointLine(this, NW, T.NameNo, T.NameCaption, T.Infos[0], Y, Infos);
-    vkMemo1 = Memo(this, NW, Y, MemoWidth);
-    if (Suffixed)
-        lblSuffix1 = Label(this, S(T.Suffix1), NW + MemoWidth + 2, Y + 5);
+    vkMemo1 = NameLine(T.Suffix1, lblSuffix1);
     Y += vkMemo1->height() + 4;
     PointLine(this, NW, T.ShortNo, T.ShortCaption, T.Infos[1], Y, Infos);
-    vkMemo2 = Memo(this, NW, Y, MemoWidth);
-    if (Suffixed)
-        lblSuffix2 = Label(this, S(T.Suffix2), NW + MemoWidth + 2, Y + 5);
+    vkMemo2 = NameLine(T.Suffix2, lblSuffix2);
     Y += vkMemo2->height() + 4;
 
     // Foreign names: the Kft rows carry their own point numbers; the others stand under one.

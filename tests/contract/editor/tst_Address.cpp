@@ -7,8 +7,12 @@
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Highlighter.h"
 #include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
+
+#include "support/LayoutChecks.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -114,6 +118,100 @@ TEST_F(AddressTest, PublicSpaceTypeWarningBlinksUntilAccepted)
     EXPECT_EQ(Text(Cím->Jelleg), u"qqqq"_s); // still written
     Editor.vkEdit4->SetText(QString());
     EXPECT_FALSE(Editor.WarningActive());
+}
+
+// The editor reads as the printed address form: every box has its caption
+// beside it (under it in the house row), in Arial, whole, two lines where the
+// form has two, clear of every other text and box, also while the warning's
+// icon of an unknown public-space type shows.
+TEST_F(AddressTest, EveryBoxShowsItsCaptionBesideIt)
+{
+    Write(Cím->Hely, u"Budapest"_s);
+    Write(Cím->Terület, u"Dr. Batthyány-Strattmann László"_s);
+    TvkSZM_Address_field Field;
+    Field.FCheckJelleg = true;
+    Field.SetNodeHandler(Cím);
+    Field.DoEnter();
+    QApplication::processEvents();
+    TvkSZM_Address *Editor = Field.Editor();
+    ASSERT_NE(Editor, nullptr);
+    enum TSide { LeftOf, RightOf, Under };
+    struct TCase
+    {
+        const char16_t *Text;
+        QWidget *Box;
+        TSide Side;
+    };
+    const TCase Cases[] = {
+        {u"Cím:", Editor->vkEditWithList1, LeftOf},
+        {u"–", Editor->vkEdit1, LeftOf},
+        {u"város,\nközség", Editor->vkEditWithList2, RightOf},
+        {u"kerület", Editor->vkEdit2, RightOf},
+        {u"közterület\nneve", Editor->vkEdit3, RightOf},
+        {u"közterület jellege\n(út, utca, tér, stb.)", Editor->vkEdit4, RightOf},
+        {u"házszám,\nhelyrajzi szám", Editor->vkEdit5, Under},
+        {u"épület", Editor->vkEdit6, Under},
+        {u"lépcsőház", Editor->vkEdit7, Under},
+        {u"emelet", Editor->vkEdit8, Under},
+        {u"ajtó", Editor->vkEdit9, Under},
+    };
+    const QList<QLabel *> Labels = Editor->findChildren<QLabel *>();
+    for (const TCase &Case : Cases) {
+        const QString Text = QString::fromUtf16(Case.Text);
+        SCOPED_TRACE(Text.toStdString());
+        QList<QLabel *> Found;
+        for (QLabel *Label : Labels)
+            if (Label->isVisibleTo(Editor) && Label->text() == Text)
+                Found << Label;
+        ASSERT_EQ(Found.size(), 1);
+        QLabel *Label = Found.first();
+        EXPECT_EQ(Label->font().family(), u"Arial"_s);
+        const std::vector<vktest::TextBox> Boxes = vktest::ReadTextBoxes(Label);
+        ASSERT_EQ(Boxes.size(), 1u);
+        const QRect Ink = vktest::InkRect(Boxes.front()).translated(Label->pos());
+        const QRect Box = Case.Box->geometry();
+        // Beside the box: a few pixels off its edge, level with it (or under it, in line with it).
+        switch (Case.Side) {
+        case LeftOf:
+            EXPECT_LT(Ink.right(), Box.left());
+            EXPECT_LE(Box.left() - Ink.right(), 8);
+            break;
+        case RightOf:
+            EXPECT_GT(Ink.left(), Box.right());
+            EXPECT_LE(Ink.left() - Box.right(), 8);
+            break;
+        case Under:
+            EXPECT_GT(Ink.top(), Box.bottom());
+            EXPECT_LE(Ink.top() - Box.bottom(), 6);
+            EXPECT_TRUE(Box.left() <= Ink.center().x() && Ink.center().x() <= Box.right());
+            break;
+        }
+        if (Case.Side != Under)
+            EXPECT_TRUE(Box.top() <= Ink.center().y() && Ink.center().y() <= Box.bottom());
+    }
+    // The dash stands between the country and the postal code; the row's heading is large and slanted.
+    QLabel *Dash = nullptr;
+    for (QLabel *Label : Labels)
+        if (Label->text() == u"–"_s)
+            Dash = Label;
+    ASSERT_NE(Dash, nullptr);
+    EXPECT_GT(Dash->x(), Editor->vkEditWithList1->geometry().right());
+    for (QLabel *Label : Labels)
+        if (Label->text() == u"Cím:"_s) {
+            EXPECT_TRUE(Label->font().italic());
+            EXPECT_EQ(Label->font().pixelSize(), 16);
+        }
+    // Whole, apart, inside the window.
+    EXPECT_TRUE(vktest::LayoutProblems(Editor).isEmpty()) << vktest::LayoutProblems(Editor).join(u'\n').toStdString();
+    EXPECT_TRUE(vktest::TextPastEdgeProblems(Editor).isEmpty());
+    Editor->vkEdit4->SetText(u"qqqq"_s);
+    ASSERT_TRUE(Editor->WarningActive());
+    EXPECT_TRUE(vktest::OverlapProblems(Editor).isEmpty()) << vktest::OverlapProblems(Editor).join(u'\n').toStdString();
+    const QRect Icon = Editor->vkStatusThumbnail1->geometry();
+    ASSERT_TRUE(Editor->vkStatusThumbnail1->isVisibleTo(Editor));
+    for (QLabel *Label : Labels)
+        for (const vktest::TextBox &Box : vktest::ReadTextBoxes(Label))
+            EXPECT_FALSE(vktest::InkRect(Box).translated(Label->pos()).intersects(Icon)) << Label->text().toStdString();
 }
 
 TEST_F(AddressTest, KnownAddressesAreListedOnceAndCopyAllParts)

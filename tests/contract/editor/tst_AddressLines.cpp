@@ -15,6 +15,7 @@
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/UPrinting.h"
 #include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
 
 #include <algorithm>
 
@@ -72,24 +73,26 @@ QList<TvkSZM_Address_field *> AddressFields(TvkVisualSZMDoc &Window)
     return Fields;
 }
 
+// A window with the template at Path opened (its notice answered) and shown; null when it did not open.
+std::unique_ptr<TvkVisualSZMDoc> OpenShown(const QString &Path)
+{
+    EXPECT_FALSE(Path.isEmpty());
+    vktest::ScriptedPresenter Presenter;
+    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto Window = NewWindow();
+    if (Path.isEmpty() || !Window->OpenFile(Path))
+        return nullptr;
+    Window->show();
+    QApplication::processEvents();
+    return Window;
+}
+
 class AddressLinesTest : public ::testing::Test
 {
 protected:
     void SetUp() override { RegisterContractEditorStripes(); }
 
-    std::unique_ptr<TvkVisualSZMDoc> Open(TvkSZMType Type)
-    {
-        const QString Path = LongAddressesFile(Type, m_Dir);
-        EXPECT_FALSE(Path.isEmpty());
-        vktest::ScriptedPresenter Presenter;
-        Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-        auto Window = NewWindow();
-        if (Path.isEmpty() || !Window->OpenFile(Path))
-            return nullptr;
-        Window->show();
-        QApplication::processEvents();
-        return Window;
-    }
+    std::unique_ptr<TvkVisualSZMDoc> Open(TvkSZMType Type) { return OpenShown(LongAddressesFile(Type, m_Dir)); }
 
     QTemporaryDir m_Dir;
 };
@@ -230,6 +233,9 @@ class ContractChapterLayoutTest : public ::testing::TestWithParam<TvkSZMType>
 protected:
     void SetUp() override { RegisterContractEditorStripes(); }
 
+    // The filled template of the form, realistic values in it, opened and shown.
+    std::unique_ptr<TvkVisualSZMDoc> OpenFilled() { return OpenShown(RealisticValuesFile(GetParam(), m_Dir)); }
+
     QTemporaryDir m_Dir;
 };
 
@@ -239,14 +245,8 @@ protected:
 // to it: each value shows whole in its box and no two texts cover each other.
 TEST_P(ContractChapterLayoutTest, EveryChapterOfAFilledTemplateShowsItsValuesWholeAndApart)
 {
-    const QString Path = RealisticValuesFile(GetParam(), m_Dir);
-    ASSERT_FALSE(Path.isEmpty());
-    vktest::ScriptedPresenter Presenter;
-    Presenter.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-    auto Window = NewWindow();
-    ASSERT_TRUE(Window->OpenFile(Path));
-    Window->show();
-    QApplication::processEvents();
+    auto Window = OpenFilled();
+    ASSERT_NE(Window, nullptr);
     QStringList Problems;
     int Checked = 0;
     const QList<TvkVisualSZMDoc::TChapterItem> Items = Window->ChapterItems();
@@ -259,7 +259,8 @@ TEST_P(ContractChapterLayoutTest, EveryChapterOfAFilledTemplateShowsItsValuesWho
         if (!Stripe || !Stripe->isVisibleTo(Window.get()))
             continue;
         ++Checked;
-        QStringList Found = vktest::ValueFitProblems(Stripe) + vktest::TextAreaFitProblems(Stripe);
+        QStringList Found = vktest::ValueFitProblems(Stripe) + vktest::TextAreaFitProblems(Stripe)
+            + vktest::TextPastEdgeProblems(Stripe, vktest::FrameworkTextBoxReaders());
         const QList<std::pair<QString, QString>> Faces = ButtonFacesOfLabels(Stripe);
         for (const QString &Overlap : vktest::OverlapProblems(Stripe, vktest::FrameworkTextBoxReaders())) {
             const bool Face = std::any_of(Faces.begin(), Faces.end(), [&](const auto &Pair) {
@@ -273,6 +274,42 @@ TEST_P(ContractChapterLayoutTest, EveryChapterOfAFilledTemplateShowsItsValuesWho
     }
     // Every chapter came into view to be checked.
     EXPECT_EQ(Checked, Items.size());
+    EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
+}
+
+// The same template on paper, read by its pixels: the sheet's text holds every
+// word whole even where the paper cuts it (the company-form words after a Zrt's
+// name stood past the chapter's edge), so each word's ink must reach its end,
+// and nothing is drawn beyond the page's printable width.
+TEST_P(ContractChapterLayoutTest, EveryChapterPrintsItsTextsWholeInsideThePage)
+{
+    auto Window = OpenFilled();
+    ASSERT_NE(Window, nullptr);
+    const QString Pdf = PrintToPdf(*Window, m_Dir, GetParam());
+    const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+    ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    const testsupport::TPdfPictures Pictures = testsupport::DrawPdfSheets(Pdf, 100);
+    ASSERT_TRUE(Pictures.Error.isEmpty()) << Pictures.Error.toStdString();
+    ASSERT_EQ(Pictures.Sheets.size(), Read.Sheets.size());
+    ASSERT_GT(Read.Sheets.size(), 1);
+    const TvkPrinter &Printer = SharedPrinter();
+    const double PageWidth = Printer.GetPageSize().x();
+    const double PrintableRight = (PageWidth - Printer.GetPageMargins().Right) / PageWidth;
+    // Where the widest stripe of the paper ends on the page.
+    int StripeWidth = 0;
+    for (const TvkStripe *Stripe : Window->Paper()->GetStripes())
+        StripeWidth = std::max(StripeWidth, Stripe->width());
+    const double StripeRight = (Printer.GetPageMargins().Left + StripeWidth) / PageWidth;
+    QStringList Problems;
+    for (qsizetype N = 0; N < Read.Sheets.size(); ++N) {
+        const testsupport::TPdfSheetWords &Sheet = Read.Sheets[N];
+        const QString Where = u"sheet "_s + QString::number(N + 1) + u": "_s;
+        for (const QString &Cut : testsupport::CutWords(Sheet, Pictures.Sheets[N], Sheet.Size.width() * StripeRight))
+            Problems << Where + Cut;
+        const QString Past = testsupport::InkRightOf(Pictures.Sheets[N], Sheet.Size, Sheet.Size.width() * PrintableRight);
+        if (!Past.isEmpty())
+            Problems << Where + Past;
+    }
     EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
 }
 
