@@ -1,8 +1,8 @@
 // Every value a rovat page offers in its option groups and check boxes, for
 // the request's kind, is one a request may hold: stored in a file and opened
 // in the window it gives no warning, neither from opening nor once its page is
-// bound, and asks nothing more on save. A value no option offers warns from
-// opening, and choosing an option ends the warning.
+// bound, so it adds nothing to the question on save. A value no option offers
+// warns from opening, and choosing an option ends the warning.
 //
 // What a page offers is read from the pages as the user meets them: a
 // generated request of every company form and both kinds is paged through and
