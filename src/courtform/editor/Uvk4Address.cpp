@@ -1,5 +1,6 @@
 #include "Uvk4Address.h"
 
+#include "courtform/editor/Uvk4PartyBlock.h"
 #include "courtform/model/Uvk4XMLElementTypes.h"
 
 #include "framework/model/UDocUtils.h"
@@ -472,6 +473,11 @@ void TvkAddress::LaunchAddressPicker()
         if (TvkDocument *Document = FTagoltCím->GetOwnerDocument())
             XML = Document->GetXMLDocument();
     }
+    // Not bound yet: a party block waiting for its first entry still belongs
+    // to its request, whose addresses are offered as to a bound one.
+    for (QWidget *Up = parentWidget(); !XML && Up; Up = Up->parentWidget())
+        if (auto *Block = dynamic_cast<TvkPartyBlock *>(Up))
+            XML = DocumentOfHandler(Block->HandlerOrPlace());
     std::unique_ptr<TvkAddressPicker> Picker;
     if (AddressPickerSecondDocument())
         Picker = std::make_unique<TvkAddressDualPicker>(window());

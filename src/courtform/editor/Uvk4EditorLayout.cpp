@@ -38,7 +38,7 @@ int TCursor::TextHeight(const QString &Text) const
 {
     // Labels and boxes show their captions in the controls' own font, not the page's.
     const QFontMetrics Metrics(DefaultControlFont());
-    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, CWidth, 10000), Qt::TextWordWrap, Text);
+    const QRect Bounds = Metrics.boundingRect(QRect(0, 0, RowWidth(), 10000), Qt::TextWordWrap, Text);
     return std::max(20, Bounds.height() + 4);
 }
 
@@ -47,7 +47,8 @@ TvkLabel *TCursor::Label(const QString &Caption, int Height, bool WordWrap)
     auto *Result = new TvkLabel(Caption, Page);
     Result->setWordWrap(WordWrap);
     const int H = WordWrap ? std::max(Height, TextHeight(Caption)) : Height;
-    Result->setGeometry(CLeft, Y, CWidth, H);
+    Result->setGeometry(CLeft, Y, RowWidth(), H);
+    IconRoom = 0;
     Y += H + CGap;
     return Result;
 }
@@ -67,8 +68,9 @@ TvkCheckBox *TCursor::Box(const QString &Caption, const QString &TxtChecked, con
     Result->SetCaption(Caption);
     Result->SetTxtChecked(TxtChecked);
     Result->SetTxtUnchecked(TxtUnchecked);
-    const int H = CaptionHeight(Result, CWidth);
-    Result->setGeometry(CLeft, Y, CWidth, H);
+    const int H = CaptionHeight(Result, RowWidth());
+    Result->setGeometry(CLeft, Y, RowWidth(), H);
+    IconRoom = 0;
     Y += H + CGap;
     return Result;
 }
@@ -82,6 +84,7 @@ TvkMemo *TCursor::Memo()
 {
     auto *Result = new TvkMemo(Page);
     Result->setGeometry(CLeft, Y, CWidth, TvkMemo::CDefaultHeight);
+    IconRoom = 0;
     Y += TvkMemo::CDefaultHeight + CGap;
     return Result;
 }
@@ -90,6 +93,7 @@ TvkFirmRegNo *TCursor::FirmRegNo()
 {
     auto *Result = new TvkFirmRegNo(Page);
     Result->move(CLeft, Y);
+    IconRoom = 0;
     Y += Result->height() + CGap;
     return Result;
 }
@@ -102,6 +106,7 @@ TvkNumEdit *TCursor::Amount(const QString &Caption)
     Result->setGeometry(CLeft + 250, Y, 160, TvkEdit::CDefaultHeight);
     auto *Ft = new TvkLabel(QStringLiteral("Ft"), Page);
     Ft->setGeometry(CLeft + 416, Y + 3, 40, 20);
+    IconRoom = 0;
     Y += TvkEdit::CDefaultHeight + CGap;
     return Result;
 }
@@ -111,6 +116,7 @@ TvkEdit *TCursor::Edit(int MaxLength, int Width)
     auto *Result = new TvkEdit(Page);
     Result->setMaxLength(MaxLength);
     Result->setGeometry(CLeft, Y, Width, TvkEdit::CDefaultHeight);
+    IconRoom = 0;
     Y += TvkEdit::CDefaultHeight + CGap;
     return Result;
 }
@@ -120,6 +126,7 @@ TvkInfo *TCursor::Info(const QStringList &Lines)
     auto *Result = new TvkInfo(Page);
     Result->SetFormattedHint(Lines);
     Result->move(CLeft + CWidth - Result->width(), Y);
+    IconRoom = Result->width() + CGap;
     return Result;
 }
 

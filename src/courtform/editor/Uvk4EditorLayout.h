@@ -28,6 +28,9 @@ struct TCursor
 {
     QWidget *Page;
     int Y;
+    // Room an information icon takes at the right end of the row to come: the
+    // row's label or box caption wraps before it.
+    int IconRoom = 0;
 
     TvkLabel *Label(const QString &Caption, int Height = 20, bool WordWrap = true);
     TvkLabel *Title(const QString &Caption);
@@ -38,9 +41,12 @@ struct TCursor
     // "Caption" then a number edit and "Ft" on one row.
     TvkNumEdit *Amount(const QString &Caption);
     TvkEdit *Edit(int MaxLength, int Width = CWidth);
+    // An information icon at the right end of the row to come.
     TvkInfo *Info(const QStringList &Lines);
-    // Height of a label of that text at the page's width.
+    // Height of a label of that text at the page's width (less the icon's room).
     int TextHeight(const QString &Text) const;
+    // The width of the row to come, left of an icon standing at its end.
+    int RowWidth() const { return CWidth - IconRoom; }
 };
 
 int BottomOf(const QWidget *Control);

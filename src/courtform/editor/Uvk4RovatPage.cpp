@@ -636,11 +636,7 @@ void TvkRovatPage::AssignControls()
     if (!Entry)
         return;
     const TDocumentType Kind = Entry->DocumentType();
-    if (!FAdapted) {
-        FAdapted = true;
-        Adapt(Kind);
-    }
-    BeforeBinding(Kind);
+    PrepareFor(Kind);
     for (const TBoundControl &Bound : FBound) {
         if (Bound.Path.isEmpty() || (Bound.Widget.isNull() && Bound.Group.isNull()))
             continue;
@@ -664,6 +660,15 @@ void TvkRovatPage::AssignControls()
         SetContinueCheckbox(Folytatás);
     AfterBinding(Entry, Kind);
     AdjustPersons(false);
+}
+
+void TvkRovatPage::PrepareFor(TDocumentType Kind)
+{
+    if (!FAdapted) {
+        FAdapted = true;
+        Adapt(Kind);
+    }
+    BeforeBinding(Kind);
 }
 
 void TvkRovatPage::AfterBinding(IvkXMLHandlerComponent *, TDocumentType) {}
@@ -726,6 +731,9 @@ QList<TChoiceAt> ChoicesOf(const TvkRovatPage &Page)
 {
     QList<TChoiceAt> Choices;
     for (const TvkRovatPage::TBoundControl &Bound : Page.BoundControls()) {
+        // A control the request's kind has no use for is gone with its row.
+        if (Bound.Widget.isNull() && Bound.Group.isNull())
+            continue;
         QStringList Offered{QString()};
         if (auto *Group = dynamic_cast<TvkRadioButtonGroup *>(Bound.Control)) {
             Offered << Group->GetTxtUnchecked();
@@ -749,15 +757,21 @@ void MarkValuesNotOffered(TvkStripeClass Class, IvkXMLHandlerComponent *Entry)
 {
     if (!Class || !Entry)
         return;
-    // Learnt once per class from a frame that is never bound.
-    static QHash<TvkStripeClass, QList<TChoiceAt>> Known;
-    auto It = Known.find(Class);
+    // What a page offers is settled for the request's kind before its controls
+    // are bound (its adaptation, and the values a page gives its choices by the
+    // kind): learnt once per class and kind from a frame prepared so.
+    const TDocumentType Kind = Entry->DocumentType();
+    static QHash<std::pair<TvkStripeClass, int>, QList<TChoiceAt>> Known;
+    const std::pair<TvkStripeClass, int> Key{Class, int(Kind)};
+    auto It = Known.find(Key);
     if (It == Known.end()) {
         const std::unique_ptr<TvkStripe> Frame(Class->Create());
-        const auto *Page = dynamic_cast<const TvkRovatPage *>(Frame.get());
-        It = Known.insert(Class, Page ? ChoicesOf(*Page) : QList<TChoiceAt>());
+        auto *Page = dynamic_cast<TvkRovatPage *>(Frame.get());
+        if (Page)
+            Page->PrepareFor(Kind);
+        It = Known.insert(Key, Page ? ChoicesOf(*Page) : QList<TChoiceAt>());
     }
-    const bool Registration = Entry->DocumentType() == dtRegistration;
+    const bool Registration = Kind == dtRegistration;
     for (const TChoiceAt &Choice : std::as_const(*It)) {
         if (Choice.ChangeOnly && Registration)
             continue;

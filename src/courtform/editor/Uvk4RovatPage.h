@@ -87,6 +87,11 @@ public:
 
     bool Unassignable() const override { return FShape.Pooled; }
     void AssignControls() override;
+    // What binding does to the layout before any control is bound, once the
+    // request's kind is known: the adaptation (once per instance) and the page's
+    // own preparation. What the page's choices offer is settled here, so a frame
+    // prepared for a kind offers what a bound page of that kind does.
+    void PrepareFor(TDocumentType Kind);
     void UnassignControls() override;
 
     // The element each recorded control is bound to, in binding order.
@@ -184,6 +189,7 @@ protected:
     // (after the change-only rows are gone), then what a page does before its
     // controls are bound, then after.
     virtual void AdaptRegistration() {}
+    // Everything that changes what a choice offers belongs here, not after binding.
     virtual void BeforeBinding(TDocumentType) {}
     virtual void AfterBinding(IvkXMLHandlerComponent *Entry, TDocumentType Kind);
     virtual void AdjustPersons(bool CallChildNodeChanged);
@@ -213,7 +219,7 @@ private:
 inline constexpr int CRovatPageLabelWidth = 300;
 
 // Tells the handlers of Entry, a page of Class, which of their values none of
-// the page's choices (option groups, check boxes) offers: the document warns
-// of such a value from opening, whether the page is ever bound or not. Pages
-// of other classes have no such choices.
+// the page's choices (option groups, check boxes) offers in a request of
+// Entry's kind: the document warns of such a value from opening, whether the
+// page is ever bound or not. Pages of other classes have no such choices.
 void MarkValuesNotOffered(TvkStripeClass Class, IvkXMLHandlerComponent *Entry);

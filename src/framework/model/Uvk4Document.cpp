@@ -914,10 +914,14 @@ void TvkNodeHandler::UpdateState()
     }
     // A value the node's control does not offer: the model has no rule against
     // it, but the user sees nothing chosen. The document's state from opening
-    // until the value changes, whether the page is in view or not.
+    // until the value changes, whether the page is in view or not; while a
+    // choice is bound, what it shows decides.
     if (FState == vksOK) {
-        QString hint = Control() ? ValueNotShownHint(Control()) : QString();
-        if (hint.isEmpty() && FRare && !FRare->ValueNotOffered.isNull() && !FXMLNode.isNull()
+        IvkXMLInputControl *control = Control();
+        QString hint = control ? ValueNotShownHint(control) : QString();
+        // A bound choice has the word while it is bound.
+        const bool judged = control && dynamic_cast<const IValueNotShown *>(control);
+        if (hint.isEmpty() && !judged && FRare && !FRare->ValueNotOffered.isNull() && !FXMLNode.isNull()
             && FXMLNode.peekText() == FRare->ValueNotOffered)
             hint = ValueNotOfferedHint(FRare->ValueNotOffered);
         if (!hint.isEmpty()) {
@@ -1121,10 +1125,17 @@ void TvkNodeHandler::SetControlValueFromXML()
     const QString text = FXMLNode.text();
     control->SetXMLValue(text);
     const bool shownNow = ValueNotShownHint(control).isEmpty();
+    bool markEnded = false;
     // Kept in the node, so the warning stays when the control goes.
-    if (!shownNow && !text.isEmpty())
+    if (!shownNow && !text.isEmpty()) {
         Rare().ValueNotOffered = text;
-    if (!shownBefore || !shownNow)
+    } else if (shownNow && FRare && !FRare->ValueNotOffered.isNull()
+               && dynamic_cast<const IValueNotShown *>(control)) {
+        // A choice that shows the value offers it: an earlier word against it ends.
+        FRare->ValueNotOffered = QString();
+        markEnded = true;
+    }
+    if (!shownBefore || !shownNow || markEnded)
         InvalidateStatesAbove(this);
 }
 
@@ -1152,6 +1163,9 @@ void TvkNodeHandler::SetXMLValueFromControl()
         return;
     const QString value = Control()->GetXMLValue();
     if (FXMLNode.text() != value) {
+        // The user's choice: a word against the value it replaces ends.
+        if (FRare)
+            FRare->ValueNotOffered = QString();
         FXMLNode.setText(value);
         ChildNodeChanged();
     }

@@ -7,13 +7,17 @@
 // pages that went away and came back.
 
 #include "courtform/editor/ClientBase.h"
+#include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4OrganisationBlock.h"
 #include "courtform/editor/Uvk4PartyPickers.h"
 #include "courtform/editor/Uvk4RovatPage.h"
+#include "courtform/model/URequestSamples.h"
 #include "courtform/model/Uvk4XMLPersons.h"
+#include "courtform/model/Uvk4XMLRequests.h"
 #include "support/ScriptedPresenter.h"
 
+#include "framework/model/UDocUtils.h"
 #include "framework/model/UDocumentInformation.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/Uvk4Document.h"
@@ -402,6 +406,79 @@ TEST(OrganisationAgent, TickingTheAgentBoxOfAnEmptyMemberKeepsTheAgent)
             if (Block->vkNév->GetText() == u"Tag Űrhajózási Kft"_s && Block->GetKézbesítési()) {
                 Shown = true;
                 EXPECT_TRUE(Block->vkKézbesítésiMegbízott->GetChecked());
+            }
+    });
+    EXPECT_TRUE(Shown);
+}
+
+// --- the seat picker of a member's organisation not made yet
+
+// Before the block's first entry its seat picker offers the request's
+// addresses, as it does once the block is bound; the picked address is that
+// first entry: the organisation is made, the seat written, the document
+// modified, and the saved file shows it again.
+TEST(OrganisationSeat, TheSeatPickerOfAnEmptyMemberOffersTheRequestsAddresses)
+{
+    vktest::GoOnPresenter Presenter;
+    QTemporaryDir Dir;
+    const QString Generated = Dir.filePath(u"generated.xml"_s);
+    {
+        std::unique_ptr<TvkDocument> Document = URequestSamples::GenerateRequest(dtRegistration, 7, 3);
+        vk::xml::DocumentPtr Clean;
+        ASSERT_TRUE(ExportCleanCourtForm(*Document, Clean));
+        ASSERT_TRUE(Clean->saveToFile(Generated).isEmpty());
+    }
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Generated));
+    ASSERT_FALSE(Window->GetvkDocument()->IsDocumentModified());
+    TvkOrganisationBlock *Member = WaitingMember(*Window);
+    ASSERT_NE(Member, nullptr);
+    TvkAddress *Seat = Member->vkSzékhely;
+    QStringList Held;
+    for (const TPickableAddress &Address :
+         CollectPickableAddresses(Window->GetvkDocument()->GetXMLDocument().get(), Seat->GetAddressType()))
+        Held << Address.Text;
+    ASSERT_GE(Held.size(), 3) << "the generated request holds too few addresses";
+
+    QStringList Offered;
+    QString City;
+    vk::setModalHook([&](QDialog &Dialog) {
+        auto *Picker = dynamic_cast<TvkAddressPicker *>(&Dialog);
+        if (!Picker)
+            return int(QDialog::Rejected);
+        Picker->FillLists();
+        for (const TPickableAddress &Address : Picker->Offered())
+            Offered << Address.Text;
+        if (Offered.isEmpty())
+            return int(QDialog::Rejected);
+        const TPickableAddress &Chosen = Picker->Offered().last();
+        City = ChildLeafText(Chosen.Node, u"Hely"_s);
+        Picker->ChooseFrom(Picker->vkList, Chosen.Text);
+        return int(QDialog::Accepted);
+    });
+    Seat->LaunchAddressPicker();
+    vk::setModalHook({});
+    EXPECT_EQ(Offered.join(u'\n').toStdString(), Held.join(u'\n').toStdString());
+    ASSERT_FALSE(City.isEmpty());
+    ASSERT_NE(Member->GetCégmutató(), nullptr);
+    ASSERT_NE(Seat->GetTagoltCím(), nullptr);
+    EXPECT_EQ(ChildLeafText(Seat->GetTagoltCím()->GetXMLNode(), u"Hely"_s), City);
+    EXPECT_TRUE(Window->GetvkDocument()->IsDocumentModified());
+    const QString MemberPath = PathOf(*Member);
+
+    const QString FileName = Dir.filePath(u"picked.xml"_s);
+    const QString Saved = SaveAs(*Window, FileName);
+    EXPECT_TRUE(Saved.contains(u"Hely>%1</"_s.arg(City)));
+    Window.reset();
+
+    auto Reopened = NewWindow();
+    ASSERT_TRUE(Reopened->OpenFile(FileName));
+    bool Shown = false;
+    PageDownToEnd(*Reopened->GetPaper(), [&](QWidget *Viewport) {
+        for (TvkOrganisationBlock *Block : BlocksIn(Viewport))
+            if (PathOf(*Block) == MemberPath) {
+                Shown = true;
+                EXPECT_EQ(Block->vkSzékhely->vkHely->GetText(), City);
             }
     });
     EXPECT_TRUE(Shown);

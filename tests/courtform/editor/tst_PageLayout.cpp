@@ -38,6 +38,23 @@ int BottomOf(const QWidget *Control)
     return Control->y() + Control->height();
 }
 
+// An information icon is a picture the size of the control: no text may run
+// under it, as no text may run under an input box.
+std::vector<vktest::TextBox> ReadInfoIcon(const QWidget *Widget)
+{
+    if (dynamic_cast<const TvkInfo *>(Widget))
+        return {vktest::TextBox{.Area = Widget->rect()}};
+    return {};
+}
+
+vktest::TextBoxReaders PageTextBoxReaders()
+{
+    vktest::TextBoxReaders Readers{&ReadInfoIcon};
+    for (const vktest::TextBoxReader &Reader : vktest::FrameworkTextBoxReaders())
+        Readers.push_back(Reader);
+    return Readers;
+}
+
 // Every page of the window's document, laid out on the paper one view at a
 // time: the layout faults of each page class, once per class and fault.
 QStringList PageLayoutProblems(TvkVisualFirmDoc &Window)
@@ -54,7 +71,7 @@ QStringList PageLayoutProblems(TvkVisualFirmDoc &Window)
             TvkStripe *Page = Displayed.Items(I)->GetStripe();
             if (!Page || !Page->isVisible())
                 continue;
-            for (const QString &Problem : vktest::LayoutProblems(Page, vktest::FrameworkTextBoxReaders())) {
+            for (const QString &Problem : vktest::LayoutProblems(Page, PageTextBoxReaders())) {
                 const QString Line = Page->ClassType()->Name + u": "_s + Problem;
                 if (!Seen.contains(Line)) {
                     Seen.insert(Line);
@@ -105,6 +122,8 @@ std::unique_ptr<TvkVisualFirmDoc> ShownEmptyRequest(const TRequestCase &Case)
 
 } // namespace
 
+// Every page of every request: each caption fits, no text covers another or
+// runs under an input box or an information icon.
 TEST(PageLayout, EveryCaptionFitsAndNoTextCoversAnother)
 {
     for (const TRequestCase &Case : EveryRequest()) {
