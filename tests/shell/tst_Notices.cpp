@@ -28,9 +28,16 @@ protected:
     void Start(TForm1 &window)
     {
         Window = &window;
-        window.SetActiveFormProbe([this] { return !OtherWindowActive && !InModal; });
+        // On a slow machine the poster's own one-second timer can come due while
+        // the first showing is processed; the notice then waits for the case's
+        // own ticks, as it would behind a welcome window still being read.
+        window.SetActiveFormProbe([this] {
+            return !OtherWindowActive && !InModal && !(InStart && Shown.contains(QStringLiteral("welcome")));
+        });
         window.show();
+        InStart = true;
         QCoreApplication::processEvents(); // the posted messages of the first showing
+        InStart = false;
     }
 
     void Tick() { Window->DelayedPoster()->Tick(); }
@@ -40,6 +47,7 @@ protected:
     bool UntickNotice = false;
     bool OtherWindowActive = false;
     bool InModal = false;
+    bool InStart = false;
     bool StartPageHiddenDuringNotice = false;
     std::function<void()> DuringWelcome;
     TForm1 *Window = nullptr;
