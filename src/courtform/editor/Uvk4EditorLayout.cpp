@@ -48,8 +48,7 @@ TvkLabel *TCursor::Label(const QString &Caption, int Height, bool WordWrap)
     Result->setWordWrap(WordWrap);
     const int H = WordWrap ? std::max(Height, TextHeight(Caption)) : Height;
     Result->setGeometry(CLeft, Y, RowWidth(), H);
-    IconRoom = 0;
-    Y += H + CGap;
+    NextRow(H);
     return Result;
 }
 
@@ -70,8 +69,7 @@ TvkCheckBox *TCursor::Box(const QString &Caption, const QString &TxtChecked, con
     Result->SetTxtUnchecked(TxtUnchecked);
     const int H = CaptionHeight(Result, RowWidth());
     Result->setGeometry(CLeft, Y, RowWidth(), H);
-    IconRoom = 0;
-    Y += H + CGap;
+    NextRow(H);
     return Result;
 }
 
@@ -84,8 +82,7 @@ TvkMemo *TCursor::Memo()
 {
     auto *Result = new TvkMemo(Page);
     Result->setGeometry(CLeft, Y, CWidth, TvkMemo::CDefaultHeight);
-    IconRoom = 0;
-    Y += TvkMemo::CDefaultHeight + CGap;
+    NextRow(TvkMemo::CDefaultHeight);
     return Result;
 }
 
@@ -93,8 +90,7 @@ TvkFirmRegNo *TCursor::FirmRegNo()
 {
     auto *Result = new TvkFirmRegNo(Page);
     Result->move(CLeft, Y);
-    IconRoom = 0;
-    Y += Result->height() + CGap;
+    NextRow(Result->height());
     return Result;
 }
 
@@ -106,8 +102,7 @@ TvkNumEdit *TCursor::Amount(const QString &Caption)
     Result->setGeometry(CLeft + 250, Y, 160, TvkEdit::CDefaultHeight);
     auto *Ft = new TvkLabel(QStringLiteral("Ft"), Page);
     Ft->setGeometry(CLeft + 416, Y + 3, 40, 20);
-    IconRoom = 0;
-    Y += TvkEdit::CDefaultHeight + CGap;
+    NextRow(TvkEdit::CDefaultHeight);
     return Result;
 }
 
@@ -116,9 +111,14 @@ TvkEdit *TCursor::Edit(int MaxLength, int Width)
     auto *Result = new TvkEdit(Page);
     Result->setMaxLength(MaxLength);
     Result->setGeometry(CLeft, Y, Width, TvkEdit::CDefaultHeight);
-    IconRoom = 0;
-    Y += TvkEdit::CDefaultHeight + CGap;
+    NextRow(TvkEdit::CDefaultHeight);
     return Result;
+}
+
+void TCursor::NextRow(int Height)
+{
+    IconRoom = 0;
+    Y += Height + CGap;
 }
 
 TvkInfo *TCursor::Info(const QStringList &Lines)

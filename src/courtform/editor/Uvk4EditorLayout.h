@@ -47,6 +47,8 @@ struct TCursor
     int TextHeight(const QString &Text) const;
     // The width of the row to come, left of an icon standing at its end.
     int RowWidth() const { return CWidth - IconRoom; }
+    // Moves below a row of that height; an icon's room was the row's alone.
+    void NextRow(int Height);
 };
 
 int BottomOf(const QWidget *Control);
