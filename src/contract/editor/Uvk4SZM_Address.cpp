@@ -95,6 +95,16 @@ void CollectAddresses(const vk::xml::Node &Node, QList<vk::xml::Node> &Found)
     }
 }
 
+// A key that would type into the line brings its editor back. Ctrl pressed
+// for Ctrl+S, or a shortcut itself, is no typing: the editor opening over
+// the paper would take the key's window away from the rest of the shortcut.
+bool TypesInTheLine(const QKeyEvent &Key)
+{
+    if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return !Key.text().isEmpty();
+}
+
 } // namespace
 
 // --- the editor
@@ -296,9 +306,58 @@ void TvkSZM_Address::FillFieldsFromXMLNode(const vk::xml::Node &Node)
         const vk::xml::Node Part = Node.findChild(QString::fromUtf16(Name));
         Texts.append(Part.isNull() ? QString() : Part.peekText());
     }
-    const auto I = Inputs();
-    for (size_t K = 0; K < I.size(); ++K)
-        I[K]->SetText(Texts.at(static_cast<qsizetype>(K)));
+    PutPartTexts(Texts);
+}
+
+QStringList TvkSZM_Address::PartTexts() const
+{
+    QStringList Texts;
+    if (!FTagoltCím) {
+        // Unbound, the boxes hold all there is.
+        for (const TvkEdit *Edit : Inputs())
+            Texts.append(Edit->GetText());
+        return Texts;
+    }
+    for (TvkParentedInputNH *Part : Parts())
+        Texts.append(Part && !Part->GetXMLNode().isNull() ? Part->GetXMLNode().peekText() : QString());
+    return Texts;
+}
+
+void TvkSZM_Address::PutPartTexts(const QStringList &Texts)
+{
+    if (!FTagoltCím) {
+        const auto I = Inputs();
+        for (size_t K = 0; K < I.size() && K < static_cast<size_t>(Texts.size()); ++K)
+            I[K]->SetText(Texts.at(static_cast<qsizetype>(K)));
+        return;
+    }
+    // Into the nodes as they are, then shown: a value longer than its box
+    // would reach the node cut if it went through the box.
+    const auto P = Parts();
+    std::array<bool, 11> Changed{};
+    for (size_t K = 0; K < P.size() && K < static_cast<size_t>(Texts.size()); ++K) {
+        if (!P[K] || P[K]->GetXMLNode().isNull())
+            continue;
+        vk::xml::Node Node = P[K]->GetXMLNode();
+        const QString &Text = Texts.at(static_cast<qsizetype>(K));
+        if (Node.peekText() == Text)
+            continue;
+        Node.setText(Text);
+        Changed[K] = true;
+    }
+    // Reported once every part holds its text: the postal-code filler, told of
+    // the postal code, reads the country beside it.
+    for (size_t K = 0; K < P.size(); ++K)
+        if (Changed[K])
+            P[K]->ChildNodeChanged();
+    for (TvkParentedInputNH *Part : P)
+        if (Part)
+            Part->SetControlValueFromXML();
+    // The line above keeps the highlight of the whole address.
+    vkEditWithList2->SetExtendedPopup(false);
+    // Showing tells no one: the field's line hears of the new address here.
+    if (vkEdit4OnChangeEvent)
+        vkEdit4OnChangeEvent(vkEdit4);
 }
 
 void TvkSZM_Address::DistributeOnChange(const TNotifyEvent &Event)
@@ -359,9 +418,8 @@ QString TvkSZM_Address::WarningHint() const
 void TvkSZM_Address::showEvent(QShowEvent *Event)
 {
     QWidget::showEvent(Event);
-    FRemembered.clear();
-    for (TvkEdit *Edit : Inputs())
-        FRemembered.append(Edit->GetText());
+    // What the nodes hold, not what the boxes show of it.
+    FRemembered = PartTexts();
 }
 
 void TvkSZM_Address::OKClick()
@@ -371,9 +429,7 @@ void TvkSZM_Address::OKClick()
 
 void TvkSZM_Address::CancelClick()
 {
-    const auto I = Inputs();
-    for (size_t K = 0; K < I.size() && K < static_cast<size_t>(FRemembered.size()); ++K)
-        I[K]->SetText(FRemembered.at(static_cast<qsizetype>(K)));
+    PutPartTexts(FRemembered);
     hide();
 }
 
@@ -579,9 +635,10 @@ bool TvkSZM_Address_field::eventFilter(QObject *Watched, QEvent *Event)
             FvkSZM_Address->show();
             FvkSZM_Address->raise();
         } else if (Event->type() == QEvent::KeyPress && FvkSZM_Address) {
-            if (static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape)
+            const auto *Key = static_cast<QKeyEvent *>(Event);
+            if (Key->key() == Qt::Key_Escape)
                 FvkSZM_Address->hide();
-            else {
+            else if (TypesInTheLine(*Key)) {
                 FvkSZM_Address->show();
                 FvkSZM_Address->raise();
             }

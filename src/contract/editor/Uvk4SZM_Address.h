@@ -100,6 +100,10 @@ protected:
 private:
     std::array<TvkParentedInputNH *, 11> Parts() const;
     void Bind(bool On);
+    // The texts of the eleven parts, in input order.
+    QStringList PartTexts() const;
+    // Writes the texts into the parts whole and shows them in the inputs.
+    void PutPartTexts(const QStringList &Texts);
     void RebuildKnownAddresses();
     void KnownAddressChosen();
     void vkEdit4Change();
@@ -107,6 +111,7 @@ private:
     void StopWarning();
 
     Uvk4SZM::TSZM_TagoltCím *FTagoltCím = nullptr;
+    // The parts' texts when the editor was shown, for "Mégse".
     QStringList FRemembered;
     QStringList FKnownTexts;
     QList<vk::xml::Node> FKnownNodes;
