@@ -181,6 +181,31 @@ QString InkRightOf(const QImage &Picture, const QSizeF &SheetSize, double X)
     return QString();
 }
 
+double BlankBelow(const QImage &Picture, const QSizeF &SheetSize, double Left, double Right, double Top, double Till)
+{
+    if (Picture.isNull() || SheetSize.width() <= 0)
+        return 0;
+    const double Scale = Picture.width() / SheetSize.width();
+    const int From = std::max(0, int(std::floor(Left * Scale)));
+    const int To = std::min(Picture.width() - 1, int(std::ceil(Right * Scale)));
+    const int Last = std::min(Picture.height() - 1, int(std::floor(Till * Scale)));
+    const auto RowInked = [&](int Y) {
+        for (int X = From; X <= To; ++X)
+            if (Inked(Picture, X, Y))
+                return true;
+        return false;
+    };
+    int Y = std::max(0, int(std::floor(Top * Scale)));
+    // The line's own ink reaches a few points below its box at most.
+    const int OwnInkEnd = std::min(Last, Y + int(std::ceil(4 * Scale)));
+    while (Y <= OwnInkEnd && RowInked(Y))
+        ++Y;
+    const int Start = Y;
+    while (Y <= Last && !RowInked(Y))
+        ++Y;
+    return (Y - Start) / Scale;
+}
+
 QString Squashed(const QString &Text)
 {
     QString Result;

@@ -77,6 +77,12 @@ QStringList CutWords(const TPdfSheetWords &Sheet, const QImage &Picture, double 
 // nowhere, else where the right-most ink stands.
 QString InkRightOf(const QImage &Picture, const QSizeF &SheetSize, double X);
 
+// How far Picture (a sheet drawn) stays blank below Top, between Left and
+// Right (all in points): the length of the band without ink that starts
+// there, up to Till at most. Ink right at Top belongs to the line above it (an
+// underline, a descender) and is passed first.
+double BlankBelow(const QImage &Picture, const QSizeF &SheetSize, double Left, double Right, double Top, double Till);
+
 // Text without any white space (blanks, line and word breaks, no-break
 // spaces): a value found in it is on the sheet however the line was broken.
 QString Squashed(const QString &Text);

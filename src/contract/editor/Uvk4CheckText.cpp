@@ -3,6 +3,7 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
+#include "framework/widgets/Uvk4Stripe.h"
 
 #include "platform/Exception.h"
 
@@ -46,7 +47,7 @@ void TvkCheckText::SetCaption(const QString &Value)
 {
     FCaption = Value;
     if (FAutoHeight)
-        SetAutoHeight(true);
+        FitHeight();
     update();
 }
 
@@ -154,19 +155,15 @@ void TvkCheckText::SetAlignment(Qt::Alignment Value)
 void TvkCheckText::SetAutoHeight(bool Value)
 {
     FAutoHeight = Value;
-    const QFontMetrics Metrics(font());
-    const int Width = std::max(1, FCaptionRect.width());
-    const int Needed = Metrics.boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, FCaption).height();
-    if (Needed > 0)
-        resize(width(), Needed);
+    // Setting it either way fits the height once.
+    FitHeight();
 }
 
-void TvkCheckText::UpdateRects()
+void TvkCheckText::PlaceRects()
 {
     if (!FNumbered) {
         FNumberingRect = QRect();
         FCaptionRect = rect();
-        update();
         return;
     }
     const int NumberWidth = FvkCheckTextGroup ? FvkCheckTextGroup->GetMaxNumberingWidth()
@@ -174,7 +171,49 @@ void TvkCheckText::UpdateRects()
     FNumberingRect = QRect(FLeftBorder, 0, NumberWidth, height());
     const int CaptionLeft = FNumberingRect.left() + NumberWidth + FNumberingBorder + 1;
     FCaptionRect = QRect(CaptionLeft, 0, std::max(0, width() - CaptionLeft), height());
+}
+
+void TvkCheckText::FitHeight()
+{
+    if (FFittingHeight)
+        return;
+    // A control not shown yet hears of its resizes only when it is shown: the
+    // caption is measured at the width the control has now, not at the one
+    // it had when the rectangles were last placed.
+    PlaceRects();
+    const int Width = std::max(1, FCaptionRect.width());
+    const int Needed = QFontMetrics(font()).boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, FCaption).height();
+    if (Needed <= 0 || Needed == height())
+        return;
+    FFittingHeight = true;
+    const int Delta = Needed - height();
+    // What stands below the passage moves with its bottom edge, and the
+    // stripe around it grows or shrinks with it, as a growing memo does.
+    if (QWidget *Parent = parentWidget()) {
+        MoveControlsBelow(Parent, y() + height(), Delta, this);
+        if (auto *Stripe = qobject_cast<TvkStripe *>(Parent))
+            Stripe->IncreaseHeightBy(Delta);
+    }
+    resize(width(), Needed);
+    PlaceRects();
+    FFittingHeight = false;
     update();
+}
+
+void TvkCheckText::UpdateRects()
+{
+    PlaceRects();
+    if (FAutoHeight)
+        FitHeight();
+    update();
+}
+
+void TvkCheckText::changeEvent(QEvent *Event)
+{
+    QWidget::changeEvent(Event);
+    // Bold (the changed highlight) makes the caption wider: it may need another line.
+    if (Event->type() == QEvent::FontChange)
+        UpdateRects();
 }
 
 void TvkCheckText::resizeEvent(QResizeEvent *Event)

@@ -52,6 +52,8 @@ public:
     int NumberingBorder() const { return FNumberingBorder; }
     void SetNumberingBorder(int Value);
     bool AutoHeight() const { return FAutoHeight; }
+    // On, the height follows the caption wrapped at the control's width, also
+    // when the width, the number column, the font or the caption changes later.
     void SetAutoHeight(bool Value);
     Qt::Alignment Alignment() const { return FAlignment; }
     virtual void SetAlignment(Qt::Alignment Value);
@@ -97,6 +99,7 @@ protected:
     void enterEvent(QEnterEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
 
 private:
@@ -106,6 +109,10 @@ private:
     void SetSelType(TSelType Value);
     void Notify();
     void ApplyVáltozottFonts();
+    // The number and caption rectangles at the control's present size.
+    void PlaceRects();
+    // With AutoHeight: the height the wrapped caption needs at the present width.
+    void FitHeight();
 
     TSelType FSelType = stNormal;
     QColor FColor{255, 255, 255};
@@ -131,6 +138,7 @@ private:
     bool FVáltozott = false;
     bool FExtendedPopup = false;
     bool FSettingVáltozott = false;
+    bool FFittingHeight = false;
 };
 
 class TvkCheckTextGroup : public QObject,

@@ -8,12 +8,16 @@
 #include "support/LayoutChecks.h"
 #include "support/PdfSheets.h"
 #include "support/ScriptedPresenter.h"
+#include "support/WindowInput.h"
 
 #include "contract/editor/ContractEditorRegistry.h"
+#include "contract/editor/USZMChapterStripes.h"
+#include "contract/editor/Uvk4CheckText.h"
 #include "contract/editor/Uvk4SZM_Address.h"
 
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/UPrinting.h"
+#include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
 
@@ -228,6 +232,149 @@ QString RealisticValuesFile(TvkSZMType Type, const QTemporaryDir &Dir)
     return File.write(Text.toUtf8()) < 0 ? QString() : Path;
 }
 
+// A choice shown in a chapter.
+struct TChoice
+{
+    QString Chapter;
+    TvkStripe *Stripe = nullptr;
+    TvkCheckText *Control = nullptr;
+};
+
+// The choices a chapter shows (when it is in view) and prints.
+QList<TChoice> ChoicesOf(const TvkVisualSZMDoc::TChapterItem &Item)
+{
+    QList<TChoice> Result;
+    if (Item.Stripe)
+        for (TvkCheckText *Choice : Item.Stripe->findChildren<TvkCheckText *>())
+            if (Choice->isVisibleTo(Item.Stripe))
+                Result.append({Item.Caption, Item.Stripe, Choice});
+    return Result;
+}
+
+// A choice named as the reader knows it: its chapter, number and the start of its text.
+QString DescribeChoice(const TChoice &Choice)
+{
+    return Choice.Chapter + u": "_s + Choice.Control->NumberingValue() + u" «"_s + Choice.Control->Caption().left(50)
+        + u"»"_s;
+}
+
+// The blank a chapter's layout puts below a choice that stands on the
+// chapter's last line, in pixels: the rest of the chapter and the next
+// chapter's title band down to its title's words. Nothing for a choice that
+// something of its chapter follows (a rule under an input box beside the
+// choice belongs to the choice's line).
+int ChapterEndBelow(const TChoice &Choice)
+{
+    const int Bottom = Choice.Control->mapTo(Choice.Stripe, QPoint(0, Choice.Control->height())).y();
+    for (const QWidget *Other : Choice.Stripe->findChildren<QWidget *>())
+        if (Other->isVisibleTo(Choice.Stripe) && Other->height() > 4 && Other->mapTo(Choice.Stripe, QPoint()).y() >= Bottom)
+            return 0;
+    const auto *Frame = qobject_cast<const TvkSZM_Fejezet *>(Choice.Stripe->parentWidget());
+    if (!Frame)
+        return 0;
+    const std::vector<vktest::TextBox> Title = vktest::ReadTextBoxes(Frame->vkLabel1);
+    const int TitleInk = Title.empty() ? 0 : Frame->vkLabel1->y() + vktest::InkRect(Title.front()).top();
+    return Choice.Stripe->height() - Bottom + TitleInk;
+}
+
+// A place on the paper: the sheet (from 0) and the height on it, in points.
+using TPaperPlace = std::pair<qsizetype, double>;
+
+// Where Sheet prints Text whole, from the start of a word to the end of one:
+// the box of the word holding its last letter, once for every place. The
+// words are joined without white space, so a text wrapped over lines is found
+// however the lines were broken.
+QList<QRectF> WhereTextEnds(const testsupport::TPdfSheetWords &Sheet, const QString &Text)
+{
+    QString Joined;
+    QList<qsizetype> WordOf;
+    for (qsizetype I = 0; I < Sheet.Words.size(); ++I) {
+        const QString Word = testsupport::Squashed(Sheet.Words[I].Text);
+        Joined += Word;
+        WordOf.insert(WordOf.end(), Word.size(), I);
+    }
+    const QString Wanted = testsupport::Squashed(Text);
+    QList<QRectF> Ends;
+    if (Wanted.isEmpty())
+        return Ends;
+    for (qsizetype At = Joined.indexOf(Wanted); At >= 0; At = Joined.indexOf(Wanted, At + 1)) {
+        const qsizetype End = At + Wanted.size();
+        const bool WordStart = At == 0 || WordOf[At - 1] != WordOf[At];
+        const bool WordEnd = End == Joined.size() || WordOf[End] != WordOf[End - 1];
+        if (WordStart && WordEnd)
+            Ends << Sheet.Words[WordOf[End - 1]].Box;
+    }
+    return Ends;
+}
+
+// Each choice of the window found on its printed sheets by its number and
+// text, and the blank band below its last line, up to whatever the paper
+// shows next: one line per choice followed by more than a line of blank paper
+// (more than that and the chapter's end where the choice ends its chapter),
+// or not found on the paper. The paper is looked at from the page's left
+// margin to StripeRight (a share of the page's width).
+QStringList BlankBandsAfterChoices(TvkVisualSZMDoc &Window, const testsupport::TPdfWords &Read,
+                                   const testsupport::TPdfPictures &Pictures, double StripeRight)
+{
+    const TvkPrinter &Printer = SharedPrinter();
+    const double PageWidth = Printer.GetPageSize().x();
+    const double Left = Printer.GetPageMargins().Left / PageWidth;
+    const double PrintableBottom = (Printer.GetPageSize().y() - Printer.GetPageMargins().Bottom) / double(Printer.GetPageSize().y());
+    // A choice is looked for after its chapter's title and before the next
+    // one: the same words may stand in another chapter.
+    const QList<TvkVisualSZMDoc::TChapterItem> Items = Window.ChapterItems();
+    QList<TPaperPlace> Titles(Items.size(), TPaperPlace(0, 0));
+    QStringList Problems;
+    for (qsizetype I = 1; I < Items.size(); ++I) {
+        Titles[I] = TPaperPlace(Read.Sheets.size(), 0);
+        for (qsizetype N = 0; N < Read.Sheets.size() && Titles[I].first == Read.Sheets.size(); ++N)
+            for (const QRectF &End : WhereTextEnds(Read.Sheets[N], Items[I].Caption))
+                if (TPaperPlace(N, End.top()) >= Titles[I - 1]) {
+                    Titles[I] = TPaperPlace(N, End.top());
+                    break;
+                }
+        if (Titles[I].first == Read.Sheets.size())
+            Problems << Items[I].Caption + u": title not found on the paper"_s;
+    }
+    Titles.append(TPaperPlace(Read.Sheets.size(), 0));
+    int Found = 0;
+    for (qsizetype I = 0; I < Items.size(); ++I)
+        for (const TChoice &Choice : ChoicesOf(Items[I])) {
+            const TvkCheckText *C = Choice.Control;
+            // A choice whose words stand beside it is found by them, not by its own text.
+            if (C->Caption().trimmed().isEmpty())
+                continue;
+            const QString Text = (C->Numbered() ? C->NumberingValue() : QString()) + C->Caption();
+            bool Seen = false;
+            for (qsizetype N = Titles[I].first; N < Read.Sheets.size() && N <= Titles[I + 1].first; ++N) {
+                const testsupport::TPdfSheetWords &Sheet = Read.Sheets[N];
+                const double PointsAPixel = Sheet.Size.width() / PageWidth;
+                const double Line = QFontMetrics(C->font()).lineSpacing() * PointsAPixel;
+                const double ChapterEnd = ChapterEndBelow(Choice) * PointsAPixel;
+                const double Bottom = Sheet.Size.height() * PrintableBottom;
+                for (const QRectF &End : WhereTextEnds(Sheet, Text)) {
+                    if (TPaperPlace(N, End.top()) < Titles[I] || TPaperPlace(N, End.top()) > Titles[I + 1])
+                        continue;
+                    Seen = true;
+                    const double Blank = testsupport::BlankBelow(Pictures.Sheets[N], Sheet.Size, Sheet.Size.width() * Left,
+                                                                 Sheet.Size.width() * StripeRight, End.bottom(), Bottom);
+                    // The last choice of a sheet is followed by the page's end.
+                    if (Blank > Line + ChapterEnd && End.bottom() + Blank < Bottom - 1)
+                        Problems << u"sheet %1: "_s.arg(N + 1) + DescribeChoice(Choice)
+                                + u": %1 pt blank after it, a line is %2 pt"_s.arg(Blank, 0, 'f', 1).arg(Line, 0, 'f', 1)
+                                + (ChapterEnd > 0 ? u", the chapter's end %1 pt"_s.arg(ChapterEnd, 0, 'f', 1) : QString());
+                }
+            }
+            if (Seen)
+                ++Found;
+            else
+                Problems << DescribeChoice(Choice) + u": not found on the paper"_s;
+        }
+    if (Found < 10)
+        Problems << u"only %1 choices found on the paper"_s.arg(Found);
+    return Problems;
+}
+
 class ContractChapterLayoutTest : public ::testing::TestWithParam<TvkSZMType>
 {
 protected:
@@ -277,10 +424,84 @@ TEST_P(ContractChapterLayoutTest, EveryChapterOfAFilledTemplateShowsItsValuesWho
     EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
 }
 
+// Every choice of every chapter of a filled template, as the user comes to it:
+// as high as its text wrapped at the width it shows it in, a line more at
+// most. A choice whose text was set before it was first laid out measured it
+// at the narrow width it was made with and stood four lines high for one line
+// of text (the seat's choices of the first chapter).
+TEST_P(ContractChapterLayoutTest, EveryChoiceIsAsHighAsItsTextNeeds)
+{
+    auto Window = OpenFilled();
+    ASSERT_NE(Window, nullptr);
+    QStringList Problems;
+    int Checked = 0;
+    const QList<TvkVisualSZMDoc::TChapterItem> Items = Window->ChapterItems();
+    for (int I = 0; I < Items.size() && I < Window->ListView1->count(); ++I) {
+        // Each chapter as the user comes to it: chosen in the list, scrolled to the top of the view.
+        Window->ListView1->setCurrentItem(Window->ListView1->item(I));
+        Window->ScrollToItem(Window->ListView1->item(I));
+        QApplication::processEvents();
+        if (!Items[I].Stripe || !Items[I].Stripe->isVisibleTo(Window.get()))
+            continue;
+        for (const TChoice &Choice : ChoicesOf(Items[I])) {
+            ++Checked;
+            const TvkCheckText *C = Choice.Control;
+            const QFontMetrics Metrics(C->font());
+            // The text runs from where the number column ends to the control's right edge.
+            const int Room = C->width() - C->CaptionRect().left();
+            int Needed = Metrics.boundingRect(QRect(0, 0, Room, 100000), Qt::TextWordWrap, C->Caption()).height();
+            // A choice whose words stand beside it still shows its number.
+            if (C->Numbered() && !C->NumberingValue().isEmpty())
+                Needed = std::max(Needed, QFontMetrics(C->NumberingFont()).height());
+            if (C->height() < Needed || C->height() > Needed + Metrics.lineSpacing())
+                Problems << DescribeChoice(Choice) + u" is %1 px high, its text needs %2 px at %3 px wide"_s
+                                                          .arg(C->height())
+                                                          .arg(Needed)
+                                                          .arg(Room);
+        }
+    }
+    // Choices stand in many chapters of every form.
+    EXPECT_GT(Checked, 10);
+    EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
+}
+
+// A click half a line below the seat's last choice, on the caption of the
+// point that follows it, ticks nothing and leaves the document as it was
+// opened: the choice stood four lines high and took the click.
+TEST(ContractChoiceTest, AClickBelowTheSeatsLastChoiceTicksNothing)
+{
+    RegisterContractEditorStripes();
+    QTemporaryDir Dir;
+    auto Window = OpenShown(RealisticValuesFile(vkSZMKft, Dir));
+    ASSERT_NE(Window, nullptr);
+    ASSERT_FALSE(Window->vkDocument()->IsDocumentModified());
+    Window->ListView1->setCurrentItem(Window->ListView1->item(1));
+    Window->ScrollToItem(Window->ListView1->item(1));
+    QApplication::processEvents();
+    const QList<TChoice> Choices = ChoicesOf(Window->ChapterItems().value(1));
+    ASSERT_EQ(Choices.size(), 2);
+    QList<bool> Before;
+    for (const TChoice &Choice : Choices)
+        Before << Choice.Control->Checked();
+    const TvkCheckText *Last = Choices.last().Control;
+    const QFontMetrics Metrics(Last->font());
+    const int TextHeight = Metrics.boundingRect(QRect(0, 0, Last->width() - Last->CaptionRect().left(), 100000),
+                                                Qt::TextWordWrap, Last->Caption()).height();
+    const QPoint At = Last->mapTo(Window.get(), QPoint(Last->CaptionRect().left() + 4, TextHeight + Metrics.lineSpacing() / 2));
+    ASSERT_TRUE(Window->rect().contains(At));
+    vktest::WindowClick(Window.get(), At);
+    QApplication::processEvents();
+    for (qsizetype I = 0; I < Choices.size(); ++I)
+        EXPECT_EQ(Choices[I].Control->Checked(), Before[I]) << DescribeChoice(Choices[I]).toStdString();
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+}
+
 // The same template on paper, read by its pixels: the sheet's text holds every
 // word whole even where the paper cuts it (the company-form words after a Zrt's
 // name stood past the chapter's edge), so each word's ink must reach its end,
-// and nothing is drawn beyond the page's printable width.
+// and nothing is drawn beyond the page's printable width. After every choice
+// the paper goes on within a line (a choice as high as four lines left a blank
+// band after its one line of text, where a click ticked it).
 TEST_P(ContractChapterLayoutTest, EveryChapterPrintsItsTextsWholeInsideThePage)
 {
     auto Window = OpenFilled();
@@ -310,6 +531,7 @@ TEST_P(ContractChapterLayoutTest, EveryChapterPrintsItsTextsWholeInsideThePage)
         if (!Past.isEmpty())
             Problems << Where + Past;
     }
+    Problems << BlankBandsAfterChoices(*Window, Read, Pictures, StripeRight);
     EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
 }
 

@@ -1,7 +1,11 @@
 #include "contract/editor/Uvk4CheckText.h"
 
+#include "framework/widgets/Uvk4Stripe.h"
+
 #include "platform/Exception.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -108,4 +112,101 @@ TEST(CheckTextTest, ChangedHighlightMakesTheCheckedMemberBold)
     EXPECT_TRUE(F.Members[0]->font().bold());
     F.Members[0]->SetChecked(false);
     EXPECT_FALSE(F.Members[0]->font().bold());
+}
+
+namespace {
+
+// What a caption needs, wrapped in the room the passage gives it.
+int NeededHeight(const TvkCheckText &Passage)
+{
+    const int Room = Passage.width() - Passage.CaptionRect().left();
+    return QFontMetrics(Passage.font()).boundingRect(QRect(0, 0, Room, 100000), Qt::TextWordWrap, Passage.Caption()).height();
+}
+
+// A chapter as the chapters build theirs: a numbered passage of a group, its
+// height following its caption, and a point below it, laid out before the
+// stripe is ever shown.
+struct TChapterFixture
+{
+    TChapterFixture()
+    {
+        Stripe.resize(600, 0);
+        Passage = new TvkCheckText(&Stripe);
+        Passage->setGeometry(10, 0, 400, 22);
+        Passage->SetAutoHeight(true);
+        Passage->SetCaption(u"egyben a központi ügyintézés helye is."_s);
+        Passage->SetTxtChecked(u"a"_s);
+        Passage->SetCheckTextGroup(&Group);
+        Below = new QWidget(&Stripe);
+        Below->setGeometry(10, Passage->height() + 2, 400, 22);
+        Stripe.resize(600, Below->geometry().bottom() + 1);
+    }
+    int Gap() const { return Below->y() - Passage->geometry().bottom(); }
+
+    TvkStripe Stripe;
+    TvkCheckTextGroup Group;
+    TvkCheckText *Passage = nullptr;
+    QWidget *Below = nullptr;
+};
+
+} // namespace
+
+// Built before it is shown (as every chapter is), the passage is as high as
+// its caption needs at its own width, not at the width it was made with.
+TEST(CheckTextTest, AutoHeightMeasuresAtTheWidthGivenBeforeShowing)
+{
+    TChapterFixture F;
+    const int Line = QFontMetrics(F.Passage->font()).lineSpacing();
+    EXPECT_EQ(F.Passage->CaptionRect().right(), F.Passage->rect().right());
+    EXPECT_EQ(F.Passage->height(), NeededHeight(*F.Passage));
+    EXPECT_LE(F.Passage->height(), Line + 1);
+    F.Stripe.show();
+    QApplication::processEvents();
+    EXPECT_EQ(F.Passage->height(), NeededHeight(*F.Passage));
+    EXPECT_LE(F.Passage->height(), Line + 1);
+}
+
+// A later change of caption, width or weight refits the height, and the point
+// below moves with the passage's bottom edge, the stripe with it.
+TEST(CheckTextTest, AutoHeightFollowsCaptionWidthAndBoldAndMovesWhatIsBelow)
+{
+    TChapterFixture F;
+    F.Stripe.show();
+    QApplication::processEvents();
+    const int Gap = F.Gap();
+    const int Tail = F.Stripe.height() - F.Below->geometry().bottom();
+    const auto ExpectFitted = [&](const char *Step) {
+        SCOPED_TRACE(Step);
+        EXPECT_EQ(F.Passage->height(), NeededHeight(*F.Passage));
+        EXPECT_EQ(F.Gap(), Gap);
+        EXPECT_EQ(F.Stripe.height() - F.Below->geometry().bottom(), Tail);
+    };
+    const int OneLine = F.Passage->height();
+
+    F.Passage->SetCaption(u"nem azonos a központi ügyintézés helyével, amely a társaság alábbi telephelyén, "
+                          u"a vezető tisztségviselők hivatali helyiségeiben található:"_s);
+    ExpectFitted("longer caption");
+    EXPECT_GE(F.Passage->height(), 2 * OneLine);
+    const int TwoWide = F.Passage->height();
+
+    F.Passage->resize(250, F.Passage->height());
+    ExpectFitted("narrower");
+    EXPECT_GT(F.Passage->height(), TwoWide);
+
+    F.Passage->resize(400, F.Passage->height());
+    ExpectFitted("wide again");
+    EXPECT_EQ(F.Passage->height(), TwoWide);
+
+    // A caption that just fits one line in the regular weight wraps in bold.
+    F.Passage->SetCaption(u"helye is, amely a társaság székhelye"_s);
+    const QFontMetrics Regular(F.Passage->font());
+    F.Passage->resize(F.Passage->CaptionRect().left() + Regular.horizontalAdvance(F.Passage->Caption()) + 2,
+                      F.Passage->height());
+    ExpectFitted("one line");
+    EXPECT_EQ(F.Passage->height(), OneLine);
+    F.Passage->SetChecked(true);
+    F.Passage->SetVáltozott(true);
+    ASSERT_TRUE(F.Passage->font().bold());
+    ExpectFitted("bold");
+    EXPECT_GE(F.Passage->height(), 2 * OneLine);
 }
