@@ -15,8 +15,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -161,6 +163,9 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     vkZipNoHandler1->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) { ZipNoChanged(); })));
     address->addRow(QStringLiteral("Irányítószám:"), vkZipNoHandler1);
     EdtWLVaros = NewEdit<TvkEditWithList>(GbOfficeAddress, "EdtWLVaros");
+    // A read-only list field opens its list on any press; here read-only means
+    // that the record is only shown (see eventFilter).
+    EdtWLVaros->installEventFilter(this);
     address->addRow(QStringLiteral("Helységnév:"), EdtWLVaros);
     EdtUtca = NewEdit(GbOfficeAddress, "EdtUtca", u"Közterület neve és jellege");
     address->addRow(QStringLiteral("Közterület neve, jellege:"), EdtUtca);
@@ -244,6 +249,7 @@ void TFrmLawyerHandling::SetMode(TFrmMode Value)
 
 void TFrmLawyerHandling::SetFieldsEditable(bool Editable)
 {
+    FFieldsEditable = Editable;
     GbData->setEnabled(Editable);
     for (QLineEdit *edit : AllEdits()) {
         edit->setReadOnly(!Editable);
@@ -255,8 +261,40 @@ void TFrmLawyerHandling::SetFieldsEditable(bool Editable)
         edit->setPalette(palette);
     }
     EdtWLVaros->SetReadOnly(!Editable);
+    UpdateTownButton();
     vkZipNoHandler1->setEnabled(Editable);
     CbLawyers->setPalette(CbLawyers->isEnabled() ? QPalette() : palette());
+}
+
+void TFrmLawyerHandling::UpdateTownButton()
+{
+    // A shown record offers no choice: its town has no arrow to press.
+    EdtWLVaros->SetButtonVisible(FFieldsEditable && EdtWLVaros->GetLines().size() > 1);
+}
+
+bool TFrmLawyerHandling::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // While the record is only shown, the town's list does not open: a choice
+    // there would change the town shown, the one that a court form then takes.
+    if (Watched == EdtWLVaros && !FFieldsEditable) {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+                if (EdtWLVaros->focusPolicy() != Qt::NoFocus)
+                    EdtWLVaros->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Down)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TFrmLawyerHandling::showEvent(QShowEvent *Event)
@@ -389,6 +427,7 @@ void TFrmLawyerHandling::ZipNoChanged()
     const QStringList cities = TZipNoLists::CitiesOfZipNo(zipNo);
     for (const QString &city : cities)
         EdtWLVaros->AddLine(city);
+    UpdateTownButton();
     // A stored record keeps its own town; only a changed code fills one in.
     if (!FFilling && cities.size() == 1 && !EdtWLVaros->isReadOnly()) {
         EdtWLVaros->setText(cities.first());

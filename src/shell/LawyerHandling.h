@@ -98,12 +98,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     bool FormCloseQuery();
     // False when the dialog is to stay open.
     bool FormClose();
     void SetFieldsEditable(bool Editable);
+    // The town's arrow shows while the fields can be edited and there is a choice.
+    void UpdateTownButton();
     void WriteFields(vk::xml::Node Record);
     vk::xml::Node SelectedRecord() const;
     QList<QLineEdit *> AllEdits() const;
@@ -119,6 +122,7 @@ private:
 
     TFrmMode FMode = fmEdit;
     bool FEditing = false; // the first press of "Szerkesztés" happened
+    bool FFieldsEditable = false; // the record is edited, not only shown
     bool FFilling = false;  // the fields are being filled from a record
     bool FZipNoModified = false;
     vk::xml::Node FXMLNode;

@@ -9,6 +9,7 @@
 #include "shell/LawyerHandling.h"
 #include "shell/StoredSettings.h"
 #include "support/LayoutChecks.h"
+#include "support/WindowInput.h"
 
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 
@@ -17,10 +18,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace shelltest;
 
@@ -388,5 +392,108 @@ TEST_F(LawyerDialogTest, AnEmptyClipboardPastesNothing)
         edit->selectAll();
         button->click();
         EXPECT_EQ(edit->text(), QStringLiteral("Dr. Kiss Anna"));
+    }
+}
+
+// The town list, driven through the window system. While the record is only
+// shown (before "Szerkesztés", deleting, selecting) neither a press nor the
+// Down key opens it, so the town shown stays the record's: the one a court
+// form would take. While the record is edited, Esc, a press outside the list
+// and its arrow close the open list and leave the town and the dialog; a click
+// on a row takes that town, which the record gets only when saved.
+TEST_F(LawyerDialogTest, TheTownListOffersAChoiceOnlyWhileTheRecordIsEdited)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Dr. Kiss Anna"), QStringLiteral("7838"));
+    const vk::xml::Node town = SettingsElement(S(SÜgyvédek))
+                                   .findChild(S(SÜgyvéd))
+                                   .findChild(QStringLiteral("IrodaCíme"))
+                                   .findChild(QStringLiteral("Város"));
+    const QString stored = QStringLiteral("Budapest");
+    struct TCase
+    {
+        const char *Name;
+        TFrmMode Mode;
+        bool Editing; // "Szerkesztés" pressed
+    };
+    for (const TCase &c : {TCase{"edit", fmEdit, false}, TCase{"delete", fmDelete, false},
+                           TCase{"apply", fmApply, false}, TCase{"editing", fmEdit, true}}) {
+        SCOPED_TRACE(c.Name);
+        TFrmLawyerHandling dialog;
+        dialog.SetMode(c.Mode);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (c.Editing)
+            vktest::WindowClick(dialog.BtnOK, dialog.BtnOK->rect().center());
+        TvkEditWithList *edit = dialog.EdtWLVaros;
+        ASSERT_EQ(edit->text(), stored);
+        ASSERT_GT(edit->GetLines().size(), 2);
+        const QPoint arrow = edit->ButtonRect().center();
+        // A row of the open list, clicked where the reader sees it.
+        const auto clickRow = [&dialog](QListWidget *list, int row) {
+            const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+            vktest::WindowClick(&dialog, dialog.mapFromGlobal(at));
+        };
+        const auto expectUnchanged = [&] {
+            EXPECT_FALSE(edit->IsListOpen());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(edit->text(), stored);
+            EXPECT_EQ(town.peekText(), stored);
+            EXPECT_FALSE(dialog.DataChanged());
+            EXPECT_TRUE(dialog.isVisible());
+        };
+
+        if (!c.Editing) {
+            EXPECT_FALSE(edit->GetButtonVisible()) << "no arrow where there is no choice";
+            const std::pair<const char *, std::function<void()>> openers[] = {
+                {"press on the text", [&] { vktest::WindowClick(edit, QPoint(10, edit->height() / 2)); }},
+                {"press where the arrow stands", [&] { vktest::WindowClick(edit, arrow); }},
+                {"Down key", [&] {
+                     edit->setFocus();
+                     vktest::WindowKey(edit, Qt::Key_Down);
+                 }},
+            };
+            for (const auto &[name, open] : openers) {
+                SCOPED_TRACE(name);
+                open();
+                QApplication::processEvents();
+                // Opened after all, it takes a click on a row for a choice.
+                if (edit->IsListOpen())
+                    clickRow(edit->GetDropList(), 1);
+                QApplication::processEvents();
+                expectUnchanged();
+            }
+            continue;
+        }
+
+        EXPECT_TRUE(edit->GetButtonVisible());
+        const std::pair<const char *, std::function<void()>> closers[] = {
+            {"Esc", [&] { vktest::WindowKey(edit, Qt::Key_Escape); }},
+            // The dialog's top right corner: no control there.
+            {"press outside", [&] { vktest::WindowClick(&dialog, QPoint(dialog.width() - 3, 3)); }},
+            {"press on the arrow", [&] { vktest::WindowClick(edit, arrow); }},
+        };
+        for (const auto &[name, close] : closers) {
+            SCOPED_TRACE(name);
+            vktest::WindowClick(edit, arrow);
+            ASSERT_TRUE(edit->IsListOpen());
+            ASSERT_EQ(QApplication::activePopupWidget(), edit->GetDropList());
+            close();
+            QApplication::processEvents();
+            expectUnchanged();
+        }
+
+        vktest::WindowClick(edit, arrow);
+        ASSERT_TRUE(edit->IsListOpen());
+        QListWidget *list = edit->GetDropList();
+        const QString chosen = list->item(1)->text();
+        ASSERT_NE(chosen, stored);
+        clickRow(list, 1);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->IsListOpen());
+        EXPECT_EQ(edit->text(), chosen);
+        EXPECT_EQ(town.peekText(), stored) << "written only when saved";
+        EXPECT_TRUE(dialog.isVisible());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "framework/model/UDocUtils.h"
 #include "framework/model/UDocumentInformation.h"
+#include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4ComponentPrinter.h"
@@ -21,13 +22,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Uvk4XMLGenerator;
 using namespace Qt::StringLiterals;
@@ -172,6 +176,33 @@ private:
 
 } // namespace
 
+// Watches the presses of the whole application while a suggestion list shows,
+// as they reach their window, before any widget has them or the focus moves.
+// The list is no popup (the memo keeps the keyboard while it shows), so
+// without this a press that takes no focus from the memo would leave it open,
+// and a press on the arrow would close it by the focus it moves, only for the
+// click to open it again.
+class TvkMellekletBase::TPressWatcher : public QObject
+{
+public:
+    explicit TPressWatcher(TvkMellekletBase *Entry) : QObject(Entry), FEntry(Entry) {}
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if ((Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)
+            && Watched->isWindowType())
+            vk::guarded([&] {
+                FEntry->PressWhileListShown(static_cast<QWindow *>(Watched),
+                                            static_cast<QMouseEvent *>(Event)->globalPosition().toPoint());
+            });
+        return false;
+    }
+
+private:
+    TvkMellekletBase *FEntry;
+};
+
 std::span<const char16_t *const> AttachmentLanguages()
 {
     return CLanguages;
@@ -255,7 +286,18 @@ TvkMellekletBase::TvkMellekletBase(QWidget *Parent) : TvkStripe(Parent)
     vkMemo->SetOnHeightChanged(THeightChangeEvent(this, [this](vk::Object *, int Height) { MemoHeightChanged(Height); }));
     vkMemo->installEventFilter(this);
     vkMemo->viewport()->installEventFilter(this);
-    QObject::connect(btnDropDown, &QAbstractButton::clicked, this, [this] { vk::guarded([this] { DropDownClick(); }); });
+    // The arrow toggles: its press closes a shown list (PressWhileListShown),
+    // and the click that ends that press leaves it closed.
+    QObject::connect(btnDropDown, &QAbstractButton::pressed, this,
+                     [this] { FArrowClosedList = std::exchange(FArrowClosing, false); });
+    QObject::connect(btnDropDown, &QAbstractButton::clicked, this, [this] {
+        vk::guarded([this] {
+            if (std::exchange(FArrowClosedList, false))
+                vkMemo->setFocus();
+            else
+                DropDownClick();
+        });
+    });
     QObject::connect(btnDelete, &QAbstractButton::clicked, this, [this] { DeleteClick(); });
     QObject::connect(lbSuggestions, &QListWidget::itemEntered, this, [this](QListWidgetItem *Item) {
         lbSuggestions->setCurrentItem(Item);
@@ -269,6 +311,8 @@ TvkMellekletBase::TvkMellekletBase(QWidget *Parent) : TvkStripe(Parent)
 TvkMellekletBase::~TvkMellekletBase()
 {
     // The list may stand on another widget while it shows.
+    if (FPressWatcher)
+        QApplication::instance()->removeEventFilter(FPressWatcher);
     delete lbSuggestions;
     destroying();
 }
@@ -333,6 +377,10 @@ void TvkMellekletBase::PlaceList()
 
 void TvkMellekletBase::ShowList()
 {
+    // Only a shown list watches the presses of the whole application.
+    if (!FPressWatcher)
+        FPressWatcher = new TPressWatcher(this);
+    QApplication::instance()->installEventFilter(FPressWatcher);
     PlaceList();
     lbSuggestions->setCurrentRow(-1);
     lbSuggestions->show();
@@ -344,6 +392,8 @@ void TvkMellekletBase::ShowList()
 
 void TvkMellekletBase::HideList()
 {
+    if (FPressWatcher)
+        QApplication::instance()->removeEventFilter(FPressWatcher);
     lbSuggestions->hide();
     vkMemo->setProperty("Tag", 0);
 }
@@ -389,6 +439,21 @@ void TvkMellekletBase::MemoHeightChanged(int Height)
         FOnHeightChange(this);
     if (IsListShown())
         PlaceList();
+}
+
+void TvkMellekletBase::PressWhileListShown(const QWindow *Window, const QPoint &Global)
+{
+    if (!IsListShown())
+        return;
+    const bool OwnWindow = Window == lbSuggestions->window()->windowHandle();
+    const auto Covers = [&](const QWidget *Part) {
+        return OwnWindow && Part->isVisible() && QRect(Part->mapToGlobal(QPoint(0, 0)), Part->size()).contains(Global);
+    };
+    // On the list it chooses; on the memo it closes the list (eventFilter).
+    if (Covers(lbSuggestions) || Covers(vkMemo))
+        return;
+    FArrowClosing = Covers(btnDropDown);
+    HideList();
 }
 
 bool TvkMellekletBase::eventFilter(QObject *Watched, QEvent *Event)
@@ -636,10 +701,17 @@ IvkXMLHandlerComponent *TvkAdatlap6::CreateAttachmentHandler()
 
 void TvkAdatlap6::MellekletChange(vk::Object *Sender)
 {
-    lblCount->SetXMLValue(QString::number(CountFilledAttachments()));
+    const QString Filled = QString::number(CountFilledAttachments());
+    lblCount->SetXMLValue(Filled);
     if (IvkXMLHandlerComponent *Count = FMellékletekSzáma.Get())
-        if (Count->GetXMLInputControl() == static_cast<IvkXMLInputControl *>(lblCount))
-            Count->XMLInputChanged();
+        if (Count->GetXMLInputControl() == static_cast<IvkXMLInputControl *>(lblCount)) {
+            // Only a count that changed is written: opening a name's list (or
+            // any change that adds or removes no name) leaves the document as
+            // it was, also an empty count that stands for its default 0.
+            const QString Stored = TrimSpacesAndControls(Count->GetXMLNode().peekText());
+            if (Stored != Filled && !(Stored.isEmpty() && Filled == Count->GetDefaultValue()))
+                Count->XMLInputChanged();
+        }
     if (!Sender)
         return;
     const qsizetype N = FMellékletLista.size();

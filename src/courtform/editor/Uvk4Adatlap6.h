@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QWindow;
 class TvkEditWithList;
 class TvkLabel;
 class TvkMemoWithList;
@@ -76,7 +77,12 @@ public:
     QListWidget *lbSuggestions = nullptr;
 
 protected:
+    class TPressWatcher;
+
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    // A press at Global (screen) while the list shows, before anything else
+    // has it: anywhere but on the list and the memo it closes the list.
+    void PressWhileListShown(const QWindow *Window, const QPoint &Global);
     void MemoChange();
     void MemoHeightChanged(int Height);
     void PlaceList();
@@ -86,6 +92,11 @@ protected:
     QString FBaseListResourceName;
     QString FSearchText;
     bool FTaking = false;
+    // A press on the arrow is closing the shown list; the arrow's click then
+    // leaves it closed.
+    bool FArrowClosing = false;
+    bool FArrowClosedList = false;
+    QObject *FPressWatcher = nullptr;
 };
 
 class TvkMellekletNyelv : public TvkMellekletBase

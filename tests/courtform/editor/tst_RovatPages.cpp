@@ -28,6 +28,7 @@
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/Uvk4XMLLabel.h"
+#include "support/WindowInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -268,6 +269,107 @@ TEST(Attachments, SuggestionsComeFromTheCommonAndTheCompanyFormList)
     ASSERT_NE(OtherPage, nullptr);
     OtherPage->Entries().at(0)->DropDownClick();
     EXPECT_EQ(OtherPage->Entries().at(0)->Suggestions(), Common);
+}
+
+namespace {
+
+// Scrolls the paper until Widget stands in the upper half of the view.
+void ScrollIntoView(TvkVisualFirmDoc &Window, QWidget *Widget)
+{
+    QWidget *View = Window.GetPaper()->viewport();
+    QScrollBar *Bar = Window.GetPaper()->verticalScrollBar();
+    for (int Step = 0; Step < 20; ++Step) {
+        const int Top = Widget->mapToGlobal(QPoint(0, 0)).y() - View->mapToGlobal(QPoint(0, 0)).y();
+        if (Top >= 100 && Top + Widget->height() <= View->height() / 2)
+            return;
+        const int Before = Bar->value();
+        Bar->setValue(Before + Top - 150);
+        QApplication::processEvents();
+        if (Bar->value() == Before)
+            return;
+    }
+}
+
+QString NameElement(TvkMellekletNyelv &Entry)
+{
+    return Entry.GetNodeHandler()->GetXMLNode().findChild(u"Megnevezés"_s).peekText();
+}
+
+} // namespace
+
+// The name list of an attachment, opened by a press on its arrow through the
+// window system, both on the empty row of a new request and on a filled row:
+// the filled row offers the names that contain its text. Esc, a press outside
+// the list and the arrow close it, leaving the name, its element and the
+// document as they were; a click on a row takes that name.
+TEST(Attachments, TheNameListClosesWithoutAChoiceAndTakesAClickedRow)
+{
+    QTemporaryDir Dir;
+    struct TRow
+    {
+        const char *Name;
+        QString Body; // a file to open; a new Kft registration when empty
+        QString Text;
+    };
+    const TRow Rows[] = {
+        {"the empty row of a new registration", QString(), QString()},
+        {"a filled row",
+         u"<CégbejegyzésiKérelem Cégforma=\"09\"><Adatlap><Mellékletek><MellékletekSzáma>1</MellékletekSzáma>"
+         u"<Melléklet><Megnevezés>Létesítő okirat</Megnevezés><Nyelv>magyar</Nyelv></Melléklet>"
+         u"</Mellékletek></Adatlap></CégbejegyzésiKérelem>"_s,
+         u"Létesítő okirat"_s},
+    };
+    const QStringList Names = AttachmentNames(u"att_com"_s) + AttachmentNames(u"att_07"_s);
+    for (const TRow &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        auto Window = Row.Body.isEmpty() ? NewRequest(dtRegistration, 7) : OpenRequest(Row.Body, Dir);
+        // A new request's baseline, as the program stores it once it is made.
+        Window->StoreCurrentXML();
+        QApplication::setActiveWindow(Window.get());
+        auto *Page = Shown<TvkAdatlap6>(*Window);
+        ASSERT_NE(Page, nullptr);
+        TvkMellekletNyelv *Entry = Page->Entries().at(0);
+        ScrollIntoView(*Window, Entry);
+        TvkDocument *Document = Window->GetvkDocument();
+        ASSERT_FALSE(Document->IsDocumentModified());
+        const QString Saved = Document->GetXMLDocument()->toString();
+        ASSERT_EQ(Entry->vkMemo->GetText(), Row.Text);
+        const QStringList Offered = FilterAndSortAttachments(Names, Row.Text);
+        ASSERT_GE(Offered.size(), 2);
+        QAbstractButton *Arrow = Entry->btnDropDown;
+
+        const std::pair<const char *, std::function<void()>> Closers[] = {
+            {"Esc", [&] { vktest::WindowKey(Entry->vkMemo, Qt::Key_Escape); }},
+            // The header of the page: no field there takes the focus from the memo.
+            {"press outside", [&] { vktest::WindowClick(Page->pnlHeader, QPoint(420, 46)); }},
+            {"press on the arrow", [&] { vktest::WindowClick(Arrow, Arrow->rect().center()); }},
+        };
+        for (const auto &[Name, Close] : Closers) {
+            SCOPED_TRACE(Name);
+            vktest::WindowClick(Arrow, Arrow->rect().center());
+            ASSERT_TRUE(Entry->IsListShown());
+            EXPECT_EQ(Entry->Suggestions().join(u'\n').toStdString(), Offered.join(u'\n').toStdString());
+            Close();
+            QApplication::processEvents();
+            EXPECT_FALSE(Entry->IsListShown());
+            EXPECT_EQ(Entry->vkMemo->GetText(), Row.Text);
+            EXPECT_EQ(NameElement(*Entry), Row.Text);
+            EXPECT_FALSE(Document->IsDocumentModified());
+            EXPECT_EQ(Document->GetXMLDocument()->toString(), Saved);
+            EXPECT_TRUE(Window->isVisible());
+        }
+
+        vktest::WindowClick(Arrow, Arrow->rect().center());
+        ASSERT_TRUE(Entry->IsListShown());
+        QListWidget *List = Entry->lbSuggestions;
+        vktest::WindowClick(List->viewport(), List->visualItemRect(List->item(1)).center());
+        QApplication::processEvents();
+        EXPECT_FALSE(Entry->IsListShown());
+        EXPECT_EQ(Entry->vkMemo->GetText(), Offered.at(1));
+        EXPECT_EQ(NameElement(*Entry), Offered.at(1));
+        EXPECT_TRUE(Document->IsDocumentModified());
+        EXPECT_TRUE(Window->isVisible());
+    }
 }
 
 // --- the office stripe
