@@ -352,12 +352,11 @@ protected:
     }
     // The editor is open, through the turns of the event loop that free a
     // released one.
-    bool EditorStillOpen(TvkLOAddressEdit *Editor)
+    bool EditorStillOpen(const QPointer<TvkLOAddressEdit> &Editor)
     {
-        QPointer<TvkLOAddressEdit> Guard = Editor;
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return Guard && m_Input->Editor() == Guard && Guard->isVisible();
+        return Editor && m_Input->Editor() == Editor && Editor->isVisible();
     }
     // A point of the editor clear of its controls and of the open list.
     static QPoint BareSpot(TvkLOAddressEdit *Editor, const QListWidget *List)
@@ -411,18 +410,18 @@ TEST_F(AddressEditorListTest, EveryListOpensClosesAndChoosesInsideTheOpenEditor)
         SCOPED_TRACE(C.Name);
         Address(0)->SetCím(Mine);
         m_Document->StoreCurrentXML();
-        TvkLOAddressEdit *Editor = Enter();
-        ASSERT_NE(Editor, nullptr);
+        const QPointer<TvkLOAddressEdit> Editor = Enter();
+        ASSERT_FALSE(Editor.isNull());
         ASSERT_TRUE(Editor->isVisible());
         TvkEditWithList *Field = C.List == TList::Country ? Editor->vkedtwlOrszagkod : Editor->vkedtwlCimek;
         const QString Before = Field->text();
 
         vktest::WindowClick(Field, Field->ButtonRect().center());
+        ASSERT_TRUE(EditorStillOpen(Editor)) << "opening the list closed the editor";
         ASSERT_TRUE(Field->IsListOpen());
         QListWidget *List = OpenList();
         ASSERT_NE(List, nullptr);
         ASSERT_EQ(List, Field->GetDropList());
-        ASSERT_TRUE(EditorStillOpen(Editor)) << "opening the list closed the editor";
         ASSERT_TRUE(List->isVisible());
 
         TCím Want = Mine;
@@ -481,8 +480,8 @@ TEST_F(AddressEditorListTest, APostalCodeOfSeveralTownsOffersThemInTheOpenEditor
     Start.Terület = u"Király"_s;
     Address(0)->SetCím(Start);
     m_Document->StoreCurrentXML();
-    TvkLOAddressEdit *Editor = Enter();
-    ASSERT_NE(Editor, nullptr);
+    const QPointer<TvkLOAddressEdit> Editor = Enter();
+    ASSERT_FALSE(Editor.isNull());
     TvkEditWithList *Town = Editor->vkedtwlHelysegnev;
 
     // The user retypes the postal code.
