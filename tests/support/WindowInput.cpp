@@ -1,6 +1,7 @@
 #include "WindowInput.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -37,9 +38,14 @@ void WindowRelease(QWidget *Target, QPoint At)
 
 void WindowClick(QWidget *Target, QPoint At)
 {
-    WindowPress(Target, At);
+    // The release goes where the press went, even when the press freed Target
+    // (a window that closed on it); with the window gone there is none.
+    const TWindowPoint P = WindowPointOf(Target, At);
+    const QPointer<QWindow> Window = P.Window;
+    QTest::mousePress(P.Window, Qt::LeftButton, Qt::NoModifier, P.At);
     QCoreApplication::sendPostedEvents();
-    WindowRelease(Target, At);
+    if (Window)
+        QTest::mouseRelease(Window, Qt::LeftButton, Qt::NoModifier, P.At);
 }
 
 void WindowKey(QWidget *Target, int Key)

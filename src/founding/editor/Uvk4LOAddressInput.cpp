@@ -6,6 +6,7 @@
 #include "founding/model/Uvk4TCTagoltCim.h"
 
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/PopupOwnership.h"
 #include "framework/widgets/Uvk4Memo.h"
 
 #include "platform/WindowMessage.h"
@@ -150,7 +151,9 @@ void TvkLOAddressInput::FocusChanged(QWidget *Now)
 {
     if (!FEditor || !Now)
         return;
-    if (Now == FEditor || FEditor->isAncestorOf(Now) || Now == this || isAncestorOf(Now))
+    // The editor's own lists are popups of their own: working them does not
+    // leave the editor.
+    if (vk::belongsTo(Now, FEditor) || vk::belongsTo(Now, this))
         return;
     ReleaseEditor();
 }

@@ -175,7 +175,10 @@ void TvkEditWithList::DropListDown()
     SetFreezeSelType(true);
     if (FBeforeDropDown)
         FBeforeDropDown(this);
-    auto *List = new QListWidget();
+    // The list is a window of its own but belongs to this edit: a window that
+    // watches where the focus goes finds its way back here (vk::belongsTo),
+    // and the list goes with the edit.
+    auto *List = new QListWidget(this);
     List->setWindowFlags(Qt::Popup);
     List->setObjectName(QStringLiteral("DropList"));
     List->setFont(font());
@@ -197,6 +200,9 @@ void TvkEditWithList::DropListDown()
     List->installEventFilter(new TDropListFilter(List, this));
     update();
     List->show();
+    // The field's value shows in the opened list, however far down it lies.
+    if (QListWidgetItem *Item = List->currentItem())
+        List->scrollToItem(Item);
     List->setFocus();
 }
 
@@ -250,7 +256,7 @@ void TvkEditWithList::CloseList(int Index)
         else
             setSelection(Length, -Length);
     }
-    if (isEnabled() && focusPolicy() != Qt::NoFocus)
+    if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus)
         setFocus();
     update();
     // The list is freed once the event that closed it is over.
@@ -316,6 +322,14 @@ void TvkEditWithList::mouseMoveEvent(QMouseEvent *Event)
         update();
     }
     TvkEdit::mouseMoveEvent(Event);
+}
+
+void TvkEditWithList::hideEvent(QHideEvent *Event)
+{
+    TvkEdit::hideEvent(Event);
+    // A list left open under a window that went away would float alone.
+    if (FCBButtonDown)
+        vk::guarded([this] { CloseList(-1); });
 }
 
 void TvkEditWithList::leaveEvent(QEvent *Event)

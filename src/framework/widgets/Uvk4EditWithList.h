@@ -42,7 +42,7 @@ public:
     TNotifyEvent GetBeforeDropDown() const { return FBeforeDropDown; }
     void SetBeforeDropDown(const TNotifyEvent &Value) { FBeforeDropDown = Value; }
 
-    // Opens the list (a popup at the edit's place).
+    // Opens the list: a popup at the edit's place whose parent is the edit.
     void DropListDown();
     // The open list, nil when closed.
     QListWidget *GetDropList() const { return FComboBox; }
@@ -56,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void keyReleaseEvent(QKeyEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "Uvk4Stripe.h"
 
 #include "EventGuard.h"
+#include "PopupOwnership.h"
 #include "Uvk4Common.h"
 #include "Uvk4ComponentPrinter.h"
 #include "Uvk4CustomPaper.h"
@@ -41,6 +42,10 @@ QHash<const QWidget *, QPointer<QWidget>> &LastFocusOfWindow()
 // window on entry does not open it again when that window closes.
 void FocusMoved(QWidget *Old, QWidget *Now)
 {
+    // A control's own drop-down list or menu is the control itself here: going
+    // into it and back neither leaves nor enters anything.
+    Old = vk::outsidePopups(Old);
+    Now = vk::outsidePopups(Now);
     auto &LastFocus = LastFocusOfWindow();
     LastFocus.removeIf([](const auto &Entry) { return Entry.value().isNull(); });
     QWidget *Before = nullptr;

@@ -10,9 +10,12 @@
 #include "framework/widgets/Uvk4StatusThumbnail.h"
 
 #include "support/LayoutChecks.h"
+#include "support/WindowInput.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -238,6 +241,66 @@ TEST_F(AddressTest, KnownAddressesAreListedOnceAndCopyAllParts)
     Other.vkEditWithList3->SetText(SzegedLine);
     EXPECT_EQ(Text(Second->Cím->Hely), u"Szeged"_s);
     EXPECT_EQ(Text(Second->Cím->Jelleg), u"utca"_s);
+}
+
+// The editor's lists are popup windows of their own: opening one, closing it
+// with Esc and choosing from it, all through the window system, keep the
+// editor open; only leaving the line for another field releases it.
+TEST_F(AddressTest, TheEditorsListsWorkInsideTheOpenEditor)
+{
+    Write(Cím->Ország, u"HU"_s);
+    QWidget Host;
+    Host.resize(700, 400);
+    auto *Field = new TvkSZM_Address_field(&Host);
+    Field->setGeometry(10, 300, 400, 27);
+    Field->SetNodeHandler(Cím);
+    auto *Other = new QLineEdit(&Host);
+    Other->setGeometry(450, 300, 150, 26);
+    Host.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&Host);
+    vktest::WindowClick(Field->vkMemo1->viewport(), QPoint(10, 10));
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    const QPointer<TvkSZM_Address> Editor = Field->Editor();
+    ASSERT_FALSE(Editor.isNull());
+    QApplication::setActiveWindow(Editor);
+    const auto StillOpen = [&] {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Editor && Field->Editor() == Editor && Editor->isVisible();
+    };
+    TvkEditWithList *Country = Editor->vkEditWithList1;
+
+    vktest::WindowClick(Country, Country->ButtonRect().center());
+    ASSERT_TRUE(StillOpen());
+    ASSERT_TRUE(Country->IsListOpen());
+    vktest::WindowKey(Editor, Qt::Key_Escape);
+    EXPECT_FALSE(Country->IsListOpen());
+    EXPECT_EQ(Text(Cím->Ország), u"HU"_s);
+    ASSERT_TRUE(StillOpen());
+
+    vktest::WindowClick(Country, Country->ButtonRect().center());
+    ASSERT_TRUE(StillOpen());
+    QListWidget *List = Country->GetDropList();
+    ASSERT_TRUE(List && List->isVisible());
+    // A row in view that is not the current country.
+    int Row = List->indexAt(QPoint(2, 2)).row();
+    if (Row == List->currentRow())
+        ++Row;
+    const QPoint At = List->viewport()->mapTo(List, List->visualItemRect(List->item(Row)).center());
+    vktest::WindowClick(Editor, Editor->mapFromGlobal(List->mapToGlobal(At)));
+    EXPECT_FALSE(Country->IsListOpen());
+    EXPECT_EQ(Text(Cím->Ország), Country->GetValueLines().at(Row));
+    ASSERT_TRUE(StillOpen());
+
+    // The window manager activates the main window on a click into it.
+    QApplication::setActiveWindow(&Host);
+    vktest::WindowClick(Other, QPoint(10, 10));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Other->hasFocus());
+    EXPECT_EQ(Field->Editor(), nullptr);
 }
 
 TEST_F(AddressTest, AnEditorReleasedBeforeItsDocumentIsFreedDoesNotTouchIt)

@@ -10,11 +10,13 @@
 #include "framework/widgets/Uvk4Memo.h"
 
 #include "support/LayoutChecks.h"
+#include "support/WindowInput.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QTest>
 
 #include <functional>
@@ -324,3 +326,252 @@ TEST_F(AddressInputTest, TheEditorShowsEveryPartOfALongAddressWhole)
     const QStringList Problems = vktest::ValueFitProblems(Editor) + vktest::LayoutProblems(Editor);
     EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
 }
+
+// --- the editor's drop-down lists, worked through the window system
+
+namespace {
+
+// The editor's lists are popups of their own window: opening one took the
+// focus out of the editor, and the address line released the whole editor at
+// once, so no list of it could be used.
+class AddressEditorListTest : public AddressInputTest
+{
+protected:
+    // The user clicks into the address line; the window manager then
+    // activates the editor that opened.
+    TvkLOAddressEdit *Enter()
+    {
+        QApplication::setActiveWindow(&m_Host);
+        vktest::WindowClick(m_Input->vkmemAddress->viewport(), QPoint(10, 10));
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        TvkLOAddressEdit *Editor = m_Input->Editor();
+        if (Editor)
+            QApplication::setActiveWindow(Editor);
+        return Editor;
+    }
+    // The editor is open, through the turns of the event loop that free a
+    // released one.
+    bool EditorStillOpen(const QPointer<TvkLOAddressEdit> &Editor)
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Editor && m_Input->Editor() == Editor && Editor->isVisible();
+    }
+    // A point of the editor clear of its controls and of the open list.
+    static QPoint BareSpot(TvkLOAddressEdit *Editor, const QListWidget *List)
+    {
+        const QPoint Spot(Editor->width() - 30, Editor->btnOK->y() - 8);
+        EXPECT_EQ(Editor->childAt(Spot), nullptr);
+        EXPECT_FALSE(List && List->geometry().contains(Editor->mapToGlobal(Spot)));
+        return Spot;
+    }
+    // A click on a row of the open list, where the editor's window system
+    // sees the pointer.
+    static void ClickRow(TvkLOAddressEdit *Editor, QListWidget *List, int Row)
+    {
+        const QPoint At = List->viewport()->mapTo(List, List->visualItemRect(List->item(Row)).center());
+        ASSERT_TRUE(List->rect().contains(At)) << "row " << Row << " is not in view";
+        vktest::WindowClick(Editor, Editor->mapFromGlobal(List->mapToGlobal(At)));
+    }
+    static QListWidget *OpenList()
+    {
+        return qobject_cast<QListWidget *>(QApplication::activePopupWidget());
+    }
+};
+
+TEST_F(AddressEditorListTest, EveryListOpensClosesAndChoosesInsideTheOpenEditor)
+{
+    TCím Known = FullAddress();
+    Known.Irsz = u"7621"_s;
+    Known.Hely = u"Pécs"_s;
+    Known.Kerület.clear(); // an empty part is copied too
+    Known.Terület = u"Király"_s;
+    Address(1)->SetCím(Known);
+    TCím Mine = FullAddress();
+    Mine.Ország = u"HU"_s;
+    enum class TList { Country, Known };
+    enum class TAct { Esc, PressOutside, ClickRow };
+    struct Case
+    {
+        const char *Name;
+        TList List;
+        TAct Act;
+    };
+    const Case Cases[] = {
+        {"country list, Esc", TList::Country, TAct::Esc},
+        {"country list, press outside it", TList::Country, TAct::PressOutside},
+        {"country list, click on a row", TList::Country, TAct::ClickRow},
+        {"known addresses, Esc", TList::Known, TAct::Esc},
+        {"known addresses, press outside it", TList::Known, TAct::PressOutside},
+        {"known addresses, click on a row", TList::Known, TAct::ClickRow},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Address(0)->SetCím(Mine);
+        m_Document->StoreCurrentXML();
+        const QPointer<TvkLOAddressEdit> Editor = Enter();
+        ASSERT_FALSE(Editor.isNull());
+        ASSERT_TRUE(Editor->isVisible());
+        TvkEditWithList *Field = C.List == TList::Country ? Editor->vkedtwlOrszagkod : Editor->vkedtwlCimek;
+        const QString Before = Field->text();
+
+        vktest::WindowClick(Field, Field->ButtonRect().center());
+        ASSERT_TRUE(EditorStillOpen(Editor)) << "opening the list closed the editor";
+        ASSERT_TRUE(Field->IsListOpen());
+        QListWidget *List = OpenList();
+        ASSERT_NE(List, nullptr);
+        ASSERT_EQ(List, Field->GetDropList());
+        ASSERT_TRUE(List->isVisible());
+
+        TCím Want = Mine;
+        QString WantText = Before;
+        switch (C.Act) {
+        case TAct::Esc:
+            vktest::WindowKey(Editor, Qt::Key_Escape);
+            break;
+        case TAct::PressOutside:
+            vktest::WindowClick(Editor, BareSpot(Editor, List));
+            break;
+        case TAct::ClickRow: {
+            int Row = -1;
+            if (C.List == TList::Country) {
+                // A row in view that is not the current country.
+                Row = List->indexAt(QPoint(2, 2)).row();
+                if (Row == List->currentRow())
+                    ++Row;
+                WantText = Field->GetValueLines().at(Row);
+                Want.Ország = WantText;
+            } else {
+                WantText = Known.AsString();
+                Row = static_cast<int>(Field->GetLines().indexOf(WantText));
+                Want = Known;
+            }
+            ASSERT_GE(Row, 0);
+            ClickRow(Editor, List, Row);
+            break;
+        }
+        }
+        EXPECT_FALSE(Field->IsListOpen());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Field->text(), WantText);
+        EXPECT_TRUE(Same(Read(Address(0)), Want)) << Read(Address(0)).AsString().toStdString();
+        EXPECT_EQ(m_Input->vkmemAddress->GetText(), Want.AsString());
+        EXPECT_EQ(m_Document->IsDocumentModified(), C.Act == TAct::ClickRow);
+        EXPECT_TRUE(EditorStillOpen(Editor));
+        EXPECT_EQ(Field->GetDropList(), nullptr) << "the closed list is freed";
+
+        Editor->btnOK->click();
+        QApplication::processEvents();
+    }
+}
+
+// A postal code shared by several settlements drops the town list down inside
+// the editor (it used to close the editor, leaving the new code beside the old
+// town); the list works as every other, and choosing a town fills the town.
+TEST_F(AddressEditorListTest, APostalCodeOfSeveralTownsOffersThemInTheOpenEditor)
+{
+    const QStringList Towns = TZipNoLists::CitiesOfZipNo(u"2066"_s);
+    ASSERT_GT(Towns.size(), 1);
+    TCím Start = FullAddress();
+    Start.Irsz = u"7621"_s;
+    Start.Hely = u"Pécs"_s;
+    Start.Kerület = u"I."_s;
+    Start.Terület = u"Király"_s;
+    Address(0)->SetCím(Start);
+    m_Document->StoreCurrentXML();
+    const QPointer<TvkLOAddressEdit> Editor = Enter();
+    ASSERT_FALSE(Editor.isNull());
+    TvkEditWithList *Town = Editor->vkedtwlHelysegnev;
+
+    // The user retypes the postal code.
+    vktest::WindowClick(Editor->vkedtIrsz, QPoint(5, 5));
+    ASSERT_TRUE(Editor->vkedtIrsz->hasFocus());
+    vktest::WindowKey(Editor, Qt::Key_End);
+    for (int I = 0; I < 4; ++I)
+        vktest::WindowKey(Editor, Qt::Key_Backspace);
+    for (const Qt::Key Digit : {Qt::Key_2, Qt::Key_0, Qt::Key_6, Qt::Key_6})
+        vktest::WindowKey(Editor, Digit);
+    TCím Want = Start;
+    Want.Irsz = u"2066"_s;
+    // A new postal code typed in its field takes the old district with it.
+    Want.Kerület.clear();
+    EXPECT_TRUE(Same(Read(Address(0)), Want)) << Read(Address(0)).AsString().toStdString();
+
+    enum class TAct { Esc, PressOutside, ClickRow };
+    struct Step
+    {
+        const char *Name;
+        TAct Act;
+    };
+    const Step Steps[] = {
+        {"Esc", TAct::Esc},
+        {"press outside the list", TAct::PressOutside},
+        {"click on a town", TAct::ClickRow},
+    };
+    bool First = true;
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.Name);
+        // The postal code opened the list the first time; the town's arrow
+        // opens it again.
+        if (!First)
+            vktest::WindowClick(Town, Town->ButtonRect().center());
+        First = false;
+        ASSERT_TRUE(EditorStillOpen(Editor)) << "the list closed the editor";
+        ASSERT_TRUE(Town->IsListOpen());
+        QListWidget *List = OpenList();
+        ASSERT_NE(List, nullptr);
+        ASSERT_EQ(List, Town->GetDropList());
+        QStringList Offered;
+        for (int I = 0; I < List->count(); ++I)
+            Offered.append(List->item(I)->text());
+        EXPECT_EQ(Offered, Towns);
+
+        switch (S.Act) {
+        case TAct::Esc:
+            vktest::WindowKey(Editor, Qt::Key_Escape);
+            break;
+        case TAct::PressOutside:
+            vktest::WindowClick(Editor, BareSpot(Editor, List));
+            break;
+        case TAct::ClickRow:
+            ClickRow(Editor, List, 1);
+            Want.Hely = Towns.at(1);
+            break;
+        }
+        EXPECT_FALSE(Town->IsListOpen());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Town->text(), Want.Hely);
+        EXPECT_TRUE(Same(Read(Address(0)), Want)) << Read(Address(0)).AsString().toStdString();
+        EXPECT_EQ(m_Input->vkmemAddress->GetText(), Want.AsString());
+        EXPECT_TRUE(m_Document->IsDocumentModified());
+        EXPECT_TRUE(EditorStillOpen(Editor));
+    }
+}
+
+// The editor still goes when the user really leaves it: a press on another
+// field of the window while a list is open closes the list and the editor.
+TEST_F(AddressEditorListTest, APressOnAnotherFieldWithAListOpenLeavesTheEditor)
+{
+    auto *Other = new TvkEdit(&m_Host);
+    Other->setGeometry(400, 260, 150, 26); // clear of the editor above the line
+    Other->show();
+    TvkLOAddressEdit *Editor = Enter();
+    ASSERT_NE(Editor, nullptr);
+    QPointer<TvkLOAddressEdit> Guard = Editor;
+    vktest::WindowClick(Editor->vkedtwlOrszagkod, Editor->vkedtwlOrszagkod->ButtonRect().center());
+    ASSERT_NE(OpenList(), nullptr);
+    vktest::WindowClick(Other, QPoint(10, 10));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // What the window manager does with the click: the main window is active.
+    // A platform that does not pass the closing press on gets a second one.
+    QApplication::setActiveWindow(&m_Host);
+    vktest::WindowClick(Other, QPoint(10, 10));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Other->hasFocus());
+    EXPECT_EQ(m_Input->Editor(), nullptr);
+    EXPECT_TRUE(Guard.isNull() || !Guard->isVisible());
+}
+
+} // namespace

@@ -1,13 +1,18 @@
 #include "WidgetTestSupport.h"
 
+#include "support/WindowInput.h"
+
+#include "framework/widgets/PopupOwnership.h"
 #include "framework/widgets/UStripeReferenceList.h"
 #include "framework/widgets/UStripeRegistry.h"
+#include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Panel.h"
 #include "framework/widgets/Uvk4Stripe.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -375,6 +380,121 @@ TEST(TvkStripe, AnotherWindowNeitherExitsNorReentersTheFocusedStripe)
         EXPECT_EQ(QApplication::focusWidget(), S.focused);
         EXPECT_EQ(Log, S.want);
     }
+}
+
+// A control's own drop-down list is a popup window of its own, yet it belongs
+// to the control: opening it, closing it and choosing from it neither leaves
+// nor enters the stripes around the control.
+TEST(TvkStripe, AControlsOwnListNeitherExitsNorEntersTheStripe)
+{
+    QWidget Window;
+    Window.resize(600, 400);
+    auto *Stripe = new TTestStripe(&Window);
+    Stripe->setGeometry(0, 0, 500, 200);
+    auto *Edit = new TvkEditWithList(Stripe);
+    Edit->setGeometry(10, 10, 150, 26);
+    Edit->SetLines({u"Budapest"_s, u"Pécs"_s, u"Szeged"_s});
+    auto *Outside = new QLineEdit(&Window);
+    Outside->move(0, 300);
+    Window.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&Window);
+    Outside->setFocus();
+
+    std::vector<std::string> Log;
+    struct TLogger
+    {
+        std::vector<std::string> *Log;
+        void Enter(vk::Object *) { Log->push_back("enter"); }
+        void Exit(vk::Object *) { Log->push_back("exit"); }
+    } Logger{&Log};
+    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
+    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+    const auto OpenList = [&] { vktest::WindowClick(Edit, Edit->ButtonRect().center()); };
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        bool listOpen;
+        std::vector<std::string> want;
+    };
+    const Step Steps[] = {
+        {"the arrow opens the list", OpenList, true, {"enter"}},
+        {"Esc", [&] { vktest::WindowKey(Edit, Qt::Key_Escape); }, false, {}},
+        {"opened again", OpenList, true, {}},
+        {"a click on a row",
+         [&] {
+             QListWidget *List = Edit->GetDropList();
+             const QPoint Row = List->viewport()->mapTo(List, List->visualItemRect(List->item(2)).center());
+             vktest::WindowClick(&Window, Window.mapFromGlobal(List->mapToGlobal(Row)));
+         },
+         false, {}},
+        {"to another control of the window", [&] { Outside->setFocus(Qt::TabFocusReason); }, false, {"exit"}},
+    };
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.name);
+        Log.clear();
+        S.act();
+        QApplication::processEvents();
+        EXPECT_EQ(Edit->IsListOpen(), S.listOpen);
+        EXPECT_EQ(Log, S.want);
+    }
+    EXPECT_EQ(Edit->text(), u"Szeged"_s);
+}
+
+// A window that watches where the focus goes counts a list opened from one of
+// its controls as its own, though the list is a window of its own that
+// isAncestorOf does not reach; a tool window or another window is not its own.
+TEST(PopupOwnership, AControlsListBelongsToTheControlsWindow)
+{
+    QWidget Window;
+    Window.resize(400, 300);
+    auto *Edit = new TvkEditWithList(&Window);
+    Edit->setGeometry(10, 10, 150, 26);
+    Edit->SetLines({u"Budapest"_s, u"Pécs"_s});
+    QWidget Tool(&Window, Qt::Tool);
+    auto *ToolEdit = new QLineEdit(&Tool);
+    QWidget Another;
+    QListWidget Unowned;
+    Unowned.setWindowFlags(Qt::Popup);
+    Window.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&Window);
+    vktest::WindowClick(Edit, Edit->ButtonRect().center());
+    QListWidget *List = Edit->GetDropList();
+    ASSERT_TRUE(List && List->isVisible());
+    ASSERT_FALSE(Window.isAncestorOf(List));
+
+    struct Case
+    {
+        const char *name;
+        const QWidget *widget;
+        const QWidget *owner;
+        bool want;
+    };
+    const Case Cases[] = {
+        {"the list", List, &Window, true},
+        {"the list's rows", List->viewport(), &Window, true},
+        {"the list, to its control", List, Edit, true},
+        {"the control", Edit, &Window, true},
+        {"the window itself", &Window, &Window, true},
+        {"the list, to another window", List, &Another, false},
+        {"a tool window of the window", ToolEdit, &Window, false},
+        {"a popup of no control", &Unowned, &Window, false},
+        {"the window, to its control", &Window, Edit, false},
+        {"nothing", nullptr, &Window, false},
+        {"no owner", List, nullptr, false},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.name);
+        EXPECT_EQ(vk::belongsTo(C.widget, C.owner), C.want);
+    }
+    EXPECT_EQ(vk::outsidePopups(List->viewport()), Edit);
+    EXPECT_EQ(vk::outsidePopups(Edit), Edit);
+    EXPECT_EQ(vk::outsidePopups(&Unowned), &Unowned);
+    EXPECT_EQ(vk::outsidePopups(nullptr), nullptr);
+    Edit->CloseList(-1);
 }
 
 // --- references
