@@ -1,6 +1,7 @@
 #include "WindowInput.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -37,9 +38,12 @@ void WindowRelease(QWidget *Target, QPoint At)
 
 void WindowClick(QWidget *Target, QPoint At)
 {
+    const QPointer<QWidget> Alive(Target);
     WindowPress(Target, At);
     QCoreApplication::sendPostedEvents();
-    WindowRelease(Target, At);
+    // A faulty press may free its own target (or the window around it).
+    if (Alive)
+        WindowRelease(Target, At);
 }
 
 void WindowKey(QWidget *Target, int Key)
