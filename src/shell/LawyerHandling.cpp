@@ -166,6 +166,12 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     // A read-only list field opens its list on any press; here read-only means
     // that the record is only shown (see eventFilter).
     EdtWLVaros->installEventFilter(this);
+    // A town chosen from the list is the user's change, as a typed one is; the
+    // list writes through the edit, which clears the line edit's own flag.
+    EdtWLVaros->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) {
+        if (!FFilling && FFieldsEditable)
+            EdtWLVaros->setModified(true);
+    })));
     address->addRow(QStringLiteral("Helységnév:"), EdtWLVaros);
     EdtUtca = NewEdit(GbOfficeAddress, "EdtUtca", u"Közterület neve és jellege");
     address->addRow(QStringLiteral("Közterület neve, jellege:"), EdtUtca);
