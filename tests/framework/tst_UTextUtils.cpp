@@ -77,6 +77,30 @@ TEST(UTextUtils, FormatAddressNamesAFloorOnlyOnce)
         {QStringLiteral("tetőtér"), QStringLiteral("tetőtér")},
         {QStringLiteral("alagsor"), QStringLiteral("alagsor")},
         {QStringLiteral(" fszt. "), QStringLiteral("fszt.")},
+        // The usual short forms, with or without the full stop, in any case.
+        {QStringLiteral("fsz."), QStringLiteral("fsz.")},
+        {QStringLiteral("fsz"), QStringLiteral("fsz")},
+        {QStringLiteral("Fsz."), QStringLiteral("Fsz.")},
+        {QStringLiteral("mfsz."), QStringLiteral("mfsz.")},
+        {QStringLiteral("mfszt"), QStringLiteral("mfszt")},
+        {QStringLiteral("magasföldszint"), QStringLiteral("magasföldszint")},
+        {QStringLiteral("tt."), QStringLiteral("tt.")},
+        {QStringLiteral("TT"), QStringLiteral("TT")},
+        {QStringLiteral("padlás"), QStringLiteral("padlás")},
+        {QStringLiteral("padlástér"), QStringLiteral("padlástér")},
+        {QStringLiteral("galéria"), QStringLiteral("galéria")},
+        {QStringLiteral("szuterén"), QStringLiteral("szuterén")},
+        {QStringLiteral("pince"), QStringLiteral("pince")},
+        {QStringLiteral("-1. szint"), QStringLiteral("-1. szint")},
+        // A number with the word written on it.
+        {QStringLiteral("3em"), QStringLiteral("3em")},
+        {QStringLiteral("3.em."), QStringLiteral("3.em.")},
+        {QStringLiteral("3. EM"), QStringLiteral("3. EM")},
+        // Numbers, and letters that are no floor word, still get it.
+        {QStringLiteral("12"), QStringLiteral("12 em.")},
+        {QStringLiteral("IV."), QStringLiteral("IV. em.")},
+        {QStringLiteral("2/A"), QStringLiteral("2/A em.")},
+        {QStringLiteral("temp"), QStringLiteral("temp em.")},
     };
     const QString e;
     for (const auto &c : cases) {

@@ -148,7 +148,7 @@ const MessageCase CMessages[] = {
      u"Figyelem!\r\n\r\nA tag megbízatásának adatai törlésre kerülnek.\r\nBiztosan tovább szeretne lépni?",
      vk::MessageIcon::Warning, vk::Yes|vk::No, vk::No, YesIsTrue},
     {"AskFormatNotForModelContract", [] { return int(AskFormatNotForModelContract()); },
-     u"Figyelem!\r\n\r\nJelen formátum nem alkalmas a Cvhr. szerinti \r\nszerződésmintával történő alapításhoz, \r\nváltozásbejegyzéshez, ezekhez használja a \r\nSzerződésminta -> PDF szerződésminta előállítása funkciót! \r\nBiztosan tovább szeretne lépni?",
+     u"Figyelem!\r\n\r\nJelen formátum nem alkalmas a Cvhr. szerinti \r\nszerződésmintával történő alapításhoz, \r\nváltozásbejegyzéshez, ezekhez használja az \r\nExportálás -> PDF szerződésminta előállítása funkciót! \r\nBiztosan tovább szeretne lépni?",
      vk::MessageIcon::Warning, vk::Yes|vk::No, vk::No, YesIsTrue},
     // Texts with arguments.
     {"AskSaveChanges", [] { return int(AskSaveChanges(QStringLiteral("50% kész"))); },

@@ -202,6 +202,31 @@ TEST(ContractDeed, KftRowsAndValues)
         EXPECT_TRUE(rtf.contains(text)) << text.toStdString();
 }
 
+// The seat's floor is named once: a floor that says what it is gets no
+// " em." after it, a bare number does.
+TEST(ContractDeed, TheSeatNamesItsFloorOnce)
+{
+    const struct
+    {
+        QString floor, written;
+    } cases[] = {
+        {u"fsz."_qs, u"fsz."_qs},
+        {u"mfsz"_qs, u"mfsz"_qs},
+        {u"tt."_qs, u"tt."_qs},
+        {u"galéria"_qs, u"gal\\'e9ria"_qs},
+        {u"3em"_qs, u"3em"_qs},
+        {u"3"_qs, u"3 em."_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.floor.toStdString());
+        const QString rtf = Deed(u"kft-full.xml"_qs, false, u"<Hsz>1</Hsz></TagoltCím><ÜgyintézésHelye>"_qs,
+                                 u"<Hsz>1</Hsz><Szint>"_qs + c.floor + u"</Szint></TagoltCím><ÜgyintézésHelye>"_qs);
+        EXPECT_TRUE(rtf.contains(u"A t\\'e1rsas\\'e1g sz\\'e9khelye: HU-1011 A\\{b\\}\\'5cc F\\'f5 utca 1 "_qs + c.written
+                                 + u"\\par"_qs))
+            << rtf.toStdString();
+    }
+}
+
 TEST(ContractDeed, ActivityCodeOnlyWithTheSetting)
 {
     EXPECT_TRUE(Deed(u"kft-full.xml"_qs, true).contains(u"\\tab 6201'08 Sz\\'e1m\\'edt\\'f3g\\'e9pes programoz\\'e1s"_qs));

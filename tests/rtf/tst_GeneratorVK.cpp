@@ -292,6 +292,37 @@ TEST(CourtFormDeclarations, AcceptanceFilledWithMandateDates)
     EXPECT_EQ(JoinDeclarations({}), QString());
 }
 
+// The officer's home in the declaration is its one-line text: a floor that
+// names itself gets no " em." after it, a bare number does.
+TEST(CourtFormDeclarations, AFloorIsNamedOnceInTheDeclaration)
+{
+    ScopedFakeServices services;
+    const auto registration = loadFixture("kft-registration.xml");
+    const QList<TDeclarationPerson> persons =
+        DeclarationPersons(*registration, TDeclarationKind::Acceptance, GetFirmTypeID(*registration));
+    ASSERT_FALSE(persons.isEmpty());
+    vk::xml::Node home = persons.at(0).Entry.findChild(QStringLiteral("TermészetesSzemély"))
+                             .findChild(QStringLiteral("Személymutató"))
+                             .findChild(QStringLiteral("Lakóhely"))
+                             .findChild(QStringLiteral("TagoltCím"));
+    ASSERT_FALSE(home.isNull());
+    const struct
+    {
+        QString floor, written;
+    } cases[] = {
+        {QStringLiteral("fsz."), QStringLiteral("fsz.")},   {QStringLiteral("mfsz."), QStringLiteral("mfsz.")},
+        {QStringLiteral("tt."), QStringLiteral("tt.")},     {QStringLiteral("padlástér"), QStringLiteral("padl\\'e1st\\'e9r")},
+        {QStringLiteral("3em"), QStringLiteral("3em")},     {QStringLiteral("3"), QStringLiteral("3 em.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.floor.toStdString());
+        home.childOrCreate(QStringLiteral("Szint")).setText(c.floor);
+        const QString rtf = GenerateAcceptanceDeclaration(persons.at(0).Entry, 7, sampleLawyer());
+        EXPECT_TRUE(rtf.contains(QStringLiteral("1052 Budapest V\\'e1ci utca 19 ") + c.written + QStringLiteral(" sz\\'e1m")))
+            << rtf.toStdString();
+    }
+}
+
 // Without a start date the founding-document date stands in; abroad the country
 // goes before the postcode; a blank mother's name becomes dots.
 TEST(CourtFormDeclarations, MissingValuesInTheDeclaration)

@@ -133,6 +133,17 @@ TEST(RtfReplacer, LawyerGroup)
          named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 fszt. 7 ajt\'f3.)")},
         {"ground floor last", QString(), QStringLiteral("mfszt."), QString(), start + u' ' + group + u'.',
          named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 mfszt.)")},
+        // The short forms and names of a floor say it too.
+        {"ground floor short", QString(), QStringLiteral("fsz."), QStringLiteral("7"), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 fsz. 7 ajt\'f3.)")},
+        {"raised ground floor short", QString(), QStringLiteral("mfsz"), QStringLiteral("2"), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 mfsz 2 ajt\'f3.)")},
+        {"attic short", QString(), QStringLiteral("tt."), QString(), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 tt.)")},
+        {"gallery", QString(), QStringLiteral("galéria"), QString(), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 gal\'e9ria.)")},
+        {"floor with its word", QString(), QStringLiteral("3em"), QStringLiteral("7"), start + u' ' + group + u'.',
+         named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 3em 7 ajt\'f3.)")},
         {"building only", QStringLiteral("B"), QString(), QString(), start + u' ' + group + u'.',
          named + QStringLiteral(R"( 1052 Budapest V\'e1ci \'fat 5 B \'e9p.)")},
         // A template that places the parts apart still gets each of them.

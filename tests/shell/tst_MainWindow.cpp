@@ -3,6 +3,7 @@
 #include "courtform/editor/ClientBase.h"
 
 #include "framework/model/UValueChecks.h"
+#include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/Uvk4Flasher.h"
 #include "shell/MorvellAbout.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <libxml/HTMLparser.h>
@@ -64,9 +66,10 @@ struct TMenuPath
 };
 
 // The menu paths the manual names: every bold "A › B › C", which starts at the
-// menu bar, and every entry of a table headed "Menüpont", which names the
-// items of the menu its chapter is about. A last step "X, Y" names two items
-// of one menu.
+// menu bar; every entry of a table headed "Menüpont", which names the items of
+// the menu its chapter is about; and every bold item of the list under
+// "Fájl › Új", an item of that submenu. A last step "X, Y" names two items of
+// one menu.
 QList<TMenuPath> ManualMenuPaths(const QByteArray &html)
 {
     QList<TMenuPath> paths;
@@ -78,22 +81,46 @@ QList<TMenuPath> ManualMenuPaths(const QByteArray &html)
         return paths;
     const std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(doc.get()),
                                                                                    &xmlXPathFreeContext);
-    const char *query = "//b[contains(., '›')] | //table[tr[1]/th[1] = 'Menüpont']/tr/td[1]";
-    const std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> found(
-        xmlXPathEvalExpression(reinterpret_cast<const xmlChar *>(query), context.get()), &xmlXPathFreeObject);
-    if (!found || !found->nodesetval)
-        return paths;
-    for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
-        xmlChar *content = xmlNodeGetContent(found->nodesetval->nodeTab[i]);
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content)).simplified();
-        xmlFree(content);
-        const bool bold = xmlStrcmp(found->nodesetval->nodeTab[i]->name, BAD_CAST "b") == 0;
-        QStringList steps = text.split(MenuStep);
-        const QStringList lastItems = steps.takeLast().split(QStringLiteral(", "));
-        for (const QString &item : lastItems)
-            paths << TMenuPath{steps + QStringList{item}, bold};
+    struct TQuery
+    {
+        const char *XPath;
+        QStringList Above; // the steps the found text stands under
+    };
+    const TQuery queries[] = {
+        {"//b[contains(., '›')] | //table[tr[1]/th[1] = 'Menüpont']/tr/td[1]", {}},
+        {"//p[b = 'Fájl › Új']/following-sibling::ul[1]/li/b", {QStringLiteral("Fájl"), QStringLiteral("Új")}},
+    };
+    for (const TQuery &query : queries) {
+        const std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> found(
+            xmlXPathEvalExpression(reinterpret_cast<const xmlChar *>(query.XPath), context.get()), &xmlXPathFreeObject);
+        if (!found || !found->nodesetval)
+            continue;
+        for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+            xmlChar *content = xmlNodeGetContent(found->nodesetval->nodeTab[i]);
+            const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content)).simplified();
+            xmlFree(content);
+            const bool bold = xmlStrcmp(found->nodesetval->nodeTab[i]->name, BAD_CAST "b") == 0;
+            QStringList steps = query.Above + text.split(MenuStep);
+            const QStringList lastItems = steps.takeLast().split(QStringLiteral(", "));
+            for (const QString &item : lastItems)
+                paths << TMenuPath{steps + QStringList{item}, bold};
+        }
     }
     return paths;
+}
+
+// The menu path a message names ("Exportálás -> PDF szerződésminta
+// előállítása funkciót!"), from the menu bar; empty when it names none.
+QStringList MessageMenuPath(const QString &text)
+{
+    static const QRegularExpression tail(QStringLiteral(" *funkciót!? *$"));
+    for (QString line : text.split(QStringLiteral("\r\n"))) {
+        if (!line.contains(QStringLiteral(" -> ")))
+            continue;
+        line.remove(tail);
+        return line.trimmed().split(QStringLiteral(" -> "));
+    }
+    return {};
 }
 
 // A caption as the user reads it: without its accelerator marks.
@@ -340,12 +367,23 @@ TEST_F(MainWindowTest, EveryMenuPathOfTheManualIsInTheMenus)
     ASSERT_TRUE(std::any_of(paths.begin(), paths.end(), [](const TMenuPath &path) {
         return path.Steps == QStringList{QStringLiteral("Fájl"), QStringLiteral("Megnyitás")};
     })) << "the manual's paths were read";
+    // The list of "Fájl › Új" names each item of that submenu.
+    for (const char16_t *item : {u"Cégbejegyzési kérelem", u"Változásbejegyzési kérelem", u"Cégnévfoglalási kérelem",
+                                 u"Szerződésminta"})
+        EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [item](const TMenuPath &path) {
+            return path.FromTheBar
+                   && path.Steps == QStringList{QStringLiteral("Fájl"), QStringLiteral("Új"), QString::fromUtf16(item)};
+        })) << QString::fromUtf16(item).toStdString();
     TForm1 window;
     const QList<QAction *> bar = window.menuBar()->actions();
     for (const TMenuPath &path : paths) {
         const bool held = path.FromTheBar ? MenusHold(bar, path.Steps) : MenusHoldAnywhere(bar, path.Steps);
         EXPECT_TRUE(held) << path.Steps.join(MenuStep).toStdString();
     }
+    // The warning before a deed sends the user to the PDF item by its path.
+    const QStringList warned = MessageMenuPath(QString::fromUtf16(SAskFormatNotForModelContract));
+    EXPECT_EQ(warned.size(), 2) << warned.join(MenuStep).toStdString();
+    EXPECT_TRUE(MenusHold(bar, warned)) << warned.join(MenuStep).toStdString();
 }
 
 TEST_F(MainWindowTest, AManualNoBrowserOpensIsNamedToTheUser)

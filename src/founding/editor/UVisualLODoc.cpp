@@ -266,8 +266,11 @@ bool TvkVisualLODoc::OpenLOFile(const QString &Filename, const TDocumentInformat
         FvkDocument->SetTitle(Filename);
         ShowLODocument();
         OiletPaperLO->ForceRepairStripePosition();
-        // An upgraded document keeps counting as modified.
-        if (!Upgraded)
+        // An upgraded document keeps counting as modified, and so does one
+        // that got a derived value as it was read (the Zrt's consent flag):
+        // the file does not hold what the window shows, so closing asks to
+        // save and the PDF request asks for a save before it uploads.
+        if (!Upgraded && !(FLétesítőOkirat && FLétesítőOkirat->DerivedValuesAdded()))
             StoreCurrentXML();
         return true;
     } catch (const EInvalidDocumentVersion &) {

@@ -45,9 +45,20 @@ void TRészvényÁtruházás::AfterBuild()
     TTrueBoolean *Flag = KívülállóraÁtruházáshozBelegyezésNemSzükséges;
     if (!Flag || !MegtagadásOka || IsChanged(Flag) || MegtagadásOka->Changed())
         return;
-    // Written straight into the node, before the document is compared for
-    // changes: reading a file does not make it modified.
+    // Written straight into the node as the tree is built; the root is told,
+    // so that a file read without the flag counts as changed: what is saved
+    // and uploaded must be what the window and the deed show.
     Flag->GetXMLNode().setText(QString::fromUtf16(SLOTrue));
+    NoteDerivedValueAdded(this);
+}
+
+bool TRészvényÁtruházás::HoldsEnteredValues()
+{
+    if (MegtagadásOka && MegtagadásOka->Changed())
+        return true;
+    // Without a reason the flag says "true" by itself; anything else in it was put there.
+    TTrueBoolean *Flag = KívülállóraÁtruházáshozBelegyezésNemSzükséges;
+    return IsChanged(Flag) && !Flag->IsTrue();
 }
 
 } // namespace Uvk4LOXML

@@ -28,10 +28,14 @@ public:
     TTrueBoolean *KívülállóraÁtruházáshozBelegyezésNemSzükséges = nullptr;
     std::unique_ptr<TLOSequence> MegtagadásOka;
 
+    // The flag beside no reason is the program's own value, not an entry.
+    bool HoldsEnteredValues() override;
+
 protected:
     void DoQueryState() override;
     // The flag is derived from the reasons: a document holding neither (a
-    // new one, or a file not made here) gets it as its tree is built.
+    // new one, or a file not made here) gets it as its tree is built, and a
+    // file that gets it does not open unchanged.
     void AfterBuild() override;
 };
 

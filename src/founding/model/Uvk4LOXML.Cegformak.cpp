@@ -1,7 +1,24 @@
 #include "founding/model/Uvk4LOXML.Cegformak.h"
 
-
 namespace Uvk4LOXML {
+
+bool TLOCompanyForm::Changed()
+{
+    if (!TLOParentedNodeHandler::Changed())
+        return false;
+    TvkDocument *document = GetOwnerDocument();
+    if (!document)
+        return false;
+    for (vk::xml::Node child = GetXMLNode().firstChild(); !child.isNull(); child = child.nextSibling()) {
+        TvkNodeHandler *handler = child.isElement() ? document->GetHandler(child) : nullptr;
+        if (!handler)
+            continue;
+        auto *chapter = dynamic_cast<TLOParentedNodeHandler *>(handler);
+        if (chapter ? chapter->HoldsEnteredValues() : handler->Changed())
+            return true;
+    }
+    return false;
+}
 
 namespace {
 const TChildDef<TBtTársaságiSzerződés> CTBtTársaságiSzerződés[] = {

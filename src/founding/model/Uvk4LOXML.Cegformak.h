@@ -24,10 +24,20 @@
 
 namespace Uvk4LOXML {
 
-class TBtTársaságiSzerződés : public TLOParentedNodeHandler
+// The base of the nine company-form elements. The element is mandatory with
+// the message that the document is empty; a value the program derived by
+// itself (the Zrt's consent flag of a new document) does not fill it.
+class TLOCompanyForm : public TLOParentedNodeHandler
 {
 public:
     using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    bool Changed() override;
+};
+
+class TBtTársaságiSzerződés : public TLOCompanyForm
+{
+public:
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -48,10 +58,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TKftTársaságiSzerződés : public TLOParentedNodeHandler
+class TKftTársaságiSzerződés : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -74,10 +84,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TEgyszemélyesKftAlapítóOkirat : public TLOParentedNodeHandler
+class TEgyszemélyesKftAlapítóOkirat : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -96,10 +106,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TZrtAlapszabály : public TLOParentedNodeHandler
+class TZrtAlapszabály : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -122,10 +132,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TEgyszemélyesZrtAlapszabály : public TLOParentedNodeHandler
+class TEgyszemélyesZrtAlapszabály : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -145,10 +155,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TKKTTársaságiSzerződés : public TLOParentedNodeHandler
+class TKKTTársaságiSzerződés : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -168,10 +178,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TEgyéniCégAlapítóOkirat : public TLOParentedNodeHandler
+class TEgyéniCégAlapítóOkirat : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -189,10 +199,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TVégrehajtóiIrodaAlapítóOkirat : public TLOParentedNodeHandler
+class TVégrehajtóiIrodaAlapítóOkirat : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TVHIÁltalánosAdatok *ÁltalánosAdatok = nullptr;
@@ -213,10 +223,10 @@ public:
     TLOParentedNodeHandler *Ellenjegyzés = nullptr;
 };
 
-class TEszVégrehajtóiIrodaAlapítóOkirat : public TLOParentedNodeHandler
+class TEszVégrehajtóiIrodaAlapítóOkirat : public TLOCompanyForm
 {
 public:
-    using TLOParentedNodeHandler::TLOParentedNodeHandler;
+    using TLOCompanyForm::TLOCompanyForm;
     void CreateChildNodes() override;
 
     TVHIÁltalánosAdatok *ÁltalánosAdatok = nullptr;

@@ -216,6 +216,11 @@ public:
 // nothing outside a founding-document tree.
 void AddToPersonLists(TvkNodeHandler *Handler, bool NaturalPerson, bool Firm);
 
+// Handler gave its element a value derived from others while the tree was
+// built (a file read without it): the document's root remembers it, so the
+// document does not open as unchanged; nothing outside a founding-document tree.
+void NoteDerivedValueAdded(TvkNodeHandler *Handler);
+
 // Whether both or neither of two alternatives is filled.
 inline bool BothOrNeither(bool A, bool B)
 {

@@ -146,6 +146,12 @@ void AddToPersonLists(TvkNodeHandler *Handler, bool NaturalPerson, bool Firm)
         root->NemTermészetesSzemélyekNHList().append(Handler);
 }
 
+void NoteDerivedValueAdded(TvkNodeHandler *Handler)
+{
+    if (TLétesítőOkirat *root = FindLétesítőOkirat(Handler))
+        root->NoteDerivedValueAdded();
+}
+
 std::unique_ptr<TvkDocument> NewLODocument(TLOType Type)
 {
     if (Type == tlotUnknown || !FormRow(Type))

@@ -45,6 +45,11 @@ public:
     TNodeHandlerList &NemTermészetesSzemélyekNHList() { return *FNemTermészetesSzemélyekNHList; }
     // The company-form element's handler.
     TLOParentedNodeHandler *CompanyForm() const { return FCompanyForm; }
+    // Whether building the tree gave an element a value derived from others
+    // that the document did not hold (the Zrt's consent flag). What is saved
+    // and sent must be what the window shows, so such a file opens modified.
+    bool DerivedValuesAdded() const { return FDerivedValuesAdded; }
+    void NoteDerivedValueAdded() { FDerivedValuesAdded = true; }
 
     TNyomtatványkitöltőAdatok *NyomtatványkitöltőAdatok = nullptr;
     TBtTársaságiSzerződés *BtTársaságiSzerződés = nullptr;
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<TNodeHandlerList> FTermészetesSzemélyekNHList;
     std::unique_ptr<TNodeHandlerList> FNemTermészetesSzemélyekNHList;
     TLOParentedNodeHandler *FCompanyForm = nullptr;
+    bool FDerivedValuesAdded = false;
 };
 
 // The first handler from Handler upwards that is a root; nil without one.

@@ -61,6 +61,12 @@ public:
     // A text element goes back to its default; a composite clears every child.
     bool Clear() override;
 
+    // Whether the element holds anything besides the values the program
+    // derives by itself from others (the Zrt's consent flag, set when no
+    // reason for refusal is given): such a value alone does not make a
+    // document non-empty. By default: whether it is changed.
+    virtual bool HoldsEnteredValues() { return Changed(); }
+
 protected:
     template <class T>
     static T *Finish(T *Handler)

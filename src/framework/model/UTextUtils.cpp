@@ -25,21 +25,39 @@ QString addressOf(const Node &node)
                          t(u"Épület"), t(u"Hsz"), t(u"Jelleg"), t(u"Terület"), t(u"Ker"));
 }
 
-// A floor that already says what it is ("fszt.", "mfszt.", "földszint",
-// "félemelet", "2. em.", "tetőtér") reads wrong with " em." after it; a bare
-// number or roman numeral needs the word.
+// A floor that already says what it is ("fszt.", "mfsz", "földszint",
+// "félemelet", "2. em.", "3em", "tt.", "tetőtér", "galéria") reads wrong with
+// " em." after it; a bare number or roman numeral ("3", "12", "III") needs the
+// word. The floor is read word by word (a run of letters, so "3em" holds "em"):
+// a short form must be a whole word, a full name may stand inside one
+// ("pinceszint", "tetőtéri").
 bool floorNamesItself(const QString &floor)
 {
-    static const QStringList words = {
-        QStringLiteral("fszt"),    QStringLiteral("földszint"), QStringLiteral("emelet"),  QStringLiteral("em."),
-        QStringLiteral("tetőtér"), QStringLiteral("alagsor"),   QStringLiteral("szuterén"), QStringLiteral("pince")};
-    for (const QString &word : words)
-        if (floor.contains(word, Qt::CaseInsensitive))
+    static const QStringList shortForms = {
+        QStringLiteral("fsz"), QStringLiteral("fszt"), QStringLiteral("mfsz"), QStringLiteral("mfszt"),
+        QStringLiteral("em"),  QStringLiteral("tt")};
+    static const QStringList names = {
+        QStringLiteral("földszint"), QStringLiteral("emelet"),  QStringLiteral("szint"),   QStringLiteral("tetőtér"),
+        QStringLiteral("padlás"),    QStringLiteral("galéria"), QStringLiteral("alagsor"), QStringLiteral("szuterén"),
+        QStringLiteral("pince")};
+    const QString text = floor.toLower();
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text.at(i).isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text.at(end).isLetter())
+            ++end;
+        const QString word = text.mid(i, end - i);
+        if (shortForms.contains(word))
             return true;
-    // "2. em" without its dot at the end.
-    return floor.compare(QStringLiteral("em"), Qt::CaseInsensitive) == 0
-           || floor.endsWith(QStringLiteral(" em"), Qt::CaseInsensitive)
-           || floor.endsWith(QStringLiteral(".em"), Qt::CaseInsensitive);
+        for (const QString &name : names)
+            if (word.contains(name))
+                return true;
+        i = end;
+    }
+    return false;
 }
 
 bool isAsciiAlnum(QChar c)

@@ -113,7 +113,7 @@ inline constexpr char16_t SAskDeleteAllManagers[] =
 inline constexpr char16_t SAskDeleteMemberMandate[] =
     u"Figyelem!\r\n\r\nA tag megbízatásának adatai törlésre kerülnek.\r\nBiztosan tovább szeretne lépni?";
 inline constexpr char16_t SAskFormatNotForModelContract[] =
-    u"Figyelem!\r\n\r\nJelen formátum nem alkalmas a Cvhr. szerinti \r\nszerződésmintával történő alapításhoz, \r\nváltozásbejegyzéshez, ezekhez használja a \r\nSzerződésminta -> PDF szerződésminta előállítása funkciót! \r\nBiztosan tovább szeretne lépni?";
+    u"Figyelem!\r\n\r\nJelen formátum nem alkalmas a Cvhr. szerinti \r\nszerződésmintával történő alapításhoz, \r\nváltozásbejegyzéshez, ezekhez használja az \r\nExportálás -> PDF szerződésminta előállítása funkciót! \r\nBiztosan tovább szeretne lépni?";
 
 // "%s" is replaced by the document title.
 inline constexpr char16_t SAskSaveChanges[] = u"Kívánja menteni '%s' módosításait?";

@@ -4,6 +4,8 @@
 #include "support/XmlTreeDifference.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -17,6 +19,33 @@ void TypeInto(QWidget *Control, const QString &Text)
         QKeyEvent Release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(Ch));
         QApplication::sendEvent(Control, &Release);
     }
+}
+
+QString ZrtConsentFile(const QString &Folder, const QString &Name, bool Flag, int Reasons)
+{
+    using namespace Qt::StringLiterals;
+    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-zrt.xml"));
+    if (!Fixture.open(QIODevice::ReadOnly))
+        return QString();
+    QString Text = QString::fromUtf8(Fixture.readAll());
+    const QString Open = u"<RészvényÁtruházás>"_s;
+    const QString Close = u"</RészvényÁtruházás>"_s;
+    const qsizetype From = Text.indexOf(Open);
+    const qsizetype To = Text.indexOf(Close);
+    if (From < 0 || To < From)
+        return QString();
+    QString Transfer;
+    if (Flag)
+        Transfer += u"\n      <KívülállóraÁtruházáshozBelegyezésNemSzükséges>true"
+                    u"</KívülállóraÁtruházáshozBelegyezésNemSzükséges>"_s;
+    for (int I = 1; I <= Reasons; ++I)
+        Transfer += u"\n      <MegtagadásOka>Versenytárs részvényszerzése, %1. ok</MegtagadásOka>"_s.arg(I);
+    Text.replace(From + Open.size(), To - From - Open.size(), Transfer + QStringLiteral("\n    "));
+    const QString Path = QDir(Folder).filePath(Name + QStringLiteral(".xml"));
+    QFile Out(Path);
+    if (!Out.open(QIODevice::WriteOnly) || Out.write(Text.toUtf8()) < 0)
+        return QString();
+    return Path;
 }
 
 std::string SavedDifference(TvkVisualLODoc &Window, const QString &Expected, const QTemporaryDir &Dir)

@@ -38,6 +38,11 @@ inline std::unique_ptr<TvkVisualLODoc> NewWindow()
 // Types Text into a line edit as the user would, one key event a character.
 void TypeInto(QWidget *Control, const QString &Text);
 
+// The filled Zrt document of the fixtures whose share transfer holds the
+// consent flag (or not) and Reasons reasons for refusal, written as Name.xml
+// into Folder; empty when it could not be made.
+QString ZrtConsentFile(const QString &Folder, const QString &Name, bool Flag, int Reasons);
+
 // Saves the window's document through Save As into Dir and tells where the
 // saved tree differs from the file at Expected ("" when it does not).
 std::string SavedDifference(TvkVisualLODoc &Window, const QString &Expected, const QTemporaryDir &Dir);

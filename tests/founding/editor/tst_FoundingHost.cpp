@@ -109,6 +109,31 @@ TEST_F(FoundingHostTest, AFoundingFileOnTheCommandLineOpens)
     Window.close();
 }
 
+// A Zrt file read without the consent flag gets it in the window: the PDF
+// request does not upload the file without it, but asks for a save first, and
+// the save writes the flag.
+TEST_F(FoundingHostTest, TheConsentFlagAZrtFileGetsIsSavedBeforeThePDFRequestSendsIt)
+{
+    RegisterExportDialogs();
+    const QString File = ZrtConsentFile(DataRoot(), u"neither"_s, false, 0);
+    ASSERT_FALSE(File.isEmpty());
+    ASSERT_FALSE(shelltest::FileBytes(File).contains("BelegyezésNemSzükséges"));
+    TForm1 Window(File);
+    vk::sendWindowMessage(&Window, WM_OPEN_COMMAND_LINE_FILE);
+    ASSERT_TRUE(Window.VisualDocument() && Window.VisualDocument()->IsLODocumentOpen());
+    IvkDocumentWindow *Founding = Window.VisualDocument()->vkVisualLODoc();
+    EXPECT_TRUE(Founding->vkDocument()->IsDocumentModified());
+    ASSERT_TRUE(Window.Action(ActExportGeneratePDF)->isEnabled());
+    Messages.expect(Q(SShowSaveBeforePDFUpload));
+    Window.Action(ActExportGeneratePDF)->trigger();
+    Window.Action(ActFileSave)->trigger();
+    EXPECT_TRUE(Founding->DocumentSaved());
+    EXPECT_TRUE(shelltest::FileBytes(File).contains(
+        u"<KívülállóraÁtruházáshozBelegyezésNemSzükséges>true</KívülállóraÁtruházáshozBelegyezésNemSzükséges>"_s
+            .toUtf8()));
+    Window.close();
+}
+
 } // namespace
 
 // The program's export registrations: the editable deed and a founding paper

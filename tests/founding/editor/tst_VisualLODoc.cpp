@@ -6,6 +6,7 @@
 #include "framework/model/VerString.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
 
 #include "platform/widgets/FileDialogs.h"
 
@@ -30,18 +31,20 @@ struct TFormCase
     TLOType Type;
     int Chapters;
     const char16_t *Opening;
+    // What the opening stripe's icon says of an empty document.
+    const char16_t *Empty;
 };
 
 const TFormCase CForms[] = {
-    {tlotBtTársaságiSzerződés, 16, u"Társasági szerződés - adatbevitel"},
-    {tlotKftTársaságiSzerződés, 18, u"Társasági szerződés - adatbevitel"},
-    {tlotEgyszemélyesKftAlapítóOkirat, 14, u"Alapító okirat - adatbevitel"},
-    {tlotZrtAlapszabály, 18, u"Alapszabály - adatbevitel"},
-    {tlotEgyszemélyesZrtAlapszabály, 15, u"Alapszabály - adatbevitel"},
-    {tlotKKTTársaságiSzerződés, 15, u"Társasági szerződés - adatbevitel"},
-    {tlotEgyéniCégAlapítóOkirat, 13, u"Alapító okirat - adatbevitel"},
-    {tlotVégrehajtóiIrodaAlapítóOkirat, 16, u"Alapító okirat - adatbevitel"},
-    {tlotEszVégrehajtóiIrodaAlapítóOkirat, 11, u"Alapító okirat - adatbevitel"},
+    {tlotBtTársaságiSzerződés, 16, u"Társasági szerződés - adatbevitel", u"A társasági szerződés üres."},
+    {tlotKftTársaságiSzerződés, 18, u"Társasági szerződés - adatbevitel", u"A társasági szerződés üres."},
+    {tlotEgyszemélyesKftAlapítóOkirat, 14, u"Alapító okirat - adatbevitel", u"Az alapító okirat üres."},
+    {tlotZrtAlapszabály, 18, u"Alapszabály - adatbevitel", u"Az alapszabály üres."},
+    {tlotEgyszemélyesZrtAlapszabály, 15, u"Alapszabály - adatbevitel", u"Az alapszabály üres."},
+    {tlotKKTTársaságiSzerződés, 15, u"Társasági szerződés - adatbevitel", u"A társasági szerződés üres."},
+    {tlotEgyéniCégAlapítóOkirat, 13, u"Alapító okirat - adatbevitel", u"Az alapító okirat üres."},
+    {tlotVégrehajtóiIrodaAlapítóOkirat, 16, u"Alapító okirat - adatbevitel", u"Az alapító okirat üres."},
+    {tlotEszVégrehajtóiIrodaAlapítóOkirat, 11, u"Alapító okirat - adatbevitel", u"Az alapító okirat üres."},
 };
 
 QString ReadText(const QString &Path)
@@ -314,6 +317,35 @@ TEST_F(VisualLODocTest, OpeningStripeShowsItsNoticeRedOnLightYellow)
 }
 
 } // namespace
+
+// A document nobody has filled says so on its opening stripe, new or saved at
+// once and opened again: the values the program gives it by itself (the Zrt's
+// consent flag) do not fill it.
+TEST_F(VisualLODocTest, AnEmptyDocumentSaysSoNewAndReopened)
+{
+    for (const TFormCase &Case : CForms) {
+        SCOPED_TRACE(QString::fromUtf16(Case.Empty).toStdString() + " " + std::to_string(int(Case.Type)));
+        auto New = NewWindow();
+        ASSERT_TRUE(New->NewEmptyDocument(Case.Type));
+        New->StoreCurrentXML();
+        const QString File = Path(u"empty-%1.xml"_s.arg(int(Case.Type)));
+        vk::setSaveFileHook([File](const vk::SaveFileRequest &) { return File; });
+        ASSERT_TRUE(New->SaveFileAs());
+        vk::setSaveFileHook(nullptr);
+        auto Reopened = NewWindow();
+        ASSERT_TRUE(Reopened->OpenFile(File));
+        EXPECT_FALSE(Reopened->vkDocument()->IsDocumentModified());
+        for (TvkVisualLODoc *Window : {New.get(), Reopened.get()}) {
+            const auto Items = Window->ChapterListItems();
+            ASSERT_FALSE(Items.isEmpty());
+            EXPECT_EQ(Items[0].State, vksError);
+            auto *Opening = dynamic_cast<TvkLOKezdete *>(Items[0].Frame);
+            ASSERT_TRUE(Opening);
+            EXPECT_EQ(Opening->vkStatusThumbnail->toolTip().toStdString(), QString::fromUtf16(Case.Empty).toStdString())
+                << (Window == New.get() ? "new" : "reopened");
+        }
+    }
+}
 
 // An opened file's states are worked out before the window lists its chapters:
 // a chapter with an error shows its picture at once, without a further edit.

@@ -2,8 +2,8 @@
 // reasons for refusing consent only as the user edits them. A file is shown
 // as it is, however its reason rows come into view (picked in the chapter
 // list, paged past), and saves back as it was read; only a file holding
-// neither the flag nor a reason gets the flag, as it is read, and counts as
-// untouched.
+// neither the flag nor a reason gets the flag, as it is read, and then counts
+// as changed: what is saved and uploaded is what the window shows.
 
 #include "EditorTestSupport.h"
 
@@ -14,6 +14,9 @@
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
+
+#include "platform/widgets/FileDialogs.h"
+#include "platform/xml/Dom.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,34 +40,6 @@ struct TConsentCase
     bool Flag;
     int Reasons;
 };
-
-// The filled Zrt document whose share transfer holds the flag (or not) and
-// Reasons reasons for refusal, written into Dir.
-QString ZrtFile(const QTemporaryDir &Dir, const QString &Name, bool Flag, int Reasons)
-{
-    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-zrt.xml"));
-    if (!Fixture.open(QIODevice::ReadOnly))
-        return QString();
-    QString Text = QString::fromUtf8(Fixture.readAll());
-    const QString Open = u"<RészvényÁtruházás>"_s;
-    const QString Close = u"</RészvényÁtruházás>"_s;
-    const qsizetype From = Text.indexOf(Open);
-    const qsizetype To = Text.indexOf(Close);
-    if (From < 0 || To < From)
-        return QString();
-    QString Transfer;
-    if (Flag)
-        Transfer += u"\n      <KívülállóraÁtruházáshozBelegyezésNemSzükséges>true"
-                    u"</KívülállóraÁtruházáshozBelegyezésNemSzükséges>"_s;
-    for (int I = 1; I <= Reasons; ++I)
-        Transfer += u"\n      <MegtagadásOka>Versenytárs részvényszerzése, %1. ok</MegtagadásOka>"_s.arg(I);
-    Text.replace(From + Open.size(), To - From - Open.size(), Transfer + u"\n    "_s);
-    const QString Path = Dir.filePath(Name + u".xml"_s);
-    QFile Out(Path);
-    if (!Out.open(QIODevice::WriteOnly) || Out.write(Text.toUtf8()) < 0)
-        return QString();
-    return Path;
-}
 
 class ZrtConsentFlagTest : public ::testing::Test
 {
@@ -135,11 +110,52 @@ protected:
     QTemporaryDir m_Dir;
 };
 
+// The consent values: the flag, and the reasons given (empty rows aside).
+struct TConsent
+{
+    bool Flag = false;
+    int Reasons = 0;
+    bool operator==(const TConsent &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &Out, const TConsent &Consent)
+{
+    return Out << "{flag " << Consent.Flag << ", " << Consent.Reasons << " reasons}";
+}
+
+void CollectConsent(const vk::xml::Node &Element, TConsent &Consent)
+{
+    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
+        if (!Child.isElement())
+            continue;
+        if (Child.localName() == u"KívülállóraÁtruházáshozBelegyezésNemSzükséges"_s)
+            Consent.Flag = Consent.Flag || Child.peekText() == u"true"_s;
+        else if (Child.localName() == u"MegtagadásOka"_s)
+            Consent.Reasons += Child.peekText().isEmpty() ? 0 : 1;
+        else
+            CollectConsent(Child, Consent);
+    }
+}
+
+// What the file on disk says.
+TConsent ConsentInFile(const QString &Path)
+{
+    vk::xml::ParseResult Parsed = vk::xml::Document::load(Path);
+    TConsent Consent;
+    if (Parsed)
+        CollectConsent(Parsed.document->documentElement(), Consent);
+    else
+        Consent.Reasons = -1;
+    return Consent;
+}
+
 } // namespace
 
 // Every combination of the flag with none, one, two and three reasons: its
 // chapter picked in the list, every reason row built, paged to the end and
-// saved, the document stays untouched and saves back as the file holds it.
+// saved, the document stays as it was read and saves back as the file holds
+// it; a file holding neither counts as changed from the start, for the flag
+// it got.
 TEST_F(ZrtConsentFlagTest, OpenedFilesKeepTheirConsentValuesWhateverIsViewed)
 {
     const TConsentCase Cases[] = {
@@ -147,15 +163,16 @@ TEST_F(ZrtConsentFlagTest, OpenedFilesKeepTheirConsentValuesWhateverIsViewed)
         {"flag-three-reasons", true, 3}, {"one-reason", false, 1}, {"two-reasons", false, 2},
         {"three-reasons", false, 3}, {"neither", false, 0},
     };
-    const QString FlagOnly = ZrtFile(m_Dir, u"expected-flag-only"_s, true, 0);
+    const QString FlagOnly = ZrtConsentFile(m_Dir.path(), u"expected-flag-only"_s, true, 0);
     ASSERT_FALSE(FlagOnly.isEmpty());
     for (const TConsentCase &Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        const QString File = ZrtFile(m_Dir, QString::fromLatin1(Case.Name), Case.Flag, Case.Reasons);
+        const QString File = ZrtConsentFile(m_Dir.path(), QString::fromLatin1(Case.Name), Case.Flag, Case.Reasons);
         ASSERT_FALSE(File.isEmpty());
         auto Window = OpenAndPick(File);
         ASSERT_TRUE(Window);
-        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+        const bool Neither = !Case.Flag && Case.Reasons == 0;
+        EXPECT_EQ(Window->vkDocument()->IsDocumentModified(), Neither);
         TRészvényÁtruházás *Handler = Transfer(*Window);
         TvkLOAtruhazasReszvenyAtruhazas *Chapter = Frame(*Window);
         ASSERT_TRUE(Chapter);
@@ -166,7 +183,7 @@ TEST_F(ZrtConsentFlagTest, OpenedFilesKeepTheirConsentValuesWhateverIsViewed)
             EXPECT_TRUE(Rows->RowBuilt(I)) << "row " << I;
         PageToTheEnd(*Window);
         EXPECT_GT(Window->OiletPaperLO->VertScrollPosition(), 0);
-        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+        EXPECT_EQ(Window->vkDocument()->IsDocumentModified(), Neither);
 
         // A file holding neither gets the flag its empty list calls for.
         const bool FlagShown = Case.Flag || Case.Reasons == 0;
@@ -195,7 +212,7 @@ TEST_F(ZrtConsentFlagTest, OpenedFilesKeepTheirConsentValuesWhateverIsViewed)
 // typed and erased or a second row is added and deleted.
 TEST_F(ZrtConsentFlagTest, TheUsersEditsOfTheReasonsMoveTheFlagOfAFileHoldingNeither)
 {
-    const QString File = ZrtFile(m_Dir, u"neither"_s, false, 0);
+    const QString File = ZrtConsentFile(m_Dir.path(), u"neither"_s, false, 0);
     ASSERT_FALSE(File.isEmpty());
     auto Window = OpenAndPick(File);
     ASSERT_TRUE(Window);
@@ -204,7 +221,8 @@ TEST_F(ZrtConsentFlagTest, TheUsersEditsOfTheReasonsMoveTheFlagOfAFileHoldingNei
     TvkLORSAtruhazasRAMegtagadasOka *First = ReasonRow(*Window, 0);
     ASSERT_TRUE(First);
     EXPECT_TRUE(Flag->IsTrue());
-    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
+    // The flag it got is not in the file.
+    EXPECT_TRUE(Window->vkDocument()->IsDocumentModified());
 
     TypeInto(First->vkmemMegtagadasOka, u"Versenytárs"_s);
     EXPECT_FALSE(Flag->Changed());
@@ -235,7 +253,7 @@ TEST_F(ZrtConsentFlagTest, TheUsersEditsOfTheReasonsMoveTheFlagOfAFileHoldingNei
 // conflict as the rule does: the reasons stay, the flag goes.
 TEST_F(ZrtConsentFlagTest, AnEditOfALateBuiltReasonSettlesTheConflict)
 {
-    const QString File = ZrtFile(m_Dir, u"flag-two-reasons"_s, true, 2);
+    const QString File = ZrtConsentFile(m_Dir.path(), u"flag-two-reasons"_s, true, 2);
     ASSERT_FALSE(File.isEmpty());
     auto Window = OpenAndPick(File);
     ASSERT_TRUE(Window);
@@ -259,4 +277,66 @@ TEST_F(ZrtConsentFlagTest, AnEditOfALateBuiltReasonSettlesTheConflict)
     EXPECT_EQ(Handler->GetState(), vksOK) << Handler->GetStateString().toStdString();
     EXPECT_TRUE(Window->vkDocument()->IsDocumentModified());
     Window->HandleEvents(false);
+}
+
+// Whatever the file held, and for a new document: once opened, the document
+// counts as changed exactly when the file does not hold what the chapter
+// shows. The PDF request uploads the file on disk only when the window reports
+// it saved with no later change (otherwise it asks for a save first), so the
+// file it would send, and the one Save writes, hold what the chapter shows.
+TEST_F(ZrtConsentFlagTest, WhatIsSavedAndUploadedIsWhatTheChapterShows)
+{
+    const TConsentCase Cases[] = {
+        {"flag-only", true, 0},          {"flag-one-reason", true, 1}, {"flag-two-reasons", true, 2},
+        {"flag-three-reasons", true, 3}, {"one-reason", false, 1},     {"two-reasons", false, 2},
+        {"three-reasons", false, 3},     {"neither", false, 0},        {"new", false, 0},
+    };
+    for (const TConsentCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const bool New = QByteArray(Case.Name) == "new";
+        std::unique_ptr<TvkVisualLODoc> Window;
+        if (New) {
+            Window = NewWindow();
+            ASSERT_TRUE(Window->NewEmptyDocument(tlotZrtAlapszabály));
+            // As the main window does right after making it.
+            Window->StoreCurrentXML();
+            Window->show();
+            Window->HandleEvents(true);
+            QApplication::processEvents();
+            Window->ListViewLO->setCurrentItem(ChapterItem(*Window));
+            QApplication::processEvents();
+        } else {
+            const QString File = ZrtConsentFile(m_Dir.path(), QString::fromLatin1(Case.Name), Case.Flag, Case.Reasons);
+            ASSERT_FALSE(File.isEmpty());
+            Window = OpenAndPick(File);
+        }
+        ASSERT_TRUE(Window);
+        TvkLOAtruhazasReszvenyAtruhazas *Chapter = Frame(*Window);
+        ASSERT_TRUE(Chapter);
+        TConsent Shown{Chapter->vkcbBeleegyezesNemKell->GetChecked(), 0};
+        for (int I = 0; I < Chapter->vkLORSCAtruhazasRAMegtagadasOka->RowCount(); ++I) {
+            TvkLORSAtruhazasRAMegtagadasOka *Row = ReasonRow(*Window, I);
+            ASSERT_TRUE(Row);
+            Shown.Reasons += Row->vkmemMegtagadasOka->toPlainText().isEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(Shown, (TConsent{Case.Flag || Case.Reasons == 0, Case.Reasons}));
+
+        const bool Neither = !New && !Case.Flag && Case.Reasons == 0;
+        EXPECT_EQ(Window->vkDocument()->IsDocumentModified(), Neither);
+        if (Window->DocumentSaved()) {
+            EXPECT_FALSE(Neither || New);
+            EXPECT_EQ(ConsentInFile(Window->Filename()), Shown) << "the file the PDF request uploads";
+        }
+
+        // Saved (a new document under a name of its own): the file holds
+        // what the chapter shows, and the PDF request may send it.
+        const QString Named = m_Dir.filePath(u"named-%1.xml"_s.arg(QString::fromLatin1(Case.Name)));
+        vk::setSaveFileHook([Named](const vk::SaveFileRequest &) { return Named; });
+        const bool Saved = Window->SaveFile();
+        vk::setSaveFileHook(nullptr);
+        ASSERT_TRUE(Saved);
+        EXPECT_TRUE(Window->DocumentSaved());
+        EXPECT_EQ(ConsentInFile(Window->Filename()), Shown) << "the file Save wrote";
+        Window->HandleEvents(false);
+    }
 }

@@ -160,6 +160,31 @@ TEST(GeneralDataChapter, CompanyParagraphsInOrder)
     EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
+// The seat in the deed is its one-line address: a floor that says what it is
+// gets no " em." after it, a bare number does.
+TEST(GeneralDataChapter, TheSeatNamesItsFloorOnce)
+{
+    ScopedServices services;
+    const struct
+    {
+        const char *floor, *written;
+    } cases[] = {
+        {"fsz.", "fsz."}, {"mfsz.", "mfsz."}, {"tt.", "tt."}, {"padlástér", "padl\\'e1st\\'e9r"},
+        {"3em", "3em"},   {"3", "3 em."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.floor);
+        auto document = Filled(tlotKftTársaságiSzerződés, {{"ÁltalánosAdatok/Székhely/TagoltCím/Hely", "Pécs"},
+                                                           {"ÁltalánosAdatok/Székhely/TagoltCím/Hsz", "4"},
+                                                           {"ÁltalánosAdatok/Székhely/TagoltCím/Szint", c.floor}});
+        QStringList lines;
+        AddRtfGeneralData(Form<TKftTársaságiSzerződés>(*document)->ÁltalánosAdatok, lines);
+        EXPECT_TRUE(lines.contains("5.\\tab A t\\'e1rsas\\'e1g sz\\'e9khelye\\line\\b\\cf1 P\\'e9cs 4 "
+                                   + QString::fromUtf8(c.written) + "\\cf0\\b0\\par"))
+            << lines.join('\n').toStdString();
+    }
+}
+
 TEST(GeneralDataChapter, SitesAndBranchesAreLettered)
 {
     ScopedServices services;
