@@ -39,17 +39,11 @@ const TFieldDef CFields[11] = {
     {u"Ajtó", 16, Qt::AlignCenter},
 };
 
-std::array<TCJSzovegCJSzöveg *, 11> Parts(TTCTagoltCím *Address)
+// In table order: country to door.
+std::array<TvkNodeHandler *, 11> Parts(TTCTagoltCím *Address)
 {
-    return {nullptr,          Address->Irsz,  Address->Hely,      Address->Kerület, Address->Terület, Address->Jelleg,
-            Address->Hsz,     Address->Épület, Address->Lépcsőház, Address->Szint,  Address->Ajtó};
-}
-
-IvkXMLHandlerComponent *Part(TTCTagoltCím *Address, int Index)
-{
-    if (Index == 0)
-        return Address->Ország;
-    return Parts(Address)[static_cast<size_t>(Index)];
+    return {Address->Ország, Address->Irsz,   Address->Hely,      Address->Kerület, Address->Terület, Address->Jelleg,
+            Address->Hsz,    Address->Épület, Address->Lépcsőház, Address->Szint,   Address->Ajtó};
 }
 
 void Caption(QWidget *Parent, const QString &Text, int X, int Y)
@@ -174,16 +168,17 @@ void TvkLOAddressEdit::SetTCTagoltCím(TTCTagoltCím *Value)
         return;
     UnsubscribeZipNoFiller();
     if (FTCTagoltCím)
-        for (int I = 0; I < 11; ++I)
-            if (IvkXMLHandlerComponent *Handler = Part(FTCTagoltCím, I))
+        for (TvkNodeHandler *Handler : Parts(FTCTagoltCím))
+            if (Handler)
                 Handler->SetXMLInputControl(nullptr);
     FTCTagoltCím = Value;
     if (!Value)
         return;
     const std::array<TvkEdit *, 11> All = Fields();
-    for (int I = 0; I < 11; ++I)
-        if (IvkXMLHandlerComponent *Handler = Part(Value, I))
-            Handler->SetXMLInputControl(All[static_cast<size_t>(I)]);
+    const std::array<TvkNodeHandler *, 11> P = Parts(Value);
+    for (size_t I = 0; I < P.size(); ++I)
+        if (P[I])
+            P[I]->SetXMLInputControl(All[I]);
     vkZipNoFiller1->SetCountryNode(Value->Ország);
     vkZipNoFiller1->SetZipNoNode(Value->Irsz);
     Value->Irsz->SubscribeToOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
@@ -199,6 +194,7 @@ void TvkLOAddressEdit::UnsubscribeZipNoFiller()
 
 void TvkLOAddressEdit::DistributeOnChange(const std::function<void()> &Handler)
 {
+    FOnChange = Handler;
     const TNotifyEvent Event(this, std::function<void(vk::Object *)>([this, Handler](vk::Object *) {
                                  if (Handler && !FClearing)
                                      Handler();
@@ -260,24 +256,62 @@ void TvkLOAddressEdit::CimekChange()
         return;
     TCím Record;
     FOffered[Index]->GetCím(Record);
-    const QString Values[11] = {Record.Ország,  Record.Irsz,   Record.Hely,      Record.Kerület,
-                                Record.Terület, Record.Jelleg, Record.Hsz,       Record.Épület,
-                                Record.Lépcsőház, Record.Szint, Record.Ajtó};
-    const std::array<TvkEdit *, 11> All = Fields();
-    // Copying must not let the postal-code filler move the focus around.
+    // Copied whole: a part longer than its box would reach the address cut
+    // if it went through the box.
+    PutPartTexts({Record.Ország, Record.Irsz, Record.Hely, Record.Kerület, Record.Terület, Record.Jelleg,
+                  Record.Hsz, Record.Épület, Record.Lépcsőház, Record.Szint, Record.Ajtó});
+}
+
+std::array<QString, 11> TvkLOAddressEdit::PartTexts() const
+{
+    std::array<QString, 11> Texts;
+    if (!FTCTagoltCím)
+        return Texts;
+    const std::array<TvkNodeHandler *, 11> P = Parts(FTCTagoltCím);
+    for (size_t I = 0; I < P.size(); ++I)
+        if (P[I] && !P[I]->GetXMLNode().isNull())
+            Texts[I] = P[I]->GetXMLNode().peekText();
+    return Texts;
+}
+
+void TvkLOAddressEdit::PutPartTexts(const std::array<QString, 11> &Texts)
+{
+    if (!FTCTagoltCím)
+        return;
+    // Into the nodes as they are, then shown: the boxes have length limits.
+    const std::array<TvkNodeHandler *, 11> P = Parts(FTCTagoltCím);
+    std::array<bool, 11> Changed{};
+    for (size_t I = 0; I < P.size(); ++I) {
+        if (!P[I] || P[I]->GetXMLNode().isNull())
+            continue;
+        vk::xml::Node Node = P[I]->GetXMLNode();
+        if (Node.peekText() == Texts[I])
+            continue;
+        Node.setText(Texts[I]);
+        Changed[I] = true;
+    }
+    // Reported once every part holds its text: the postal-code filler, told
+    // of the postal code, reads the country beside it. It must not move the
+    // focus around meanwhile.
     vkZipNoFiller1->SetChangesFocus(false);
-    for (size_t I = 0; I < All.size(); ++I)
-        All[I]->SetText(Values[I]);
+    for (size_t I = 0; I < P.size(); ++I)
+        if (Changed[I])
+            P[I]->ChildNodeChanged();
+    for (TvkNodeHandler *Handler : P)
+        if (Handler)
+            Handler->SetControlValueFromXML();
     vkZipNoFiller1->SetChangesFocus(true);
+    // A box that shows a part cut reports no change when only the part
+    // beyond its length differs: the input hears of the address here.
+    if (FOnChange)
+        FOnChange();
 }
 
 void TvkLOAddressEdit::ShowEditor()
 {
-    if (!isVisible()) {
-        const std::array<TvkEdit *, 11> All = Fields();
-        for (size_t I = 0; I < All.size(); ++I)
-            FCancelCopy[I] = All[I]->text();
-    }
+    // What the address holds, not what the boxes show of it.
+    if (!isVisible())
+        FCancelCopy = PartTexts();
     show();
     raise();
 }
@@ -296,11 +330,7 @@ void TvkLOAddressEdit::btnOKClick()
 
 void TvkLOAddressEdit::btnCancelClick()
 {
-    const std::array<TvkEdit *, 11> All = Fields();
-    vkZipNoFiller1->SetChangesFocus(false);
-    for (size_t I = 0; I < All.size(); ++I)
-        All[I]->SetText(FCancelCopy[I]);
-    vkZipNoFiller1->SetChangesFocus(true);
+    PutPartTexts(FCancelCopy);
     HideEditor();
 }
 

@@ -75,10 +75,16 @@ protected:
 private:
     void CimekChange();
     void HideEditor();
+    // The eleven parts of the address, in table order.
+    std::array<QString, 11> PartTexts() const;
+    // Writes the texts into the parts whole and shows them in the boxes.
+    void PutPartTexts(const std::array<QString, 11> &Texts);
 
     Uvk4LOXML::TTCTagoltCím *FTCTagoltCím = nullptr;
+    // The parts as the address held them when the editor was shown, for "Mégse".
     std::array<QString, 11> FCancelCopy;
     QList<Uvk4LOXML::TTCTagoltCím *> FOffered;
     std::function<void()> FOnClose;
+    std::function<void()> FOnChange;
     bool FClearing = false;
 };

@@ -17,6 +17,20 @@
 
 using namespace Uvk4LOXML;
 
+namespace {
+
+// A key that would type into the line brings its editor back. A key held with
+// Ctrl, Alt or the system key (Ctrl+C, a shortcut nothing else took) types
+// nothing: the editor opening over the paper would take the key's window away.
+bool TypesInTheLine(const QKeyEvent &Key)
+{
+    if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return !Key.text().isEmpty();
+}
+
+} // namespace
+
 TvkLOAddressInput::TvkLOAddressInput(QWidget *Parent) : TvkStripe(Parent)
 {
     resize(320, 27);
@@ -199,7 +213,7 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
             if (Key->key() == Qt::Key_Escape) {
                 if (FEditor)
                     FEditor->hide();
-            } else if (!Key->text().isEmpty()) {
+            } else if (TypesInTheLine(*Key)) {
                 vk::guarded([this] { ShowEditor(); });
             }
         }

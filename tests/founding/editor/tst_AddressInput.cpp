@@ -574,4 +574,137 @@ TEST_F(AddressEditorListTest, APressOnAnotherFieldWithAListOpenLeavesTheEditor)
     EXPECT_TRUE(Guard.isNull() || !Guard->isVisible());
 }
 
+// --- "Mégse" and a stored part longer than its box
+
+// An older file, an import or a copy from the client database can hold a part
+// longer than the editor's box for it (16 characters for the building and the
+// staircase, 64 for the public space). The box shows it cut; "Mégse" wrote the
+// cut text back, and a known address was copied through the boxes, cut.
+class AddressEditorLongPartTest : public AddressEditorListTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressEditorListTest::SetUp();
+        m_Mine = FullAddress();
+        m_Mine.Épület = u"Minta Irodaház B1"_s;      // 17 characters
+        m_Mine.Lépcsőház = u"Teszt Lépcsőház 2"_s;   // 17 characters
+        m_Known = FullAddress();
+        m_Known.Irsz = u"7621"_s;
+        m_Known.Hely = u"Pécs"_s;
+        m_Known.Kerület.clear();
+        m_Known.Terület = QString(70, u'K');          // 70 characters
+        m_Known.Ajtó = u"hátsó udvari lakás"_s;       // 18 characters
+        Address(0)->SetCím(m_Mine);
+        Address(1)->SetCím(m_Known);
+        m_Document->StoreCurrentXML(); // as a file opened
+    }
+    void ClickMégse(TvkLOAddressEdit *Editor)
+    {
+        vktest::WindowClick(Editor->btnCancel, Editor->btnCancel->rect().center());
+        QApplication::processEvents();
+    }
+
+    TCím m_Mine;
+    TCím m_Known;
+};
+
+TEST_F(AddressEditorLongPartTest, MégseLeavesEveryPartWholeAndTheDocumentUnmodified)
+{
+    const auto Chord = [](QWidget *InWindow, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+        QTest::keyClick(InWindow->window()->windowHandle(), Key, Modifiers);
+    };
+    struct Case
+    {
+        const char *Name;
+        std::function<void(TvkLOAddressEdit &)> Edit;
+        // What the address holds before "Mégse", when the edit reaches it.
+        std::function<TCím(const TCím &)> Reached;
+    };
+    const Case Cases[] = {
+        {"nothing done", [](TvkLOAddressEdit &) {}, nullptr},
+        {"the staircase retyped",
+         [&](TvkLOAddressEdit &E) {
+             vktest::WindowClick(E.vkedtLph, E.vkedtLph->rect().center());
+             Chord(&E, Qt::Key_A, Qt::ControlModifier);
+             vktest::WindowKey(&E, Qt::Key_B);
+         },
+         [](const TCím &Start) {
+             TCím A = Start;
+             A.Lépcsőház = u"b"_s;
+             return A;
+         }},
+        {"a known address chosen from the list",
+         [](TvkLOAddressEdit &E) {
+             TvkEditWithList *List = E.vkedtwlCimek;
+             vktest::WindowClick(List, List->ButtonRect().center());
+             QListWidget *Rows = OpenList();
+             ASSERT_NE(Rows, nullptr);
+             const qsizetype Row = List->GetLines().indexOf(List->GetLines().filter(u"Pécs"_s).value(0));
+             ASSERT_GE(Row, 0);
+             ClickRow(&E, Rows, static_cast<int>(Row));
+         },
+         // Copied whole, the parts longer than their boxes too.
+         [this](const TCím &) { return m_Known; }},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        // Each case starts from the file as opened.
+        Address(0)->SetCím(m_Mine);
+        m_Document->StoreCurrentXML();
+        const QPointer<TvkLOAddressEdit> Editor = Enter();
+        ASSERT_FALSE(Editor.isNull());
+        ASSERT_TRUE(Editor->isVisible());
+        C.Edit(*Editor);
+        QApplication::processEvents();
+        ASSERT_TRUE(EditorStillOpen(Editor));
+        if (C.Reached) {
+            const TCím Want = C.Reached(m_Mine);
+            EXPECT_TRUE(Same(Read(Address(0)), Want)) << Read(Address(0)).AsString().toStdString();
+            EXPECT_EQ(m_Input->vkmemAddress->GetText().toStdString(), Want.AsString().toStdString());
+            EXPECT_TRUE(m_Document->IsDocumentModified());
+        }
+        ClickMégse(Editor);
+        EXPECT_FALSE(Editor->isVisible());
+        EXPECT_TRUE(Same(Read(Address(0)), m_Mine)) << Read(Address(0)).AsString().toStdString();
+        EXPECT_FALSE(m_Document->IsDocumentModified());
+        EXPECT_EQ(m_Input->vkmemAddress->GetText().toStdString(), m_Mine.AsString().toStdString());
+        EXPECT_TRUE(Same(Read(Address(1)), m_Known));
+    }
+}
+
+// After "Mégse" the focus is back in the address line. A key that types
+// nothing there (Ctrl alone, Ctrl+S that nothing took, Ctrl+C to copy the
+// line) leaves the editor closed; a typed key brings it back.
+TEST_F(AddressEditorLongPartTest, AKeyThatTypesNothingInTheLineOpensNoEditor)
+{
+    const QPointer<TvkLOAddressEdit> Editor = Enter();
+    ASSERT_FALSE(Editor.isNull());
+    ClickMégse(Editor);
+    QApplication::setActiveWindow(&m_Host);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_Input->vkmemAddress->hasFocus());
+    ASSERT_FALSE(Editor->isVisible());
+    const std::pair<const char *, std::pair<Qt::Key, Qt::KeyboardModifiers>> Keys[] = {
+        {"Ctrl alone", {Qt::Key_Control, Qt::NoModifier}},
+        {"Ctrl+S", {Qt::Key_S, Qt::ControlModifier}},
+        {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}},
+        {"Alt+X", {Qt::Key_X, Qt::AltModifier}},
+    };
+    for (const auto &[Name, Key] : Keys) {
+        SCOPED_TRACE(Name);
+        QTest::keyClick(m_Host.windowHandle(), Key.first, Key.second);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(m_Input->Editor(), Editor.data());
+        EXPECT_FALSE(Editor->isVisible());
+        EXPECT_TRUE(Same(Read(Address(0)), m_Mine));
+        EXPECT_FALSE(m_Document->IsDocumentModified());
+    }
+    vktest::WindowKey(m_Input->vkmemAddress, Qt::Key_X);
+    QApplication::processEvents();
+    EXPECT_TRUE(Editor->isVisible());
+    EXPECT_FALSE(m_Document->IsDocumentModified());
+}
+
 } // namespace
