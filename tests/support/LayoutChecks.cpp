@@ -298,7 +298,7 @@ QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra)
         const std::vector<TextBox> Boxes = ReadTextBoxes(Widget, Extra);
         for (size_t Index = 0; Index < Boxes.size(); ++Index) {
             const TextBox &Box = Boxes[Index];
-            const bool HasText = !Box.Text.isEmpty();
+            const bool HasText = !Box.Text.isEmpty() || Box.Picture;
             for (const QRect &Part : {InkRect(Box), Box.Marker}) {
                 if (Part.isEmpty())
                     continue;

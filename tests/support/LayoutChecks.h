@@ -32,6 +32,9 @@ struct TextBox
     int Flags = 0;
     bool Rich = false;
     QRect Marker;
+    // A picture (an icon) in place of text: it covers Area whole and, like a
+    // text, no input box may lie over it.
+    bool Picture = false;
 };
 
 // Reads the text boxes of a control type the check does not know (a widget that
