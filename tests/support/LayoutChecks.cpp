@@ -1,6 +1,9 @@
 #include "LayoutChecks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -298,7 +301,7 @@ QStringList OverlapProblems(QWidget *Root, const TextBoxReaders &Extra)
         const std::vector<TextBox> Boxes = ReadTextBoxes(Widget, Extra);
         for (size_t Index = 0; Index < Boxes.size(); ++Index) {
             const TextBox &Box = Boxes[Index];
-            const bool HasText = !Box.Text.isEmpty();
+            const bool HasText = !Box.Text.isEmpty() || Box.Picture;
             for (const QRect &Part : {InkRect(Box), Box.Marker}) {
                 if (Part.isEmpty())
                     continue;
@@ -382,6 +385,22 @@ QStringList TextPastEdgeProblems(QWidget *Root, const TextBoxReaders &Extra)
     return Problems;
 }
 
+namespace {
+
+// The width a line edit gives its value.
+int ValueRoom(const QLineEdit *Edit)
+{
+    QStyleOptionFrame Option;
+    Option.initFrom(Edit);
+    Option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit) : 0;
+    const QMargins Margins = Edit->textMargins();
+    // Qt keeps two pixels clear on either side of the text.
+    return Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width() - Margins.left()
+        - Margins.right() - 4;
+}
+
+} // namespace
+
 QStringList ValueFitProblems(QWidget *Root)
 {
     QStringList Problems;
@@ -399,14 +418,7 @@ QStringList ValueFitProblems(QWidget *Root)
     for (QLineEdit *Edit : Edits) {
         if (!Edit->isVisibleTo(Root->window()))
             continue;
-        QStyleOptionFrame Option;
-        Option.initFrom(Edit);
-        Option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit) : 0;
-        const QMargins Margins = Edit->textMargins();
-        // Qt keeps two pixels clear on either side of the text.
-        Check(Edit, Edit->displayText(),
-              Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width() - Margins.left()
-                  - Margins.right() - 4);
+        Check(Edit, Edit->displayText(), ValueRoom(Edit));
     }
     for (QComboBox *Combo : Root->findChildren<QComboBox *>()) {
         if (!Combo->isVisibleTo(Root->window()) || Combo->isEditable())
@@ -419,6 +431,89 @@ QStringList ValueFitProblems(QWidget *Root)
         Check(Combo, Combo->currentText(),
               Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo).width()
                   - 2);
+    }
+    return Problems;
+}
+
+QStringList ValueStartProblems(QWidget *Root)
+{
+    QStringList Problems;
+    QList<QLineEdit *> Edits = Root->findChildren<QLineEdit *>();
+    if (auto *Self = qobject_cast<QLineEdit *>(Root))
+        Edits.prepend(Self);
+    // A blinking caret would make two pictures of the same view differ.
+    const int FlashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    for (QLineEdit *Edit : Edits) {
+        // A value that fits its box has nothing to scroll.
+        if (!Edit->isVisibleTo(Root->window())
+            || Edit->fontMetrics().horizontalAdvance(Edit->displayText()) <= ValueRoom(Edit))
+            continue;
+        const int Caret = Edit->cursorPosition();
+        const int SelectionStart = Edit->selectionStart();
+        const int SelectionLength = static_cast<int>(Edit->selectedText().size());
+        const QImage Shown = Edit->grab().toImage();
+        // The view from the start: the caret there, a selection that starts there kept.
+        if (SelectionLength > 0 && SelectionStart == 0)
+            Edit->setSelection(SelectionLength, -SelectionLength);
+        else
+            Edit->setCursorPosition(0);
+        const QImage Start = Edit->grab().toImage();
+        // Back as the user had it: the view follows the caret.
+        Edit->end(false);
+        if (SelectionLength == 0)
+            Edit->setCursorPosition(Caret);
+        else if (Caret == SelectionStart)
+            Edit->setSelection(SelectionStart + SelectionLength, -SelectionLength);
+        else
+            Edit->setSelection(SelectionStart, SelectionLength);
+        if (Shown != Start)
+            Problems << QStringLiteral("%1: its value «%2» is not shown from its start (caret at %3 of %4)")
+                            .arg(DescribeControl(Edit, Root), Edit->text())
+                            .arg(Caret)
+                            .arg(Edit->text().size());
+    }
+    QApplication::setCursorFlashTime(FlashTime);
+    return Problems;
+}
+
+QStringList TextAreaLineCutProblems(QWidget *Root)
+{
+    QStringList Problems;
+    QList<QTextEdit *> Areas = Root->findChildren<QTextEdit *>();
+    if (auto *Self = qobject_cast<QTextEdit *>(Root))
+        Areas.prepend(Self);
+    for (QTextEdit *Area : Areas) {
+        if (!Area->isVisibleTo(Root->window()) || Area->toPlainText().trimmed().isEmpty())
+            continue;
+        const QString Value = Area->toPlainText().left(40);
+        const QImage Image = Area->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Ink: the dark strokes of the letters, not the grey ruling nor a coloured border.
+        const auto Inked = [&](int Y) {
+            for (int X = 0; X < Image.width(); ++X) {
+                const QRgb Pixel = Image.pixel(X, Y);
+                if (qRed(Pixel) < 96 && qGreen(Pixel) < 96 && qBlue(Pixel) < 96)
+                    return true;
+            }
+            return false;
+        };
+        int Bands = 0;
+        bool InBand = false;
+        for (int Y = 0; Y < Image.height(); ++Y) {
+            const bool Ink = Inked(Y);
+            Bands += Ink && !InBand;
+            InBand = Ink;
+        }
+        int Lines = 0;
+        for (QTextBlock Block = Area->document()->begin(); Block.isValid(); Block = Block.next())
+            Lines += Block.layout() ? Block.layout()->lineCount() : 0;
+        const QString Name = DescribeControl(Area, Root);
+        if (Image.height() > 0 && Inked(0))
+            Problems << QStringLiteral("%1: its value «%2» shows a line cut at its upper edge").arg(Name, Value);
+        if (Image.height() > 0 && Inked(Image.height() - 1))
+            Problems << QStringLiteral("%1: its value «%2» shows a line cut at its lower edge").arg(Name, Value);
+        if (Bands < Lines)
+            Problems << QStringLiteral("%1: its value «%2» shows %3 of its %4 lines").arg(Name, Value).arg(Bands).arg(Lines);
     }
     return Problems;
 }

@@ -32,6 +32,9 @@ struct TextBox
     int Flags = 0;
     bool Rich = false;
     QRect Marker;
+    // A picture (an icon) in place of text: it covers Area whole and, like a
+    // text, no input box may lie over it.
+    bool Picture = false;
 };
 
 // Reads the text boxes of a control type the check does not know (a widget that
@@ -67,6 +70,16 @@ QStringList LayoutProblems(QWidget *Root, const TextBoxReaders &Extra = {});
 // Line edits under Root (Root included) and drop-down lists under it whose
 // value is wider than the room they give it: the reader sees only part of it.
 QStringList ValueFitProblems(QWidget *Root);
+// Line edits under Root (Root included) whose value is wider than their room
+// and is not shown from its start, seen on their pixels: the box's picture
+// differs from the one it gives with the caret at the start (a selection from
+// the start kept). An edit with the focus counts as well; its caret is kept
+// steady while the pictures are taken, and caret and selection are put back.
+QStringList ValueStartProblems(QWidget *Root);
+// Text areas (memos) under Root (Root included) that show one of their lines
+// cut at their upper or lower edge, or fewer lines than their text lays out,
+// seen on the pixels of their viewports: a band of dark ink per text line.
+QStringList TextAreaLineCutProblems(QWidget *Root);
 // Text areas (memos) under Root (Root included) whose text needs more room
 // than they show: taller than their viewport, wider when they do not wrap, or
 // the area itself cut off by a parent that is smaller than it.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -51,6 +52,21 @@ void WindowClick(QWidget *Target, QPoint At)
 void WindowKey(QWidget *Target, int Key)
 {
     QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key));
+}
+
+void WindowType(QWidget *Target, const QString &Text)
+{
+    QWindow *Window = Target->window()->windowHandle();
+    for (const QChar Ch : Text) {
+        // The key of a plain letter or digit; what is typed comes from the text.
+        const char16_t Upper = Ch.toUpper().unicode();
+        const Qt::Key Key = (Upper >= u'A' && Upper <= u'Z') || (Upper >= u'0' && Upper <= u'9') || Upper == u' '
+                                ? static_cast<Qt::Key>(Upper)
+                                : Qt::Key_unknown;
+        const Qt::KeyboardModifiers Modifiers = Ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Press, Window, Key, QString(Ch), Modifiers);
+        QTest::sendKeyEvent(QTest::Release, Window, Key, QString(Ch), Modifiers);
+    }
 }
 
 } // namespace vktest

@@ -7,6 +7,8 @@
 
 #include <QPoint>
 
+class QString;
+
 class QWidget;
 
 namespace vktest {
@@ -19,5 +21,8 @@ void WindowRelease(QWidget *Target, QPoint At);
 void WindowClick(QWidget *Target, QPoint At);
 // A key pressed and released in Target's window.
 void WindowKey(QWidget *Target, int Key);
+// Text typed into Target's window one character at a time, each with its own
+// key events (letters outside Latin-1 too).
+void WindowType(QWidget *Target, const QString &Text);
 
 } // namespace vktest

@@ -305,8 +305,11 @@ void TvkAdatlap2::AssignControls()
     }
     Bind(Név, vkMemoNév);
     FollowHandler(Név);
-    if (Adatlap->DocumentType() != dtReservation)
+    if (Adatlap->DocumentType() != dtReservation && vkInfo) {
         delete vkInfo.data();
+        // Without the icon the name box takes the whole row.
+        vkMemoNév->resize(editorlayout::CWidth, vkMemoNév->height());
+    }
 }
 
 // --- TvkAdatlap3

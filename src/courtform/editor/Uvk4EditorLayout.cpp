@@ -81,7 +81,8 @@ TvkCheckBox *TCursor::YesNo(const QString &Caption)
 TvkMemo *TCursor::Memo()
 {
     auto *Result = new TvkMemo(Page);
-    Result->setGeometry(CLeft, Y, CWidth, TvkMemo::CDefaultHeight);
+    // Its text wraps before an information icon at the row's end, never under it.
+    Result->setGeometry(CLeft, Y, RowWidth(), TvkMemo::CDefaultHeight);
     NextRow(TvkMemo::CDefaultHeight);
     return Result;
 }
@@ -110,7 +111,7 @@ TvkEdit *TCursor::Edit(int MaxLength, int Width)
 {
     auto *Result = new TvkEdit(Page);
     Result->setMaxLength(MaxLength);
-    Result->setGeometry(CLeft, Y, Width, TvkEdit::CDefaultHeight);
+    Result->setGeometry(CLeft, Y, std::min(Width, RowWidth()), TvkEdit::CDefaultHeight);
     NextRow(TvkEdit::CDefaultHeight);
     return Result;
 }

@@ -41,7 +41,8 @@ struct TCursor
     // "Caption" then a number edit and "Ft" on one row.
     TvkNumEdit *Amount(const QString &Caption);
     TvkEdit *Edit(int MaxLength, int Width = CWidth);
-    // An information icon at the right end of the row to come.
+    // An information icon at the right end of the row to come: the row's text
+    // or input box stops before it.
     TvkInfo *Info(const QStringList &Lines);
     // Height of a label of that text at the page's width (less the icon's room).
     int TextHeight(const QString &Text) const;

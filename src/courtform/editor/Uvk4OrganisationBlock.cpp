@@ -15,6 +15,10 @@
 
 #include "platform/widgets/ModalRunner.h"
 
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Uvk4XMLGenerator;
@@ -133,6 +137,21 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
         y += CRow;
     }
     resize(CBlockWidth, y + 2);
+}
+
+void TvkOrganisationBlock::ShowNameLines(int Lines)
+{
+    // Measured as the box lays its text out, so that no line is left partly hidden.
+    QTextDocument Sample;
+    Sample.setDefaultFont(vkNév->font());
+    Sample.setDocumentMargin(TvkMemo::CDocumentMargin);
+    Sample.setPlainText(QString(std::max(0, Lines - 1), u'\n'));
+    const int Need = static_cast<int>(std::ceil(Sample.size().height())) + 2 * TvkMemo::CBorder;
+    const int By = Need - vkNév->height();
+    if (By <= 0)
+        return;
+    OpenRow(this, vkNév->y() + vkNév->height(), By);
+    vkNév->resize(vkNév->width(), Need);
 }
 
 TCégmutató *TvkOrganisationBlock::GetCégmutató() const

@@ -50,6 +50,9 @@ public:
     void SetAddressType(TAddressTypeSet Value) { FAddressType = Value; }
 
     const TOrganisationLayout &Layout() const { return FLayout; }
+    // Makes the name box tall enough for Lines whole lines of text; what stands
+    // below it moves down and the block grows. The pages keep their shorter box.
+    void ShowNameLines(int Lines);
 
     // The "Cégmutató" blocks accept nil: nothing is bound then.
     void SetNodeHandler(IvkXMLHandlerComponent *Value) override;

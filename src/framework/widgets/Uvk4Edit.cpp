@@ -182,6 +182,11 @@ TvkEdit::~TvkEdit()
 void TvkEdit::SetText(const QString &Value)
 {
     setText(Value);
+    // The line edit puts the caret after the new text and scrolls a long one to
+    // its end; a value the program sets into a field nobody types in shows from
+    // its start. A field with the focus keeps the caret where setting left it.
+    if (!hasFocus())
+        setCursorPosition(0);
     TextChanged();
 }
 

@@ -109,7 +109,8 @@ public:
     ~TvkEdit() override;
 
     // The Text property. Setting it always tells the bound handlers, also when
-    // the text stays the same.
+    // the text stays the same. Set while the field has no focus, a text longer
+    // than the field shows from its start.
     QString GetText() const override { return text(); }
     void SetText(const QString &Value) override;
 

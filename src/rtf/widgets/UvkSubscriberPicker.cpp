@@ -39,20 +39,30 @@ QGroupBox *addressFrame(QWidget *parent, const QString &title, TSubscriberAddres
     return box;
 }
 
+// A value put into a box shows from its start, however long: the line edit
+// would put the caret after it and show its end. A box the user types in
+// keeps its caret.
+void setShownFromStart(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
+
 void fillAddress(const TSubscriberAddressFields &f, const vk::xml::Node &address)
 {
     auto text = [&](const char16_t *name) { return VKText(VKChild(address, QString::fromUtf16(name))); };
-    f.Country->setText(text(u"Ország"));
-    f.ZipNo->setText(text(u"Irsz"));
-    f.City->setText(text(u"Hely"));
-    f.District->setText(text(u"Ker"));
-    f.PublicPlaceName->setText(text(u"Terület"));
-    f.PublicPlaceType->setText(text(u"Jelleg"));
-    f.HouseNo->setText(text(u"Hsz"));
-    f.Building->setText(text(u"Épület"));
-    f.Staircase->setText(text(u"Lépcsőház"));
-    f.Level->setText(text(u"Szint"));
-    f.Door->setText(text(u"Ajtó"));
+    setShownFromStart(f.Country, text(u"Ország"));
+    setShownFromStart(f.ZipNo, text(u"Irsz"));
+    setShownFromStart(f.City, text(u"Hely"));
+    setShownFromStart(f.District, text(u"Ker"));
+    setShownFromStart(f.PublicPlaceName, text(u"Terület"));
+    setShownFromStart(f.PublicPlaceType, text(u"Jelleg"));
+    setShownFromStart(f.HouseNo, text(u"Hsz"));
+    setShownFromStart(f.Building, text(u"Épület"));
+    setShownFromStart(f.Staircase, text(u"Lépcsőház"));
+    setShownFromStart(f.Level, text(u"Szint"));
+    setShownFromStart(f.Door, text(u"Ajtó"));
 }
 
 TAddressRecord addressOf(const TSubscriberAddressFields &f, bool withCountry)
@@ -115,6 +125,12 @@ TvkSubscriberPicker::TvkSubscriberPicker(QWidget *Parent) : QDialog(Parent)
     layout->addLayout(buttons);
 
     connect(FPickList, &QComboBox::editTextChanged, this, [this] { PickListChange(); });
+    // A line chosen from the list (by mouse or arrow keys) shows from its start,
+    // selected whole for retyping.
+    connect(FPickList, &QComboBox::activated, this, [this] {
+        const int length = static_cast<int>(FPickList->lineEdit()->text().size());
+        FPickList->lineEdit()->setSelection(length, -length);
+    });
     connect(FOK, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -137,6 +153,8 @@ void TvkSubscriberPicker::FormShow()
     if (FCandidates.size() == 1) {
         FPickList->setCurrentIndex(0);
         PickListChange();
+        // The only line shows from its start, as the values copied from it do.
+        FPickList->lineEdit()->setCursorPosition(0);
         FName->setFocus();
     }
 }
@@ -156,8 +174,8 @@ void TvkSubscriberPicker::PickListChange()
 void TvkSubscriberPicker::FillFieldsFromXMLNode(const vk::xml::Node &Person)
 {
     const vk::xml::Node p = VKChild(Person, SVK_Személymutató);
-    FName->setText(VKText(VKChild(p, SVK_Név)));
-    FMothersName->setText(VKText(VKChild(p, SVK_AnyjaNeve)));
+    setShownFromStart(FName, VKText(VKChild(p, SVK_Név)));
+    setShownFromStart(FMothersName, VKText(VKChild(p, SVK_AnyjaNeve)));
     fillAddress(FHungarian, VKPath(p, {SVK_Lakóhely, SVK_TagoltCím}));
     fillAddress(FForeign, VKPath(p, {SVK_KülföldiLakóhely, SVK_TagoltCím}));
     sTisztségMegnevezése = OfficeNameOf(Person.parentElement());

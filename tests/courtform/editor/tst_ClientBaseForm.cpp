@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -211,8 +213,9 @@ TEST_F(ClientBaseFormTest, AnOrganisationNeedsATaxNumberOrAForeignOneWithItsCoun
     EXPECT_EQ(StoredNames().last(), u"Gamma GmbH"_s);
 }
 
-// Typing reaches the block's controls as the user's keys; every field keeps
-// only what it takes, on the screen and in the node it is bound to.
+// Typing reaches the block's controls as the user's keys, through the window;
+// every field keeps only what it takes, on the screen and in the node it is
+// bound to, and each next key lands after what was kept.
 TEST_F(ClientBaseFormTest, TypedIdentifiersKeepOnlyWhatTheirFieldTakes)
 {
     struct Case
@@ -252,8 +255,12 @@ TEST_F(ClientBaseFormTest, TypedIdentifiersKeepOnlyWhatTheirFieldTakes)
         else
             form = std::make_unique<TvkClientBaseForm>();
         form->SetAddMode();
+        form->show();
         TvkEdit *field = c.field(*form);
-        QTest::keyClicks(field, c.typed);
+        // The user types into the field that has the focus.
+        vktest::WindowClick(field, field->rect().center());
+        ASSERT_TRUE(field->hasFocus());
+        vktest::WindowType(field, c.typed);
         EXPECT_EQ(field->GetText(), c.kept);
         ASSERT_EQ(field->GetTextChangeNotificationList().Count(), 1) << "the field is bound";
         EXPECT_EQ(field->GetTextChangeNotificationList().Items(0)->GetXMLNode().peekText(), c.kept);
@@ -451,6 +458,76 @@ TEST_F(ClientBaseFormTest, TheOpenListShowsWholeRowsAndTheChoiceFromItsStart)
         EXPECT_TRUE(form->btnOK->isEnabled());
         form->hide();
     }
+}
+
+// Long values stand in the dialogs as their reader meets them, seen on the
+// dialogs' pixels: a name or an address longer than its box shows from its
+// start once the entry is chosen and when editing starts, and a firm name of
+// three lines shows all three whole, chosen or typed.
+TEST_F(ClientBaseFormTest, LongNamesShowFromTheirStartAndAThreeLineFirmNameStandsWhole)
+{
+    const QString firmName =
+        u"Pannon-Alföldi Mezőgazdasági Termelő, Feldolgozó és Kereskedelmi Zártkörűen Működő Részvénytársaság"_s;
+    const QString address = u"<TagoltCím><Ország>HU</Ország><Irsz>1111</Irsz><Hely>Budapest</Hely><Ker>XI</Ker>"
+                            u"<Terület>Szent Gellért rakparti Villányi</Terület><Jelleg>út</Jelleg><Hsz>3</Hsz>"
+                            u"</TagoltCím>"_s;
+    {
+        vktest::ScriptedPresenter presenter;
+        presenter.expect(S(SShowPersonSaved)).expect(S(SShowPersonSaved));
+        for (const QString &xml :
+             {u"<Személymutató><Név>Dr. Kisfaludy-Wesselényi Szentgyörgyvölgyi Ferenc Zsigmond Ödön</Név>"
+              u"<SzületésiIdő>1980.05.12</SzületésiIdő><AnyjaNeve>Hosszúmezei-Kisfaludy Erzsébet Katalin Mária</AnyjaNeve>"
+              u"<AdóazonosítóJel>8123456789</AdóazonosítóJel><Lakóhely>"_s + address + u"</Lakóhely></Személymutató>"_s,
+              u"<Cégmutató><CégAzonosító><Cégjegyzékszám>01-10-123456</Cégjegyzékszám><Név>"_s + firmName + u"</Név>"_s
+                  + address + u"<Adószám>12345678-2-42</Adószám></CégAzonosító></Cégmutató>"_s}) {
+            vk::xml::ParseResult parsed = vk::xml::Document::parseString(xml);
+            ASSERT_TRUE(parsed);
+            SaveEntryToClientDatabase(parsed.document->documentElement());
+        }
+    }
+    const auto expectShownWhole = [](TvkClientBaseFormBase &form) {
+        QCoreApplication::processEvents();
+        const QStringList problems = vktest::ValueStartProblems(&form) + vktest::TextAreaLineCutProblems(&form);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    };
+
+    TvkClientBaseForm person;
+    TvkClientBaseNTForm firm;
+    const std::pair<TvkClientBaseFormBase *, QString> forms[] = {{&person, u"Dr. Kisfaludy"_s}, {&firm, u"Pannon"_s}};
+    for (const auto &[form, entry] : forms) {
+        SCOPED_TRACE(form == &person ? "natural persons" : "organisations");
+        form->SetEditModeChoice();
+        form->show();
+        TvkEditWithList *list = form->vkEditList;
+        const int row = int(list->GetLines().indexOf(LineOf(entry, *form)));
+        ASSERT_GE(row, 0);
+        vktest::WindowClick(list, list->ButtonRect().center());
+        QListWidget *drop = list->GetDropList();
+        ASSERT_TRUE(drop && drop->isVisible());
+        QTest::mouseClick(drop->viewport(), Qt::LeftButton, {}, drop->visualItemRect(drop->item(row)).center());
+        ASSERT_TRUE(form->btnOK->isEnabled());
+        expectShownWhole(*form);
+        vktest::WindowClick(form->btnOK, form->btnOK->rect().center()); // "Szerkesztés"
+        ASSERT_EQ(form->Mode(), bfmEditEdit);
+        expectShownWhole(*form);
+        form->hide();
+    }
+    ASSERT_EQ(firm.vkNév->toPlainText(), firmName);
+    int lines = 0;
+    for (QTextBlock block = firm.vkNév->document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    EXPECT_EQ(lines, 3) << "the name takes three lines in its box";
+
+    // Typed into a new entry: the box follows the caret, still three whole lines.
+    TvkClientBaseNTForm added;
+    added.SetAddMode();
+    added.show();
+    vktest::WindowClick(added.vkNév, added.vkNév->rect().center());
+    ASSERT_TRUE(added.vkNév->hasFocus());
+    vktest::WindowType(added.vkNév, firmName);
+    EXPECT_EQ(added.vkNév->toPlainText(), firmName);
+    expectShownWhole(added);
+    vktest::WindowClick(added.btnCancel, added.btnCancel->rect().center());
 }
 
 // The dialogs hold the blocks whole, above the buttons, with the fields the

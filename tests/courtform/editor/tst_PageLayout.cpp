@@ -39,11 +39,11 @@ int BottomOf(const QWidget *Control)
 }
 
 // An information icon is a picture the size of the control: no text may run
-// under it, as no text may run under an input box.
+// under it, nor an input box whose typed text would.
 std::vector<vktest::TextBox> ReadInfoIcon(const QWidget *Widget)
 {
     if (dynamic_cast<const TvkInfo *>(Widget))
-        return {vktest::TextBox{.Area = Widget->rect()}};
+        return {vktest::TextBox{.Area = Widget->rect(), .Picture = true}};
     return {};
 }
 

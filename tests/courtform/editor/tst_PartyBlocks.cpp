@@ -1,4 +1,5 @@
 #include "courtform/CourtFormTestSupport.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 
 #include "courtform/editor/Uvk4KulfoldiVallalkozasMegbizott.h"
@@ -337,6 +338,50 @@ TEST(PartyBlocks, SavingThePersonNeedsNameMothersNameAndACity)
     EXPECT_TRUE(firmBlock.Szemlymentseadatbzisba1->isEnabled());
     block.UnassignControls();
     firmBlock.UnassignControls();
+}
+
+// A member's name and mother's name longer than their boxes show from their
+// start on the page ("Dr. ...", not "... Zsigmond"), as bound and as picked.
+TEST(PartyBlocks, LongNamesShowFromTheirStartAsBoundAndAsPicked)
+{
+    TTestDocument doc(dtRegistration,
+                      u"<TermészetesSzemély><Személymutató><Név>Dr. Kisfaludy-Wesselényi Szentgyörgyvölgyi Ferenc "
+                      u"Zsigmond</Név><AnyjaNeve>Hosszúmezei-Kisfaludy Erzsébet Katalin Mária Terézia</AnyjaNeve>"
+                      u"</Személymutató></TermészetesSzemély><Tag><Személymutató><Név>Szentgyörgyvölgyi-Hosszúmezei "
+                      u"Kristóf Zsigmond Ödön Ákos</Név><AnyjaNeve>Wesselényi-Kisfaludy Anna Mária Erzsébet Ilona"
+                      u"</AnyjaNeve><Lakóhely><TagoltCím><Irsz>7621</Irsz><Hely>Pécs</Hely></TagoltCím></Lakóhely>"
+                      u"</Személymutató></Tag>"_s);
+    auto *person = doc.Build<TTermészetesSzemély>(u"TermészetesSzemély"_s);
+    QWidget page;
+    auto *block = new TvkTermSzemelyXAdoNincsKulfoldiAzonosito(&page);
+    page.resize(block->size());
+    page.show();
+    const auto expectShownFromStart = [&] {
+        EXPECT_FALSE(vktest::ValueFitProblems(block->vkNév).isEmpty()) << "the name is longer than its box";
+        const QStringList problems = vktest::ValueStartProblems(&page);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    };
+    block->SetNodeHandler(person);
+    {
+        SCOPED_TRACE("bound");
+        expectShownFromStart();
+    }
+    vk::setModalHook([](QDialog &Dialog) -> int {
+        auto &picker = dynamic_cast<TvkPersonPickerBase &>(Dialog);
+        picker.FillLists();
+        for (const TPickableEntry &entry : picker.DocumentEntries())
+            if (entry.Text.startsWith(u"Szentgyörgyvölgyi"_s))
+                picker.ChooseFrom(picker.vkEditWithList1, entry.Text);
+        return picker.btnOK->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    block->Személykiválasztása1->trigger();
+    vk::setModalHook({});
+    {
+        SCOPED_TRACE("picked");
+        ASSERT_TRUE(block->vkNév->GetText().startsWith(u"Szentgyörgyvölgyi"_s));
+        expectShownFromStart();
+    }
+    block->UnassignControls();
 }
 
 TEST(PartyBlocks, ARebindShowsOnlyTheNewPerson)

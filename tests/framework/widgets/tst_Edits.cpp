@@ -1,5 +1,6 @@
 #include "ControlsTestSupport.h"
 #include "WidgetTestSupport.h"
+#include "support/LayoutChecks.h"
 #include "support/WindowInput.h"
 
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace controlstest;
 using namespace Qt::StringLiterals;
@@ -65,6 +68,51 @@ TEST(EditTest, TypingWritesTheNodeErrorsShowOnTheBorderAndTheNodeWritesBack)
     EXPECT_EQ(Doc.Text(0), QString());
     EXPECT_EQ(Doc[0]->GetState(), vksError);
     EXPECT_TRUE(Edit->GetXMLErrorShown()) << "emptied mandatory field shows its error again";
+}
+
+// A value longer than its field, shown by its node or set as the field's text
+// while the user is elsewhere, shows from its start ("Dr. ...", not "...
+// Ferenc"); in a field with the focus the caret stays where it was, so a
+// change hook that rewrites the text while the user types (upper case) keeps
+// the next key after what was typed.
+TEST(EditTest, AValueSetIntoAFieldShowsFromItsStartAndTypingKeepsItsCaret)
+{
+    const QString Long = u"Dr. Kisfaludy-Wesselényi Ferenc Zsigmond Ödön"_s;
+    TTestWindow Window;
+    TTestDocument Doc({u"Név"_s}, false, {});
+    auto *Edit = new TvkEdit(&Window);
+    Edit->setGeometry(10, 10, 140, TvkEdit::CDefaultHeight);
+    auto *Other = new TvkEdit(&Window);
+    Other->setGeometry(10, 50, 140, TvkEdit::CDefaultHeight);
+    Edit->show();
+    Other->show();
+    Doc[0]->SetXMLInputControl(Edit);
+    vktest::WindowClick(Other, Other->rect().center());
+    ASSERT_TRUE(Other->hasFocus());
+
+    const std::pair<const char *, std::function<void()>> Settings[] = {
+        {"shown from the node", [&] { static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(Long); }},
+        {"set as the text", [&] { Edit->SetText(u"Szentgyörgyvölgyi-Hosszúmezei Kristóf"_s); }},
+    };
+    for (const auto &[Name, Set] : Settings) {
+        SCOPED_TRACE(Name);
+        Set();
+        ASSERT_GT(Edit->fontMetrics().horizontalAdvance(Edit->text()), Edit->width()) << "the value must not fit";
+        const QStringList Problems = vktest::ValueStartProblems(&Window);
+        EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
+    }
+
+    auto *Upper = Other;
+    Upper->SetOnChange(TNotifyEvent(Upper, [Upper](vk::Object *) {
+        if (Upper->GetText() != Upper->GetText().toUpper())
+            Upper->SetText(Upper->GetText().toUpper());
+    }));
+    Upper->SetText(Long);
+    vktest::WindowKey(Upper, Qt::Key_End);
+    for (int Key : {Qt::Key_K, Qt::Key_I, Qt::Key_S, Qt::Key_S})
+        vktest::WindowKey(Upper, Key);
+    EXPECT_EQ(Upper->GetText().toStdString(), (Long.toUpper() + u"KISS"_s).toStdString());
+    EXPECT_EQ(Upper->cursorPosition(), Upper->GetText().size());
 }
 
 TEST(EditTest, TheXMLValueIsTrimmedOfBlanksAndControlCharactersOnly)

@@ -3,6 +3,7 @@
 // saved through the file-dialog hook and opened through the recorded opener.
 #include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
+#include "support/WindowInput.h"
 
 #include "rtf/RtfNeighbours.h"
 #include "rtf/URTFGeneratorVK.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/ShellOpen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -292,6 +294,58 @@ TEST_F(DeclarationDialogs, SubscriberPickerSingleForeignCandidate)
     EXPECT_TRUE(text.contains(QStringLiteral("AT-1010 Wien Graben 4 sz\\'e1m")));
     EXPECT_TRUE(text.contains(QStringLiteral("(Tiszts\\'e9g:..............................)")));
     EXPECT_TRUE(text.contains(QStringLiteral("v\\'e1ltoz\\'e1sbejegyz\\'e9si")));
+}
+
+// Values longer than their boxes show from their start ("Dr. ...", not "...
+// Zsigmond"), seen on the dialog's pixels: with one candidate put in at once
+// (the name then has the focus) and with a candidate chosen from the list.
+TEST_F(DeclarationDialogs, SubscriberPickerShowsLongValuesFromTheirStart)
+{
+    const QString entry = QStringLiteral(
+        "<Alrovat Törölve=\"false\"><Tisztség><Tisztségviselő>cégvezető</Tisztségviselő></Tisztség>"
+        "<TermészetesSzemély><Személymutató><Név>%1</Név><AnyjaNeve>Hosszúmezei-Kisfaludy Erzsébet Katalin Mária"
+        "</AnyjaNeve><Lakóhely><TagoltCím><Irsz>1111</Irsz><Hely>Budapest</Hely><Terület>Szent Gellért rakparti "
+        "Villányi</Terület><Jelleg>út</Jelleg><Hsz>3</Hsz></TagoltCím></Lakóhely></Személymutató>"
+        "</TermészetesSzemély></Alrovat>");
+    const QString first = QStringLiteral("Dr. Kisfaludy-Wesselényi Szentgyörgyvölgyi Ferenc Zsigmond Ödön");
+    const QString second = QStringLiteral("Dr. Szentgyörgyvölgyi-Hosszúmezei Kristóf Zsigmond Ákos");
+    const auto request = [&](const QStringList &names) {
+        QString xml = QStringLiteral("<Nyomtatvány><VáltozásbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok>"
+                                     "<KépviseletreJogosultak>");
+        for (const QString &name : names)
+            xml += entry.arg(name);
+        xml += QStringLiteral("</KépviseletreJogosultak></ÁltalánosAdatok></VáltozásbejegyzésiKérelem></Nyomtatvány>");
+        auto parsed = vk::xml::Document::parseString(xml);
+        EXPECT_TRUE(parsed) << parsed.error.toStdString();
+        return parsed.document;
+    };
+    const auto expectShownFromStart = [](TvkSubscriberPicker &dialog) {
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(vktest::ValueFitProblems(dialog.PickList()).isEmpty()) << "the chosen line is longer than its box";
+        const QStringList problems = vktest::ValueStartProblems(&dialog);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    };
+    {
+        SCOPED_TRACE("one candidate");
+        TvkSubscriberPicker dialog;
+        dialog.FXML = request({first});
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_EQ(dialog.NameEdit()->text(), first);
+        EXPECT_TRUE(dialog.NameEdit()->hasFocus());
+        expectShownFromStart(dialog);
+    }
+    {
+        SCOPED_TRACE("chosen from the list");
+        TvkSubscriberPicker dialog;
+        dialog.FXML = request({first, second});
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.PickList()->setFocus();
+        vktest::WindowKey(dialog.PickList(), Qt::Key_Down);
+        ASSERT_FALSE(dialog.NameEdit()->text().isEmpty());
+        expectShownFromStart(dialog);
+    }
 }
 
 // A registration with one representative and one seat needs no choice: the
