@@ -10,11 +10,18 @@
 #include "courtform/editor/Uvk4Adatlap6.h"
 #include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/Uvk4AltPages1.h"
+#include "courtform/editor/Uvk4AltPages2.h"
+#include "courtform/editor/Uvk4CegfPages.h"
 #include "courtform/editor/Uvk4ClientBaseForm.h"
+#include "courtform/editor/Uvk4NaturalPersonBlock.h"
+#include "courtform/editor/Uvk4OrganisationBlock.h"
 #include "courtform/editor/Uvk4PartyPickers.h"
 #include "courtform/editor/Uvk4RovatPage.h"
 #include "support/FieldListDriver.h"
 #include "support/ScriptedPresenter.h"
+
+#include "courtform/model/Uvk4XMLElementTypes.h"
+#include "courtform/model/Uvk4XMLPersons.h"
 
 #include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4Document.h"
@@ -103,6 +110,45 @@ TFieldList NameListOf(TvkMellekletBase *Entry)
     Result.IsOpen = [Alive] { return Alive && Alive->IsListShown(); };
     Result.Text = [Alive] { return Alive ? Alive->vkMemo->GetText() : u"<the entry is gone>"_s; };
     return Result;
+}
+
+// The list a rovat page of class Page binds at Path, on the first such page in
+// reach, brought into view; Node gives the bound node's text, looked up afresh.
+template <class Page>
+TvkEditWithList *PageListInView(TvkVisualFirmDoc &Window, const QString &Path, std::function<QString()> &Node)
+{
+    Page *Found = nullptr;
+    TvkEditWithList *Field = FieldInView<TvkEditWithList>(Window, [&](TvkStripe *Stripe) -> TvkEditWithList * {
+        Found = dynamic_cast<Page *>(Stripe);
+        return Found && Found->GetNodeHandler() ? Found->template ControlOf<TvkEditWithList>(Path) : nullptr;
+    });
+    const QPointer<TvkStripe> Alive(Found);
+    Node = [Alive, Path] {
+        return Alive ? NodeText(TvkRovatPage::HandlerAt(Alive->GetNodeHandler(), Path)) : u"<the page is gone>"_s;
+    };
+    return Field;
+}
+
+// The first block of class Block in reach whose country shows an arrow and
+// takes input, brought into view.
+template <class Block>
+Block *BlockWithCountryInView(TvkVisualFirmDoc &Window)
+{
+    Block *Found = nullptr;
+    FieldInView<TvkEditWithList>(Window, [&](TvkStripe *Stripe) -> TvkEditWithList * {
+        // Stripes have no meta-object of their own: findChildren cannot tell them apart.
+        QList<QWidget *> All = Stripe->findChildren<QWidget *>();
+        All.prepend(Stripe);
+        for (QWidget *Child : All)
+            if (auto *Candidate = dynamic_cast<Block *>(Child); Candidate && Candidate->GetNodeHandler()
+                && Candidate->vkOrszág && Candidate->vkOrszág->isVisible() && Candidate->vkOrszág->isEnabled()
+                && Candidate->vkOrszág->GetButtonVisible() && !Candidate->vkOrszág->isReadOnly()) {
+                Found = Candidate;
+                return Candidate->vkOrszág;
+            }
+        return nullptr;
+    });
+    return Found;
 }
 
 struct TRequestKind
@@ -196,7 +242,103 @@ TEST_P(CourtFormFieldLists, ThePapersListsCloseAndChoose)
         CheckFieldList(Host, {"Mellékletek, the attachment's language (read-only)",
                               [=] { return FieldListOf(LanguageField); }, TListOpens::Yes, 1, Language1,
                               [=] { return NodeText(Language); }, Language1, true});
+        Document->StoreCurrentXML();
     }
+    // The read-only lists of the rovat pages: an empty line first, then what they offer.
+    {
+        std::function<QString()> Node;
+        TvkEditWithList *Succession = PageListInView<TvkAlt16>(*Window, u"JogutódlásTípus"_s, Node);
+        ASSERT_NE(Succession, nullptr) << "the request has a predecessor page";
+        ASSERT_TRUE(Succession->isReadOnly());
+        const QString Kind = Succession->GetLines().value(2);
+        CheckFieldList(Host, {"16 - predecessor, kind of succession (read-only)",
+                              [=] { return FieldListOf(Succession); }, TListOpens::Yes, 2, Kind, Node, Kind, true});
+        Document->StoreCurrentXML();
+    }
+    if (GetParam().Change) {
+        std::function<QString()> Node;
+        TvkEditWithList *Succession = PageListInView<TvkAlt22>(*Window, u"JogutódlásTípus"_s, Node);
+        ASSERT_NE(Succession, nullptr) << "the change request has a successor page";
+        const QString Kind = Succession->GetLines().value(1);
+        CheckFieldList(Host, {"22 - successor, kind of succession (read-only)",
+                              [=] { return FieldListOf(Succession); }, TListOpens::Yes, 1, Kind, Node, Kind, true});
+        Document->StoreCurrentXML();
+    }
+    {
+        std::function<QString()> Node;
+        TvkEditWithList *Translation = PageListInView<TvkAlt56>(*Window, u"CégiratNyelve"_s, Node);
+        ASSERT_NE(Translation, nullptr) << "the request has a translations page";
+        const int Row = RowOf(Translation, u"német"_s);
+        ASSERT_GT(Row, 0);
+        CheckFieldList(Host, {"56 - language of the translated documents (read-only)",
+                              [=] { return FieldListOf(Translation); }, TListOpens::Yes, Row, u"német"_s, Node,
+                              u"német"_s, true});
+        Document->StoreCurrentXML();
+    }
+    {
+        std::function<QString()> Node;
+        TvkEditWithList *Ban = PageListInView<TvkCegf09_2>(*Window, u"ÜzletrésztTerhelőTilalomTípus"_s, Node);
+        ASSERT_NE(Ban, nullptr) << "the limited company's request has a mortgage page";
+        const QString Kind = Ban->GetLines().value(2);
+        CheckFieldList(Host, {"company form, mortgage: kind of ban on the share (read-only)",
+                              [=] { return FieldListOf(Ban); }, TListOpens::Yes, 2, Kind, Node, Kind, true});
+        Document->StoreCurrentXML();
+    }
+    // The country of the natural-person and organisation blocks.
+    {
+        TvkNaturalPersonBlock *Block = BlockWithCountryInView<TvkNaturalPersonBlock>(*Window);
+        ASSERT_NE(Block, nullptr) << "the request has a natural person with a country on its paper";
+        const QPointer<TvkNaturalPersonBlock> Alive(Block);
+        TvkEditWithList *Country = Block->vkOrszág;
+        CheckFieldList(Host, {"a natural person's country", [=] { return FieldListOf(Country); }, TListOpens::Yes,
+                              RowOf(Country, u"AT - Ausztria"_s), u"AT"_s,
+                              [=] {
+                                  auto *Person = Alive ? Alive->GetSzemélymutató() : nullptr;
+                                  return Person ? NodeText(Person->Ország) : u"<no node>"_s;
+                              },
+                              u"AT"_s, true});
+        Document->StoreCurrentXML();
+    }
+    {
+        TvkOrganisationBlock *Block = BlockWithCountryInView<TvkOrganisationBlock>(*Window);
+        ASSERT_NE(Block, nullptr) << "the request has an organisation with a country on its paper";
+        const QPointer<TvkOrganisationBlock> Alive(Block);
+        TvkEditWithList *Country = Block->vkOrszág;
+        CheckFieldList(Host, {"an organisation's country", [=] { return FieldListOf(Country); }, TListOpens::Yes,
+                              RowOf(Country, u"AT - Ausztria"_s), u"AT"_s,
+                              [=] {
+                                  auto *Id = Alive ? Alive->GetCégazonosító() : nullptr;
+                                  return Id ? NodeText(Id->Ország) : u"<no node>"_s;
+                              },
+                              u"AT"_s, true});
+    }
+}
+
+// The foreign enterprise's country on its company-form page ("Cégmutató").
+TEST_P(CourtFormFieldLists, TheForeignEnterprisesCountryClosesAndChooses)
+{
+    vktest::ScriptedPresenter Messages;
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1200, 800);
+    if (GetParam().Change)
+        Window->OpenEmptyChangeDocument(11);
+    else
+        Window->OpenEmptyRegDocument(11);
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    QApplication::processEvents();
+    TvkDocument *Document = Window->GetvkDocument();
+    ASSERT_NE(Document, nullptr);
+    Document->StoreCurrentXML();
+
+    TListHost Host;
+    Host.Modified = [Document] { return Document->IsDocumentModified(); };
+    Host.Open = [&Window] { return Window->isVisible(); };
+    std::function<QString()> Node;
+    TvkEditWithList *Country = PageListInView<TvkCegf12_1>(*Window, u"Cégmutató/CégAzonosító/Ország"_s, Node);
+    ASSERT_NE(Country, nullptr) << "the branch's request has the foreign enterprise's page";
+    CheckFieldList(Host, {"company form, the foreign enterprise's country", [=] { return FieldListOf(Country); },
+                          TListOpens::Yes, RowOf(Country, u"AT - Ausztria"_s), u"AT"_s, Node, u"AT"_s, true});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRequestKinds, CourtFormFieldLists,
@@ -362,6 +504,55 @@ TEST_F(CourtFormDialogLists, ThePickersListsCloseAndChoose)
     for (const TListCase &Case : AddressCases)
         CheckFieldList(AddressHost, Case);
     EXPECT_TRUE(Addresses.btnOK->isEnabled());
+    Addresses.hide();
+
+    // The dual pickers' third list offers the parties of the other open
+    // document (a contract template here), which is left as it was too.
+    const vk::xml::DocumentPtr Template = Parse(u"<SzerződésMinta>"_s + Person(u"Fehér Dóra"_s, u"Sopron"_s)
+                                                + Firm(u"Epszilon Kft."_s, u"Győr"_s) + u"</SzerződésMinta>"_s);
+    const QString TemplateSaved = Template->toString();
+    SetPersonDualPickerDocument(Template);
+    SetFirmDualPickerDocument(Template);
+    struct TForget
+    {
+        ~TForget()
+        {
+            SetPersonDualPickerDocument({});
+            SetFirmDualPickerDocument({});
+        }
+    } Forget;
+    TListHost DualHost = DialogHost(Persons);
+    auto DualChanged = [&] { return PersonHost.Modified() || Template->toString() != TemplateSaved; };
+
+    TvkPersonDualPicker DualPersons;
+    DualPersons.SetXML(Request);
+    DualPersons.show();
+    Settle();
+    ASSERT_EQ(DualPersons.vkEditWithList2->GetLines().size(), 1);
+    DualHost.Open = [&] { return DualPersons.isVisible(); };
+    DualHost.Modified = DualChanged;
+    CheckFieldList(DualHost, {"dual person picker, the contract template's persons (one)",
+                              [&] { return FieldListOf(DualPersons.vkEditWithList2); }, TListOpens::Yes, 0,
+                              DualPersons.vkEditWithList2->GetLines().at(0)});
+    EXPECT_TRUE(DualPersons.btnOK->isEnabled());
+    DualPersons.hide();
+
+    TvkFirmDualPicker DualFirms;
+    DualFirms.SetXML(Request);
+    DualFirms.show();
+    Settle();
+    ASSERT_EQ(DualFirms.vkEditWithList2->GetLines().size(), 1);
+    DualHost.Open = [&] { return DualFirms.isVisible(); };
+    const TListCase DualFirmCases[] = {
+        {"dual firm picker, the contract template's firms (one)",
+         [&] { return FieldListOf(DualFirms.vkEditWithList2); }, TListOpens::Yes, 0,
+         DualFirms.vkEditWithList2->GetLines().at(0)},
+        {"dual firm picker, the shown firm's country (disabled)", [&] { return FieldListOf(DualFirms.vkOrszág); },
+         TListOpens::No},
+    };
+    for (const TListCase &Case : DualFirmCases)
+        CheckFieldList(DualHost, Case);
+    EXPECT_TRUE(DualFirms.btnOK->isEnabled());
 }
 
 // The client database dialogs: the entry list chooses what to edit or delete
@@ -415,4 +606,37 @@ TEST_F(CourtFormDialogLists, TheClientDatabaseDialogsListsCloseAndChoose)
     CheckFieldList(DialogHost(FirmForm), {"firms, choosing the entry to edit (one)",
                                           [&] { return FieldListOf(FirmForm.vkEditList); }, TListOpens::Yes, 0,
                                           FirmForm.vkEditList->GetLines().at(0)});
+    FirmForm.hide();
+
+    // Adding: the country writes the dialog's copy of the new entry only.
+    TvkClientBaseForm AddPerson;
+    AddPerson.SetAddMode();
+    AddPerson.show();
+    Settle();
+    auto AddedCitizenship = [&] {
+        TvkDocument *Copy = AddPerson.GetEntryDocument();
+        return Copy ? Child(Copy->GetXMLDocument()->documentElement(), u"Személymutató"_s)
+                          .findChild(u"Ország"_s)
+                          .peekText()
+                    : u"<no copy>"_s;
+    };
+    CheckFieldList(DialogHost(AddPerson),
+                   {"persons, adding: citizenship", [&] { return FieldListOf(AddPerson.vkOrszág); }, TListOpens::Yes,
+                    RowOf(AddPerson.vkOrszág, u"AT - Ausztria"_s), u"AT"_s, AddedCitizenship, u"AT"_s, false});
+    AddPerson.hide();
+
+    TvkClientBaseNTForm AddFirm;
+    AddFirm.SetAddMode();
+    AddFirm.show();
+    Settle();
+    auto AddedSeatCountry = [&] {
+        TvkDocument *Copy = AddFirm.GetEntryDocument();
+        return Copy ? Child(Copy->GetXMLDocument()->documentElement(), u"CégAzonosító"_s)
+                          .findChild(u"Ország"_s)
+                          .peekText()
+                    : u"<no copy>"_s;
+    };
+    CheckFieldList(DialogHost(AddFirm),
+                   {"firms, adding: country", [&] { return FieldListOf(AddFirm.vkOrszág); }, TListOpens::Yes,
+                    RowOf(AddFirm.vkOrszág, u"AT - Ausztria"_s), u"AT"_s, AddedSeatCountry, u"AT"_s, false});
 }
