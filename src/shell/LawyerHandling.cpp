@@ -169,7 +169,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     // A town chosen from the list is the user's change, as a typed one is; the
     // list writes through the edit, which clears the line edit's own flag.
     EdtWLVaros->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) {
-        if (!FFilling && FFieldsEditable)
+        if (!FFilling && FieldsEditable())
             EdtWLVaros->setModified(true);
     })));
     address->addRow(QStringLiteral("Helységnév:"), EdtWLVaros);
@@ -255,7 +255,6 @@ void TFrmLawyerHandling::SetMode(TFrmMode Value)
 
 void TFrmLawyerHandling::SetFieldsEditable(bool Editable)
 {
-    FFieldsEditable = Editable;
     GbData->setEnabled(Editable);
     for (QLineEdit *edit : AllEdits()) {
         edit->setReadOnly(!Editable);
@@ -275,14 +274,14 @@ void TFrmLawyerHandling::SetFieldsEditable(bool Editable)
 void TFrmLawyerHandling::UpdateTownButton()
 {
     // A shown record offers no choice: its town has no arrow to press.
-    EdtWLVaros->SetButtonVisible(FFieldsEditable && EdtWLVaros->GetLines().size() > 1);
+    EdtWLVaros->SetButtonVisible(FieldsEditable() && EdtWLVaros->GetLines().size() > 1);
 }
 
 bool TFrmLawyerHandling::eventFilter(QObject *Watched, QEvent *Event)
 {
     // While the record is only shown, the town's list does not open: a choice
     // there would change the town shown, the one that a court form then takes.
-    if (Watched == EdtWLVaros && !FFieldsEditable) {
+    if (Watched == EdtWLVaros && !FieldsEditable()) {
         switch (Event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -620,4 +619,9 @@ void TFrmLawyerHandling::done(int Result)
     }
     QDialog::done(Result);
     RefreshCbLawyers();
+}
+
+bool TFrmLawyerHandling::FieldsEditable() const
+{
+    return !EdtWLVaros->isReadOnly();
 }

@@ -105,6 +105,8 @@ private:
     // False when the dialog is to stay open.
     bool FormClose();
     void SetFieldsEditable(bool Editable);
+    // The record is edited, not only shown: its town is then no read-only list.
+    bool FieldsEditable() const;
     // The town's arrow shows while the fields can be edited and there is a choice.
     void UpdateTownButton();
     void WriteFields(vk::xml::Node Record);
@@ -122,7 +124,6 @@ private:
 
     TFrmMode FMode = fmEdit;
     bool FEditing = false; // the first press of "Szerkesztés" happened
-    bool FFieldsEditable = false; // the record is edited, not only shown
     bool FFilling = false;  // the fields are being filled from a record
     bool FZipNoModified = false;
     vk::xml::Node FXMLNode;

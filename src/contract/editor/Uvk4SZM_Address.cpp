@@ -4,10 +4,12 @@
 
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 
+#include "framework/model/UNodeTexts.h"
 #include "framework/model/UShowingNodeText.h"
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UValueChecks.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/KeyTyping.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
@@ -93,16 +95,6 @@ void CollectAddresses(const vk::xml::Node &Node, QList<vk::xml::Node> &Found)
         else
             CollectAddresses(Child, Found);
     }
-}
-
-// A key that would type into the line brings its editor back. Ctrl pressed
-// for Ctrl+S, or a shortcut itself, is no typing: the editor opening over
-// the paper would take the key's window away from the rest of the shortcut.
-bool TypesInTheLine(const QKeyEvent &Key)
-{
-    if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return !Key.text().isEmpty();
 }
 
 } // namespace
@@ -309,17 +301,22 @@ void TvkSZM_Address::FillFieldsFromXMLNode(const vk::xml::Node &Node)
     PutPartTexts(Texts);
 }
 
+std::array<TvkNodeHandler *, 11> TvkSZM_Address::PartHandlers() const
+{
+    const auto P = Parts();
+    std::array<TvkNodeHandler *, 11> Handlers{};
+    std::copy(P.begin(), P.end(), Handlers.begin());
+    return Handlers;
+}
+
 QStringList TvkSZM_Address::PartTexts() const
 {
+    if (FTagoltCím)
+        return NodeTextsOf(PartHandlers());
+    // Unbound, the boxes hold all there is.
     QStringList Texts;
-    if (!FTagoltCím) {
-        // Unbound, the boxes hold all there is.
-        for (const TvkEdit *Edit : Inputs())
-            Texts.append(Edit->GetText());
-        return Texts;
-    }
-    for (TvkParentedInputNH *Part : Parts())
-        Texts.append(Part && !Part->GetXMLNode().isNull() ? Part->GetXMLNode().peekText() : QString());
+    for (const TvkEdit *Edit : Inputs())
+        Texts.append(Edit->GetText());
     return Texts;
 }
 
@@ -331,28 +328,7 @@ void TvkSZM_Address::PutPartTexts(const QStringList &Texts)
             I[K]->SetText(Texts.at(static_cast<qsizetype>(K)));
         return;
     }
-    // Into the nodes as they are, then shown: a value longer than its box
-    // would reach the node cut if it went through the box.
-    const auto P = Parts();
-    std::array<bool, 11> Changed{};
-    for (size_t K = 0; K < P.size() && K < static_cast<size_t>(Texts.size()); ++K) {
-        if (!P[K] || P[K]->GetXMLNode().isNull())
-            continue;
-        vk::xml::Node Node = P[K]->GetXMLNode();
-        const QString &Text = Texts.at(static_cast<qsizetype>(K));
-        if (Node.peekText() == Text)
-            continue;
-        Node.setText(Text);
-        Changed[K] = true;
-    }
-    // Reported once every part holds its text: the postal-code filler, told of
-    // the postal code, reads the country beside it.
-    for (size_t K = 0; K < P.size(); ++K)
-        if (Changed[K])
-            P[K]->ChildNodeChanged();
-    for (TvkParentedInputNH *Part : P)
-        if (Part)
-            Part->SetControlValueFromXML();
+    PutNodeTexts(PartHandlers(), Texts);
     // The line above keeps the highlight of the whole address.
     vkEditWithList2->SetExtendedPopup(false);
     // Showing tells no one: the field's line hears of the new address here.
@@ -638,7 +614,7 @@ bool TvkSZM_Address_field::eventFilter(QObject *Watched, QEvent *Event)
             const auto *Key = static_cast<QKeyEvent *>(Event);
             if (Key->key() == Qt::Key_Escape)
                 FvkSZM_Address->hide();
-            else if (TypesInTheLine(*Key)) {
+            else if (KeyTypesText(*Key)) {
                 FvkSZM_Address->show();
                 FvkSZM_Address->raise();
             }

@@ -24,6 +24,7 @@ class TvkLabel;
 class TvkMemo;
 class TvkStatusThumbnail;
 class TvkZipNoFiller;
+class TvkNodeHandler;
 class TvkParentedInputNH;
 class TvkParentedNodeHandler;
 
@@ -99,6 +100,7 @@ protected:
 
 private:
     std::array<TvkParentedInputNH *, 11> Parts() const;
+    std::array<TvkNodeHandler *, 11> PartHandlers() const;
     void Bind(bool On);
     // The texts of the eleven parts, in input order.
     QStringList PartTexts() const;

@@ -2,6 +2,8 @@
 
 #include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
 
+#include "framework/model/UNodeTexts.h"
+
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
@@ -262,44 +264,19 @@ void TvkLOAddressEdit::CimekChange()
                   Record.Hsz, Record.Épület, Record.Lépcsőház, Record.Szint, Record.Ajtó});
 }
 
-std::array<QString, 11> TvkLOAddressEdit::PartTexts() const
+QStringList TvkLOAddressEdit::PartTexts() const
 {
-    std::array<QString, 11> Texts;
-    if (!FTCTagoltCím)
-        return Texts;
-    const std::array<TvkNodeHandler *, 11> P = Parts(FTCTagoltCím);
-    for (size_t I = 0; I < P.size(); ++I)
-        if (P[I] && !P[I]->GetXMLNode().isNull())
-            Texts[I] = P[I]->GetXMLNode().peekText();
-    return Texts;
+    return FTCTagoltCím ? NodeTextsOf(Parts(FTCTagoltCím)) : QStringList(11, QString());
 }
 
-void TvkLOAddressEdit::PutPartTexts(const std::array<QString, 11> &Texts)
+void TvkLOAddressEdit::PutPartTexts(const QStringList &Texts)
 {
     if (!FTCTagoltCím)
         return;
-    // Into the nodes as they are, then shown: the boxes have length limits.
-    const std::array<TvkNodeHandler *, 11> P = Parts(FTCTagoltCím);
-    std::array<bool, 11> Changed{};
-    for (size_t I = 0; I < P.size(); ++I) {
-        if (!P[I] || P[I]->GetXMLNode().isNull())
-            continue;
-        vk::xml::Node Node = P[I]->GetXMLNode();
-        if (Node.peekText() == Texts[I])
-            continue;
-        Node.setText(Texts[I]);
-        Changed[I] = true;
-    }
-    // Reported once every part holds its text: the postal-code filler, told
-    // of the postal code, reads the country beside it. It must not move the
-    // focus around meanwhile.
+    // The postal-code filler, told of the new parts, must not move the focus
+    // around meanwhile.
     vkZipNoFiller1->SetChangesFocus(false);
-    for (size_t I = 0; I < P.size(); ++I)
-        if (Changed[I])
-            P[I]->ChildNodeChanged();
-    for (TvkNodeHandler *Handler : P)
-        if (Handler)
-            Handler->SetControlValueFromXML();
+    PutNodeTexts(Parts(FTCTagoltCím), Texts);
     vkZipNoFiller1->SetChangesFocus(true);
     // A box that shows a part cut reports no change when only the part
     // beyond its length differs: the input hears of the address here.

@@ -76,13 +76,13 @@ private:
     void CimekChange();
     void HideEditor();
     // The eleven parts of the address, in table order.
-    std::array<QString, 11> PartTexts() const;
+    QStringList PartTexts() const;
     // Writes the texts into the parts whole and shows them in the boxes.
-    void PutPartTexts(const std::array<QString, 11> &Texts);
+    void PutPartTexts(const QStringList &Texts);
 
     Uvk4LOXML::TTCTagoltCím *FTCTagoltCím = nullptr;
     // The parts as the address held them when the editor was shown, for "Mégse".
-    std::array<QString, 11> FCancelCopy;
+    QStringList FCancelCopy;
     QList<Uvk4LOXML::TTCTagoltCím *> FOffered;
     std::function<void()> FOnClose;
     std::function<void()> FOnChange;

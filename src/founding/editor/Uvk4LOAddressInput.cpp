@@ -6,6 +6,7 @@
 #include "founding/model/Uvk4TCTagoltCim.h"
 
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/KeyTyping.h"
 #include "framework/widgets/PopupOwnership.h"
 #include "framework/widgets/Uvk4Memo.h"
 
@@ -16,20 +17,6 @@
 #include <QMouseEvent>
 
 using namespace Uvk4LOXML;
-
-namespace {
-
-// A key that would type into the line brings its editor back. A key held with
-// Ctrl, Alt or the system key (Ctrl+C, a shortcut nothing else took) types
-// nothing: the editor opening over the paper would take the key's window away.
-bool TypesInTheLine(const QKeyEvent &Key)
-{
-    if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return !Key.text().isEmpty();
-}
-
-} // namespace
 
 TvkLOAddressInput::TvkLOAddressInput(QWidget *Parent) : TvkStripe(Parent)
 {
@@ -213,7 +200,7 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
             if (Key->key() == Qt::Key_Escape) {
                 if (FEditor)
                     FEditor->hide();
-            } else if (TypesInTheLine(*Key)) {
+            } else if (KeyTypesText(*Key)) {
                 vk::guarded([this] { ShowEditor(); });
             }
         }
