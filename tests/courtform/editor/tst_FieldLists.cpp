@@ -162,6 +162,32 @@ class CourtFormFieldLists : public testing::TestWithParam<TRequestKind>
 {
 };
 
+// An empty request of the company form, shown in its window and stored as
+// the baseline of the modified check.
+std::unique_ptr<TvkVisualFirmDoc> OpenShownPaper(int CompanyForm, bool Change)
+{
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1200, 800);
+    if (Change)
+        Window->OpenEmptyChangeDocument(CompanyForm);
+    else
+        Window->OpenEmptyRegDocument(CompanyForm);
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    QApplication::processEvents();
+    if (TvkDocument *Document = Window->GetvkDocument())
+        Document->StoreCurrentXML();
+    return Window;
+}
+
+TListHost PaperHost(TvkVisualFirmDoc &Window)
+{
+    TListHost Host;
+    Host.Modified = [&Window] { return Window.GetvkDocument()->IsDocumentModified(); };
+    Host.Open = [&Window] { return Window.isVisible(); };
+    return Host;
+}
+
 } // namespace
 
 // The lists on the paper of a limited company's request: the foreign name's
@@ -169,22 +195,10 @@ class CourtFormFieldLists : public testing::TestWithParam<TRequestKind>
 TEST_P(CourtFormFieldLists, ThePapersListsCloseAndChoose)
 {
     vktest::ScriptedPresenter Messages;
-    auto Window = std::make_unique<TvkVisualFirmDoc>();
-    Window->resize(1200, 800);
-    if (GetParam().Change)
-        Window->OpenEmptyChangeDocument(7);
-    else
-        Window->OpenEmptyRegDocument(7);
-    Window->show();
-    QApplication::setActiveWindow(Window.get());
-    QApplication::processEvents();
+    auto Window = OpenShownPaper(7, GetParam().Change);
     TvkDocument *Document = Window->GetvkDocument();
     ASSERT_NE(Document, nullptr);
-    Document->StoreCurrentXML();
-
-    TListHost Host;
-    Host.Modified = [Document] { return Document->IsDocumentModified(); };
-    Host.Open = [&Window] { return Window->isVisible(); };
+    const TListHost Host = PaperHost(*Window);
 
     // The foreign name's language: "angol [en]" offered, "en" written.
     {
@@ -318,22 +332,10 @@ TEST_P(CourtFormFieldLists, ThePapersListsCloseAndChoose)
 TEST_P(CourtFormFieldLists, TheForeignEnterprisesCountryClosesAndChooses)
 {
     vktest::ScriptedPresenter Messages;
-    auto Window = std::make_unique<TvkVisualFirmDoc>();
-    Window->resize(1200, 800);
-    if (GetParam().Change)
-        Window->OpenEmptyChangeDocument(11);
-    else
-        Window->OpenEmptyRegDocument(11);
-    Window->show();
-    QApplication::setActiveWindow(Window.get());
-    QApplication::processEvents();
+    auto Window = OpenShownPaper(11, GetParam().Change);
     TvkDocument *Document = Window->GetvkDocument();
     ASSERT_NE(Document, nullptr);
-    Document->StoreCurrentXML();
-
-    TListHost Host;
-    Host.Modified = [Document] { return Document->IsDocumentModified(); };
-    Host.Open = [&Window] { return Window->isVisible(); };
+    const TListHost Host = PaperHost(*Window);
     std::function<QString()> Node;
     TvkEditWithList *Country = PageListInView<TvkCegf12_1>(*Window, u"Cégmutató/CégAzonosító/Ország"_s, Node);
     ASSERT_NE(Country, nullptr) << "the branch's request has the foreign enterprise's page";
