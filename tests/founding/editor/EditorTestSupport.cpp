@@ -1,5 +1,9 @@
 #include "EditorTestSupport.h"
 
+#include "courtform/editor/ClientBase.h"
+#include "framework/model/Cipher.h"
+#include "platform/AppPaths.h"
+#include "platform/DataFolders.h"
 #include "platform/widgets/FileDialogs.h"
 #include "support/XmlTreeDifference.h"
 
@@ -55,6 +59,27 @@ std::string SavedDifference(TvkVisualLODoc &Window, const QString &Expected, con
     const bool Done = Window.SaveFileAs();
     vk::setSaveFileHook(nullptr);
     return Done ? vktest::FileTreeDifference(Expected, Saved) : "not saved";
+}
+
+bool TFixtureClientBase::Open()
+{
+    FSavedRoot = qgetenv(vk::kDataRootVariable);
+    qputenv(vk::kDataRootVariable, QFile::encodeName(FRoot.path()));
+    QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/clientbase.xml"));
+    if (!Fixture.open(QIODevice::ReadOnly))
+        return false;
+    EncryptBytesToFile(Fixture.readAll(), ConfigurationFolder() + Q(SClientBaseFileName));
+    OpenClientDatabase();
+    return true;
+}
+
+void TFixtureClientBase::Close()
+{
+    CloseClientDatabase();
+    if (FSavedRoot.isNull())
+        qunsetenv(vk::kDataRootVariable);
+    else
+        qputenv(vk::kDataRootVariable, FSavedRoot);
 }
 
 } // namespace lotest

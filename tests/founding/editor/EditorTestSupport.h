@@ -9,7 +9,9 @@
 
 #include "framework/model/Uvk4Document.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -46,5 +48,19 @@ QString ZrtConsentFile(const QString &Folder, const QString &Name, bool Flag, in
 // Saves the window's document through Save As into Dir and tells where the
 // saved tree differs from the file at Expected ("" when it does not).
 std::string SavedDifference(TvkVisualLODoc &Window, const QString &Expected, const QTemporaryDir &Dir);
+
+// The fixture client database in a data root of its own, for a test case's
+// pickers: Open moves the data root and opens the database, Close closes it
+// and gives the data root back.
+class TFixtureClientBase
+{
+public:
+    bool Open();
+    void Close();
+
+private:
+    QTemporaryDir FRoot;
+    QByteArray FSavedRoot;
+};
 
 } // namespace lotest

@@ -547,25 +547,15 @@ class AuditorFirmTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_SavedRoot = qgetenv(vk::kDataRootVariable);
-        qputenv(vk::kDataRootVariable, QFile::encodeName(m_Root.path()));
-        QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/clientbase.xml"));
-        ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
-        EncryptBytesToFile(Fixture.readAll(), ConfigurationFolder() + Q(SClientBaseFileName));
-        OpenClientDatabase();
+        ASSERT_TRUE(m_ClientBase.Open());
     }
     void TearDown() override
     {
         vk::setModalHook(nullptr);
-        CloseClientDatabase();
-        if (m_SavedRoot.isNull())
-            qunsetenv(vk::kDataRootVariable);
-        else
-            qputenv(vk::kDataRootVariable, m_SavedRoot);
+        m_ClientBase.Close();
     }
 
-    QTemporaryDir m_Root;
-    QByteArray m_SavedRoot;
+    TFixtureClientBase m_ClientBase;
     vktest::ScriptedPresenter m_Messages;
 };
 

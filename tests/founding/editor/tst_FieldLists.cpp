@@ -36,12 +36,7 @@ class FieldListsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_SavedRoot = qgetenv(vk::kDataRootVariable);
-        qputenv(vk::kDataRootVariable, QFile::encodeName(m_Root.path()));
-        QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/clientbase.xml"));
-        ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
-        EncryptBytesToFile(Fixture.readAll(), ConfigurationFolder() + Q(SClientBaseFileName));
-        OpenClientDatabase();
+        ASSERT_TRUE(m_ClientBase.Open());
         m_Document = NewLODocument(tlotKftTársaságiSzerződés);
         m_Root0 = LODocumentRoot(*m_Document);
         m_Tagok = m_Root0->KftTársaságiSzerződés->Tagok;
@@ -62,11 +57,7 @@ protected:
     void TearDown() override
     {
         m_Document.reset();
-        CloseClientDatabase();
-        if (m_SavedRoot.isNull())
-            qunsetenv(vk::kDataRootVariable);
-        else
-            qputenv(vk::kDataRootVariable, m_SavedRoot);
+        m_ClientBase.Close();
     }
     TKFTTag *Tag(int Index) { return static_cast<TKFTTag *>(m_Tagok->Tag->Items(Index)); }
     TTCTagoltCím *Home(int Index) { return Tag(Index)->SzemélyAdatok->TermészetesSzemély->Lakcím->TagoltCím; }
@@ -84,8 +75,7 @@ protected:
         return Host;
     }
 
-    QTemporaryDir m_Root;
-    QByteArray m_SavedRoot;
+    TFixtureClientBase m_ClientBase;
     vktest::ScriptedPresenter m_Messages;
     std::unique_ptr<TvkDocument> m_Document;
     TLétesítőOkirat *m_Root0 = nullptr;

@@ -312,12 +312,7 @@ class ManagementPickerTest : public ManagementFramesTest
 protected:
     void SetUp() override
     {
-        m_SavedRoot = qgetenv(vk::kDataRootVariable);
-        qputenv(vk::kDataRootVariable, QFile::encodeName(m_Root.path()));
-        QFile Fixture(QStringLiteral(VK_FIXTURES_DIR "/founding/clientbase.xml"));
-        ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
-        EncryptBytesToFile(Fixture.readAll(), ConfigurationFolder() + Q(SClientBaseFileName));
-        OpenClientDatabase();
+        ASSERT_TRUE(m_ClientBase.Open());
         vk::setModalHook([](QDialog &Dialog) {
             auto &Picker = dynamic_cast<TvkLOTSzemelyPicker &>(Dialog);
             Picker.FormShow();
@@ -328,15 +323,10 @@ protected:
     void TearDown() override
     {
         vk::setModalHook(nullptr);
-        CloseClientDatabase();
-        if (m_SavedRoot.isNull())
-            qunsetenv(vk::kDataRootVariable);
-        else
-            qputenv(vk::kDataRootVariable, m_SavedRoot);
+        m_ClientBase.Close();
     }
 
-    QTemporaryDir m_Root;
-    QByteArray m_SavedRoot;
+    TFixtureClientBase m_ClientBase;
 };
 
 TEST_F(ManagementPickerTest, AJointSignatoryTakesOnlyTheNameAndAnExecutiveTheAddressToo)
