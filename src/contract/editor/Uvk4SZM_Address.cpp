@@ -16,6 +16,7 @@
 #include "framework/widgets/Uvk4StatusThumbnail.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 #include "framework/widgets/RectShape.h"
+#include "framework/widgets/ToolWindowKeys.h"
 
 #include "platform/WindowMessage.h"
 
@@ -24,6 +25,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,6 +85,16 @@ TvkLabel *CaptionUnder(const QWidget *Box, const QString &Text)
 {
     return Caption(Box->parentWidget(), Text, Box->x(), Box->geometry().bottom() + 1 + 1, Box->width(),
                    Qt::AlignHCenter);
+}
+
+QStringList PartTextsOfNode(const vk::xml::Node &Node)
+{
+    QStringList Texts;
+    for (const char16_t *Name : CPartNames) {
+        const vk::xml::Node Part = Node.findChild(QString::fromUtf16(Name));
+        Texts.append(Part.isNull() ? QString() : Part.peekText());
+    }
+    return Texts;
 }
 
 void CollectAddresses(const vk::xml::Node &Node, QList<vk::xml::Node> &Found)
@@ -186,7 +198,11 @@ TvkSZM_Address::TvkSZM_Address(QWidget *Parent) : QWidget(Parent, Qt::Tool)
 
     FillCountryCodeList(vkEditWithList1);
     vkEditWithList3->SetOnChange(TNotifyEvent(
+        nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { vk::guarded([this] { KnownAddressChanged(); }); })));
+    vkEditWithList3->SetOnChoose(TNotifyEvent(
         nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { vk::guarded([this] { KnownAddressChosen(); }); })));
+    for (TvkEdit *Edit : Inputs())
+        connect(Edit, &QLineEdit::textChanged, this, [this] { vk::guarded([this] { PartChanged(); }); });
     vkEdit4->SetOnChange(TNotifyEvent(
         nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { vk::guarded([this] { vkEdit4Change(); }); })));
     connect(Button1, &QPushButton::clicked, this, [this] { vk::guarded([this] { OKClick(); }); });
@@ -255,7 +271,7 @@ void TvkSZM_Address::SetTagoltCím(TSZM_TagoltCím *Value)
 void TvkSZM_Address::RebuildKnownAddresses()
 {
     FKnownTexts.clear();
-    FKnownNodes.clear();
+    FKnownParts.clear();
     if (FTagoltCím && FTagoltCím->GetXMLNode().ownerDocument()) {
         QList<vk::xml::Node> Found;
         CollectAddresses(FTagoltCím->GetXMLNode().ownerDocument()->documentElement(), Found);
@@ -270,7 +286,7 @@ void TvkSZM_Address::RebuildKnownAddresses()
                          [](const auto &A, const auto &B) { return QString::localeAwareCompare(A.first, B.first) < 0; });
         for (const auto &Line : Lines) {
             FKnownTexts.append(Line.first);
-            FKnownNodes.append(Line.second);
+            FKnownParts.append(PartTextsOfNode(Line.second));
         }
     }
     FFilling = true;
@@ -279,26 +295,40 @@ void TvkSZM_Address::RebuildKnownAddresses()
     FFilling = false;
 }
 
+void TvkSZM_Address::KnownAddressChanged()
+{
+    // A row chosen from the list is copied once, when the choice is complete.
+    if (FFilling || vkEditWithList3->IsChoosing())
+        return;
+    CopyKnownAddress(FKnownTexts.indexOf(vkEditWithList3->GetText()));
+}
+
 void TvkSZM_Address::KnownAddressChosen()
 {
-    if (FFilling)
-        return;
-    const qsizetype Index = FKnownTexts.indexOf(vkEditWithList3->GetText());
-    if (Index < 0)
+    CopyKnownAddress(FKnownTexts.indexOf(vkEditWithList3->GetText()));
+}
+
+void TvkSZM_Address::CopyKnownAddress(qsizetype Index)
+{
+    if (Index < 0 || Index >= FKnownParts.size())
         return;
     Button1->setEnabled(true);
-    FillFieldsFromXMLNode(FKnownNodes.at(Index));
+    const QScopedValueRollback<bool> Copying(FCopying, true);
+    PutPartTexts(FKnownParts.at(Index));
+}
+
+void TvkSZM_Address::PartChanged()
+{
+    if (FCopying || vkEditWithList3->GetText().isEmpty())
+        return;
+    const QScopedValueRollback<bool> Filling(FFilling, true);
+    vkEditWithList3->SetText(QString());
 }
 
 void TvkSZM_Address::FillFieldsFromXMLNode(const vk::xml::Node &Node)
 {
     // Read all parts first: the node may be this very address.
-    QStringList Texts;
-    for (const char16_t *Name : CPartNames) {
-        const vk::xml::Node Part = Node.findChild(QString::fromUtf16(Name));
-        Texts.append(Part.isNull() ? QString() : Part.peekText());
-    }
-    PutPartTexts(Texts);
+    PutPartTexts(PartTextsOfNode(Node));
 }
 
 std::array<TvkNodeHandler *, 11> TvkSZM_Address::PartHandlers() const
@@ -396,6 +426,9 @@ void TvkSZM_Address::showEvent(QShowEvent *Event)
     QWidget::showEvent(Event);
     // What the nodes hold, not what the boxes show of it.
     FRemembered = PartTexts();
+    // Nothing is chosen yet: the line at the top shows no other address.
+    const QScopedValueRollback<bool> Filling(FFilling, true);
+    vkEditWithList3->SetText(QString());
 }
 
 void TvkSZM_Address::OKClick()
@@ -425,10 +458,9 @@ void TvkSZM_Address::closeEvent(QCloseEvent *Event)
 
 void TvkSZM_Address::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_Escape) {
-        hide();
+    // Esc is "Mégse", Enter "OK".
+    if (HandleToolWindowKey(this, Event, Button1, Button2))
         return;
-    }
     QWidget::keyPressEvent(Event);
 }
 

@@ -107,7 +107,14 @@ private:
     // Writes the texts into the parts whole and shows them in the inputs.
     void PutPartTexts(const QStringList &Texts);
     void RebuildKnownAddresses();
+    // The known-address field's text changed: a listed line is copied.
+    void KnownAddressChanged();
+    // A row of the known-address list chosen, whether or not the text changed.
     void KnownAddressChosen();
+    // Copies the parts the listed line had when the list was built.
+    void CopyKnownAddress(qsizetype Index);
+    // A part changed other than by a copy: the line at the top no longer is the address.
+    void PartChanged();
     void vkEdit4Change();
     void StartWarning(const QString &Message);
     void StopWarning();
@@ -116,10 +123,13 @@ private:
     // The parts' texts when the editor was shown, for "Mégse".
     QStringList FRemembered;
     QStringList FKnownTexts;
-    QList<vk::xml::Node> FKnownNodes;
+    // Each listed line's eleven parts as read when the list was built: the
+    // line of the address being edited still brings back what it held.
+    QList<QStringList> FKnownParts;
     TNotifyEvent vkEdit4OnChangeEvent;
     TvkZipNoFiller *vkZipNoFiller1 = nullptr;
     bool FFilling = false;
+    bool FCopying = false;
 };
 
 class TvkSZM_Address_field : public TvkStripe

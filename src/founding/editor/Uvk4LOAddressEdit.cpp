@@ -5,6 +5,7 @@
 #include "framework/model/UNodeTexts.h"
 
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/ToolWindowKeys.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4ZipNoHandler.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <map>
 #include <tuple>
@@ -79,6 +81,9 @@ TvkLOAddressEdit::TvkLOAddressEdit(QWidget *Parent) : QWidget(Parent, Qt::Tool |
     vkedtwlCimek->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) {
                                               vk::guarded([this] { CimekChange(); });
                                           })));
+    vkedtwlCimek->SetOnChoose(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) {
+                                              vk::guarded([this] { CimekChosen(); });
+                                          })));
 
     Caption(this, QStringLiteral("Cím:"), 8, 38);
     vkedtwlOrszagkod = new TvkEditWithList(this);
@@ -134,6 +139,8 @@ TvkLOAddressEdit::TvkLOAddressEdit(QWidget *Parent) : QWidget(Parent, Qt::Tool |
             vkedtwlOrszagkod->SetText(Text.toUpper());
     });
     FillCountryCodeList(vkedtwlOrszagkod);
+    for (TvkEdit *Field : Fields())
+        QObject::connect(Field, &QLineEdit::textChanged, this, [this] { vk::guarded([this] { PartChanged(); }); });
 
     btnClear = new QPushButton(QStringLiteral("Törlés"), this);
     btnClear->setGeometry(8, 140, 75, 25);
@@ -208,7 +215,7 @@ void TvkLOAddressEdit::DistributeOnChange(const std::function<void()> &Handler)
 void TvkLOAddressEdit::FillEditList()
 {
     FOffered.clear();
-    std::map<QString, TTCTagoltCím *> Sorted;
+    std::map<QString, QStringList> Sorted;
     TLétesítőOkirat *Root = FindLétesítőOkirat(FTCTagoltCím);
     TvkDocument *Document = Root ? Root->GetDocument() : nullptr;
     if (Document) {
@@ -226,7 +233,9 @@ void TvkLOAddressEdit::FillEditList()
                     Address->GetCím(Record);
                     const QString Text = Record.AsString();
                     if (!Text.isEmpty())
-                        Sorted.emplace(Text, Address);
+                        Sorted.emplace(Text, QStringList{Record.Ország, Record.Irsz, Record.Hely, Record.Kerület,
+                                                         Record.Terület, Record.Jelleg, Record.Hsz, Record.Épület,
+                                                         Record.Lépcsőház, Record.Szint, Record.Ajtó});
                 } else {
                     Walk(Child);
                 }
@@ -235,12 +244,12 @@ void TvkLOAddressEdit::FillEditList()
         Walk(Root->GetXMLNode());
     }
     QStringList Lines;
-    QList<std::pair<QString, TTCTagoltCím *>> Ordered(Sorted.begin(), Sorted.end());
+    QList<std::pair<QString, QStringList>> Ordered(Sorted.begin(), Sorted.end());
     std::sort(Ordered.begin(), Ordered.end(),
               [](const auto &A, const auto &B) { return QString::localeAwareCompare(A.first, B.first) < 0; });
-    for (const auto &[Text, Address] : Ordered) {
+    for (const auto &[Text, Parts] : Ordered) {
         Lines.append(Text);
-        FOffered.append(Address);
+        FOffered.append(Parts);
     }
     vkedtwlCimek->SetLines(Lines);
     vkedtwlCimek->SetButtonVisible(!Lines.isEmpty());
@@ -253,15 +262,33 @@ QStringList TvkLOAddressEdit::OfferedAddresses() const
 
 void TvkLOAddressEdit::CimekChange()
 {
-    const qsizetype Index = vkedtwlCimek->GetLines().indexOf(vkedtwlCimek->text());
+    // A row chosen from the list is copied once, when the choice is complete.
+    if (FEmptyingList || vkedtwlCimek->IsChoosing())
+        return;
+    CopyOffered(vkedtwlCimek->GetLines().indexOf(vkedtwlCimek->text()));
+}
+
+void TvkLOAddressEdit::CimekChosen()
+{
+    CopyOffered(vkedtwlCimek->GetLines().indexOf(vkedtwlCimek->text()));
+}
+
+void TvkLOAddressEdit::CopyOffered(qsizetype Index)
+{
     if (Index < 0 || Index >= FOffered.size() || !FTCTagoltCím)
         return;
-    TCím Record;
-    FOffered[Index]->GetCím(Record);
     // Copied whole: a part longer than its box would reach the address cut
     // if it went through the box.
-    PutPartTexts({Record.Ország, Record.Irsz, Record.Hely, Record.Kerület, Record.Terület, Record.Jelleg,
-                  Record.Hsz, Record.Épület, Record.Lépcsőház, Record.Szint, Record.Ajtó});
+    const QScopedValueRollback<bool> Copying(FCopying, true);
+    PutPartTexts(FOffered.at(Index));
+}
+
+void TvkLOAddressEdit::PartChanged()
+{
+    if (FCopying || vkedtwlCimek->text().isEmpty())
+        return;
+    const QScopedValueRollback<bool> Emptying(FEmptyingList, true);
+    vkedtwlCimek->setText(QString());
 }
 
 QStringList TvkLOAddressEdit::PartTexts() const
@@ -287,8 +314,12 @@ void TvkLOAddressEdit::PutPartTexts(const QStringList &Texts)
 void TvkLOAddressEdit::ShowEditor()
 {
     // What the address holds, not what the boxes show of it.
-    if (!isVisible())
+    if (!isVisible()) {
         FCancelCopy = PartTexts();
+        // Nothing is chosen yet: the line at the top shows no other address.
+        const QScopedValueRollback<bool> Emptying(FEmptyingList, true);
+        vkedtwlCimek->setText(QString());
+    }
     show();
     raise();
 }
@@ -325,15 +356,9 @@ void TvkLOAddressEdit::btnClearClick()
 
 void TvkLOAddressEdit::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_Escape) {
-        HideEditor();
-        Event->accept();
+    // Esc is "Mégse", Enter "OK".
+    if (HandleToolWindowKey(this, Event, btnOK, btnCancel))
         return;
-    }
-    if (Event->key() == Qt::Key_F4 && (Event->modifiers() & Qt::AltModifier)) {
-        Event->accept();
-        return;
-    }
     QWidget::keyPressEvent(Event);
 }
 

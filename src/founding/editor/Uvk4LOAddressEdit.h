@@ -73,7 +73,14 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    // The address list's text changed: a listed line is copied.
     void CimekChange();
+    // A row of the address list chosen, whether or not the text changed.
+    void CimekChosen();
+    // Copies the parts the listed line had when the list was filled.
+    void CopyOffered(qsizetype Index);
+    // A part changed other than by a copy: the line at the top no longer is the address.
+    void PartChanged();
     void HideEditor();
     // The eleven parts of the address, in table order.
     QStringList PartTexts() const;
@@ -83,8 +90,12 @@ private:
     Uvk4LOXML::TTCTagoltCím *FTCTagoltCím = nullptr;
     // The parts as the address held them when the editor was shown, for "Mégse".
     QStringList FCancelCopy;
-    QList<Uvk4LOXML::TTCTagoltCím *> FOffered;
+    // Each listed line's eleven parts as read when the list was filled: the
+    // line of the address being edited still brings back what it held.
+    QList<QStringList> FOffered;
     std::function<void()> FOnClose;
     std::function<void()> FOnChange;
     bool FClearing = false;
+    bool FCopying = false;
+    bool FEmptyingList = false;
 };

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -246,8 +247,12 @@ void TvkEditWithList::CloseList(int Index)
     FCBButtonDown = false;
     if (FComboBox && FComboBox->isVisible())
         FComboBox->hide();
-    if (Index >= 0 && Index < FLines.size()) {
-        SetText(Index < FValueLines.size() ? FValueLines.at(Index) : FLines.at(Index));
+    const bool Chosen = Index >= 0 && Index < FLines.size();
+    if (Chosen) {
+        {
+            const QScopedValueRollback<bool> Choosing(FChoosing, true);
+            SetText(Index < FValueLines.size() ? FValueLines.at(Index) : FLines.at(Index));
+        }
         // The chosen text shows from its start, however long it is; an editable
         // field has it selected whole for retyping.
         const int Length = static_cast<int>(text().size());
@@ -261,6 +266,8 @@ void TvkEditWithList::CloseList(int Index)
     update();
     // The list is freed once the event that closed it is over.
     QMetaObject::invokeMethod(this, [this] { vk::guarded([this] { ListClosed(); }); }, Qt::QueuedConnection);
+    if (Chosen && FOnChoose)
+        FOnChoose(this);
 }
 
 void TvkEditWithList::ListClosed()

@@ -50,6 +50,13 @@ public:
     // Closes the open list; Index is the chosen line, -1 when none was chosen.
     void CloseList(int Index);
 
+    // Fired for every row chosen from the open list once its text is in the
+    // field, also when the field showed that text already (no change fires
+    // then). While the chosen text is being put in, IsChoosing() is true.
+    TNotifyEvent GetOnChoose() const { return FOnChoose; }
+    void SetOnChoose(const TNotifyEvent &Value) { FOnChoose = Value; }
+    bool IsChoosing() const { return FChoosing; }
+
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
@@ -75,6 +82,8 @@ private:
     int FDropDownWidth = 0;
     bool FDropDownFollowsWidth = true;
     TNotifyEvent FBeforeDropDown;
+    TNotifyEvent FOnChoose;
+    bool FChoosing = false;
     bool FButtonVisible = false;
     int FButtonWidth = 0;
 };

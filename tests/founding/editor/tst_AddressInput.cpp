@@ -200,7 +200,8 @@ TEST_F(AddressInputTest, EveryWayOfClosingTheEditorKeepsItClosedWhenTheFocusCome
     const Case Cases[] = {
         {"OK", [](TvkLOAddressEdit &E) { E.btnOK->click(); }, u"Pécs"_s},
         {"Mégse", [](TvkLOAddressEdit &E) { E.btnCancel->click(); }, u"Szeged"_s},
-        {"Esc", [&](TvkLOAddressEdit &E) { Key(E, Qt::Key_Escape); }, u"Pécs"_s},
+        // Esc is "Mégse": it puts the town back.
+        {"Esc", [&](TvkLOAddressEdit &E) { Key(E, Qt::Key_Escape); }, u"Szeged"_s},
         {"close button", [](TvkLOAddressEdit &E) { E.close(); }, u"Pécs"_s},
     };
     for (const Case &C : Cases) {
