@@ -74,6 +74,11 @@ TEST(UTextUtils, FormatAddressNamesAFloorOnlyOnce)
         {QStringLiteral("2. em"), QStringLiteral("2. em")},
         {QStringLiteral("2. emelet"), QStringLiteral("2. emelet")},
         {QStringLiteral("félemelet"), QStringLiteral("félemelet")},
+        // The half floor and the mezzanine by their short forms.
+        {QStringLiteral("félem."), QStringLiteral("félem.")},
+        {QStringLiteral("Félem"), QStringLiteral("Félem")},
+        {QStringLiteral("mf."), QStringLiteral("mf.")},
+        {QStringLiteral("MF"), QStringLiteral("MF")},
         {QStringLiteral("tetőtér"), QStringLiteral("tetőtér")},
         {QStringLiteral("alagsor"), QStringLiteral("alagsor")},
         {QStringLiteral(" fszt. "), QStringLiteral("fszt.")},
@@ -101,6 +106,9 @@ TEST(UTextUtils, FormatAddressNamesAFloorOnlyOnce)
         {QStringLiteral("IV."), QStringLiteral("IV. em.")},
         {QStringLiteral("2/A"), QStringLiteral("2/A em.")},
         {QStringLiteral("temp"), QStringLiteral("temp em.")},
+        // A short form names the floor only as a whole word.
+        {QStringLiteral("mfx"), QStringLiteral("mfx em.")},
+        {QStringLiteral("félemx"), QStringLiteral("félemx em.")},
     };
     const QString e;
     for (const auto &c : cases) {

@@ -167,7 +167,9 @@ TvkCheckText *TFlow::Option(TvkCheckTextGroup *Group, const TOption &Option, boo
     C->SetTxtChecked(ValueOf(Option));
     C->SetNumbered(Numbered);
     if (Inline) {
-        const int Width = QFontMetrics(ChapterFont()).horizontalAdvance(C->Caption()) + 12 + (Numbered ? 24 : 0);
+        // As wide as the caption in bold: highlighted, it still reads on its
+        // line, before what follows it there.
+        const int Width = QFontMetrics(ChapterFont(true)).horizontalAdvance(C->Caption()) + 4 + (Numbered ? 24 : 0);
         Fit(Width);
         C->setGeometry(FX, FY + 2, std::min(Width, FRight - FX), 22);
         C->SetCheckTextGroup(Group);

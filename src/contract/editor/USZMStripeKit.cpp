@@ -4,8 +4,12 @@
 #include "framework/widgets/Uvk4Info.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4Stripe.h"
 
 #include <QFontMetrics>
+#include <QVariant>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +40,69 @@ TvkLabel *Label(QWidget *Parent, const QString &Text, int Left, int Top, int Wid
     L->setGeometry(Left, Top, W, std::max(H, Metrics.height()));
     L->GetPrintSettings()->SetPrintable(true);
     return L;
+}
+
+namespace {
+
+// The width a label was laid out with, kept while bold may widen it.
+constexpr char CLaidOutWidth[] = "vkLaidOutWidth";
+
+// The label as wide as its text in its present weight where its line has room
+// (what stands beside it moves right, a rule under it widens with it), and as
+// high as the text wrapped at that width; never narrower than it was laid out.
+void FitLabel(TvkLabel *Label)
+{
+    QVariant LaidOut = Label->property(CLaidOutWidth);
+    if (!LaidOut.isValid()) {
+        LaidOut = Label->width();
+        Label->setProperty(CLaidOutWidth, LaidOut);
+    }
+    const QFontMetrics Metrics(Label->font());
+    QString Text = Label->text();
+    while (!Text.isEmpty() && Text.back().isSpace())
+        Text.chop(1);
+    const int Wanted = std::max(LaidOut.toInt(), Metrics.horizontalAdvance(Text) + 2);
+    QWidget *Parent = Label->parentWidget();
+    QList<QWidget *> Beside;
+    QList<QWidget *> Rules;
+    int LineEnd = Label->x() + Label->width();
+    for (QObject *Child : Parent->children()) {
+        auto *Other = qobject_cast<QWidget *>(Child);
+        if (!Other || Other == Label || Other->y() >= Label->y() + Label->height()
+            || Other->y() + Other->height() <= Label->y())
+            continue;
+        if (Other->x() >= Label->x() + Label->width()) {
+            Beside << Other;
+            LineEnd = std::max(LineEnd, Other->x() + Other->width());
+        } else if (Other->x() == Label->x() && Other->width() == Label->width() && Other->height() <= 2) {
+            Rules << Other;
+        }
+    }
+    const int Room = Parent->width() - 10 - LineEnd;
+    const int Delta = Wanted > Label->width() ? std::min(Wanted - Label->width(), std::max(Room, 0)) : Wanted - Label->width();
+    for (QWidget *Other : std::as_const(Beside))
+        Other->move(Other->x() + Delta, Other->y());
+    const int Width = Label->width() + Delta;
+    for (QWidget *Rule : std::as_const(Rules))
+        Rule->resize(Width, Rule->height());
+    Label->setWordWrap(true);
+    const int Height =
+        std::max(Metrics.height(), Metrics.boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, Label->text()).height());
+    GrowInParent(Label, Height - Label->height());
+    Label->resize(Width, Height);
+}
+
+} // namespace
+
+void ShowBold(QWidget *Control, bool Bold)
+{
+    if (!Control)
+        return;
+    QFont Font = Control->font();
+    Font.setBold(Bold);
+    Control->setFont(Font);
+    if (auto *L = dynamic_cast<TvkLabel *>(Control))
+        FitLabel(L);
 }
 
 TvkInfo *Info(QWidget *Parent, const QStringList &Lines, int Left, int Top)

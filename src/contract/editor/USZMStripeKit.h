@@ -25,6 +25,12 @@ TvkLabel *Label(QWidget *Parent, const QString &Text, int Left, int Top, int Wid
 TvkInfo *Info(QWidget *Parent, const QStringList &Lines, int Left, int Top);
 // An auto-height memo of the chapter font.
 TvkMemo *Memo(QWidget *Parent, int Left, int Top, int Width);
+// Draws a text of a highlighted passage (an edit, a label after the passage)
+// bold or not. A label stays as high as its text in that weight: it first
+// takes the free room right of it on its line, then wraps at its width and
+// grows, moving what stands below it, and gives the room back when the bold
+// ends.
+void ShowBold(QWidget *Control, bool Bold);
 // Binds (or with a null control unbinds) when the handler exists.
 void Bind(IvkXMLHandlerComponent *Handler, IvkXMLInputControl *Control);
 QString S(const char16_t *Text);

@@ -42,16 +42,17 @@ constexpr int CGap = 4;
 constexpr int CLineGap = 4;
 constexpr int CCaptionWidth = 200;
 
-QFont ChapterFont()
+QFont ChapterFont(bool Bold = false)
 {
     QFont Font(u"Times New Roman"_s);
     Font.setPixelSize(szmkit::CPixelSize);
+    Font.setBold(Bold);
     return Font;
 }
 
-int TextWidth(const QString &Text)
+int TextWidth(const QString &Text, bool Bold = false)
 {
-    return QFontMetrics(ChapterFont()).horizontalAdvance(Text) + 2;
+    return QFontMetrics(ChapterFont(Bold)).horizontalAdvance(Text) + 2;
 }
 
 QString Str(const char16_t *Text)
@@ -282,7 +283,9 @@ int TTable::Build(QWidget *Parent, std::span<const TItem> Items, int Width, int 
             const bool Numbered = !(Item.Flags & fUnnumbered);
             C->SetNumbered(Numbered);
             const QString Caption = Str(Item.Text);
-            const int Natural = (Numbered ? 26 : 4) + (Caption.isEmpty() ? 0 : TextWidth(Caption) + 4);
+            // As wide as the caption in bold: highlighted, it still reads on
+            // its line, before what follows it there.
+            const int Natural = (Numbered ? 26 : 4) + (Caption.isEmpty() ? 0 : TextWidth(Caption, true) + 4);
             const int W = F.Fit(Natural);
             int H = 22;
             if (W < Natural) {

@@ -46,8 +46,7 @@ TvkCheckText::~TvkCheckText()
 void TvkCheckText::SetCaption(const QString &Value)
 {
     FCaption = Value;
-    if (FAutoHeight)
-        FitHeight();
+    FitHeight();
     update();
 }
 
@@ -173,38 +172,47 @@ void TvkCheckText::PlaceRects()
     FCaptionRect = QRect(CaptionLeft, 0, std::max(0, width() - CaptionLeft), height());
 }
 
+int TvkCheckText::NeededHeight() const
+{
+    const int Width = std::max(1, FCaptionRect.width());
+    int Needed = QFontMetrics(font()).boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, FCaption).height();
+    // A passage whose words stand beside it still shows its number.
+    if (FNumbered && !FNumberingValue.isEmpty())
+        Needed = std::max(Needed, QFontMetrics(FNumberingFont).height());
+    return Needed;
+}
+
 void TvkCheckText::FitHeight()
 {
-    if (FFittingHeight)
+    // Before the layout places the passage it has no width to wrap at, and
+    // nothing below it is to be moved.
+    if (FFittingHeight || !testAttribute(Qt::WA_Resized))
         return;
     // A control not shown yet hears of its resizes only when it is shown: the
     // caption is measured at the width the control has now, not at the one
     // it had when the rectangles were last placed.
     PlaceRects();
-    const int Width = std::max(1, FCaptionRect.width());
-    const int Needed = QFontMetrics(font()).boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, FCaption).height();
-    if (Needed <= 0 || Needed == height())
-        return;
-    FFittingHeight = true;
-    const int Delta = Needed - height();
-    // What stands below the passage moves with its bottom edge, and the
-    // stripe around it grows or shrinks with it, as a growing memo does.
-    if (QWidget *Parent = parentWidget()) {
-        MoveControlsBelow(Parent, y() + height(), Delta, this);
-        if (auto *Stripe = qobject_cast<TvkStripe *>(Parent))
-            Stripe->IncreaseHeightBy(Delta);
+    if (height() != FFittedHeight)
+        FLaidOutHeight = height();
+    const int Needed = NeededHeight();
+    const int Wanted = FAutoHeight && Needed > 0 ? Needed : std::max(FLaidOutHeight, Needed);
+    if (Wanted != height()) {
+        FFittingHeight = true;
+        // What stands below the passage moves with its bottom edge, and the
+        // stripe around it grows or shrinks with it, as a growing memo does.
+        GrowInParent(this, Wanted - height());
+        resize(width(), Wanted);
+        PlaceRects();
+        FFittingHeight = false;
+        update();
     }
-    resize(width(), Needed);
-    PlaceRects();
-    FFittingHeight = false;
-    update();
+    FFittedHeight = height();
 }
 
 void TvkCheckText::UpdateRects()
 {
     PlaceRects();
-    if (FAutoHeight)
-        FitHeight();
+    FitHeight();
     update();
 }
 
@@ -258,10 +266,11 @@ void TvkCheckText::SetVáltozott(bool Value)
 
 void TvkCheckText::ApplyVáltozottFonts()
 {
+    // The number first: the caption's new font refits the height with both.
+    FNumberingFont.setBold(FVáltozott);
     QFont Font = font();
     Font.setBold(FVáltozott);
     setFont(Font);
-    FNumberingFont.setBold(FVáltozott);
 }
 
 void TvkCheckText::Click()

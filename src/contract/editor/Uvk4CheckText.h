@@ -54,6 +54,9 @@ public:
     bool AutoHeight() const { return FAutoHeight; }
     // On, the height follows the caption wrapped at the control's width, also
     // when the width, the number column, the font or the caption changes later.
+    // Off, the height the layout gives is the least: a caption that needs more
+    // (the bold of the change highlight may take one more line) makes the
+    // passage higher, and it goes back when the caption needs less again.
     void SetAutoHeight(bool Value);
     Qt::Alignment Alignment() const { return FAlignment; }
     virtual void SetAlignment(Qt::Alignment Value);
@@ -111,7 +114,9 @@ private:
     void ApplyVáltozottFonts();
     // The number and caption rectangles at the control's present size.
     void PlaceRects();
-    // With AutoHeight: the height the wrapped caption needs at the present width.
+    // What the wrapped caption (and the number) needs at the present width and weight.
+    int NeededHeight() const;
+    // The height the caption needs (with AutoHeight), or the layout's if that is more.
     void FitHeight();
 
     TSelType FSelType = stNormal;
@@ -139,6 +144,9 @@ private:
     bool FExtendedPopup = false;
     bool FSettingVáltozott = false;
     bool FFittingHeight = false;
+    // The height the layout gave, and the one the caption last made it.
+    int FLaidOutHeight = 0;
+    int FFittedHeight = -1;
 };
 
 class TvkCheckTextGroup : public QObject,

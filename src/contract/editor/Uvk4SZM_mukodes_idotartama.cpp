@@ -105,15 +105,6 @@ TvkEdit *DateEdit(QWidget *Parent, int Left, int Top)
     return E;
 }
 
-void SetBold(QWidget *W, bool Bold)
-{
-    if (!W)
-        return;
-    QFont F = W->font();
-    F.setBold(Bold);
-    W->setFont(F);
-}
-
 } // namespace
 
 const TSZMDurationRules &SZMDurationRules(TvkSZMType Form)
@@ -253,8 +244,8 @@ bool TvkSZMMukodesIdotartamaBase::eventFilter(QObject *Watched, QEvent *Event)
 void TvkSZMMukodesIdotartamaBase::FixedVáltozott()
 {
     const bool Bold = vkCheckText2->GetVáltozott();
-    SetBold(vkEdit1, Bold);
-    SetBold(Rules().BoldLabel == TSZMDurationRules::blHeading ? lblHeading : lblSuffix, Bold);
+    ShowBold(vkEdit1, Bold);
+    ShowBold(Rules().BoldLabel == TSZMDurationRules::blHeading ? lblHeading : lblSuffix, Bold);
 }
 
 void TvkSZMMukodesIdotartamaBase::UpdateUnderline()

@@ -524,16 +524,10 @@ void TvkSZMNyeresegChapterBase::DividendDateChoiceChanged(vk::Object *)
 void TvkSZMNyeresegChapterBase::DividendDateVáltozott(vk::Object *)
 {
     const bool Bold = vkCheckText4->GetVáltozott();
-    for (QWidget *W : std::initializer_list<QWidget *>{vkEditHónap, vkNumEditNap}) {
-        QFont Font = W->font();
-        Font.setBold(Bold);
-        W->setFont(Font);
-    }
-    for (TvkLabel *L : DateLabels) {
-        QFont Font = L->font();
-        Font.setBold(Bold);
-        L->setFont(Font);
-    }
+    for (QWidget *W : std::initializer_list<QWidget *>{vkEditHónap, vkNumEditNap})
+        szmkit::ShowBold(W, Bold);
+    for (TvkLabel *L : DateLabels)
+        szmkit::ShowBold(L, Bold);
 }
 
 void TvkSZMNyeresegChapterBase::DividendDateEdited(vk::Object *Sender)

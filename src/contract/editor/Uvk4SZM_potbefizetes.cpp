@@ -276,11 +276,8 @@ void TvkSZMPotbefizetesChapterBase::OnceChanged(vk::Object *)
 void TvkSZMPotbefizetesChapterBase::CountVáltozott(vk::Object *)
 {
     const bool Bold = vkCheckText4->GetVáltozott();
-    for (QWidget *W : std::initializer_list<QWidget *>{vkNumEditAlkalom, lblAlkalom}) {
-        QFont Font = W->font();
-        Font.setBold(Bold);
-        W->setFont(Font);
-    }
+    for (QWidget *W : std::initializer_list<QWidget *>{vkNumEditAlkalom, lblAlkalom})
+        ShowBold(W, Bold);
 }
 
 void TvkSZMPotbefizetesChapterBase::CountEdited(vk::Object *)

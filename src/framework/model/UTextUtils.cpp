@@ -26,16 +26,16 @@ QString addressOf(const Node &node)
 }
 
 // A floor that already says what it is ("fszt.", "mfsz", "földszint",
-// "félemelet", "2. em.", "3em", "tt.", "tetőtér", "galéria") reads wrong with
-// " em." after it; a bare number or roman numeral ("3", "12", "III") needs the
-// word. The floor is read word by word (a run of letters, so "3em" holds "em"):
+// "félemelet", "félem.", "mf.", "2. em.", "3em", "tt.", "tetőtér", "galéria")
+// reads wrong with " em." after it; a bare number or roman numeral ("3", "12",
+// "III") needs the word. The floor is read word by word (a run of letters, so "3em" holds "em"):
 // a short form must be a whole word, a full name may stand inside one
 // ("pinceszint", "tetőtéri").
 bool floorNamesItself(const QString &floor)
 {
     static const QStringList shortForms = {
         QStringLiteral("fsz"), QStringLiteral("fszt"), QStringLiteral("mfsz"), QStringLiteral("mfszt"),
-        QStringLiteral("em"),  QStringLiteral("tt")};
+        QStringLiteral("em"),  QStringLiteral("tt"),   QStringLiteral("félem"), QStringLiteral("mf")};
     static const QStringList names = {
         QStringLiteral("földszint"), QStringLiteral("emelet"),  QStringLiteral("szint"),   QStringLiteral("tetőtér"),
         QStringLiteral("padlás"),    QStringLiteral("galéria"), QStringLiteral("alagsor"), QStringLiteral("szuterén"),

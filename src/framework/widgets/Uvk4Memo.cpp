@@ -130,13 +130,7 @@ void TvkMemo::AdjustHeight()
         return;
     const bool Focused = hasFocus();
     const int Delta = Need - Old;
-    if (QWidget *Parent = parentWidget()) {
-        MoveControlsBelow(Parent, y() + height(), Delta, this);
-        if (auto *Stripe = qobject_cast<TvkStripe *>(Parent))
-            Stripe->IncreaseHeightBy(Delta);
-        else
-            Parent->resize(Parent->width(), Parent->height() + Delta);
-    }
+    GrowInParent(this, Delta);
     // A memo held at its parent's bottom edge grows with its parent.
     resize(width(), (GetAnchors(this) & akBottom) ? Old + Delta : Need);
     update();

@@ -83,6 +83,18 @@ void FocusMoved(QWidget *Old, QWidget *Now)
 
 } // namespace
 
+void GrowInParent(QWidget *Control, int Delta)
+{
+    QWidget *Parent = Control ? Control->parentWidget() : nullptr;
+    if (!Parent || Delta == 0)
+        return;
+    MoveControlsBelow(Parent, Control->y() + Control->height(), Delta, Control);
+    if (auto *Stripe = qobject_cast<TvkStripe *>(Parent))
+        Stripe->IncreaseHeightBy(Delta);
+    else
+        Parent->resize(Parent->width(), Parent->height() + Delta);
+}
+
 void WatchFocusForStripes()
 {
     static bool Connected = false;

@@ -190,6 +190,11 @@ private:
 // entering and leaving them and papers bring the focused control into view.
 void WatchFocusForStripes();
 
+// Makes room for Control about to grow by Delta pixels (to shrink, when it is
+// negative): what stands below its bottom edge in its parent moves with it, and
+// the parent grows with it; a stripe passes the change on up to its paper.
+void GrowInParent(QWidget *Control, int Delta);
+
 // --- references
 
 class TStripeReference : public vk::Component

@@ -124,16 +124,16 @@ int NeededHeight(const TvkCheckText &Passage)
 }
 
 // A chapter as the chapters build theirs: a numbered passage of a group, its
-// height following its caption, and a point below it, laid out before the
-// stripe is ever shown.
+// height following its caption (or, without automatic height, at least the
+// layout's), and a point below it, laid out before the stripe is ever shown.
 struct TChapterFixture
 {
-    TChapterFixture()
+    explicit TChapterFixture(bool AutoHeight = true)
     {
         Stripe.resize(600, 0);
         Passage = new TvkCheckText(&Stripe);
         Passage->setGeometry(10, 0, 400, 22);
-        Passage->SetAutoHeight(true);
+        Passage->SetAutoHeight(AutoHeight);
         Passage->SetCaption(u"egyben a központi ügyintézés helye is."_s);
         Passage->SetTxtChecked(u"a"_s);
         Passage->SetCheckTextGroup(&Group);
@@ -209,4 +209,43 @@ TEST(CheckTextTest, AutoHeightFollowsCaptionWidthAndBoldAndMovesWhatIsBelow)
     ASSERT_TRUE(F.Passage->font().bold());
     ExpectFitted("bold");
     EXPECT_GE(F.Passage->height(), 2 * OneLine);
+}
+
+// Without automatic height the layout's height is the least: a caption that
+// needs one more line in bold makes the passage that much higher and moves the
+// point below it and the stripe's end, and the end of the highlight gives the
+// line back. A passage whose caption is set before the layout places it has no
+// width to wrap at yet and moves nothing.
+TEST(CheckTextTest, AFixedHeightGrowsForTheLineItsBoldNeedsAndGivesItBack)
+{
+    TChapterFixture F(false);
+    F.Stripe.show();
+    QApplication::processEvents();
+    // A caption that just fits one line in the regular weight.
+    F.Passage->SetCaption(u"helye is, amely a társaság székhelye"_s);
+    F.Passage->resize(F.Passage->CaptionRect().left() + QFontMetrics(F.Passage->font()).horizontalAdvance(F.Passage->Caption()) + 2,
+                      F.Passage->height());
+    const int LaidOut = F.Passage->height();
+    ASSERT_EQ(LaidOut, 22);
+    const int Below = F.Below->y();
+    const int Height = F.Stripe.height();
+
+    F.Passage->SetChecked(true);
+    F.Passage->SetVáltozott(true);
+    ASSERT_TRUE(F.Passage->font().bold());
+    EXPECT_EQ(F.Passage->height(), NeededHeight(*F.Passage));
+    EXPECT_GE(F.Passage->height(), 2 * QFontMetrics(F.Passage->font()).height());
+    const int Grown = F.Passage->height() - LaidOut;
+    EXPECT_EQ(F.Below->y(), Below + Grown);
+    EXPECT_EQ(F.Stripe.height(), Height + Grown);
+
+    F.Passage->SetVáltozott(false);
+    EXPECT_EQ(F.Passage->height(), LaidOut);
+    EXPECT_EQ(F.Below->y(), Below);
+    EXPECT_EQ(F.Stripe.height(), Height);
+
+    auto *Early = new TvkCheckText(&F.Stripe);
+    Early->SetCaption(u"nem azonos a központi ügyintézés helyével, amely a társaság alábbi telephelyén található:"_s);
+    EXPECT_EQ(F.Below->y(), Below);
+    EXPECT_EQ(F.Stripe.height(), Height);
 }
