@@ -140,6 +140,16 @@ const TCase CCases[] = {
          R.Key(Qt::Key_Enter);
          EXPECT_FALSE(R.Shown());
      }},
+    {"Enter on a button reached with Tab presses that button",
+     [](TRun &R) {
+         ASSERT_TRUE(R.Enter());
+         R.TypeAtEnd(R.C.Street, QStringLiteral("Q"));
+         for (int Step = 0; Step < 20 && !R.C.Cancel->hasFocus(); ++Step)
+             WindowKey(R.C.Window, Qt::Key_Tab);
+         ASSERT_TRUE(R.C.Cancel->hasFocus());
+         R.Key(Qt::Key_Return);
+         EXPECT_FALSE(R.Shown());
+     }},
     {"Esc in an open list closes only the list",
      [](TRun &R) {
          ASSERT_TRUE(R.Enter());

@@ -44,24 +44,26 @@ TvkLabel *Label(QWidget *Parent, const QString &Text, int Left, int Top, int Wid
 
 namespace {
 
-// The width a label was laid out with, kept while bold may widen it.
-constexpr char CLaidOutWidth[] = "vkLaidOutWidth";
+// The size a label was laid out with, kept while bold may widen it.
+constexpr char CLaidOutSize[] = "vkLaidOutSize";
 
 // The label as wide as its text in its present weight where its line has room
 // (what stands beside it moves right, a rule under it widens with it), and as
-// high as the text wrapped at that width; never narrower than it was laid out.
+// high as the text wrapped at that width; never smaller than it was laid out,
+// so showing a label that is not highlighted moves nothing.
 void FitLabel(TvkLabel *Label)
 {
-    QVariant LaidOut = Label->property(CLaidOutWidth);
-    if (!LaidOut.isValid()) {
-        LaidOut = Label->width();
-        Label->setProperty(CLaidOutWidth, LaidOut);
+    QVariant Stored = Label->property(CLaidOutSize);
+    if (!Stored.isValid()) {
+        Stored = Label->size();
+        Label->setProperty(CLaidOutSize, Stored);
     }
+    const QSize LaidOut = Stored.toSize();
     const QFontMetrics Metrics(Label->font());
     QString Text = Label->text();
     while (!Text.isEmpty() && Text.back().isSpace())
         Text.chop(1);
-    const int Wanted = std::max(LaidOut.toInt(), Metrics.horizontalAdvance(Text) + 2);
+    const int Wanted = std::max(LaidOut.width(), Metrics.horizontalAdvance(Text) + 2);
     QWidget *Parent = Label->parentWidget();
     QList<QWidget *> Beside;
     QList<QWidget *> Rules;
@@ -86,8 +88,8 @@ void FitLabel(TvkLabel *Label)
     for (QWidget *Rule : std::as_const(Rules))
         Rule->resize(Width, Rule->height());
     Label->setWordWrap(true);
-    const int Height =
-        std::max(Metrics.height(), Metrics.boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, Label->text()).height());
+    const int Height = std::max({LaidOut.height(), Metrics.height(),
+                                 Metrics.boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, Label->text()).height()});
     GrowInParent(Label, Height - Label->height());
     Label->resize(Width, Height);
 }

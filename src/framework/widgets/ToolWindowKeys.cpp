@@ -18,7 +18,7 @@ bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *Default
             return false;
         // A button reached with Tab is the one Enter presses, as in a dialog.
         auto *Focused = qobject_cast<QPushButton *>(Window->focusWidget());
-        QPushButton *Pressed = Focused && Focused->window() == Window ? Focused : DefaultButton;
+        QPushButton *Pressed = Focused ? Focused : DefaultButton;
         if (Pressed->isEnabled())
             Pressed->click();
         break;

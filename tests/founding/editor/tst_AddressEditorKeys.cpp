@@ -15,10 +15,17 @@
 #include <QApplication>
 #include <QTest>
 
+#include <iterator>
+
 using namespace lotest;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The eleven parts of an address, country to door.
+QString TCím::*const CParts[] = {&TCím::Ország,  &TCím::Irsz,   &TCím::Hely,      &TCím::Kerület,
+                                 &TCím::Terület, &TCím::Jelleg, &TCím::Hsz,       &TCím::Épület,
+                                 &TCím::Lépcsőház, &TCím::Szint, &TCím::Ajtó};
 
 TvkLOAddressInput *InputAt(QWidget &Window, const QString &PathEnd)
 {
@@ -49,14 +56,15 @@ vktest::TAddressLine LineOf(TvkVisualLODoc &Window, TvkLOAddressInput *Input, QW
     Line.Parts = [Input] {
         TCím A;
         Input->GetAddress()->GetCím(A);
-        return QStringList{A.Ország, A.Irsz, A.Hely, A.Kerület, A.Terület, A.Jelleg,
-                           A.Hsz,    A.Épület, A.Lépcsőház, A.Szint, A.Ajtó};
+        QStringList Texts;
+        for (QString TCím::*Part : CParts)
+            Texts << A.*Part;
+        return Texts;
     };
     Line.PutBack = [&Window, Input](const QStringList &P) {
         TCím A;
-        A.Ország = P.value(0), A.Irsz = P.value(1), A.Hely = P.value(2), A.Kerület = P.value(3);
-        A.Terület = P.value(4), A.Jelleg = P.value(5), A.Hsz = P.value(6), A.Épület = P.value(7);
-        A.Lépcsőház = P.value(8), A.Szint = P.value(9), A.Ajtó = P.value(10);
+        for (qsizetype K = 0; K < std::size(CParts); ++K)
+            A.*CParts[K] = P.value(K);
         Input->GetAddress()->SetCím(A);
         Input->UpdateMemo();
         Window.vkDocument()->StoreCurrentXML();
