@@ -44,8 +44,22 @@ bool TvkSZM_Fejezet::eventFilter(QObject *Watched, QEvent *Event)
     return TvkStripe::eventFilter(Watched, Event);
 }
 
+void TvkSZM_Fejezet::IncreaseHeightBy(int)
+{
+    // The chapter stripe has grown already and its resize may have been heard
+    // here: adding the growth again would leave blank room, and a shrink
+    // taken twice would cut the chapter's last line.
+    ChapterResized();
+    if (TOiletPaper *Paper = TOiletPaper::PaperOfStripeParent(parentWidget())) {
+        Paper->AlignPaper();
+        Paper->ForceRepairStripePosition();
+    }
+}
+
 void TvkSZM_Fejezet::ChapterResized()
 {
+    if (!FChapterStripe)
+        return;
     const int Wanted = CSZMChapterTitleHeight + FChapterStripe->height();
     if (height() == Wanted)
         return;

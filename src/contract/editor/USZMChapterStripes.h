@@ -36,12 +36,16 @@ public:
     TvkStripe *ChapterStripe() const { return FChapterStripe; }
     // Takes the stripe below the title and grows by its height.
     void SetChapterStripe(TvkStripe *Stripe);
+    // A growth inside the chapter: the frame is as high as its title and its
+    // chapter stripe, however many steps the growth arrived in.
+    void IncreaseHeightBy(int IncreaseBy) override;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // The chapter stripe changed its size: the frame follows and the paper re-stacks.
+    // The frame takes the height of its title and its chapter stripe and the
+    // paper re-stacks when that changed it.
     void ChapterResized();
 
     TvkStripe *FChapterStripe = nullptr;

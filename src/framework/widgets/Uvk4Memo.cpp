@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -158,6 +159,21 @@ bool TvkMemo::event(QEvent *Event)
             DrawControlBorder(Painter, width(), height(), FAppearance.FCurrentColorBorder);
         });
     return Result;
+}
+
+void TvkMemo::changeEvent(QEvent *Event)
+{
+    QTextEdit::changeEvent(Event);
+    // A highlight turns the text bold, which may need another line.
+    if (Event->type() == QEvent::FontChange && FAutoHeight && !isDestroying())
+        vk::guarded([this] { AdjustHeight(); });
+}
+
+void TvkMemo::resizeEvent(QResizeEvent *Event)
+{
+    QTextEdit::resizeEvent(Event);
+    if (FAutoHeight && !isDestroying() && Event->oldSize().width() != Event->size().width())
+        vk::guarded([this] { AdjustHeight(); });
 }
 
 void TvkMemo::paintEvent(QPaintEvent *Event)

@@ -61,6 +61,8 @@ public:
     int LineHeight() const;
     // The height the text needs: its measured height (one line when empty) plus 8.
     int RequiredHeight();
+    // With AutoHeight, runs on every change of the text, the font (the bold of
+    // a highlight) and the width: what the memo shows always fits it.
     void AdjustHeight();
 
     // Ruling and text in black with the top-left corner at (X, Y).
@@ -74,6 +76,8 @@ protected:
     QList<int> RulingRows(int Height) const;
 
     bool event(QEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void insertFromMimeData(const QMimeData *Source) override;

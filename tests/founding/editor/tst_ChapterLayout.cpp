@@ -9,9 +9,11 @@
 
 #include "framework/widgets/Uvk4Memo.h"
 
+#include "support/EditSteps.h"
 #include "support/FrameworkTextBoxes.h"
 #include "support/LayoutChecks.h"
 
+#include "platform/widgets/FileDialogs.h"
 #include "platform/xml/Dom.h"
 
 #include <QApplication>
@@ -109,6 +111,101 @@ TEST_P(ChapterLayoutTest, EveryChapterWithLongValuesShowsItsTextsWholeAndApart)
     // The long addresses are there to be wrapped.
     EXPECT_GT(LongAddresses, 0);
     EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
+}
+
+namespace {
+
+// What the reader of a chapter meets after an edit: texts that do not fit,
+// cover each other or are cut by the frame.
+QStringList ProblemsIn(const TvkVisualLODoc::TChapterListItem &Item, const QString &Step)
+{
+    QApplication::processEvents();
+    QStringList Found;
+    for (const QString &Problem : vktest::LayoutProblems(Item.Frame, vktest::FrameworkTextBoxReaders())
+                                      + vktest::TextAreaFitProblems(Item.Frame))
+        Found << Step + u": "_s + Problem;
+    return Found;
+}
+
+} // namespace
+
+// Each memo of each chapter gets a long text typed and Backspaced away and is
+// highlighted and unhighlighted through its menu; the chapter is checked after
+// every step. Then the document is saved and opened again, and every chapter
+// must stand as the fresh one does.
+TEST_P(ChapterLayoutTest, EveryTextFitsAfterEveryEditAndTheLayoutIsTheFreshOne)
+{
+    const QString Opened = LongValuesFile(QLatin1String(GetParam()), m_Dir);
+    ASSERT_FALSE(Opened.isEmpty());
+    auto Window = NewWindow();
+    ASSERT_TRUE(Window->OpenFile(Opened));
+    Window->show();
+    QStringList Problems;
+    int Typed = 0;
+    for (int I = 0; I < Window->ListViewLO->count(); ++I) {
+        Window->ScrollToItem(Window->ListViewLO->item(I));
+        QApplication::processEvents();
+        const auto Item = Window->ChapterListItems().at(I);
+        if (!Item.Frame)
+            continue;
+        int Index = 0;
+        for (TvkMemo *Memo : Item.Frame->findChildren<TvkMemo *>()) {
+            if (!Memo->isVisibleTo(Item.Frame) || !Memo->isEnabled())
+                continue;
+            const QString Name = u"%1, memo %2 «%3»"_s.arg(Item.Caption).arg(Index++).arg(Memo->toPlainText().left(30));
+            if (!Memo->isReadOnly()) {
+                const QString Original = Memo->toPlainText();
+                if (vktest::PasteAtEnd(Memo, vktest::LongWords()) != Original)
+                    ++Typed;
+                Problems << ProblemsIn(Item, Name + u" long text typed"_s);
+                if (!vktest::DeleteBackTo(Memo, Original))
+                    Problems << Name + u": Backspace did not give back «%1»"_s.arg(Original);
+                Problems << ProblemsIn(Item, Name + u" long text deleted"_s);
+            }
+            if (!Memo->GetExtendedPopup())
+                continue;
+            QWidget *Viewport = Memo->viewport();
+            const QPoint At(Viewport->width() / 2, Viewport->height() / 2);
+            if (vktest::ChooseFromContextMenu(Viewport, At, u"Kiemelés"_s))
+                Problems << ProblemsIn(Item, Name + u" highlighted"_s);
+            if (vktest::ChooseFromContextMenu(Viewport, At, u"Kiemelés megszüntetése"_s))
+                Problems << ProblemsIn(Item, Name + u" unhighlighted"_s);
+        }
+    }
+    // The steps reached the controls: texts went in. (The address lines offer
+    // no highlight: the court's schema has nowhere to keep it.)
+    EXPECT_GT(Typed, 0);
+    EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n"
+                                    << Problems.mid(0, 25).join(u'\n').toStdString();
+
+    const QString Saved = m_Dir.filePath(u"edited.xml"_s);
+    vk::setSaveFileHook([Saved](const vk::SaveFileRequest &) { return Saved; });
+    const bool SavedOk = Window->SaveFileAs();
+    vk::setSaveFileHook({});
+    ASSERT_TRUE(SavedOk);
+    auto Fresh = NewWindow();
+    ASSERT_TRUE(Fresh->OpenFile(Saved));
+    Fresh->show();
+    QStringList Differences;
+    for (int I = 0; I < Window->ListViewLO->count(); ++I) {
+        Window->ScrollToItem(Window->ListViewLO->item(I));
+        Fresh->ScrollToItem(Fresh->ListViewLO->item(I));
+        QApplication::processEvents();
+        const auto A = Window->ChapterListItems().at(I);
+        const auto B = Fresh->ChapterListItems().at(I);
+        if (!A.Frame || !B.Frame)
+            continue;
+        if (A.Frame->size() != B.Frame->size())
+            Differences << u"%1: the chapter is %2x%3, fresh %4x%5"_s.arg(A.Caption)
+                               .arg(A.Frame->width())
+                               .arg(A.Frame->height())
+                               .arg(B.Frame->width())
+                               .arg(B.Frame->height());
+        for (const QString &Line :
+             vktest::PlaceDifferences(vktest::PlacesUnder(A.Frame), vktest::PlacesUnder(B.Frame)))
+            Differences << A.Caption + u": "_s + Line;
+    }
+    EXPECT_TRUE(Differences.isEmpty()) << Differences.mid(0, 25).join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ChapterLayoutTest,
