@@ -143,6 +143,34 @@ bool DeleteBackTo(QTextEdit *Area, const QString &Original)
     return Area->toPlainText() == Original;
 }
 
+TMemoSteps EditMemo(QTextEdit *Memo, bool Highlight, const std::function<void(const QString &Step)> &Check)
+{
+    TMemoSteps Result;
+    if (!Memo->isReadOnly()) {
+        const QString Original = Memo->toPlainText();
+        Result.Typed = PasteAtEnd(Memo, LongWords()) != Original;
+        Check(QStringLiteral("long text typed"));
+        if (!DeleteBackTo(Memo, Original))
+            Result.Faults << QStringLiteral("Backspace did not give back «%1» but «%2»").arg(Original, Memo->toPlainText());
+        Check(QStringLiteral("long text deleted"));
+    }
+    if (!Highlight)
+        return Result;
+    QWidget *Viewport = Memo->viewport();
+    const QPoint At(Viewport->width() / 2, Viewport->height() / 2);
+    Result.Highlighted = ChooseFromContextMenu(Viewport, At, QStringLiteral("Kiemelés"));
+    if (!Result.Highlighted) {
+        Result.Faults << QStringLiteral("its menu offers no «Kiemelés»");
+        return Result;
+    }
+    Check(QStringLiteral("highlighted"));
+    if (ChooseFromContextMenu(Viewport, At, QStringLiteral("Kiemelés megszüntetése")))
+        Check(QStringLiteral("unhighlighted"));
+    else
+        Result.Faults << QStringLiteral("its menu offers no «Kiemelés megszüntetése»");
+    return Result;
+}
+
 QList<TPlace> PlacesUnder(const QWidget *Root)
 {
     QList<TPlace> Places;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextEdit;
 class QWidget;
 
@@ -35,6 +37,19 @@ QString PasteAtEnd(QTextEdit *Area, const QString &Text);
 // it word by word with Ctrl+Shift+Left first; false when Area does not hold
 // Original again after.
 bool DeleteBackTo(QTextEdit *Area, const QString &Original);
+
+// What the steps over one memo did.
+struct TMemoSteps
+{
+    bool Typed = false;       // a long text went in (and was Backspaced away)
+    bool Highlighted = false; // its menu's "Kiemelés" was taken (and taken back)
+    QStringList Faults;       // a step that did not do what the user asked
+};
+
+// The user's edits of one memo, each followed by Check(name of the step):
+// unless it is read-only, a long text typed at its end and Backspaced away;
+// when Highlight, "Kiemelés" and "Kiemelés megszüntetése" from its menu.
+TMemoSteps EditMemo(QTextEdit *Memo, bool Highlight, const std::function<void(const QString &Step)> &Check);
 
 // Where one visible control stands: its path of class names and indexes from
 // the root and its geometry in its parent.

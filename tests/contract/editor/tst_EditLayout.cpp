@@ -78,27 +78,12 @@ public:
     void Memo(TvkMemo *Memo, int Index)
     {
         const QString Name = u"%1, memo %2 «%3»"_s.arg(FItem.Caption).arg(Index).arg(Memo->toPlainText().left(30));
-        if (!Memo->isReadOnly()) {
-            const QString Original = Memo->toPlainText();
-            if (vktest::PasteAtEnd(Memo, vktest::LongWords()) != Original)
-                ++FTyped;
-            Check(Name + u" long text typed"_s);
-            if (!vktest::DeleteBackTo(Memo, Original))
-                FFaults << Name + u": Backspace did not give back «%1» but «%2»"_s.arg(Original, Memo->toPlainText());
-            Check(Name + u" long text deleted"_s);
-        }
-        if (!Memo->GetExtendedPopup())
-            return;
-        QWidget *Viewport = Memo->viewport();
-        const QPoint At(Viewport->width() / 2, Viewport->height() / 2);
-        if (vktest::ChooseFromContextMenu(Viewport, At, SHighlight)) {
-            ++FHighlighted;
-            Check(Name + u" highlighted"_s);
-        }
-        else
-            FFaults << Name + u": its menu offers no «Kiemelés»"_s;
-        if (vktest::ChooseFromContextMenu(Viewport, At, SNoHighlight))
-            Check(Name + u" unhighlighted"_s);
+        const vktest::TMemoSteps Done =
+            vktest::EditMemo(Memo, Memo->GetExtendedPopup(), [&](const QString &Step) { Check(Name + u" "_s + Step); });
+        FTyped += Done.Typed ? 1 : 0;
+        FHighlighted += Done.Highlighted ? 1 : 0;
+        for (const QString &Fault : Done.Faults)
+            FFaults << Name + u": "_s + Fault;
     }
 
     void Choice(TvkCheckText *Choice)

@@ -75,6 +75,18 @@ QList<TvkLOAddressInput *> AddressInputs(QWidget *Frame)
     return Found;
 }
 
+// Each chapter of Window as the user comes to it (scrolled to the top of the view), handed to Visit.
+void ForEachChapter(TvkVisualLODoc &Window, const std::function<void(const TvkVisualLODoc::TChapterListItem &)> &Visit)
+{
+    for (int I = 0; I < Window.ListViewLO->count(); ++I) {
+        Window.ScrollToItem(Window.ListViewLO->item(I));
+        QApplication::processEvents();
+        const auto Item = Window.ChapterListItems().at(I);
+        if (Item.Frame)
+            Visit(Item);
+    }
+}
+
 class ChapterLayoutTest : public ::testing::TestWithParam<const char *>
 {
 protected:
@@ -93,13 +105,7 @@ TEST_P(ChapterLayoutTest, EveryChapterWithLongValuesShowsItsTextsWholeAndApart)
     Window->show();
     QStringList Problems;
     int LongAddresses = 0;
-    for (int I = 0; I < Window->ListViewLO->count(); ++I) {
-        // Each chapter as the user comes to it: scrolled to the top of the view.
-        Window->ScrollToItem(Window->ListViewLO->item(I));
-        QApplication::processEvents();
-        const auto Item = Window->ChapterListItems().at(I);
-        if (!Item.Frame)
-            continue;
+    ForEachChapter(*Window, [&](const TvkVisualLODoc::TChapterListItem &Item) {
         for (const QString &Problem : vktest::LayoutProblems(Item.Frame, vktest::FrameworkTextBoxReaders())
                                           + vktest::ValueFitProblems(Item.Frame)
                                           + vktest::TextAreaFitProblems(Item.Frame))
@@ -107,7 +113,7 @@ TEST_P(ChapterLayoutTest, EveryChapterWithLongValuesShowsItsTextsWholeAndApart)
         for (const TvkLOAddressInput *Address : AddressInputs(Item.Frame))
             if (Address->vkmemAddress->toPlainText().contains(u"Batthyány"_s))
                 ++LongAddresses;
-    }
+    });
     // The long addresses are there to be wrapped.
     EXPECT_GT(LongAddresses, 0);
     EXPECT_TRUE(Problems.isEmpty()) << Problems.size() << " problems:\n" << Problems.join(u'\n').toStdString();
@@ -142,36 +148,20 @@ TEST_P(ChapterLayoutTest, EveryTextFitsAfterEveryEditAndTheLayoutIsTheFreshOne)
     Window->show();
     QStringList Problems;
     int Typed = 0;
-    for (int I = 0; I < Window->ListViewLO->count(); ++I) {
-        Window->ScrollToItem(Window->ListViewLO->item(I));
-        QApplication::processEvents();
-        const auto Item = Window->ChapterListItems().at(I);
-        if (!Item.Frame)
-            continue;
+    ForEachChapter(*Window, [&](const TvkVisualLODoc::TChapterListItem &Item) {
         int Index = 0;
         for (TvkMemo *Memo : Item.Frame->findChildren<TvkMemo *>()) {
             if (!Memo->isVisibleTo(Item.Frame) || !Memo->isEnabled())
                 continue;
             const QString Name = u"%1, memo %2 «%3»"_s.arg(Item.Caption).arg(Index++).arg(Memo->toPlainText().left(30));
-            if (!Memo->isReadOnly()) {
-                const QString Original = Memo->toPlainText();
-                if (vktest::PasteAtEnd(Memo, vktest::LongWords()) != Original)
-                    ++Typed;
-                Problems << ProblemsIn(Item, Name + u" long text typed"_s);
-                if (!vktest::DeleteBackTo(Memo, Original))
-                    Problems << Name + u": Backspace did not give back «%1»"_s.arg(Original);
-                Problems << ProblemsIn(Item, Name + u" long text deleted"_s);
-            }
-            if (!Memo->GetExtendedPopup())
-                continue;
-            QWidget *Viewport = Memo->viewport();
-            const QPoint At(Viewport->width() / 2, Viewport->height() / 2);
-            if (vktest::ChooseFromContextMenu(Viewport, At, u"Kiemelés"_s))
-                Problems << ProblemsIn(Item, Name + u" highlighted"_s);
-            if (vktest::ChooseFromContextMenu(Viewport, At, u"Kiemelés megszüntetése"_s))
-                Problems << ProblemsIn(Item, Name + u" unhighlighted"_s);
+            const vktest::TMemoSteps Done = vktest::EditMemo(Memo, Memo->GetExtendedPopup(), [&](const QString &Step) {
+                Problems << ProblemsIn(Item, Name + u" "_s + Step);
+            });
+            Typed += Done.Typed ? 1 : 0;
+            for (const QString &Fault : Done.Faults)
+                Problems << Name + u": "_s + Fault;
         }
-    }
+    });
     // The steps reached the controls: texts went in. (The address lines offer
     // no highlight: the court's schema has nowhere to keep it.)
     EXPECT_GT(Typed, 0);
