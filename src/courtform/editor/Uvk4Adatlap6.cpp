@@ -283,7 +283,8 @@ TvkMellekletBase::TvkMellekletBase(QWidget *Parent) : TvkStripe(Parent)
     lbSuggestions->hide();
 
     vkMemo->SetOnChange(TNotifyEvent(this, [this](vk::Object *) { MemoChange(); }));
-    vkMemo->SetOnHeightChanged(THeightChangeEvent(this, [this](vk::Object *, int Height) { MemoHeightChanged(Height); }));
+    // The memo tells by how much it changed; the entry follows its height itself.
+    vkMemo->SetOnHeightChanged(THeightChangeEvent(this, [this](vk::Object *, int) { MemoHeightChanged(); }));
     vkMemo->installEventFilter(this);
     vkMemo->viewport()->installEventFilter(this);
     // The arrow toggles: its press closes a shown list (PressWhileListShown),
@@ -306,6 +307,7 @@ TvkMellekletBase::TvkMellekletBase(QWidget *Parent) : TvkStripe(Parent)
     QObject::connect(lbSuggestions, &QListWidget::itemPressed, this, [this](QListWidgetItem *Item) {
         vk::guarded([this, Item] { TakeSuggestion(lbSuggestions->row(Item)); });
     });
+    FitToMemo();
 }
 
 TvkMellekletBase::~TvkMellekletBase()
@@ -432,9 +434,17 @@ void TvkMellekletBase::DeleteClick()
     vk::postWindowMessage(parentWidget(), WM_VK_REMOVE_ATTACHMENT, 0, 0, this);
 }
 
-void TvkMellekletBase::MemoHeightChanged(int Height)
+void TvkMellekletBase::FitToMemo()
 {
-    resize(width(), std::max(CEntryHeight, Height + 4));
+    // As much room below the name as above it, and never lower than designed.
+    const int Height = std::max(CEntryHeight, vkMemo->y() + vkMemo->height() + vkMemo->y());
+    if (Height != height())
+        resize(width(), Height);
+}
+
+void TvkMellekletBase::MemoHeightChanged()
+{
+    FitToMemo();
     if (FOnHeightChange)
         FOnHeightChange(this);
     if (IsListShown())
@@ -662,6 +672,8 @@ int TvkAdatlap6::CountFilledAttachments()
 
 void TvkAdatlap6::UpdateHeight()
 {
+    // Stacked from the parts as they stand, never moved by a change told
+    // along: a growth counts once and a shrink gives back what it took.
     int Y = pnlHeader->height();
     for (const QPointer<TvkMellekletNyelv> &Entry : FMellékletLista)
         if (Entry) {

@@ -84,7 +84,9 @@ protected:
     // has it: anywhere but on the list and the memo it closes the list.
     void PressWhileListShown(const QWindow *Window, const QPoint &Global);
     void MemoChange();
-    void MemoHeightChanged(int Height);
+    void MemoHeightChanged();
+    // The entry's height from its name box's: the box whole, the designed height at least.
+    void FitToMemo();
     void PlaceList();
 
     TNotifyEvent FOnDataChange;

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using printtest::TPrintRun;
@@ -75,13 +77,17 @@ TvkDocument *NewFilledRequest(TDocumentType Kind, TFirmTypeID FirmTypeID)
     return Document;
 }
 
-// A window with the request opened from its saved file, as a user has it.
-std::unique_ptr<TvkVisualFirmDoc> OpenSaved(TvkDocument &Document, const QString &File)
+// A window with the request opened from its saved file, as a user has it;
+// Edit may change the saved document first.
+std::unique_ptr<TvkVisualFirmDoc> OpenSaved(TvkDocument &Document, const QString &File,
+                                            const std::function<void(const vk::xml::Node &Root)> &Edit = {})
 {
     vk::xml::DocumentPtr Clean;
     EXPECT_TRUE(ExportCleanCourtForm(Document, Clean));
     if (!Clean)
         return nullptr;
+    if (Edit)
+        Edit(Clean->documentElement());
     EXPECT_TRUE(Clean->saveToFile(File).isEmpty());
     auto Window = std::make_unique<TvkVisualFirmDoc>();
     Window->resize(1200, 800);
@@ -458,4 +464,72 @@ TEST(PrintedAttachments, AWrongCountIsRecountedOnScreenPaperAndFile)
     const QString Text = QString::fromUtf8(File.readAll());
     EXPECT_TRUE(Text.contains(u"MellékletekSzáma>1<"_s)) << Text.toStdString();
     EXPECT_FALSE(Text.contains(u"MellékletekSzáma>5<"_s));
+}
+
+// A long attachment name prints on the lines it takes on screen, and the next
+// attachment stands below its last line: no word printed over another, none
+// without ink.
+TEST(PrintedAttachments, ALongNamePrintsWholeAboveTheNextOne)
+{
+    const QString Long = u"Vezető tisztségviselő(k) megválasztást elfogadó nyilatkozata - mely az "
+                         u"összeférhetetlenségre is kiterjed"_s;
+    const QString Next = u"Kísérőlevél"_s;
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    std::unique_ptr<TvkDocument> Document(NewFilledRequest(dtRegistration, static_cast<TFirmTypeID>(7)));
+    auto Window = OpenSaved(*Document, Dir.filePath(u"request.xml"_s), [&](const vk::xml::Node &Root) {
+        vk::xml::Node First = printtest::FindElement(Root, u"Melléklet"_s);
+        ASSERT_FALSE(First.isNull());
+        First.findChild(u"Megnevezés"_s).setText(Long);
+        vk::xml::Node List = First.parentElement();
+        vk::xml::Node Second = List.appendChild(List.createChildElement(u"Melléklet"_s));
+        Second.appendChild(Second.createChildElement(u"Megnevezés"_s)).setText(Next);
+        Second.appendChild(Second.createChildElement(u"Nyelv"_s)).setText(u"magyar"_s);
+    });
+    ASSERT_TRUE(Window);
+
+    const QString Pdf = Dir.filePath(u"request.pdf"_s);
+    {
+        vk::PdfFileTarget Sheets(Pdf, 150);
+        TPrintRun Run(
+            [](TfrmPrintPageChoice &Dialog) {
+                for (int I = 0; I < Dialog.ItemCount(); ++I)
+                    Dialog.SetChecked(I, Dialog.Item(I).Caption == u"Mellékletek"_s);
+            },
+            &Sheets);
+        Window->Print(false);
+        ASSERT_TRUE(Run.Classes().contains(u"TvkAdatlap6"_s)) << Run.Classes().join(u", "_s).toStdString();
+    }
+    const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+    ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    const testsupport::TPdfPictures Pictures = testsupport::DrawPdfSheets(Pdf, 100);
+    ASSERT_TRUE(Pictures.Error.isEmpty()) << Pictures.Error.toStdString();
+    ASSERT_EQ(Pictures.Sheets.size(), Read.Sheets.size());
+
+    const auto WordOn = [](const testsupport::TPdfSheetWords &Sheet, const QString &Text) {
+        for (const testsupport::TPdfWord &Word : Sheet.Words)
+            if (Word.Text == Text)
+                return std::optional<QRectF>(Word.Box);
+        return std::optional<QRectF>();
+    };
+    int Found = 0;
+    for (qsizetype N = 0; N < Read.Sheets.size(); ++N) {
+        const testsupport::TPdfSheetWords &Sheet = Read.Sheets[N];
+        const std::optional<QRectF> Last = WordOn(Sheet, u"kiterjed"_s), Below = WordOn(Sheet, Next);
+        if (!Below)
+            continue;
+        ++Found;
+        SCOPED_TRACE("sheet " + std::to_string(N + 1));
+        ASSERT_TRUE(Last) << "the long name's last word is not on the sheet of the next one";
+        EXPECT_LE(Last->bottom(), Below->top()) << "«kiterjed» " << Last->top() << "-" << Last->bottom() << ", «"
+                                                << Next.toStdString() << "» " << Below->top() << "-"
+                                                << Below->bottom();
+        EXPECT_TRUE(testsupport::OverlappingWords(Sheet).isEmpty())
+            << testsupport::OverlappingWords(Sheet).join(u'\n').toStdString();
+        const TvkPrinter &Printer = SharedPrinter();
+        const double PageRight = double(Printer.GetPageMargins().Left + 680) / Printer.GetPageSize().x();
+        const QStringList Cut = testsupport::CutWords(Sheet, Pictures.Sheets[N], Sheet.Size.width() * PageRight);
+        EXPECT_TRUE(Cut.isEmpty()) << Cut.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Found, 1);
 }

@@ -28,6 +28,8 @@
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/Uvk4XMLLabel.h"
+#include "support/FrameworkTextBoxes.h"
+#include "support/LayoutChecks.h"
 #include "support/WindowInput.h"
 
 #include <QAbstractButton>
@@ -38,6 +40,9 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QWindow>
+#include <QTextLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -370,6 +375,165 @@ TEST(Attachments, TheNameListClosesWithoutAChoiceAndTakesAClickedRow)
         EXPECT_TRUE(Document->IsDocumentModified());
         EXPECT_TRUE(Window->isVisible());
     }
+}
+
+namespace {
+
+// The lines Memo's text lays out in at the memo's width.
+int LaidOutLines(TvkMemo &Memo)
+{
+    Memo.RequiredHeight(); // lays the text out at the memo's width
+    int Lines = 0;
+    for (QTextBlock Block = Memo.document()->begin(); Block.isValid(); Block = Block.next())
+        Lines += Block.layout() ? Block.layout()->lineCount() : 0;
+    return Lines;
+}
+
+// Where the parts of the attachment page stand, one line each, in the page's
+// coordinates: the page, every entry with its name box, and the footer.
+QStringList AttachmentGeometry(TvkAdatlap6 &Page)
+{
+    const auto Rect = [](const QRect &R) {
+        return u"(%1,%2 %3x%4)"_s.arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height());
+    };
+    QStringList Lines{u"page "_s + Rect(QRect(QPoint(), Page.size()))};
+    for (qsizetype I = 0; I < Page.Entries().size(); ++I) {
+        TvkMellekletNyelv *Entry = Page.Entries().at(I);
+        Lines << u"entry %1 "_s.arg(I) + Rect(Entry->geometry()) + u" name "_s + Rect(Entry->vkMemo->geometry());
+    }
+    Lines << u"footer "_s + Rect(Page.pnlFooter->geometry());
+    return Lines;
+}
+
+// What the reader of the attachment page would see wrong: a name box cut or
+// covered, an entry lower than its name box, entries or the footer not
+// stacked one right under the other, a language box or delete button that
+// left its place beside the top of the name.
+QStringList AttachmentLayoutProblems(TvkAdatlap6 &Page)
+{
+    QStringList Problems = vktest::TextAreaFitProblems(&Page) + vktest::TextAreaLineCutProblems(&Page)
+                         + vktest::OverlapProblems(&Page, vktest::FrameworkTextBoxReaders());
+    const TvkMellekletNyelv Designed;
+    int Top = Page.pnlHeader->y() + Page.pnlHeader->height();
+    for (qsizetype I = 0; I < Page.Entries().size(); ++I) {
+        TvkMellekletNyelv *Entry = Page.Entries().at(I);
+        const QString Name = u"entry %1 «%2»: "_s.arg(I).arg(Entry->vkMemo->GetText());
+        if (Entry->y() != Top)
+            Problems << Name + u"starts at %1, the part above it ends at %2"_s.arg(Entry->y()).arg(Top);
+        const int Needs = Entry->vkMemo->RequiredHeight();
+        if (Entry->vkMemo->height() < Needs)
+            Problems << Name + u"name box %1 high, its text needs %2"_s.arg(Entry->vkMemo->height()).arg(Needs);
+        const int MemoBottom = Entry->vkMemo->y() + Entry->vkMemo->height();
+        if (Entry->height() < MemoBottom)
+            Problems << Name + u"entry %1 high, its name box reaches %2"_s.arg(Entry->height()).arg(MemoBottom);
+        if (Entry->edNyelv->pos() != Designed.edNyelv->pos() || Entry->btnDelete->pos() != Designed.btnDelete->pos())
+            Problems << Name + u"language box at y %1, delete button at y %2"_s.arg(Entry->edNyelv->y())
+                                   .arg(Entry->btnDelete->y());
+        Top = Entry->y() + Entry->height();
+    }
+    if (Page.pnlFooter->y() != Top)
+        Problems << u"footer at %1, the last entry ends at %2"_s.arg(Page.pnlFooter->y()).arg(Top);
+    if (Page.height() != Page.pnlFooter->y() + Page.pnlFooter->height())
+        Problems << u"page %1 high, its footer ends at %2"_s.arg(Page.height())
+                        .arg(Page.pnlFooter->y() + Page.pnlFooter->height());
+    return Problems;
+}
+
+QString Attachment(const QString &Name)
+{
+    return u"<Melléklet><Megnevezés>"_s + Name.toHtmlEscaped() + u"</Megnevezés><Nyelv>magyar</Nyelv></Melléklet>"_s;
+}
+
+} // namespace
+
+// An attachment name of one, two or three lines stands whole in its entry,
+// and the entries below and the footer move down by what it takes: opened
+// from a file, and typed into the empty entry through the window. Shortened
+// again (the rest selected and taken away with Backspace through the window,
+// or replaced at once), the page stands exactly as the saved document opens
+// afresh. The page is the same in both kinds of request; typing is tried in one.
+TEST(Attachments, AnEntryIsAsHighAsItsNameAndGivesTheRoomBack)
+{
+    struct TKind
+    {
+        const char *Name;
+        QString Root;
+        bool Types;
+    };
+    const TKind Kinds[] = {{"registration", u"CégbejegyzésiKérelem"_s, true},
+                           {"change", u"VáltozásbejegyzésiKérelem"_s, false}};
+    struct TName
+    {
+        int Lines;
+        QString Text;
+    };
+    const TName Names[] = {
+        {1, u"Létesítő okirat módosítása"_s},
+        {2, u"A létesítő okirat - változásokkal egybefoglalt - hatályosított szövege"_s},
+        {3, u"A legfőbb szerv jogutód nélküli megszűnését elhatározó, és a végelszámolás megindítására, a "
+            u"végelszámoló kijelölésére vonatkozó határozata"_s},
+    };
+    for (const TKind &Kind : Kinds)
+        for (const TName &Name : Names) {
+            SCOPED_TRACE(std::string(Kind.Name) + ": " + Name.Text.toStdString());
+            QTemporaryDir Dir;
+            auto Window = OpenRequest(u"<%1 Cégforma=\"09\"><Adatlap><Mellékletek><MellékletekSzáma>2"
+                                      u"</MellékletekSzáma>%2%3</Mellékletek></Adatlap></%1>"_s.arg(
+                                          Kind.Root, Attachment(Name.Text), Attachment(u"Kísérőlevél"_s)),
+                                      Dir);
+            auto *Page = Shown<TvkAdatlap6>(*Window);
+            ASSERT_NE(Page, nullptr);
+            ASSERT_EQ(Page->Entries().size(), 3);
+            EXPECT_EQ(LaidOutLines(*Page->Entries().at(0)->vkMemo), Name.Lines);
+            QStringList Problems = AttachmentLayoutProblems(*Page);
+            EXPECT_TRUE(Problems.isEmpty()) << "opened:\n" << Problems.join(u'\n').toStdString();
+
+            const QString Short = Name.Text.section(u' ', 0, 1);
+            if (Kind.Types) {
+                // Typed into the empty entry, which grows as the name wraps.
+                TvkMellekletNyelv *Typed = Page->Entries().at(2);
+                ScrollIntoView(*Window, Typed);
+                QApplication::setActiveWindow(Window.get());
+                Typed->vkMemo->setFocus();
+                vktest::WindowType(Typed->vkMemo, Name.Text);
+                vktest::WindowKey(Typed->vkMemo, Qt::Key_Escape);
+                QApplication::processEvents();
+                ASSERT_EQ(Page->Entries().size(), 4);
+                ASSERT_EQ(Typed->vkMemo->GetText(), Name.Text);
+                Problems = AttachmentLayoutProblems(*Page);
+                EXPECT_TRUE(Problems.isEmpty()) << "typed:\n" << Problems.join(u'\n').toStdString();
+
+                // The words after the second one selected from the end, then Backspace.
+                const qsizetype Third = Short.size() + 1;
+                for (int Word = 0; Word < 40 && Typed->vkMemo->textCursor().selectionStart() > Third; ++Word)
+                    QTest::keyClick(Window->windowHandle(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+                ASSERT_EQ(Typed->vkMemo->textCursor().selectionStart(), Third);
+                vktest::WindowKey(Typed->vkMemo, Qt::Key_Backspace);
+                vktest::WindowKey(Typed->vkMemo, Qt::Key_Backspace); // the blank before them
+                vktest::WindowKey(Typed->vkMemo, Qt::Key_Escape);
+                QApplication::processEvents();
+                ASSERT_EQ(Typed->vkMemo->GetText(), Short);
+            }
+            Page->Entries().at(0)->vkMemo->SetText(Short);
+            QApplication::processEvents();
+            ASSERT_EQ(Page->Entries().size(), Kind.Types ? 4 : 3);
+            Problems = AttachmentLayoutProblems(*Page);
+            EXPECT_TRUE(Problems.isEmpty()) << "shortened:\n" << Problems.join(u'\n').toStdString();
+
+            vk::xml::DocumentPtr Clean;
+            ASSERT_TRUE(ExportCleanCourtForm(*Window->GetvkDocument(), Clean));
+            const QString Saved = Dir.filePath(u"saved.xml"_s);
+            ASSERT_TRUE(Clean->saveToFile(Saved).isEmpty());
+            TvkVisualFirmDoc Fresh;
+            Fresh.resize(Window->size());
+            Fresh.show();
+            ASSERT_TRUE(Fresh.OpenFile(Saved));
+            QApplication::processEvents();
+            auto *FreshPage = Shown<TvkAdatlap6>(Fresh);
+            ASSERT_NE(FreshPage, nullptr);
+            EXPECT_EQ(AttachmentGeometry(*Page).join(u'\n').toStdString(),
+                      AttachmentGeometry(*FreshPage).join(u'\n').toStdString());
+        }
 }
 
 // --- the office stripe
