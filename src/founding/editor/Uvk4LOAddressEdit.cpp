@@ -316,6 +316,7 @@ void TvkLOAddressEdit::ShowEditor()
     // What the address holds, not what the boxes show of it.
     if (!isVisible()) {
         FCancelCopy = PartTexts();
+        FCompanionCopy = NodeTextsOf(FCompanions);
         // Nothing is chosen yet: the line at the top shows no other address.
         const QScopedValueRollback<bool> Emptying(FEmptyingList, true);
         vkedtwlCimek->setText(QString());
@@ -338,7 +339,11 @@ void TvkLOAddressEdit::btnOKClick()
 
 void TvkLOAddressEdit::btnCancelClick()
 {
+    // The address filled again is no new entry: the frame leaves alone the
+    // flag that comes back with it.
+    const QScopedValueRollback<bool> Cancelling(FCancelling, true);
     PutPartTexts(FCancelCopy);
+    PutNodeTexts(FCompanions, FCompanionCopy);
     HideEditor();
 }
 

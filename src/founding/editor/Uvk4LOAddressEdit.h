@@ -4,7 +4,8 @@
 // directly to the parts of the address (typing writes the document at once),
 // a list of the other addresses of the document to copy from, and the
 // Hungarian postal-code autofill. Closing only hides it; "Mégse" puts back
-// the parts as they were when it was shown.
+// the document as it was when it was shown: the parts, and what the frame
+// changed because the address was filled.
 
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,12 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QPushButton;
 class TvkEdit;
 class TvkEditWithList;
+class TvkNodeHandler;
 class TvkZipNoFiller;
 namespace Uvk4LOXML {
 class TTCTagoltCím;
@@ -39,6 +42,13 @@ public:
     void SetOnClose(const std::function<void()> &Handler) { FOnClose = Handler; }
     // The document's addresses, sorted, each text once.
     void FillEditList();
+    // Nodes outside the address that the frame changes when the address is
+    // filled (a flag the address excludes): "Mégse" puts back their texts as
+    // they were when the editor was shown.
+    void SetCancelCompanions(const std::vector<TvkNodeHandler *> &Nodes) { FCompanions = Nodes; }
+    // True while "Mégse" puts the document back: the address filled again is
+    // no new entry, and the frame must not react to it.
+    bool IsCancelling() const { return FCancelling; }
 
     void btnOKClick();
     void btnCancelClick();
@@ -90,6 +100,9 @@ private:
     Uvk4LOXML::TTCTagoltCím *FTCTagoltCím = nullptr;
     // The parts as the address held them when the editor was shown, for "Mégse".
     QStringList FCancelCopy;
+    std::vector<TvkNodeHandler *> FCompanions;
+    // The companions' texts when the editor was shown.
+    QStringList FCompanionCopy;
     // Each listed line's eleven parts as read when the list was filled: the
     // line of the address being edited still brings back what it held.
     QList<QStringList> FOffered;
@@ -98,4 +111,5 @@ private:
     bool FClearing = false;
     bool FCopying = false;
     bool FEmptyingList = false;
+    bool FCancelling = false;
 };

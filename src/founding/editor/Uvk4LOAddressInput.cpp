@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 using namespace Uvk4LOXML;
 
@@ -83,7 +84,11 @@ void TvkLOAddressInput::SetVKStateAndHint(TvkState State, const QString &Hint)
 {
     if (isDestroying())
         return;
-    const bool Error = State == vksError && FAddress && FAddress->GetDisplaysStatus();
+    // The window switches the display off where an empty address is allowed
+    // (a lone optional site, a place given by a flag): the line then shows no
+    // error, as its chapter shows none.
+    const bool Error = State == vksError && FAddress && FAddress->GetDisplaysStatus()
+                       && FAddress->GetStatusDisplayEnabled();
     vkmemAddress->ShowXMLError(Error, Error ? Hint : QString());
 }
 
@@ -94,8 +99,18 @@ void TvkLOAddressInput::UpdateMemo()
     TCím Record;
     FAddress->GetCím(Record);
     vkmemAddress->SetText(Record.AsString());
-    if (!vkmemAddress->GetText().isEmpty() && FOnMemoFilled)
+    // The address the editor's "Mégse" puts back is no new entry.
+    if (!vkmemAddress->GetText().isEmpty() && FOnMemoFilled && !(FEditor && FEditor->IsCancelling()))
         FOnMemoFilled();
+}
+
+void TvkLOAddressInput::SetOnMemoFilled(const std::function<void()> &Handler,
+                                        const std::vector<TvkNodeHandler *> &Changes)
+{
+    FOnMemoFilled = Handler;
+    FMemoFilledChanges = Changes;
+    if (FEditor)
+        FEditor->SetCancelCompanions(Changes);
 }
 
 void TvkLOAddressInput::Clear()
@@ -128,10 +143,18 @@ void TvkLOAddressInput::OpenEditor()
     if (!FEditor) {
         FEditor = new TvkLOAddressEdit(nullptr);
         FEditor->SetTCTagoltCím(FAddress);
+        FEditor->SetCancelCompanions(FMemoFilledChanges);
         FEditor->DistributeOnChange([this] { UpdateMemo(); });
         // Focus moving anywhere but into the editor or this input releases it.
         FFocusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
                                        [this](QWidget *, QWidget *Now) { FocusChanged(Now); });
+        // A tool window of the document's window: the window manager keeps it
+        // above that window, also when a click into the line raises it, and
+        // neither window waits for the other.
+        if (QWindow *Document = window()->windowHandle()) {
+            FEditor->winId();
+            FEditor->windowHandle()->setTransientParent(Document);
+        }
     }
     const QPoint Corner = mapToGlobal(QPoint(0, 0));
     FEditor->move(Corner.x(), Corner.y() - FEditor->height() - 3);

@@ -9,9 +9,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class TvkLOAddressEdit;
 class TvkMemo;
+class TvkNodeHandler;
 namespace Uvk4LOXML {
 class TTCTagoltCím;
 }
@@ -42,7 +44,10 @@ public:
     void OpenEditor();
     void ReleaseEditor();
 
-    void SetOnMemoFilled(const std::function<void()> &Handler) { FOnMemoFilled = Handler; }
+    // Handler runs whenever the line is refreshed and not empty; Changes are
+    // the nodes it may change, which "Mégse" of the editor puts back with the
+    // address.
+    void SetOnMemoFilled(const std::function<void()> &Handler, const std::vector<TvkNodeHandler *> &Changes = {});
 
     TvkMemo *vkmemAddress = nullptr;
 
@@ -58,5 +63,6 @@ private:
     QPointer<TvkLOAddressEdit> FEditor;
     Uvk4LOXML::TTCTagoltCím *FAddress = nullptr;
     std::function<void()> FOnMemoFilled;
+    std::vector<TvkNodeHandler *> FMemoFilledChanges;
     QMetaObject::Connection FFocusWatch;
 };

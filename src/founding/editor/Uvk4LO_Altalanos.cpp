@@ -196,7 +196,9 @@ void TvkLOAltalanosVHIAltalanosAdatok::AssignControls()
     vkLORSCFioktelep->AssignControls();
     Data->SetOnQueryState(TQueryState(this, &TvkLOAltalanosVHIAltalanosAdatok::QueryState));
     UpdateKozpontiUgyintezesHiba();
-    vkloaiAKozpontiUgyintezesCime->SetOnMemoFilled([this] { CimMemoFilled(); });
+    TKözpontiÜgyintézésHelye *Central = Data->KözpontiÜgyintézésHelye;
+    TvkNodeHandler *Flag = Central ? Central->MegegyezikASzekhellyel : nullptr;
+    vkloaiAKozpontiUgyintezesCime->SetOnMemoFilled([this] { CimMemoFilled(); }, {Flag});
     FControlsAssigned = true;
 }
 

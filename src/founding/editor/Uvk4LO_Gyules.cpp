@@ -214,7 +214,8 @@ void TvkLOGyulesTagokGyulese::AssignControls()
     vkloaiHelyszinCim->AssignControls();
     FTagokGyűlése->SetOnQueryState(TQueryState(this, &TvkLOGyulesTagokGyulese::QueryState));
     TvkLOGyulesTagokGyulese::UpdateHiba();
-    vkloaiHelyszinCim->SetOnMemoFilled([this] { HelyszinMemoFilled(); });
+    TvkNodeHandler *AtSeat = FTagokGyűlése->Helyszín ? FTagokGyűlése->Helyszín->Székhely : nullptr;
+    vkloaiHelyszinCim->SetOnMemoFilled([this] { HelyszinMemoFilled(); }, {AtSeat});
 }
 
 void TvkLOGyulesTagokGyulese::UnassignControls()

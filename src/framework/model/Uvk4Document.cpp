@@ -1016,10 +1016,16 @@ void TvkNodeHandler::SetDisplaysStatus(bool Value)
 
 void TvkNodeHandler::SetStatusDisplayEnabled(bool Value)
 {
+    const bool switched = FStatusDisplayEnabled != Value;
     FStatusDisplayEnabled = Value;
     InvalidateState();
     UpdateXMLErrorDisplay();
     ForEachSubHandler([Value](TvkNodeHandler *handler) { handler->SetStatusDisplayEnabled(Value); });
+    // A display that shows this node's state (an address line) hears of the
+    // switch now: the node may not be asked again until it changes, and an
+    // irrelevant parent never asks.
+    if (switched && FRare && !FRare->StateChangeNotificationList.empty())
+        GetState();
 }
 
 bool TvkNodeHandler::Clear()
