@@ -145,7 +145,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     EdtTelefon = NewEdit(GbData, "EdtTelefon", u"Telefonszám");
     data->addRow(QStringLiteral("Telefon:"), EdtTelefon);
     EdtKASZ = NewEdit(GbData, "EdtKASZ", u"Kamarai azonosító szám");
-    EdtKASZ->setMaxLength(20);
+    EdtKASZ->SetMaxLength(20);
     spbNyilvSzam = NewPasteButton(GbData, "spbNyilvSzam", QStringLiteral("Kamarai azonosító beillesztése"));
     auto *kaszRow = new QHBoxLayout;
     kaszRow->addWidget(EdtKASZ);

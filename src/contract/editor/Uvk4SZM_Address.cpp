@@ -46,7 +46,7 @@ T *Input(QWidget *Parent, const QString &Hint, int X, int Y, int Width, int MaxL
     Edit->setToolTip(Hint);
     Edit->setGeometry(X, Y, Width, 21);
     if (MaxLength > 0)
-        Edit->setMaxLength(MaxLength);
+        Edit->SetMaxLength(MaxLength);
     Edit->setAlignment(Alignment | Qt::AlignVCenter);
     return Edit;
 }

@@ -17,7 +17,11 @@
 #include "framework/widgets/Uvk4NumEdit.h"
 #include "framework/widgets/Uvk4Shape.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QVariant>
+
+#include <algorithm>
 
 using namespace Uvk4SZM;
 using namespace szmkit;
@@ -207,6 +211,48 @@ TvkRepeatStripeContainer *RowContainer(QWidget *Parent, TvkStripeClass Row)
 bool Blank(const QString &Text)
 {
     return TrimSpacesAndControls(Text).isEmpty();
+}
+
+// The width a date field was laid out with, kept while bold may widen it.
+constexpr char CLaidOutWidth[] = "vkLaidOutWidth";
+
+// A highlighted date field is bold, and its value needs more room than the
+// regular one it was laid out for: the field widens by what bold adds to its
+// value, no more than the value needs and as far as its line has room (what
+// stands after it on the line moves with its right edge). Without bold it is
+// as laid out. So a value that shows whole in regular shows whole in bold.
+void FitDateFieldToBold(TvkEdit *Edit)
+{
+    QVariant Stored = Edit->property(CLaidOutWidth);
+    if (!Stored.isValid()) {
+        Stored = Edit->width();
+        Edit->setProperty(CLaidOutWidth, Stored);
+    }
+    const int LaidOut = Stored.toInt();
+    QFont Regular = Edit->font();
+    Regular.setBold(false);
+    const int Frame = Edit->width() - Edit->TextRoom();
+    const int Needed = Edit->fontMetrics().horizontalAdvance(Edit->GetText()) + Frame;
+    const int Extra = Needed - (QFontMetrics(Regular).horizontalAdvance(Edit->GetText()) + Frame);
+    const int Wanted = std::clamp(Needed, LaidOut, LaidOut + std::max(Extra, 0));
+    QWidget *Parent = Edit->parentWidget();
+    QList<QWidget *> After;
+    int LineEnd = Edit->x() + Edit->width();
+    for (QObject *Child : Parent->children()) {
+        auto *Other = qobject_cast<QWidget *>(Child);
+        if (!Other || Other == Edit || Other->x() < Edit->x() + Edit->width() || Other->y() >= Edit->y() + Edit->height()
+            || Other->y() + Other->height() <= Edit->y())
+            continue;
+        After << Other;
+        LineEnd = std::max(LineEnd, Other->x() + Other->width());
+    }
+    const int Room = std::max(Parent->width() - 10 - LineEnd, 0);
+    const int Delta = Wanted > Edit->width() ? std::min(Wanted - Edit->width(), Room) : Wanted - Edit->width();
+    if (Delta == 0)
+        return;
+    for (QWidget *Other : std::as_const(After))
+        Other->move(Other->x() + Delta, Other->y());
+    Edit->resize(Edit->width() + Delta, Edit->height());
 }
 
 } // namespace
@@ -524,17 +570,20 @@ void TvkSZMNyeresegChapterBase::DividendDateChoiceChanged(vk::Object *)
 void TvkSZMNyeresegChapterBase::DividendDateVáltozott(vk::Object *)
 {
     const bool Bold = vkCheckText4->GetVáltozott();
-    for (QWidget *W : std::initializer_list<QWidget *>{vkEditHónap, vkNumEditNap})
+    for (TvkEdit *W : std::initializer_list<TvkEdit *>{vkEditHónap, vkNumEditNap}) {
         szmkit::ShowBold(W, Bold);
+        FitDateFieldToBold(W);
+    }
     for (TvkLabel *L : DateLabels)
         szmkit::ShowBold(L, Bold);
 }
 
 void TvkSZMNyeresegChapterBase::DividendDateEdited(vk::Object *Sender)
 {
+    auto *Edit = Sender == static_cast<vk::Object *>(vkEditHónap) ? static_cast<TvkEdit *>(vkEditHónap) : vkNumEditNap;
+    FitDateFieldToBold(Edit);
     if (!FAssigned)
         return;
-    auto *Edit = Sender == static_cast<vk::Object *>(vkEditHónap) ? static_cast<TvkEdit *>(vkEditHónap) : vkNumEditNap;
     if (!Blank(Edit->GetText()))
         vkCheckText4->SetChecked(true);
 }

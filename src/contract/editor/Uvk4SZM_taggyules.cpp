@@ -337,5 +337,5 @@ TvkSZM_tagok_gyulese_kkt::TvkSZM_tagok_gyulese_kkt(QWidget *Parent)
 TvkSZM_kozgyules_zrt::TvkSZM_kozgyules_zrt(QWidget *Parent)
     : TvkSZMGyulesChapterBase(CZrt, 45, &SZMHandlerIs<TKözgyűlés>, true, Parent)
 {
-    Table.EditOf(idHónap)->setMaxLength(2);
+    Table.EditOf(idHónap)->SetMaxLength(2);
 }

@@ -69,7 +69,7 @@ TvkEdit *NewAddressEdit(QWidget *Parent, const QString &Hint, int MaxLength, boo
 {
     auto *Edit = new TvkEdit(Parent);
     Edit->setToolTip(Hint);
-    Edit->setMaxLength(MaxLength);
+    Edit->SetMaxLength(MaxLength);
     if (Centred)
         Edit->setAlignment(Qt::AlignCenter);
     Edit->setGeometry(Geometry);
@@ -184,7 +184,7 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     auto *Captions = new TvkSmallCaptions(this);
     vkOrszág = new TvkEditWithList(this);
     vkOrszág->setToolTip(QStringLiteral("Országkód"));
-    vkOrszág->setMaxLength(2);
+    vkOrszág->SetMaxLength(2);
     vkOrszág->setAlignment(Qt::AlignCenter);
     vkOrszág->resize(44, CRowHeight);
     FillCountryCodeList(vkOrszág);
@@ -196,7 +196,7 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     vkIrszEdit->setAlignment(Qt::AlignRight);
     vkHely = new TvkEditWithList(this);
     vkHely->setToolTip(QStringLiteral("Helységnév"));
-    vkHely->setMaxLength(64);
+    vkHely->SetMaxLength(64);
     Captions->Add(QStringLiteral("város,"), QRect(300, CRowHeight + 1, 100, 12));
     Captions->Add(QStringLiteral("község"), QRect(300, CRowHeight + 11, 100, 12));
     vkKerület = NewAddressEdit(this, QStringLiteral("Kerület"), 64, true, QRect(560, 0, 100, CRowHeight));

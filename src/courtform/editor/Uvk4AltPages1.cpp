@@ -289,7 +289,7 @@ TvkAlt4::TvkAlt4(QWidget *Parent)
     }
     edNyelv->SetLines(Lines);
     edNyelv->SetValueLines(Values);
-    edNyelv->setMaxLength(2);
+    edNyelv->SetMaxLength(2);
     edNyelv->setAlignment(Qt::AlignHCenter);
     edNyelv->setValidator(new TLowerCaseValidator(edNyelv));
     edNyelv->setGeometry(8, FY, 60, TvkEdit::CDefaultHeight);

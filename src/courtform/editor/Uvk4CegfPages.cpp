@@ -440,7 +440,7 @@ TvkCegf18_2::TvkCegf18_2(QWidget *Parent)
     : TvkRovatPage(u"2/"_s, u"A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai:"_s, Parent)
 {
     Embed<TvkTermSzemelyAdoCsakMagyarAzonosito>(u"Személymutató"_s);
-    NumEdit(u"SzavazatiJogTerjedelme"_s, u"Szavazati jog terjedelme:"_s, false, 60, u"%"_s)->setMaxLength(3);
+    NumEdit(u"SzavazatiJogTerjedelme"_s, u"Szavazati jog terjedelme:"_s, false, 60, u"%"_s)->SetMaxLength(3);
     Label(u"Önálló bírósági végrehajtó szolgálati helyének adatai:"_s);
     Memo(u"SzolgálatiHely/BíróságNeve"_s, u"Bíróság neve:"_s);
     ZipNo(u"SzolgálatiHely/JelzőSzám"_s, u"A bíróság jelzőszáma:"_s);

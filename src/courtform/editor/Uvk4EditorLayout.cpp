@@ -110,7 +110,7 @@ TvkNumEdit *TCursor::Amount(const QString &Caption)
 TvkEdit *TCursor::Edit(int MaxLength, int Width)
 {
     auto *Result = new TvkEdit(Page);
-    Result->setMaxLength(MaxLength);
+    Result->SetMaxLength(MaxLength);
     Result->setGeometry(CLeft, Y, std::min(Width, RowWidth()), TvkEdit::CDefaultHeight);
     NextRow(TvkEdit::CDefaultHeight);
     return Result;

@@ -113,11 +113,11 @@ TvkNaturalPersonBlock::TvkNaturalPersonBlock(QWidget *Parent, const TNaturalPers
     }
     if (FLayout.ForeignTaxId) {
         vkKülföldiAdóazonosítóJel = EditRow(this, u"Külföldi közteherviselési azonosító:"_s, y, fieldWidth);
-        vkKülföldiAdóazonosítóJel->setMaxLength(40);
+        vkKülföldiAdóazonosítóJel->SetMaxLength(40);
         Caption(this, u"Ország:"_s, y);
         vkOrszág = new TvkEditWithList(this);
         vkOrszág->setToolTip(u"Országkód"_s);
-        vkOrszág->setMaxLength(2);
+        vkOrszág->SetMaxLength(2);
         vkOrszág->setGeometry(CFieldLeft, y, 60, TvkEdit::CDefaultHeight);
         vkOrszág->SetDropDownWidth(400);
         KeepUpperCase(vkOrszág);

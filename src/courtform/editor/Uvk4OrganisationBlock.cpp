@@ -100,7 +100,7 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
         vkNincsEUID = BoxRow(this, u"A szervezet EUID-val nem rendelkezik:"_s, y);
         if (FLayout.Foreign) {
             vkKülföldiNyilvántartásiSzám = EditRow(this, u"Külföldi cég, szervezet esetén a nyilvántartási szám :"_s, y);
-            vkKülföldiNyilvántartásiSzám->setMaxLength(50);
+            vkKülföldiNyilvántartásiSzám->SetMaxLength(50);
             vkKülföldiNyilvántartóHatóságNeve =
                 MemoRow(this, u"Külföldi cég, szervezet esetén a nyilvántartási hatóság:"_s, y);
             vkKülföldiNyilvántartóHatóságNeve->SetMaxLength(255);
@@ -117,12 +117,12 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
         vkAdószám->setAlignment(Qt::AlignCenter);
         KeepDigits(vkAdószám, 11);
         vkKülföldiAdószám = EditRow(this, u"Külföldi közteherviselési azonosító:"_s, y);
-        vkKülföldiAdószám->setMaxLength(40);
+        vkKülföldiAdószám->SetMaxLength(40);
         int height = CRow;
         Caption(this, u"Ország:"_s, y, height);
         vkOrszág = new TvkEditWithList(this);
         vkOrszág->setToolTip(u"Országkód"_s);
-        vkOrszág->setMaxLength(2);
+        vkOrszág->SetMaxLength(2);
         vkOrszág->setGeometry(CFieldLeft, y, 60, TvkEdit::CDefaultHeight);
         vkOrszág->SetDropDownWidth(400);
         KeepUpperCase(vkOrszág);

@@ -96,7 +96,7 @@ TvkReszveny::TvkReszveny(QWidget *Parent) : TvkStripe(Parent)
     edNévérték->setGeometry(290, 0, 150, TvkEdit::CDefaultHeight);
     NewLabel(this, QStringLiteral("Pénznem"), 450, 0, 70);
     edPénznem = new TvkEdit(this);
-    edPénznem->setMaxLength(3);
+    edPénznem->SetMaxLength(3);
     edPénznem->setValidator(new TUpperCase(edPénznem));
     edPénznem->setGeometry(520, 0, 60, TvkEdit::CDefaultHeight);
     NewLabel(this, QStringLiteral("azaz"), 0, TvkEdit::CDefaultHeight + 6, 40);

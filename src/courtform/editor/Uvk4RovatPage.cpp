@@ -148,7 +148,7 @@ TvkEdit *TvkRovatPage::Edit(const QString &Path, const QString &Caption, int Max
     TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
     auto *Result = new TvkEdit(this);
     if (MaxLength > 0)
-        Result->setMaxLength(MaxLength);
+        Result->SetMaxLength(MaxLength);
     const int Left = L ? CControlLeft : CLeft;
     Result->setGeometry(Left, FY, std::min(Width, CLeft + CFullWidth - Left), TvkEdit::CDefaultHeight);
     FY = std::max(BottomOf(Result), L ? BottomOf(L) : 0) + CGap;
@@ -276,7 +276,7 @@ TvkEditWithList *TvkRovatPage::CountryList(const QString &Path, const QString &C
     TvkLabel *L = RowLabel(this, Caption, FY, FInChangeOnly ? &FChangeOnlyWidgets : nullptr);
     auto *Result = new TvkEditWithList(this);
     FillCountryCodeList(Result);
-    Result->setMaxLength(2);
+    Result->SetMaxLength(2);
     Result->setValidator(new TUpperCaseValidator(Result));
     Result->setToolTip(QStringLiteral("Országkód"));
     Result->setGeometry(L ? CControlLeft : CLeft, FY, 80, TvkEdit::CDefaultHeight);

@@ -47,7 +47,7 @@ TvkTisztseg::TvkTisztseg(QWidget *Parent) : TvkStripe(Parent)
     cbEgyéb1->setGeometry(0, Y, 80, CRow - 2);
     cbEgyéb1->SetRadioButtonGroup(Group);
     edEgyéb1 = new TvkEdit(this);
-    edEgyéb1->setMaxLength(57);
+    edEgyéb1->SetMaxLength(57);
     edEgyéb1->setGeometry(84, Y - 2, 230, TvkEdit::CDefaultHeight);
     const int Bottom1 = Y + CRow;
 
@@ -67,7 +67,7 @@ TvkTisztseg::TvkTisztseg(QWidget *Parent) : TvkStripe(Parent)
     rbEgyéb2->setGeometry(COtherLeft, Y, 80, CRow - 2);
     rbEgyéb2->SetRadioButtonGroup(Group);
     edEgyéb2 = new TvkEdit(this);
-    edEgyéb2->setMaxLength(57);
+    edEgyéb2->SetMaxLength(57);
     edEgyéb2->setGeometry(COtherLeft + 84, Y - 2, 220, TvkEdit::CDefaultHeight);
 
     edVezetőTisztségviselő = new TvkEdit(this);

@@ -22,7 +22,7 @@ TvkLOCommonMoneyType::TvkLOCommonMoneyType(QWidget *Parent) : TvkStripe(Parent)
     vkedtPenznem = new TvkEdit(this);
     vkedtPenznem->setAlignment(Qt::AlignCenter);
     vkedtPenznem->setToolTip(QStringLiteral("A pénznem rövidítése"));
-    vkedtPenznem->setMaxLength(3);
+    vkedtPenznem->SetMaxLength(3);
     // Letters turn to upper case as they are typed.
     QObject::connect(vkedtPenznem, &QLineEdit::textEdited, vkedtPenznem, [this](const QString &Text) {
         const QString Upper = Text.toUpper();

@@ -26,7 +26,7 @@ TvkNumEdit *PercentRow(QWidget *Parent, const QString &Caption, int Y, TvkLabel 
         *Label = Text;
     auto *Edit = new TvkNumEdit(Parent);
     Edit->setAlignment(Qt::AlignCenter);
-    Edit->setMaxLength(5);
+    Edit->SetMaxLength(5);
     Edit->SetDecimalPointAllowed(true);
     Edit->SetMaxFracDigits(2);
     Edit->setToolTip(QStringLiteral("Százalékos adattal megadva"));

@@ -175,7 +175,7 @@ TvkLOTokeNemPenzbeliVagyoniHozzajarulas::TvkLOTokeNemPenzbeliVagyoniHozzajarulas
     TvkLabel *Ratio = lokit::Label(this, QStringLiteral("A nem pénzbeli vagyoni hozzájárulás aránya "), 0, Y + 4);
     vkneArany = new TvkNumEdit(this);
     vkneArany->setAlignment(Qt::AlignCenter);
-    vkneArany->setMaxLength(5);
+    vkneArany->SetMaxLength(5);
     vkneArany->SetDecimalPointAllowed(true);
     vkneArany->SetMaxFracDigits(2);
     vkneArany->setToolTip(QStringLiteral("Százalékos adattal megadva"));

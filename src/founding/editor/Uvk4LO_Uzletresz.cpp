@@ -30,7 +30,7 @@ TvkNumEdit *PercentEdit(QWidget *Parent, int X, int Y)
 {
     auto *Edit = new TvkNumEdit(Parent);
     Edit->setAlignment(Qt::AlignCenter);
-    Edit->setMaxLength(5);
+    Edit->SetMaxLength(5);
     Edit->SetDecimalPointAllowed(true);
     Edit->SetMaxFracDigits(2);
     Edit->setToolTip(QStringLiteral("Százalékos adattal megadva"));

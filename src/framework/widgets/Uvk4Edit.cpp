@@ -168,7 +168,12 @@ TvkEdit::TvkEdit(QWidget *Parent) : QLineEdit(Parent), TvkTextControlBase(this)
     setPalette(Palette);
     resize(width(), CDefaultHeight);
     FPrintSettings = new TPrintable(this, TPrintMethod(this, &TvkEdit::DoPrintTo));
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] { vk::guarded([this] { Change(); }); });
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        vk::guarded([this] {
+            FitInputLimit();
+            Change();
+        });
+    });
     UpdateLook();
     ApplyFaceColor();
 }
@@ -181,13 +186,48 @@ TvkEdit::~TvkEdit()
 
 void TvkEdit::SetText(const QString &Value)
 {
+    // The line edit cuts what it is given at its own limit; a stored value
+    // longer than the field's limit is shown whole all the same.
+    if (Value.size() > QLineEdit::maxLength())
+        QLineEdit::setMaxLength(static_cast<int>(Value.size()));
     setText(Value);
+    FitInputLimit();
     // The line edit puts the caret after the new text and scrolls a long one to
     // its end; a value the program sets into a field nobody types in shows from
     // its start. A field with the focus keeps the caret where setting left it.
     if (!hasFocus())
         setCursorPosition(0);
     TextChanged();
+}
+
+void TvkEdit::SetMaxLength(int Value)
+{
+    // 0 (or less) is no limit, as the field's published default has it.
+    FMaxLength = Value > 0 ? Value : CNoMaxLength;
+    FitInputLimit();
+}
+
+void TvkEdit::FitInputLimit()
+{
+    const int Wanted = std::max(FMaxLength, static_cast<int>(text().size()));
+    if (QLineEdit::maxLength() == Wanted)
+        return;
+    // The line edit sets its text anew with its limit (the same text, as the
+    // limit is never below its length): caret, selection and modified flag
+    // are put back as they were. Its undo steps go, so that none of them can
+    // bring back a text longer than the new limit.
+    const int Caret = cursorPosition();
+    const int SelectionStart = selectionStart();
+    const int SelectionLength = static_cast<int>(selectedText().size());
+    const bool Modified = isModified();
+    QLineEdit::setMaxLength(Wanted);
+    if (SelectionLength > 0 && Caret == SelectionStart)
+        setSelection(SelectionStart + SelectionLength, -SelectionLength);
+    else if (SelectionLength > 0)
+        setSelection(SelectionStart, SelectionLength);
+    else
+        setCursorPosition(Caret);
+    setModified(Modified);
 }
 
 void TvkEdit::SetDefaultLook(bool Value)

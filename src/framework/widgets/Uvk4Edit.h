@@ -104,6 +104,8 @@ class TvkEdit : public QLineEdit, public TvkTextControlBase
 {
 public:
     static constexpr int CDefaultHeight = 26;
+    // The line edit's own default limit: none worth the name.
+    static constexpr int CNoMaxLength = 32767;
 
     explicit TvkEdit(QWidget *Parent = nullptr);
     ~TvkEdit() override;
@@ -114,11 +116,24 @@ public:
     QString GetText() const override { return text(); }
     void SetText(const QString &Value) override;
 
+    // The most characters the user may type, paste, drop or compose into the
+    // field. It limits input only: a longer text the program sets (a stored
+    // value) is shown, printed and kept whole, and lowering the limit cuts
+    // nothing. Input never makes such a text longer than it is.
+    int GetMaxLength() const { return FMaxLength; }
+    void SetMaxLength(int Value);
+    // The line edit's own pair would cut a text longer than the limit: these
+    // stand in for it, so that a call made through this class keeps the text.
+    int maxLength() const { return GetMaxLength(); }
+    void setMaxLength(int Value) { SetMaxLength(Value); }
+
     // The plain look: no underline, no own border.
     bool GetDefaultLook() const { return FDefaultLook; }
     void SetDefaultLook(bool Value);
 
     TPrintable *GetPrintSettings() const { return FPrintSettings; }
+    // How wide a text may be to show whole on screen; a wider one scrolls.
+    int TextRoom() const { return TextRect().width(); }
 
     // Draws text and underline in black with the top-left corner at (X, Y).
     void DoPrintTo(QPainter &Painter, int X, int Y);
@@ -141,8 +156,12 @@ protected:
 
 private:
     void UpdateLook();
+    // Keeps the line edit's own limit at the field's limit or the text's
+    // length, whichever is greater: input stops there, and nothing set cuts.
+    void FitInputLimit();
 
     TPrintable *FPrintSettings = nullptr;
     bool FDefaultLook = false;
+    int FMaxLength = CNoMaxLength;
 };
 

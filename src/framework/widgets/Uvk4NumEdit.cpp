@@ -121,6 +121,9 @@ namespace {
 std::unique_ptr<QLineEdit> CopyOf(const QLineEdit &Edit)
 {
     auto Copy = std::make_unique<QLineEdit>();
+    // The line edit's own limit, not the field's: it is never below the
+    // text's length, so the copy holds the text whole and takes no more
+    // input than the field would.
     Copy->setMaxLength(Edit.maxLength());
     Copy->setReadOnly(Edit.isReadOnly());
     Copy->setText(Edit.text());

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -215,6 +216,70 @@ TEST_F(AddressTest, EveryBoxShowsItsCaptionBesideIt)
     for (QLabel *Label : Labels)
         for (const vktest::TextBox &Box : vktest::ReadTextBoxes(Label))
             EXPECT_FALSE(vktest::InkRect(Box).translated(Label->pos()).intersects(Icon)) << Label->text().toStdString();
+}
+
+// A part longer than its box takes (an older file, an import, a copy from the
+// client database) shows whole in the editor, from its start: the box cut it
+// at its limit, so "Mégse" and the next keystroke left the cut text behind.
+// "Mégse" keeps every part whole; typing at the end of a longer part adds
+// nothing, and typing into an emptied box stops at its limit.
+TEST_F(AddressTest, APartLongerThanItsBoxShowsWholeAndTypingStopsAtTheLimit)
+{
+    const std::array<TvkParentedInputNH *, 11> Parts{Cím->Ország,  Cím->Irsz,  Cím->Hely,      Cím->Kerület,
+                                                     Cím->Terület, Cím->Jelleg, Cím->Hsz,       Cím->Épület,
+                                                     Cím->Lépcsőház, Cím->Szint, Cím->Ajtó};
+    // Each box's limit: the country code, the postal code, the town, the
+    // district, the public space's name and type, the house number, and the
+    // building, staircase, floor and door.
+    const std::array<int, 11> Limits{3, 20, 64, 64, 64, 32, 50, 16, 16, 16, 16};
+    // Digits only: the town and the postal code look up nothing, and every box shows them as they are.
+    const auto Long = [](int I, int Limit) { return QString::number(I) + QString(Limit + 2, u'7'); };
+    for (int I = 0; I < 11; ++I)
+        Write(Parts[I], Long(I, Limits[I]));
+    Document->StoreCurrentXML(); // as a file opened
+    TvkSZM_Address_field Field;
+    Field.SetNodeHandler(Cím);
+    Field.show();
+    Field.DoEnter();
+    QApplication::processEvents();
+    TvkSZM_Address *Editor = Field.Editor();
+    ASSERT_NE(Editor, nullptr);
+    const std::array<TvkEdit *, 11> Inputs = Editor->Inputs();
+    for (int I = 0; I < 11; ++I) {
+        SCOPED_TRACE(Parts[I]->GetXMLNode().localName().toStdString());
+        EXPECT_EQ(Inputs[I]->GetMaxLength(), Limits[I]);
+        EXPECT_EQ(Inputs[I]->GetText(), Long(I, Limits[I])) << "shown whole";
+    }
+    EXPECT_TRUE(vktest::ValueStartProblems(Editor).isEmpty()) << vktest::ValueStartProblems(Editor).join(u'\n').toStdString();
+    EXPECT_FALSE(Document->IsDocumentModified()) << "showing writes nothing";
+
+    QApplication::setActiveWindow(Editor);
+    for (int I = 0; I < 11; ++I) {
+        SCOPED_TRACE(Parts[I]->GetXMLNode().localName().toStdString());
+        TvkEdit *Box = Inputs[I];
+        Box->setFocus();
+        Box->end(false);
+        vktest::WindowType(Box, u"12"_s);
+        EXPECT_EQ(Box->GetText(), Long(I, Limits[I])) << "typed at the end";
+    }
+    EXPECT_FALSE(Document->IsDocumentModified());
+    Editor->CancelClick();
+    for (int I = 0; I < 11; ++I)
+        EXPECT_EQ(Text(Parts[I]), Long(I, Limits[I])) << "after Mégse";
+
+    Field.DoEnter();
+    QApplication::processEvents();
+    Editor = Field.Editor();
+    ASSERT_NE(Editor, nullptr);
+    QApplication::setActiveWindow(Editor);
+    TvkEdit *Building = Editor->Inputs()[7];
+    Building->setFocus();
+    Building->selectAll();
+    vktest::WindowKey(Building, Qt::Key_Delete);
+    vktest::WindowType(Building, u"Minta Irodaház B épület"_s);
+    EXPECT_EQ(Building->GetText(), u"Minta Irodaház B"_s) << "typing stops at 16";
+    EXPECT_EQ(Text(Cím->Épület), u"Minta Irodaház B"_s);
+    Editor->CancelClick();
 }
 
 TEST_F(AddressTest, KnownAddressesAreListedOnceAndCopyAllParts)

@@ -1,4 +1,5 @@
 #include "ContractEditorTestSupport.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 
 #include "contract/editor/ContractEditorRegistry.h"
@@ -247,6 +248,46 @@ TEST_F(ChaptersProfitTest, KftDividendDateTicksTheYear)
     EXPECT_TRUE(Profit->DateLabels.last()->font().bold());
     Profit->vkCheckText4->SetVáltozott(false);
     EXPECT_FALSE(Profit->vkNumEditNap->font().bold());
+}
+
+// A highlighted dividend date is drawn bold, and bold takes more room: the
+// month "Minta Hónap 91" fitted its field in regular and showed as "Minta
+// Hónap 9" in bold. The field widens by what bold adds, what follows on its
+// line moves along without covering anything, and the highlight's end puts
+// every control back where it was.
+TEST_F(ChaptersProfitTest, AHighlightedDividendDateShowsItsMonthWholeInBold)
+{
+    auto Window = NewWindow();
+    Window->NewEmptyDocument(vkSZMKft);
+    auto *Profit = Chapter<TvkSZM_nyereseg_felosztasa_kft>(*Window, 10);
+    ASSERT_NE(Profit, nullptr);
+    Profit->vkEditHónap->SetText(u"Minta Hónap 91"_s);
+    Profit->vkNumEditNap->SetText(u"15"_s);
+    ASSERT_TRUE(Profit->vkCheckText4->Checked());
+    const auto DateProblems = [&] {
+        return vktest::ValueFitProblems(Profit->vkEditHónap) + vktest::ValueFitProblems(Profit->vkNumEditNap);
+    };
+    // The chapter's own (a picker button over its caption) stay as they are.
+    const auto LayoutProblems = [&] { return vktest::OverlapProblems(Profit) + vktest::TextPastEdgeProblems(Profit); };
+    ASSERT_TRUE(DateProblems().isEmpty()) << "in regular: " << DateProblems().join(u'\n').toStdString();
+    const QStringList Regular = LayoutProblems();
+    const auto Places = [&] {
+        QList<QRect> Result;
+        for (const QWidget *Control : Profit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            Result << Control->geometry();
+        return Result;
+    };
+    const QList<QRect> Before = Places();
+    const int Width = Profit->vkEditHónap->width();
+
+    Profit->vkCheckText4->SetVáltozott(true);
+    ASSERT_TRUE(Profit->vkEditHónap->font().bold());
+    EXPECT_TRUE(DateProblems().isEmpty()) << DateProblems().join(u'\n').toStdString();
+    EXPECT_EQ(LayoutProblems(), Regular);
+    EXPECT_GT(Profit->vkEditHónap->width(), Width);
+
+    Profit->vkCheckText4->SetVáltozott(false);
+    EXPECT_EQ(Places(), Before);
 }
 
 // Ticking a) of the frequency clears the count in the Kft only; only the Kft ticks b) for a typed count.

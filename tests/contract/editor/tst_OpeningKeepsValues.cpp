@@ -3,7 +3,10 @@
 // values carrying the highlight mark come back from Save As as the file has
 // them, and the opened document is not modified.
 
+#include "ChapterLayoutChecks.h"
 #include "ContractEditorTestSupport.h"
+#include "support/LayoutChecks.h"
+#include "support/WindowInput.h"
 #include "support/ScriptedPresenter.h"
 #include "support/XmlTreeDifference.h"
 
@@ -15,8 +18,12 @@
 #include "framework/model/UsrMessages.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
+#include "framework/widgets/Uvk4Edit.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,4 +125,80 @@ TEST(OpeningKeepsValuesTest, MarkedPaddedAndOverlongValuesSaveBackAsTheFileHasTh
         }
         EXPECT_EQ(vktest::FileTreeDifference(CleanCopy(Crafted, Dir), Saved), std::string());
     }
+}
+
+// A Zrt's meetings are held every so many months, two digits as typed; the
+// month count of a file that holds more showed cut to two. Every field of the
+// chapters with a maximum length shows a longer stored value whole and from
+// its start, typing at its end adds nothing, and the template saves back as
+// the file has it.
+TEST(OpeningKeepsValuesTest, AValueLongerThanItsFieldsLimitShowsWholeAndTypingAddsNothing)
+{
+    RegisterContractEditorStripes();
+    QTemporaryDir Dir;
+    const auto LimitedFields = [](QWidget *Stripe) {
+        QList<std::pair<TvkParentedInputNH *, TvkEdit *>> Found;
+        for (QLineEdit *Line : Stripe->findChildren<QLineEdit *>()) {
+            // Our fields have no meta-object of their own: a cast to them finds every line edit.
+            auto *Edit = dynamic_cast<TvkEdit *>(Line);
+            if (!Edit || Edit->GetMaxLength() >= TvkEdit::CNoMaxLength || !Edit->isVisible())
+                continue;
+            const TTextChangeNotificationList &Handlers = Edit->GetTextChangeNotificationList();
+            for (int I = 0; I < Handlers.Count(); ++I)
+                if (auto *Input = dynamic_cast<TvkParentedInputNH *>(Handlers.Items(I))) {
+                    Found.append({Input, Edit});
+                    break;
+                }
+        }
+        return Found;
+    };
+    // The month count stands at the same place in every Zrt template.
+    vk::xml::ParseResult Parsed = vk::xml::Document::load(FixturePath(int(vkSZMZrt)));
+    ASSERT_TRUE(Parsed);
+    const QString Long = u"123"_s;
+    int Months = 0;
+    std::function<void(vk::xml::Node)> Walk = [&](vk::xml::Node Node) {
+        for (vk::xml::Node Child = Node.firstChild(); !Child.isNull(); Child = Child.nextSibling())
+            if (Child.isElementNamed(u"Hónapok"_s)) {
+                Child.setText(Long);
+                ++Months;
+            } else if (Child.isElement()) {
+                Walk(Child);
+            }
+    };
+    Walk(Parsed.document->documentElement());
+    ASSERT_EQ(Months, 1);
+    const QString Opened = Dir.filePath(u"months.xml"_s);
+    ASSERT_TRUE(Parsed.document->saveToFile(Opened).isEmpty());
+
+    auto Window = OpenShown(Opened);
+    ASSERT_NE(Window, nullptr);
+    QApplication::setActiveWindow(Window.get());
+    QStringList Problems;
+    QMap<QString, int> Seen; // element to its field's limit
+    ForEachChapterInView(*Window, [&](const TvkVisualSZMDoc::TChapterItem &Item) {
+        for (const auto &[Input, Edit] : LimitedFields(Item.Stripe)) {
+            const QString Stored = Input->GetXMLNode().peekText();
+            Seen.insert(Input->GetXMLNode().localName(), Edit->GetMaxLength());
+            if (Edit->GetText() != Stored)
+                Problems << Item.Caption + u": shows «"_s + Edit->GetText() + u"» for «"_s + Stored + u'»';
+            Problems << vktest::ValueStartProblems(Edit);
+            if (Stored.size() > Edit->GetMaxLength()) {
+                Edit->setFocus();
+                Edit->end(false);
+                vktest::WindowType(Edit, u"7"_s);
+                if (Edit->GetText() != Stored)
+                    Problems << Item.Caption + u": typing made «"_s + Edit->GetText() + u'»';
+            }
+        }
+    });
+    EXPECT_EQ(Seen.value(u"Hónapok"_s), 2);
+    EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
+    EXPECT_FALSE(Window->vkDocument()->IsDocumentModified()) << "showing writes nothing";
+    const QString Saved = Dir.filePath(u"saved-months.xml"_s);
+    {
+        TSaveAnswer Answer(Saved);
+        ASSERT_TRUE(Window->SaveFileAs());
+    }
+    EXPECT_EQ(vktest::FileTreeDifference(CleanCopy(Opened, Dir), Saved), std::string());
 }

@@ -25,7 +25,7 @@ TvkLabel *NewLabel(QWidget *Parent, const QString &Caption, const QRect &Geometr
 TvkEdit *NewEdit(QWidget *Parent, int MaxLength, const QRect &Geometry)
 {
     auto *Edit = new TvkEdit(Parent);
-    Edit->setMaxLength(MaxLength);
+    Edit->SetMaxLength(MaxLength);
     Edit->setGeometry(Geometry);
     return Edit;
 }

@@ -74,6 +74,9 @@ constexpr TLeafSample CLeafSamples[] = {
     {u"Telefon", u"+36 1 234 5678"},                         {u"KamaraiAzonosítóSzám", u"36061234"},
     {u"MunkáltatóNeve", u"Minta Ügyvédi Iroda"},             {u"Megnevezés", u"Társasági szerződés"},
     {u"Nyelv", u"angol"},      {u"KöltségtérítésÖsszeg", u"5000"},                  {u"IlletékÖsszeg", u"50000"},
+    // A country is a two-letter code: its box shows (and prints) a longer text
+    // whole, on two tiny lines that a reader of the sheet's text finds apart.
+    {u"Ország", u"AT"},
 };
 
 } // namespace

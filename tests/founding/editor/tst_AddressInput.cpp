@@ -674,6 +674,39 @@ TEST_F(AddressEditorLongPartTest, MégseLeavesEveryPartWholeAndTheDocumentUnmodi
     }
 }
 
+// The parts longer than their boxes show whole in the open editor, from their
+// start (the box cut them at its limit: "Minta Irodaház B" for "Minta
+// Irodaház B1"); typing at their end adds nothing, and an emptied box takes
+// keys up to its limit, no more.
+TEST_F(AddressEditorLongPartTest, ALongerPartShowsWholeInItsBoxAndTypingStopsAtTheLimit)
+{
+    const QPointer<TvkLOAddressEdit> Editor = Enter();
+    ASSERT_FALSE(Editor.isNull());
+    const std::pair<TvkEdit *, QString> Long[] = {{Editor->vkedtEp, m_Mine.Épület},
+                                                  {Editor->vkedtLph, m_Mine.Lépcsőház}};
+    EXPECT_TRUE(vktest::ValueStartProblems(Editor).isEmpty()) << vktest::ValueStartProblems(Editor).join(u'\n').toStdString();
+    for (const auto &[Box, Part] : Long) {
+        SCOPED_TRACE(Box->toolTip().toStdString());
+        EXPECT_EQ(Box->GetMaxLength(), 16);
+        EXPECT_EQ(Box->GetText(), Part) << "shown whole";
+        vktest::WindowClick(Box, Box->rect().center());
+        vktest::WindowKey(Box, Qt::Key_End);
+        vktest::WindowType(Box, u"3"_s);
+        EXPECT_EQ(Box->GetText(), Part) << "typed at its end";
+    }
+    EXPECT_TRUE(Same(Read(Address(0)), m_Mine));
+    EXPECT_FALSE(m_Document->IsDocumentModified()) << "showing writes nothing";
+
+    vktest::WindowClick(Editor->vkedtEp, Editor->vkedtEp->rect().center());
+    QTest::keyClick(Editor->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    vktest::WindowKey(Editor->vkedtEp, Qt::Key_Delete);
+    vktest::WindowType(Editor->vkedtEp, u"Minta Irodaház B épület"_s);
+    EXPECT_EQ(Editor->vkedtEp->GetText(), u"Minta Irodaház B"_s) << "typing stops at 16";
+    EXPECT_EQ(Read(Address(0)).Épület, u"Minta Irodaház B"_s);
+    ClickMégse(Editor);
+    EXPECT_TRUE(Same(Read(Address(0)), m_Mine));
+}
+
 // After "Mégse" the focus is back in the address line. A key that types
 // nothing there (Ctrl alone, Ctrl+S that nothing took, Ctrl+C to copy the
 // line) leaves the editor closed; a typed key brings it back.

@@ -8,10 +8,18 @@
 
 #include "founding/model/Uvk4LOXML.Atruhazas.h"
 
+#include "framework/widgets/UPaperPaging.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
+#include "support/LayoutChecks.h"
+
 #include "platform/xml/Dom.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -120,4 +128,128 @@ TEST(OpeningKeepsValuesZrtTest, BothConsentValuesAreKeptAndTheChapterShowsTheirC
     EXPECT_EQ(Transfer->GetStateString(), Conflict);
     EXPECT_FALSE(Window->vkDocument()->IsDocumentModified());
     EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
+}
+
+// --- fields with a maximum length
+
+namespace {
+
+// The element's place in its document: names with their index among the
+// siblings of that name.
+QString PathOf(vk::xml::Node Node)
+{
+    QString Path;
+    for (; !Node.isNull() && Node.isElement(); Node = Node.parent()) {
+        int Index = 1;
+        for (vk::xml::Node Sibling = Node.previousSibling(); !Sibling.isNull(); Sibling = Sibling.previousSibling())
+            Index += Sibling.isElementNamed(Node.localName()) ? 1 : 0;
+        Path.prepend(u"/%1[%2]"_s.arg(Node.localName()).arg(Index));
+    }
+    return Path;
+}
+
+vk::xml::Node NodeAt(const vk::xml::Document &Document, const QString &Path)
+{
+    vk::xml::Node Node;
+    for (const QString &Step : Path.split(u'/', Qt::SkipEmptyParts)) {
+        const QString Name = Step.section(u'[', 0, 0);
+        int Index = Step.section(u'[', 1).chopped(1).toInt();
+        vk::xml::Node Child = Node.isNull() ? Document.documentElement() : Node.firstChild();
+        for (; !Child.isNull(); Child = Child.nextSibling())
+            if (Child.isElementNamed(Name) && --Index == 0)
+                break;
+        if (Child.isNull())
+            return {};
+        Node = Child;
+    }
+    return Node;
+}
+
+// The fields in view that have a maximum length, each with the path of the
+// element it is bound to.
+QList<std::pair<QString, TvkEdit *>> LimitedFieldsIn(QWidget *Viewport)
+{
+    QList<std::pair<QString, TvkEdit *>> Found;
+    for (QLineEdit *Line : Viewport->findChildren<QLineEdit *>()) {
+        // Our fields have no meta-object of their own: a cast to them finds every line edit.
+        auto *Edit = dynamic_cast<TvkEdit *>(Line);
+        if (!Edit || Edit->GetMaxLength() >= TvkEdit::CNoMaxLength || !Edit->isVisible())
+            continue;
+        const TTextChangeNotificationList &Handlers = Edit->GetTextChangeNotificationList();
+        for (int I = 0; I < Handlers.Count(); ++I)
+            if (const vk::xml::Node Node = Handlers.Items(I)->GetXMLNode(); !Node.isNull() && Node.isElement()) {
+                Found.append({PathOf(Node), Edit});
+                break;
+            }
+    }
+    return Found;
+}
+
+} // namespace
+
+// A percentage takes five characters and a currency three as the user types
+// them; a longer stored value (an older or hand-written file) showed cut to
+// that many. Every such field of a filled document shows the longer value
+// whole and from its start, and the document saves back as the file has it.
+TEST(OpeningKeepsValuesLimitTest, AValueLongerThanItsFieldsLimitShowsWhole)
+{
+    for (const char *Form : {"roundtrip-kft", "roundtrip-zrt"}) {
+        SCOPED_TRACE(Form);
+        vktest::ScriptedPresenter Messages;
+        QTemporaryDir Dir;
+        const QString Fixture = QStringLiteral(VK_FIXTURES_DIR "/founding/%1.xml").arg(QLatin1String(Form));
+        QMap<QString, int> Limits;
+        {
+            auto Window = NewWindow();
+            ASSERT_TRUE(Window->OpenFile(Fixture));
+            Window->show();
+            Window->HandleEvents(true);
+            PageDownToEnd(*Window->OiletPaperLO, [&](QWidget *Viewport) {
+                for (const auto &[Path, Edit] : LimitedFieldsIn(Viewport))
+                    Limits.insert(Path, Edit->GetMaxLength());
+            });
+            Window->HandleEvents(false);
+        }
+        // Percentages (five characters) and currencies (three) among them.
+        EXPECT_TRUE(Limits.values().contains(5));
+        EXPECT_TRUE(Limits.values().contains(3));
+
+        // Digits only: numbers and currencies show them as they are.
+        vk::xml::ParseResult Parsed = vk::xml::Document::load(Fixture);
+        ASSERT_TRUE(Parsed);
+        QMap<QString, QString> Values;
+        int Index = 0;
+        for (auto It = Limits.begin(); It != Limits.end(); ++It) {
+            vk::xml::Node Node = NodeAt(*Parsed.document, It.key());
+            ASSERT_FALSE(Node.isNull()) << It.key().toStdString();
+            const QString Long = u"9%1"_s.arg(++Index, 2, 10, QChar(u'0')) + QString(It.value(), u'5');
+            Node.setText(Long);
+            Values.insert(It.key(), Long);
+        }
+        const QString Opened = Dir.filePath(u"long.xml"_s);
+        ASSERT_TRUE(Parsed.document->saveToFile(Opened).isEmpty());
+
+        auto Window = NewWindow();
+        ASSERT_TRUE(Window->OpenFile(Opened));
+        Window->show();
+        QStringList Problems;
+        QSet<QString> Seen;
+        Window->HandleEvents(true);
+        PageDownToEnd(*Window->OiletPaperLO, [&](QWidget *Viewport) {
+            for (const auto &[Path, Edit] : LimitedFieldsIn(Viewport)) {
+                if (!Values.contains(Path) || Seen.contains(Path))
+                    continue;
+                Seen.insert(Path);
+                const QString Want = Values.value(Path);
+                if (Edit->GetText() != Want)
+                    Problems << Path + u": shows «"_s + Edit->GetText() + u"» for «"_s + Want + u'»';
+                Problems << vktest::ValueStartProblems(Edit);
+            }
+        });
+        Window->HandleEvents(false);
+        EXPECT_EQ(Seen.size(), Values.size()) << "every field shown again";
+        EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
+        EXPECT_FALSE(Window->vkDocument()->IsDocumentModified()) << "showing writes nothing";
+        EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
+    }
 }

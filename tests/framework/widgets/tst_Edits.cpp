@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTest>
 
@@ -661,7 +664,7 @@ TEST(EditTest, BindingAMarkedValueOnlyShowsIt)
         // As a window does: the opened document as bound is the baseline.
         Document->StoreCurrentXML();
         TvkEdit Edit;
-        Edit.setMaxLength(20);
+        Edit.SetMaxLength(20);
         TvkMemo Memo;
         TvkTextControlBase *Control = C.Memo ? static_cast<TvkTextControlBase *>(&Memo) : &Edit;
         Input->SetXMLInputControl(C.Memo ? static_cast<IvkXMLInputControl *>(&Memo) : &Edit);
@@ -670,5 +673,119 @@ TEST(EditTest, BindingAMarkedValueOnlyShowsIt)
         EXPECT_EQ(Input->Változott->GetXMLNode().peekText(), C.Mark);
         EXPECT_FALSE(Document->IsDocumentModified());
         Input->SetXMLInputControl(nullptr);
+    }
+}
+
+// A field's maximum length limits what the user puts in: keys, paste, drop and
+// input-method commits stop at it. A stored value longer than the limit is
+// shown, printed and kept whole (the line edit cut it at the limit, so the
+// language "angol" of a two-letter field showed as "an"); lowering the limit
+// cuts nothing; and input never makes such a value longer than it is.
+TEST(EditTest, TheMaximumLengthLimitsInputOnlyAndALongerStoredValueStaysWhole)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<TvkEdit *(QWidget *)> Make;
+        int Limit;
+        QString Stored;   // longer than the limit
+        QString Typed;    // longer than the limit
+        bool TakesDrops;  // the number field takes text through its own checks only
+    };
+    const Case Cases[] = {
+        {"edit", [](QWidget *P) { return new TvkEdit(P); }, 2, u"angol"_s, u"német"_s, true},
+        {"edit with list",
+         [](QWidget *P) {
+             auto *E = new TvkEditWithList(P);
+             E->SetLines({u"angol [en]"_s, u"német [de]"_s});
+             E->SetValueLines({u"en"_s, u"de"_s});
+             return E;
+         },
+         2, u"angol"_s, u"német"_s, true},
+        {"number field",
+         [](QWidget *P) {
+             auto *E = new TvkNumEdit(P);
+             E->setLocale(Hungarian());
+             return E;
+         },
+         3, u"123456"_s, u"98765"_s, false},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TTestWindow Window;
+        TTestDocument Doc({u"N"_s});
+        static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(C.Stored);
+        TvkEdit *Edit = C.Make(&Window);
+        Edit->setGeometry(10, 10, 200, 26);
+        Edit->SetMaxLength(C.Limit);
+        Edit->show();
+        Doc[0]->SetXMLInputControl(Edit);
+        EXPECT_EQ(Edit->GetText(), C.Stored) << "shown whole";
+        EXPECT_EQ(Edit->GetMaxLength(), C.Limit);
+        EXPECT_TRUE(vktest::ValueStartProblems(Edit).isEmpty());
+        Edit->SetMaxLength(1);
+        EXPECT_EQ(Edit->GetText(), C.Stored) << "a lower limit cuts nothing";
+        Edit->SetMaxLength(C.Limit);
+        {
+            widgettest::RecordingDevice Device;
+            QPainter Painter(&Device);
+            SupportsPrintable(Edit)->PrintTo(Painter, 10, 10);
+            Painter.end();
+            EXPECT_EQ(Device.TextStrings().join(QString()), C.Stored) << "printed whole";
+        }
+        EXPECT_EQ(Doc.Text(0), C.Stored) << "binding never writes";
+
+        // Typing at the end of the longer value, or over part of it, never lengthens it.
+        Edit->setFocus();
+        Edit->end(false);
+        vktest::WindowType(Edit, C.Typed);
+        EXPECT_EQ(Edit->GetText(), C.Stored);
+        Edit->setSelection(1, 2);
+        vktest::WindowType(Edit, C.Typed);
+        EXPECT_LE(Edit->GetText().size(), C.Stored.size());
+        EXPECT_EQ(Doc.Text(0), Edit->GetText()) << "what the user typed is written";
+        vktest::WindowType(Edit, C.Typed);
+        EXPECT_LE(Edit->GetText().size(), C.Stored.size());
+
+        // Emptied, the field takes keys up to its limit, and its undo steps
+        // never bring back more than that to type after.
+        Edit->selectAll();
+        PressKey(Edit, Qt::Key_Delete);
+        ASSERT_EQ(Edit->GetText(), QString());
+        vktest::WindowType(Edit, C.Typed);
+        EXPECT_EQ(Edit->GetText(), C.Typed.left(C.Limit)) << "typing stops at the limit";
+        EXPECT_EQ(Doc.Text(0), C.Typed.left(C.Limit));
+        for (int I = 0; I < 4; ++I)
+            PressKey(Edit, Qt::Key_Z, Qt::ControlModifier);
+        Edit->end(false);
+        vktest::WindowType(Edit, C.Typed);
+        EXPECT_LE(Edit->GetText().size(), C.Limit) << "after undo";
+
+        // A paste is cut at the limit.
+        Edit->selectAll();
+        PressKey(Edit, Qt::Key_Delete);
+        QGuiApplication::clipboard()->setText(C.Stored + C.Stored);
+        PressKey(Edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Edit->GetText(), C.Stored.left(C.Limit)) << "pasted";
+
+        // So are a drop and an input method's commit.
+        if (C.TakesDrops) {
+            Edit->selectAll();
+            PressKey(Edit, Qt::Key_Delete);
+            QMimeData Dragged;
+            Dragged.setText(C.Typed);
+            QDropEvent Drop(QPointF(20, 13), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
+            // Straight to the field: the application hands a drop only to the
+            // target of a drag it runs itself.
+            static_cast<QObject *>(Edit)->event(&Drop);
+            EXPECT_EQ(Edit->GetText(), C.Typed.left(C.Limit)) << "dropped";
+            Edit->selectAll();
+            PressKey(Edit, Qt::Key_Delete);
+            QInputMethodEvent Commit;
+            Commit.setCommitString(C.Stored);
+            QApplication::sendEvent(Edit, &Commit);
+            EXPECT_EQ(Edit->GetText(), C.Stored.left(C.Limit)) << "composed";
+        }
+        Doc[0]->SetXMLInputControl(nullptr);
     }
 }
