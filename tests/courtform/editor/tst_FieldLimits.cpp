@@ -6,6 +6,7 @@
 // foreign name's language "angol" showed and printed as "an", another
 // language's code, which the next click on the list wrote into the file.
 
+#include "support/XmlPaths.h"
 #include "PrintTestSupport.h"
 
 #include "courtform/editor/UVisualFirmDoc.h"
@@ -44,38 +45,10 @@
 using namespace Qt::StringLiterals;
 using namespace Uvk4XMLGenerator;
 
+using vktest::NodeAt;
+using vktest::PathOf;
+
 namespace {
-
-// The element's place in its document: names with their index among the
-// siblings of that name.
-QString PathOf(vk::xml::Node Node)
-{
-    QString Path;
-    for (; !Node.isNull() && Node.isElement(); Node = Node.parent()) {
-        int Index = 1;
-        for (vk::xml::Node Sibling = Node.previousSibling(); !Sibling.isNull(); Sibling = Sibling.previousSibling())
-            Index += Sibling.isElementNamed(Node.localName()) ? 1 : 0;
-        Path.prepend(u"/%1[%2]"_s.arg(Node.localName()).arg(Index));
-    }
-    return Path;
-}
-
-vk::xml::Node NodeAt(const vk::xml::Document &Document, const QString &Path)
-{
-    vk::xml::Node Node;
-    for (const QString &Step : Path.split(u'/', Qt::SkipEmptyParts)) {
-        const QString Name = Step.section(u'[', 0, 0);
-        int Index = Step.section(u'[', 1).chopped(1).toInt();
-        vk::xml::Node Child = Node.isNull() ? Document.documentElement() : Node.firstChild();
-        for (; !Child.isNull(); Child = Child.nextSibling())
-            if (Child.isElementNamed(Name) && --Index == 0)
-                break;
-        if (Child.isNull())
-            return {};
-        Node = Child;
-    }
-    return Node;
-}
 
 // A field with a limit, by the element it shows. The office's "egyéb:" field
 // shows the part of its element after "egyéb: ".

@@ -10,6 +10,7 @@
 // its own (the rovat continued where it holds fewer), so that one file holds
 // them all.
 
+#include "support/XmlPaths.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4RovatPage.h"
 #include "courtform/model/URequestSamples.h"
@@ -42,42 +43,12 @@
 using namespace Qt::StringLiterals;
 using namespace Uvk4XMLGenerator;
 
+using vktest::NodeAt;
+using vktest::PathOf;
+
 namespace {
 
 const QString SNotOfferedStart = ValueNotOfferedHint(u"%1"_s).section(u'%', 0, 0);
-
-// The element's place in its document: names with their index among the
-// siblings of that name.
-QString PathOf(vk::xml::Node Node)
-{
-    QString Path;
-    for (; !Node.isNull() && Node.isElement(); Node = Node.parent()) {
-        int Index = 1;
-        for (vk::xml::Node Sibling = Node.previousSibling(); !Sibling.isNull(); Sibling = Sibling.previousSibling())
-            Index += Sibling.isElementNamed(Node.localName()) ? 1 : 0;
-        Path.prepend(u"/%1[%2]"_s.arg(Node.localName()).arg(Index));
-    }
-    return Path;
-}
-
-// The element at Path (as PathOf gives it, or names alone) in Document; null when missing.
-vk::xml::Node NodeAt(const vk::xml::Document &Document, const QString &Path)
-{
-    vk::xml::Node Node;
-    for (const QString &Step : Path.split(u'/', Qt::SkipEmptyParts)) {
-        const QString Name = Step.section(u'[', 0, 0);
-        // A step without an index is the first of its name.
-        int Index = Step.contains(u'[') ? Step.section(u'[', 1).chopped(1).toInt() : 1;
-        vk::xml::Node Child = Node.isNull() ? Document.documentElement() : Node.firstChild();
-        for (; !Child.isNull(); Child = Child.nextSibling())
-            if (Child.isElementNamed(Name) && --Index == 0)
-                break;
-        if (Child.isNull())
-            return {};
-        Node = Child;
-    }
-    return Node;
-}
 
 // One choice of one entry: the entry's element, the choice's path under it,
 // and the values its bound group or box offers (the empty value aside).

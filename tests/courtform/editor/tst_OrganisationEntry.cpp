@@ -6,6 +6,7 @@
 // shows it, also on continuation pages not seen at opening and on pooled
 // pages that went away and came back.
 
+#include "support/XmlPaths.h"
 #include "courtform/editor/ClientBase.h"
 #include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/UVisualFirmDoc.h"
@@ -49,6 +50,9 @@
 using namespace Qt::StringLiterals;
 using namespace Uvk4XMLGenerator;
 
+using vktest::NodeAt;
+using vktest::PathOf;
+
 namespace {
 
 // One key event per character: ő and ű are no Latin-1 keys.
@@ -65,24 +69,10 @@ void Type(QWidget *Target, const QString &Text)
     }
 }
 
-// The element's place in its document: names with their index among the
-// siblings of that name.
-QString PathOf(vk::xml::Node Node)
-{
-    QString Path;
-    for (; !Node.isNull() && Node.isElement(); Node = Node.parent()) {
-        int Index = 1;
-        for (vk::xml::Node Sibling = Node.previousSibling(); !Sibling.isNull(); Sibling = Sibling.previousSibling())
-            Index += Sibling.isElementNamed(Node.localName()) ? 1 : 0;
-        Path.prepend(u"/%1[%2]"_s.arg(Node.localName()).arg(Index));
-    }
-    return Path;
-}
-
 QString PathOf(const TvkOrganisationBlock &Block)
 {
     IvkXMLHandlerComponent *Handler = Block.GetNodeHandler();
-    return Handler ? PathOf(Handler->GetXMLNode()) : QString();
+    return Handler ? vktest::PathOf(Handler->GetXMLNode()) : QString();
 }
 
 // A field of a block: what it is called in a failure, the control, and what a

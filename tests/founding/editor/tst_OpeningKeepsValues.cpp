@@ -4,6 +4,7 @@
 // opened document is not modified, and a contradiction is shown as the
 // model's error.
 
+#include "support/XmlPaths.h"
 #include "EditorTestSupport.h"
 
 #include "founding/model/Uvk4LOXML.Atruhazas.h"
@@ -26,6 +27,9 @@
 
 using namespace lotest;
 using namespace Qt::StringLiterals;
+
+using vktest::NodeAt;
+using vktest::PathOf;
 
 namespace {
 
@@ -133,37 +137,6 @@ TEST(OpeningKeepsValuesZrtTest, BothConsentValuesAreKeptAndTheChapterShowsTheirC
 // --- fields with a maximum length
 
 namespace {
-
-// The element's place in its document: names with their index among the
-// siblings of that name.
-QString PathOf(vk::xml::Node Node)
-{
-    QString Path;
-    for (; !Node.isNull() && Node.isElement(); Node = Node.parent()) {
-        int Index = 1;
-        for (vk::xml::Node Sibling = Node.previousSibling(); !Sibling.isNull(); Sibling = Sibling.previousSibling())
-            Index += Sibling.isElementNamed(Node.localName()) ? 1 : 0;
-        Path.prepend(u"/%1[%2]"_s.arg(Node.localName()).arg(Index));
-    }
-    return Path;
-}
-
-vk::xml::Node NodeAt(const vk::xml::Document &Document, const QString &Path)
-{
-    vk::xml::Node Node;
-    for (const QString &Step : Path.split(u'/', Qt::SkipEmptyParts)) {
-        const QString Name = Step.section(u'[', 0, 0);
-        int Index = Step.section(u'[', 1).chopped(1).toInt();
-        vk::xml::Node Child = Node.isNull() ? Document.documentElement() : Node.firstChild();
-        for (; !Child.isNull(); Child = Child.nextSibling())
-            if (Child.isElementNamed(Name) && --Index == 0)
-                break;
-        if (Child.isNull())
-            return {};
-        Node = Child;
-    }
-    return Node;
-}
 
 // The fields in view that have a maximum length, each with the path of the
 // element it is bound to.
