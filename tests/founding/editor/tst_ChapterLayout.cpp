@@ -135,9 +135,9 @@ QStringList ProblemsIn(const TvkVisualLODoc::TChapterListItem &Item, const QStri
 
 } // namespace
 
-// Each memo of each chapter gets a long text typed and Backspaced away and is
-// highlighted and unhighlighted through its menu; the chapter is checked after
-// every step. Then the document is saved and opened again, and every chapter
+// Each memo of each chapter gets a long text typed and Backspaced away (and is
+// highlighted and unhighlighted where its menu offers it: no founding memo
+// does); the chapter is checked after every step. Then the document is saved and opened again, and every chapter
 // must stand as the fresh one does.
 TEST_P(ChapterLayoutTest, EveryTextFitsAfterEveryEditAndTheLayoutIsTheFreshOne)
 {
