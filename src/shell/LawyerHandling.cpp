@@ -375,15 +375,17 @@ void TFrmLawyerHandling::CbLawyersChange()
         return contact.isNull() ? QString() : contact.findChild(QString::fromUtf8(name)).peekText();
     };
     auto fitted = qScopeGuard([this] { FitFieldsToValues(); });
-    EdtName->setText(text(QStringLiteral("Neve")));
-    EdtMunkáltatóNeve->setText(text(QStringLiteral("MunkáltatóNeve")));
-    EdtKASZ->setText(text(QStringLiteral("KamaraiAzonosítóSzám")));
-    EdtEmail->setText(contactText("Email"));
-    EdtTelefon->setText(contactText("Telefon"));
+    // The fields' own setter: a stored value longer than a field's limit (a
+    // chamber ID of an older registry) is shown, and so saved, whole.
+    EdtName->SetText(text(QStringLiteral("Neve")));
+    EdtMunkáltatóNeve->SetText(text(QStringLiteral("MunkáltatóNeve")));
+    EdtKASZ->SetText(text(QStringLiteral("KamaraiAzonosítóSzám")));
+    EdtEmail->SetText(contactText("Email"));
+    EdtTelefon->SetText(contactText("Telefon"));
     vkZipNoHandler1->SetXMLValue(officeText(CAddressElements[0]));
-    QLineEdit *addressEdits[] = {EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
+    TvkEdit *addressEdits[] = {EdtWLVaros, EdtUtca, EdtHsz, EdtÉpület, EdtEmelet, EdtAjtó};
     for (int i = 1; i < 7; ++i)
-        addressEdits[i - 1]->setText(officeText(CAddressElements[i]));
+        addressEdits[i - 1]->SetText(officeText(CAddressElements[i]));
     BtnOK->setEnabled(true);
 }
 
@@ -511,15 +513,18 @@ namespace {
 
 // The clipboard's text goes where the cursor stands (over the selection, as any
 // paste does); the look-alike letters of the whole field are then mended.
-void PasteInto(QLineEdit *Edit)
+void PasteInto(TvkEdit *Edit)
 {
     // An empty clipboard pastes nothing: the field, and what is selected in
     // it, stays as it was.
     const QString pasted = QApplication::clipboard()->text();
     if (pasted.isEmpty())
         return;
-    Edit->insert(pasted);
-    Edit->setText(FixHungarianLookAlikes(Edit->text()));
+    {
+        TLineInputLimit limit(*Edit, Edit->GetMaxLength());
+        Edit->insert(pasted);
+    }
+    Edit->SetText(FixHungarianLookAlikes(Edit->text()));
     Edit->selectAll();
 }
 

@@ -482,8 +482,15 @@ void UpgradeVKStep_4_10_9(vk::xml::Document &Document, bool &)
             for (const char16_t *name : {u"TagoltCím", u"Név"})
                 if (const XNode part = FindChildByName(firm, QString::fromUtf16(name)))
                     sheet.insertChild(firm.indexInParent() + 1, part);
-            if (const XNode number = FindChildByName(firm, QStringLiteral("Cégjegyzékszám")))
+            if (const XNode number = FindChildByName(firm, QStringLiteral("Cégjegyzékszám"))) {
                 sheet.insertChild(0, number);
+                // The data sheet's number mirrors the request's attribute once
+                // bound: a file of this age that lacks the attribute would lose
+                // its number, so the attribute carries it too.
+                XNode request = ChangeRequest(Document);
+                if (request.attribute(QStringLiteral("cégjegyzékszám")).isEmpty() && !number.peekText().isEmpty())
+                    request.setAttribute(QStringLiteral("cégjegyzékszám"), number.peekText());
+            }
             sheet.removeChild(firm);
         }
     }

@@ -497,3 +497,72 @@ TEST_F(LawyerDialogTest, TheTownListOffersAChoiceOnlyWhileTheRecordIsEdited)
         EXPECT_TRUE(dialog.isVisible());
     }
 }
+
+// A chamber ID stored longer than the field's limit (the settings upgrade
+// copies an old chamber number of any length) is shown whole, kept whole when
+// another field is edited and saved, and written whole into a request by
+// "Kiválasztás" and "Adatok dokumentumba írása". Pasted over, it gives at most
+// the field's limit. The dialog filled the field with the line edit's own
+// setter, which cut the ID at 20 characters.
+TEST_F(LawyerDialogTest, AStoredChamberIDLongerThanItsFieldStaysWhole)
+{
+    LoadStoredSettings();
+    AddLawyer(QStringLiteral("Dr. Kiss Anna"), QStringLiteral("1052"));
+    const QString id = QStringLiteral("KASZ-1234567890-ABCDEFGH");
+    vk::xml::Node record = SettingsElement(S(SÜgyvédek)).findChild(S(SÜgyvéd));
+    record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(id);
+    {
+        TFrmLawyerHandling dialog;
+        dialog.SetMode(fmEdit);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_EQ(dialog.EdtKASZ->GetMaxLength(), 20);
+        EXPECT_EQ(dialog.EdtKASZ->text(), id) << "shown whole";
+        vktest::WindowClick(dialog.BtnOK, dialog.BtnOK->rect().center()); // "Szerkesztés"
+        ASSERT_EQ(dialog.BtnOK->text(), QStringLiteral("Mentés"));
+        vktest::WindowClick(dialog.EdtTelefon, dialog.EdtTelefon->rect().center());
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_End);
+        vktest::WindowType(dialog.EdtTelefon, QStringLiteral("+36 1 234 5678"));
+        vktest::WindowClick(dialog.BtnOK, dialog.BtnOK->rect().center()); // "Mentés"
+    }
+    EXPECT_EQ(record.findChild(QStringLiteral("KamaraiAzonosítóSzám")).peekText(), id) << "saved whole";
+    EXPECT_EQ(record.findChild(QStringLiteral("Kapcsolat")).findChild(QStringLiteral("Telefon")).peekText(),
+              QStringLiteral("+36 1 234 5678"));
+
+    TFrmLawyerHandling chosen;
+    chosen.RefreshCbLawyers();
+    chosen.ApplyIndex(chosen.CbLawyers->findText(QStringLiteral("Dr. Kiss Anna"))); // "Kiválasztás"
+    ASSERT_EQ(chosen.Data().KASZ, id);
+    TCourtFormDocumentWindow window;
+    window.NewEmptyRequest(dtRegistration, TFirmTypeID(7));
+    window.WriteLawyer(chosen.Data()); // "Adatok dokumentumba írása"
+    ASSERT_NE(window.JogiKépviselőAdatai(), nullptr);
+    EXPECT_EQ(window.JogiKépviselőAdatai()->KamaraiAzonosítóSzám->GetXMLNode().peekText(), id) << "written whole";
+
+    // Replaced while the record is edited, by Ctrl+V or the paste button, the
+    // ID takes the pasted text up to the field's limit.
+    const QString pasted = QStringLiteral("36061234567890123456789");
+    for (const bool button : {false, true}) {
+        SCOPED_TRACE(button ? "paste button" : "Ctrl+V");
+        TFrmLawyerHandling dialog;
+        dialog.SetMode(button ? fmAdd : fmEdit);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (button)
+            dialog.EdtKASZ->SetText(id);
+        else
+            vktest::WindowClick(dialog.BtnOK, dialog.BtnOK->rect().center()); // "Szerkesztés"
+        ASSERT_EQ(dialog.EdtKASZ->text(), id);
+        vktest::WindowClick(dialog.EdtKASZ, dialog.EdtKASZ->rect().center());
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(pasted);
+        if (button)
+            vktest::WindowClick(dialog.spbNyilvSzam, dialog.spbNyilvSzam->rect().center());
+        else
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.EdtKASZ->text(), pasted.left(20));
+        EXPECT_EQ(dialog.Data().KASZ, pasted.left(20));
+    }
+}

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -113,6 +114,15 @@ bool ChooseFromContextMenu(QWidget *Target, QPoint At, const QString &Item)
     Answered = true; // a timer still pending does nothing more
     QApplication::processEvents();
     return Chosen && Guard;
+}
+
+QString PasteOverAll(QLineEdit *Edit, const QString &Text)
+{
+    Edit->setFocus(Qt::OtherFocusReason);
+    KeyInWindow(Edit, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(Text);
+    KeyInWindow(Edit, Qt::Key_V, Qt::ControlModifier);
+    return Edit->text();
 }
 
 QString PasteAtEnd(QTextEdit *Area, const QString &Text)

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QTextEdit;
 class QWidget;
 
@@ -29,6 +30,10 @@ QString LongWords();
 // Right-clicks Target at At (Target's coordinates) through its window and
 // clicks Item in the menu that opens; false when no menu offered it enabled.
 bool ChooseFromContextMenu(QWidget *Target, QPoint At, const QString &Item);
+
+// The whole of Edit's text selected through its window (Ctrl+A with the focus
+// in it) and Text pasted over it with Ctrl+V; what Edit holds after.
+QString PasteOverAll(QLineEdit *Edit, const QString &Text);
 
 // The caret to the end of Area's text (a click into it, then Ctrl+End) and
 // Text pasted there with Ctrl+V; what Area holds after.

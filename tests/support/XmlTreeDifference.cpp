@@ -68,4 +68,45 @@ std::string FileTreeDifference(const QString &FileA, const QString &FileB)
     return TreeDifference(A.document->documentElement(), B.document->documentElement());
 }
 
+namespace {
+
+void CollectValues(const vk::xml::Node &Node, const QString &Path, QStringList &Values)
+{
+    const QString Here = Path + u'/' + Node.localName();
+    for (int I = 0; I < Node.attributeCount(); ++I) {
+        const vk::xml::Node Attribute = Node.attributeAt(I);
+        if (const QString Text = Attribute.peekText().trimmed(); !Text.isEmpty())
+            Values << Here + u"/@"_s + Attribute.localName() + u'=' + Text;
+    }
+    const QList<vk::xml::Node> Children = Elements(Node);
+    if (Children.isEmpty()) {
+        if (const QString Text = Node.peekText().trimmed(); !Text.isEmpty())
+            Values << Here + u'=' + Text;
+        return;
+    }
+    for (const vk::xml::Node &Child : Children)
+        CollectValues(Child, Here, Values);
+}
+
+} // namespace
+
+QStringList TreeValues(const vk::xml::Node &A)
+{
+    QStringList Values;
+    if (!A.isNull())
+        CollectValues(A, QString(), Values);
+    Values.sort();
+    return Values;
+}
+
+QStringList ValuesMissing(const vk::xml::Node &A, const vk::xml::Node &B)
+{
+    QStringList Missing;
+    QStringList Held = TreeValues(B);
+    for (const QString &Value : TreeValues(A))
+        if (!Held.removeOne(Value))
+            Missing << Value;
+    return Missing;
+}
+
 } // namespace vktest

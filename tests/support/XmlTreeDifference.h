@@ -3,6 +3,7 @@
 #include "platform/xml/Dom.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -17,5 +18,12 @@ std::string TreeDifference(const vk::xml::Node &A, const vk::xml::Node &B, const
 
 // The same for two files; a file that does not parse is a difference.
 std::string FileTreeDifference(const QString &FileA, const QString &FileB);
+
+// Every value of A: each attribute and leaf element with a text other than
+// blanks, as its path of local names from the root (no positions, attributes
+// after "@") and "=" and the text trimmed. Sorted, repeated as often as A holds it.
+QStringList TreeValues(const vk::xml::Node &A);
+// The values of A that B lacks, as many times as B lacks them.
+QStringList ValuesMissing(const vk::xml::Node &A, const vk::xml::Node &B);
 
 } // namespace vktest

@@ -239,6 +239,18 @@ const TStepCase CStepCases[] = {
        u"<Adószám>1</Adószám></CégAzonosító><EljárásAdatai><Szerződésminta/><Y/></EljárásAdatai></Adatlap>"),
      CHG u"/Adatlap",
      u"Adatlap(Cégjegyzékszám('01-09-123456'),X,Név('Alfa Kft.'),TagoltCím(Hely('Budapest')),EljárásAdatai(Y))"},
+    // The data sheet's number mirrors the request's attribute once bound: the
+    // attribute takes the number a file of this age held only in its identifier.
+    {"4.10.9 the number also goes into the request's attribute", UpgradeVKStep_4_10_9,
+     V(u"<Adatlap><CégAzonosító><Cégjegyzékszám>01-09-123456</Cégjegyzékszám></CégAzonosító></Adatlap>"), CHG,
+     u"VáltozásbejegyzésiKérelem[Cégforma=09,cégjegyzékszám=01-09-123456](Adatlap(Cégjegyzékszám('01-09-123456')))"},
+    {"4.10.9 an attribute the request has stays", UpgradeVKStep_4_10_9,
+     u"<VáltozásbejegyzésiKérelem Cégforma=\"09\" cégjegyzékszám=\"0109654321\"><Adatlap><CégAzonosító>"
+     u"<Cégjegyzékszám>01-09-123456</Cégjegyzékszám></CégAzonosító></Adatlap></VáltozásbejegyzésiKérelem>",
+     CHG, u"VáltozásbejegyzésiKérelem[Cégforma=09,cégjegyzékszám=0109654321](Adatlap(Cégjegyzékszám('01-09-123456')))"},
+    {"4.10.9 an empty number fills no attribute", UpgradeVKStep_4_10_9,
+     V(u"<Adatlap><CégAzonosító><Cégjegyzékszám/></CégAzonosító></Adatlap>"), CHG,
+     u"VáltozásbejegyzésiKérelem[Cégforma=09](Adatlap(Cégjegyzékszám))"},
     {"4.10.9 registration keeps its identifier", UpgradeVKStep_4_10_9,
      R(u"<Adatlap><CégAzonosító><Név>A</Név></CégAzonosító></Adatlap>"), REG u"/Adatlap", u"Adatlap(CégAzonosító(Név('A')))"},
     {"4.10.9 capital date, state owner", UpgradeVKStep_4_10_9,

@@ -10,6 +10,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -158,6 +162,47 @@ bool TvkTextControlBase::ExecHighlighterMenu(QContextMenuEvent *Event)
     return true;
 }
 
+// --- input limit of line edits
+
+TLineInputLimit::TLineInputLimit(QLineEdit &Edit, int Limit) : FEdit(&Edit), FLimit(Limit), FText(Edit.text())
+{
+    if (Edit.hasSelectedText()) {
+        FFrom = Edit.selectionStart();
+        FTo = FFrom + Edit.selectionLength();
+    } else
+        FFrom = FTo = Edit.cursorPosition();
+    // Only an edit counts: keys that move or select change nothing, and a
+    // paste of the same text over itself is still a paste.
+    FWatch = QObject::connect(&Edit, &QLineEdit::textEdited, [this] { FEdited = true; });
+}
+
+TLineInputLimit::~TLineInputLimit()
+{
+    QObject::disconnect(FWatch);
+    if (!FEdit || !FEdited)
+        return;
+    const QString After = FEdit->text();
+    if (After.size() <= FLimit)
+        return;
+    const QStringView Before(FText);
+    const QStringView Head = Before.left(FFrom);
+    const QStringView Tail = Before.mid(FTo);
+    // Only an insertion in place of the replaced part is cut; anything else
+    // (an undo, a deletion) is left as the line edit made it.
+    if (After.size() < Head.size() + Tail.size() || !After.startsWith(Head) || !After.endsWith(Tail))
+        return;
+    const qsizetype Kept = Head.size() + Tail.size();
+    const qsizetype Room = std::max<qsizetype>(0, FLimit - Kept);
+    if (After.size() - Kept <= Room)
+        return;
+    const QString Limited = Head.toString() + After.mid(Head.size(), Room) + Tail.toString();
+    const bool Modified = FEdit->isModified() || Limited != FText;
+    // Never longer than the text before the input: the line edit keeps it whole.
+    FEdit->QLineEdit::setText(Limited);
+    FEdit->setCursorPosition(static_cast<int>(Head.size() + Room));
+    FEdit->setModified(Modified);
+}
+
 // --- TvkEdit
 
 TvkEdit::TvkEdit(QWidget *Parent) : QLineEdit(Parent), TvkTextControlBase(this)
@@ -184,14 +229,19 @@ TvkEdit::~TvkEdit()
     destroying();
 }
 
-void TvkEdit::SetText(const QString &Value)
+void TvkEdit::setText(const QString &Value)
 {
     // The line edit cuts what it is given at its own limit; a stored value
     // longer than the field's limit is shown whole all the same.
     if (Value.size() > QLineEdit::maxLength())
         QLineEdit::setMaxLength(static_cast<int>(Value.size()));
-    setText(Value);
+    QLineEdit::setText(Value);
     FitInputLimit();
+}
+
+void TvkEdit::SetText(const QString &Value)
+{
+    setText(Value);
     // The line edit puts the caret after the new text and scrolls a long one to
     // its end; a value the program sets into a field nobody types in shows from
     // its start. A field with the focus keeps the caret where setting left it.
@@ -354,6 +404,33 @@ void TvkEdit::changeEvent(QEvent *Event)
 
 void TvkEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
+    // Either menu's paste runs while the menu is open.
+    TLineInputLimit Limit(*this, FMaxLength);
     if (!ExecHighlighterMenu(Event))
         QLineEdit::contextMenuEvent(Event);
+}
+
+void TvkEdit::keyPressEvent(QKeyEvent *Event)
+{
+    TLineInputLimit Limit(*this, FMaxLength);
+    QLineEdit::keyPressEvent(Event);
+}
+
+void TvkEdit::inputMethodEvent(QInputMethodEvent *Event)
+{
+    TLineInputLimit Limit(*this, FMaxLength);
+    QLineEdit::inputMethodEvent(Event);
+}
+
+void TvkEdit::dropEvent(QDropEvent *Event)
+{
+    TLineInputLimit Limit(*this, FMaxLength);
+    QLineEdit::dropEvent(Event);
+}
+
+void TvkEdit::mouseReleaseEvent(QMouseEvent *Event)
+{
+    // A middle click pastes the selection where the system has one.
+    TLineInputLimit Limit(*this, FMaxLength);
+    QLineEdit::mouseReleaseEvent(Event);
 }

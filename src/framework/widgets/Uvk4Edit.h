@@ -10,10 +10,15 @@
 #include "framework/model/UTextUtils.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <optional>
 
 class QContextMenuEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
 class TPrintable;
 class TdmHighlighter;
 
@@ -100,6 +105,29 @@ private:
     TNotifyEvent FOnChange;
 };
 
+// While it lives, watches one input into a line edit; when it goes, cuts what
+// the input put in so that the text it makes is no longer than Limit. Into a
+// text that stays longer than Limit without what the input replaced, the
+// input puts nothing. The line edit's own limit, never below its text's
+// length, let a paste over part of a longer stored value keep that length.
+class TLineInputLimit
+{
+public:
+    TLineInputLimit(QLineEdit &Edit, int Limit);
+    ~TLineInputLimit();
+    TLineInputLimit(const TLineInputLimit &) = delete;
+    TLineInputLimit &operator=(const TLineInputLimit &) = delete;
+
+private:
+    QPointer<QLineEdit> FEdit; // gone when the input closed its window
+    int FLimit;
+    QString FText; // the text and the part the input replaces (From == To without a selection)
+    int FFrom = 0;
+    int FTo = 0;
+    bool FEdited = false;
+    QMetaObject::Connection FWatch;
+};
+
 class TvkEdit : public QLineEdit, public TvkTextControlBase
 {
 public:
@@ -115,6 +143,9 @@ public:
     // than the field shows from its start.
     QString GetText() const override { return text(); }
     void SetText(const QString &Value) override;
+    // The line edit's own setter cuts a text at its limit; called through this
+    // class, a text is kept whole, as SetText keeps it.
+    void setText(const QString &Value);
 
     // The most characters the user may type, paste, drop or compose into the
     // field. It limits input only: a longer text the program sets (a stored
@@ -153,6 +184,13 @@ protected:
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
+    // Every way the user puts text in: the line edit's own limit lets a paste
+    // over a selection of a longer stored value keep that value's length;
+    // these cut it at the field's limit.
+    void keyPressEvent(QKeyEvent *Event) override;
+    void inputMethodEvent(QInputMethodEvent *Event) override;
+    void dropEvent(QDropEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
 
 private:
     void UpdateLook();

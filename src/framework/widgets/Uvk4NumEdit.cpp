@@ -122,8 +122,8 @@ std::unique_ptr<QLineEdit> CopyOf(const QLineEdit &Edit)
 {
     auto Copy = std::make_unique<QLineEdit>();
     // The line edit's own limit, not the field's: it is never below the
-    // text's length, so the copy holds the text whole and takes no more
-    // input than the field would.
+    // text's length, so the copy holds the text whole. What an input puts in
+    // is then cut at the field's limit, as the field itself does.
     Copy->setMaxLength(Edit.maxLength());
     Copy->setReadOnly(Edit.isReadOnly());
     Copy->setText(Edit.text());
@@ -161,7 +161,10 @@ bool TvkNumEdit::TryKeystroke(const QKeyEvent &Event)
     std::unique_ptr<QLineEdit> Copy = CopyOf(*this);
     QKeyEvent Forwarded(Event.type(), Event.key(), Event.modifiers(), Event.text(), Event.isAutoRepeat(),
                         static_cast<quint16>(Event.count()));
-    QCoreApplication::sendEvent(Copy.get(), &Forwarded);
+    {
+        TLineInputLimit Limit(*Copy, GetMaxLength());
+        QCoreApplication::sendEvent(Copy.get(), &Forwarded);
+    }
     const QString NewText = Copy->text();
 
     const QChar Separator = DecimalSeparator();
@@ -184,7 +187,10 @@ void TvkNumEdit::TryPaste()
 {
     const QString Remembered = text();
     std::unique_ptr<QLineEdit> Copy = CopyOf(*this);
-    Copy->paste();
+    {
+        TLineInputLimit Limit(*Copy, GetMaxLength());
+        Copy->paste();
+    }
     const QString Pasted = Copy->text();
     const std::optional<double> Parsed = ParseNumber(Pasted);
     if (!Parsed) {

@@ -5,6 +5,7 @@
 
 #include "ChapterLayoutChecks.h"
 #include "ContractEditorTestSupport.h"
+#include "support/EditSteps.h"
 #include "support/LayoutChecks.h"
 #include "support/WindowInput.h"
 #include "support/ScriptedPresenter.h"
@@ -201,4 +202,19 @@ TEST(OpeningKeepsValuesTest, AValueLongerThanItsFieldsLimitShowsWholeAndTypingAd
         ASSERT_TRUE(Window->SaveFileAs());
     }
     EXPECT_EQ(vktest::FileTreeDifference(CleanCopy(Opened, Dir), Saved), std::string());
+
+    // Pasted over whole, the longer value gives the pasted text cut at the
+    // field's limit, and the element gets that (the line edit's own limit cut
+    // it at the old value's length instead).
+    int Pasted = 0;
+    ForEachChapterInView(*Window, [&](const TvkVisualSZMDoc::TChapterItem &Item) {
+        for (const auto &[Input, Edit] : LimitedFields(Item.Stripe)) {
+            if (Input->GetXMLNode().peekText() != Long)
+                continue;
+            ++Pasted;
+            EXPECT_EQ(vktest::PasteOverAll(Edit, u"98765"_s), u"98"_s);
+            EXPECT_EQ(Input->GetXMLNode().peekText(), u"98"_s);
+        }
+    });
+    EXPECT_EQ(Pasted, 1);
 }

@@ -27,6 +27,7 @@
 #include "support/PdfSheets.h"
 #include "support/ScriptedPresenter.h"
 #include "support/WindowInput.h"
+#include "support/EditSteps.h"
 #include "support/XmlTreeDifference.h"
 
 #include <QApplication>
@@ -298,4 +299,33 @@ TEST(FieldLimits, AStoredValueLongerThanItsFieldsLimitIsShownPrintedAndSavedWhol
     EXPECT_TRUE(Window->SaveFileAs());
     TvkVisualFirmDoc::SetSaveFileChooser({});
     EXPECT_EQ(vktest::FileTreeDifference(Clean, Saved), std::string());
+
+    // Pasted over whole, a longer value of each kind of field gives the pasted
+    // text cut at the field's limit, and the element gets that (the line
+    // edit's own limit cut it at the old value's length instead).
+    QStringList Replaced;
+    QSet<QString> PastedKinds;
+    Window->GetPaper()->verticalScrollBar()->setValue(0);
+    PageDownToEnd(*Window->GetPaper(), [&](QWidget *Viewport) {
+        for (const auto &[Field, Edit] : FieldsInView(Viewport)) {
+            const QString Kind = Field.Element + u'/' + QString::number(Field.Limit);
+            if (!Shown.contains(Field.Path) || PastedKinds.contains(Kind) || !Edit->isEnabled() || Edit->isReadOnly())
+                continue;
+            PastedKinds.insert(Kind);
+            const QString Pasted = Overlong(98, Field.Limit, Shown.value(Field.Path).size() - Field.Limit + 4);
+            QScrollBar *Bar = Window->GetPaper()->verticalScrollBar();
+            const int Scrolled = Bar->value();
+            const QString Took = vktest::PasteOverAll(Edit, Pasted);
+            // Paging goes on from where it was, with no field holding the focus.
+            Edit->clearFocus();
+            Bar->setValue(Scrolled);
+            const QString Want = Pasted.left(Field.Limit);
+            const QString Written = NodeAt(*Window->GetvkDocument()->GetXMLDocument(), Field.Path).peekText();
+            if (Took != Want || Written != Field.Prefix + Want)
+                Replaced << Field.Path + u": took «"_s + Took + u"», wrote «"_s + Written + u"» for «"_s + Want + u'»';
+        }
+    });
+    for (const auto &[Element, Limit] : CKinds)
+        EXPECT_TRUE(PastedKinds.contains(Element + u'/' + QString::number(Limit))) << Element.toStdString() << " pasted over";
+    EXPECT_TRUE(Replaced.isEmpty()) << Replaced.join(u'\n').toStdString();
 }

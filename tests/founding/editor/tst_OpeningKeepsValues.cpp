@@ -12,6 +12,7 @@
 #include "framework/widgets/UPaperPaging.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
+#include "support/EditSteps.h"
 #include "support/LayoutChecks.h"
 
 #include "platform/xml/Dom.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QMap>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -224,5 +226,36 @@ TEST(OpeningKeepsValuesLimitTest, AValueLongerThanItsFieldsLimitShowsWhole)
         EXPECT_TRUE(Problems.isEmpty()) << Problems.join(u'\n').toStdString();
         EXPECT_FALSE(Window->vkDocument()->IsDocumentModified()) << "showing writes nothing";
         EXPECT_EQ(SavedDifference(*Window, Opened, Dir), std::string());
+
+        // Pasted over whole, a longer value of each kind of field gives the
+        // pasted text cut at its limit, and the element gets that (the line
+        // edit's own limit cut it at the old value's length instead).
+        QStringList Replaced;
+        QSet<int> PastedLimits;
+        Window->OiletPaperLO->verticalScrollBar()->setValue(0);
+        Window->HandleEvents(true);
+        PageDownToEnd(*Window->OiletPaperLO, [&](QWidget *Viewport) {
+            for (const auto &[Path, Edit] : LimitedFieldsIn(Viewport)) {
+                const int Limit = Limits.value(Path);
+                if (!Values.contains(Path) || PastedLimits.contains(Limit) || !Edit->isEnabled() || Edit->isReadOnly())
+                    continue;
+                PastedLimits.insert(Limit);
+                QScrollBar *Bar = Window->OiletPaperLO->verticalScrollBar();
+                const int Scrolled = Bar->value();
+                const QString Pasted = u"98"_s + QString(Values.value(Path).size() + 2, u'7');
+                const QString Took = vktest::PasteOverAll(Edit, Pasted);
+                // Paging goes on from where it was, with no field holding the focus.
+                Edit->clearFocus();
+                Bar->setValue(Scrolled);
+                const QString Want = Pasted.left(Limit);
+                const QString Written = NodeAt(*Window->vkDocument()->GetXMLDocument(), Path).peekText();
+                if (Took != Want || Written != Want)
+                    Replaced << Path + u": took «"_s + Took + u"», wrote «"_s + Written + u"» for «"_s + Want + u'»';
+            }
+        });
+        Window->HandleEvents(false);
+        const QList<int> AllLimits = Limits.values();
+        EXPECT_EQ(PastedLimits, QSet<int>(AllLimits.begin(), AllLimits.end())) << "every kind pasted over";
+        EXPECT_TRUE(Replaced.isEmpty()) << Replaced.join(u'\n').toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "ControlsTestSupport.h"
 #include "WidgetTestSupport.h"
 #include "support/LayoutChecks.h"
+#include "support/EditSteps.h"
 #include "support/WindowInput.h"
 
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
@@ -676,6 +677,26 @@ TEST(EditTest, BindingAMarkedValueOnlyShowsIt)
     }
 }
 
+namespace {
+
+// A list of languages that stores their codes, as the foreign name's language.
+TvkEdit *LanguageList(QWidget *Parent)
+{
+    auto *Edit = new TvkEditWithList(Parent);
+    Edit->SetLines({u"angol [en]"_s, u"német [de]"_s});
+    Edit->SetValueLines({u"en"_s, u"de"_s});
+    return Edit;
+}
+
+TvkEdit *NumberField(QWidget *Parent)
+{
+    auto *Edit = new TvkNumEdit(Parent);
+    Edit->setLocale(Hungarian());
+    return Edit;
+}
+
+} // namespace
+
 // A field's maximum length limits what the user puts in: keys, paste, drop and
 // input-method commits stop at it. A stored value longer than the limit is
 // shown, printed and kept whole (the line edit cut it at the limit, so the
@@ -694,21 +715,8 @@ TEST(EditTest, TheMaximumLengthLimitsInputOnlyAndALongerStoredValueStaysWhole)
     };
     const Case Cases[] = {
         {"edit", [](QWidget *P) { return new TvkEdit(P); }, 2, u"angol"_s, u"német"_s, true},
-        {"edit with list",
-         [](QWidget *P) {
-             auto *E = new TvkEditWithList(P);
-             E->SetLines({u"angol [en]"_s, u"német [de]"_s});
-             E->SetValueLines({u"en"_s, u"de"_s});
-             return E;
-         },
-         2, u"angol"_s, u"német"_s, true},
-        {"number field",
-         [](QWidget *P) {
-             auto *E = new TvkNumEdit(P);
-             E->setLocale(Hungarian());
-             return E;
-         },
-         3, u"123456"_s, u"98765"_s, false},
+        {"edit with list", LanguageList, 2, u"angol"_s, u"német"_s, true},
+        {"number field", NumberField, 3, u"123456"_s, u"98765"_s, false},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -788,4 +796,86 @@ TEST(EditTest, TheMaximumLengthLimitsInputOnlyAndALongerStoredValueStaysWhole)
         }
         Doc[0]->SetXMLInputControl(nullptr);
     }
+}
+
+// A stored value longer than the field's limit, selected whole and replaced by
+// a longer text however the user puts it in (Ctrl+V, Shift+Insert, the
+// right-click menu's paste, an input method's commit), gives the new text cut
+// at the field's limit, and that is what the node gets. The line edit's own
+// limit stood at the old value's length, so "angol" pasted over with "magyar"
+// in a two-letter field gave "magya".
+TEST(EditTest, ReplacingALongerStoredValueGivesTheNewTextCutAtTheLimit)
+{
+    struct Kind
+    {
+        const char *Name;
+        std::function<TvkEdit *(QWidget *)> Make;
+        int Limit;
+        QString Stored;   // longer than the limit
+        QString Inserted; // longer than the stored value
+    };
+    const Kind Kinds[] = {
+        {"edit", [](QWidget *P) { return new TvkEdit(P); }, 2, u"angol"_s, u"magyarul"_s},
+        {"edit with list", LanguageList, 2, u"angol"_s, u"magyarul"_s},
+        {"edit, limit 16", [](QWidget *P) { return new TvkEdit(P); }, 16, u"Épület B szárny hátsó"_s,
+         u"Épület C-szárny, első emelet"_s},
+        {"number field", NumberField, 3, u"123456"_s, u"98765432"_s},
+    };
+    using Replace = std::function<void(TvkEdit *, const QString &)>;
+    const std::pair<const char *, Replace> Ways[] = {
+        {"Ctrl+V",
+         [](TvkEdit *E, const QString &Text) {
+             QGuiApplication::clipboard()->setText(Text);
+             QTest::keyClick(E->window()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](TvkEdit *E, const QString &Text) {
+             QGuiApplication::clipboard()->setText(Text);
+             QTest::keyClick(E->window()->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"menu",
+         [](TvkEdit *E, const QString &Text) {
+             QGuiApplication::clipboard()->setText(Text);
+             EXPECT_TRUE(vktest::ChooseFromContextMenu(E, QPoint(10, E->height() / 2), QString::fromUtf16(SmiPaste)));
+         }},
+        {"input method",
+         [](TvkEdit *E, const QString &Text) {
+             QInputMethodEvent Commit;
+             Commit.setCommitString(Text);
+             QApplication::sendEvent(E, &Commit);
+         }},
+    };
+    for (const Kind &K : Kinds)
+        for (const auto &[Way, Put] : Ways) {
+            if (std::string_view(K.Name) == "number field" && std::string_view(Way) == "input method")
+                continue; // the number field takes text through its own checks only
+            SCOPED_TRACE(std::string(K.Name) + ", " + Way);
+            TTestWindow Window;
+            TTestDocument Doc({u"N"_s});
+            static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(K.Stored);
+            TvkEdit *Edit = K.Make(&Window);
+            Edit->setGeometry(10, 10, 300, 26);
+            Edit->SetMaxLength(K.Limit);
+            Edit->SetExtendedPopup(true); // the menu with "Beillesztés"
+            Edit->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+            Doc[0]->SetXMLInputControl(Edit);
+            ASSERT_EQ(Edit->GetText(), K.Stored);
+            Edit->setFocus();
+            Edit->selectAll();
+            Put(Edit, K.Inserted);
+            EXPECT_EQ(Edit->GetText(), K.Inserted.left(K.Limit));
+            EXPECT_EQ(Doc.Text(0), K.Inserted.left(K.Limit)) << "written";
+
+            // Part of the value replaced: what is left of it takes nothing
+            // more while it is still longer than the limit.
+            static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(K.Stored);
+            Edit->SetText(K.Stored);
+            Edit->setSelection(1, 2);
+            Put(Edit, K.Inserted);
+            const QString Left = K.Stored.left(1) + K.Stored.mid(3);
+            const QString Want = Left.size() >= K.Limit ? Left : Left.left(1) + K.Inserted.left(K.Limit - Left.size()) + Left.mid(1);
+            EXPECT_EQ(Edit->GetText(), Want) << "part replaced";
+            Doc[0]->SetXMLInputControl(nullptr);
+        }
 }
