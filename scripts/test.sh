@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # LibreOffice reads generated RTF back in the export tests; pdftotext and
 # pdftoppm (poppler-utils) read printed PDFs back in the printing tests. The
-# window-manager test runs on a virtual X server (xvfb, xauth) under openbox.
+# window-manager tests run on a virtual X server (xvfb, xauth) under openbox.
 scripts/install-deps.sh libreoffice-writer-nogui poppler-utils xvfb xauth openbox
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"

@@ -8,68 +8,29 @@
 #include "shell/FirstRunAbout.h"
 #include "shell/UMainWindow.h"
 
+#include "support/WindowManager.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
-
 using namespace shelltest;
 
 namespace {
 
-// Generous: the window manager answers in milliseconds, a loaded machine later.
-constexpr int SettleMs = 15000;
-
-// The window's frame where the X server has it; the frame margins come from
-// the window manager.
-QRect FrameOnTheServer(const QWidget &window)
-{
-    QWindow *handle = window.windowHandle();
-    return QRect(handle->mapToGlobal(QPoint(0, 0)), window.size()).marginsAdded(handle->frameMargins());
-}
-
-bool Exposed(const QWidget &window)
-{
-    return window.windowHandle() && window.windowHandle()->isExposed();
-}
+using vktest::CWindowManagerSettleMs;
+using vktest::Exposed;
+using vktest::FrameOnTheServer;
 
 class WindowManagerTest : public ShellTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the test needs a real X server";
-        Manager = std::make_unique<QProcess>();
-        Manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(Manager->waitForStarted()) << "openbox did not start";
-        // The window manager is there once it frames a window.
-        QWidget probe;
-        probe.setGeometry(50, 50, 200, 100);
-        probe.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return Exposed(probe) && probe.windowHandle()->frameMargins().top() > 0;
-        }, SettleMs)) << "openbox did not take over the display";
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (Manager) {
-            Manager->terminate();
-            Manager->waitForFinished();
-        }
-        Manager.reset();
-    }
-
-    static std::unique_ptr<QProcess> Manager;
+    static void SetUpTestSuite() { vktest::StartWindowManager(); }
+    static void TearDownTestSuite() { vktest::StopWindowManager(); }
 };
-
-std::unique_ptr<QProcess> WindowManagerTest::Manager;
 
 } // namespace
 
@@ -106,7 +67,7 @@ TEST_F(WindowManagerTest, TheWelcomeWindowOpensCentredOnTheMainWindow)
                     if (c.maximised && mainAt != available)
                         return false;
                     return (welcomeAt.center() - mainAt.center()).manhattanLength() <= 3;
-                }, SettleMs);
+                }, CWindowManagerSettleMs);
                 dialog.done(0);
             });
             return dialog.exec();
@@ -120,7 +81,7 @@ TEST_F(WindowManagerTest, TheWelcomeWindowOpensCentredOnTheMainWindow)
             window.setGeometry(c.geometry);
             window.show();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return welcomes == 1 && !QApplication::activeModalWidget(); }, 2 * SettleMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return welcomes == 1 && !QApplication::activeModalWidget(); }, 2 * CWindowManagerSettleMs));
         EXPECT_TRUE(settled) << "main window at " << mainAt.x() << "," << mainAt.y() << " " << mainAt.width() << "x"
                              << mainAt.height() << ", welcome window at " << welcomeAt.x() << "," << welcomeAt.y()
                              << " " << welcomeAt.width() << "x" << welcomeAt.height();

@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The buttons stand this far left of the row's right edge.
+constexpr int CButtonsInset = 17;
+
 QToolButton *RowButton(QWidget *Parent, const QString &Glyph, const QString &Hint, int Top)
 {
     auto *Button = new QToolButton(Parent);
@@ -55,12 +58,17 @@ void TvkRepeatStripe::DoEnter()
         focusNextChild();
 }
 
+int TvkRepeatStripe::ButtonsLeft() const
+{
+    return width() - CButtonsInset;
+}
+
 void TvkRepeatStripe::resizeEvent(QResizeEvent *Event)
 {
     TvkStripe::resizeEvent(Event);
     // The buttons keep to the right edge; the frame covers the whole row.
-    btnAdd->move(width() - 17, btnAdd->y());
-    btnDelete->move(width() - 17, btnDelete->y());
+    btnAdd->move(ButtonsLeft(), btnAdd->y());
+    btnDelete->move(ButtonsLeft(), btnDelete->y());
     shpFrame->setGeometry(rect());
 }
 

@@ -25,6 +25,12 @@ public:
     virtual void NodeHandlerDeleted() {}
     void DoEnter() override;
 
+    // The left edge of the add and delete buttons, which keep to the row's
+    // right edge. Lay out beside them by this, not by where the buttons stand:
+    // a row sized while its window is hidden moves them only when shown, so
+    // a document opened first would stand otherwise than one opened over it.
+    int ButtonsLeft() const;
+
     QToolButton *btnAdd = nullptr;
     QToolButton *btnDelete = nullptr;
     TShape *shpFrame = nullptr;

@@ -615,6 +615,7 @@ void TvkSZM_Address_field::OpenEditor()
     }
     auto *Editor = new TvkSZM_Address();
     FvkSZM_Address = Editor;
+    KeepAboveWindowOf(Editor, this);
     Editor->CheckJelleg = FCheckJelleg;
     const QPoint TopLeft = mapToGlobal(QPoint(0, 0));
     Editor->move(TopLeft.x(), TopLeft.y() - Editor->height() - 3);

@@ -269,7 +269,7 @@ void TvkSZMRS_cegjegyzes_nev_kft::RefreshSorszámVisuals()
     Button1->setText(Text.trimmed());
     Button1->resize(vkLabel1->width() - 3, Button1->height());
     const int Left = vkLabel1->geometry().right() + 1;
-    vkMemo1->setGeometry(Left, vkMemo1->y(), btnAdd->x() - 1 - Left, vkMemo1->height());
+    vkMemo1->setGeometry(Left, vkMemo1->y(), ButtonsLeft() - 1 - Left, vkMemo1->height());
 }
 
 TvkSZMRS_cegjegyzes_egyuttes_kft::TvkSZMRS_cegjegyzes_egyuttes_kft(QWidget *Parent) : TvkRepeatStripe(Parent)

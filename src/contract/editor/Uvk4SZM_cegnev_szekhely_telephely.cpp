@@ -224,7 +224,7 @@ void TvkSZMRS_telep_cim::UpdateSorszám()
 {
     TvkSZMRS_cim::UpdateSorszám();
     TRovat *Rovat = FEntry ? FEntry->GetRovat() : nullptr;
-    const int Right = btnAdd->x() - 1;
+    const int Right = ButtonsLeft() - 1;
     if (Rovat && Rovat->GetAlrovatok().size() > 1 && FEntry->Sorszám) {
         const int Number = FEntry->Sorszám->GetXMLNode().peekText().trimmed().toInt();
         vklblNumbering->SetCaption(IntToItemLetters(Number) + u')');

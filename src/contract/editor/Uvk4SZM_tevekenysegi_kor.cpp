@@ -247,7 +247,7 @@ TvkSZMRS_tevekenysegi_kor::TvkSZMRS_tevekenysegi_kor(TvkSZM_Tevekenysegi_kor_pan
     Panel->move(0, 0);
     Panel->show();
     resize(CWidth - 45, Panel->height() + 2);
-    Panel->resize(btnAdd->x() - 2, Panel->height());
+    Panel->resize(ButtonsLeft() - 2, Panel->height());
 }
 
 void TvkSZMRS_tevekenysegi_kor::SetNodeHandler(IvkXMLHandlerComponent *Value)
@@ -261,7 +261,7 @@ void TvkSZMRS_tevekenysegi_kor::SetNodeHandler(IvkXMLHandlerComponent *Value)
 void TvkSZMRS_tevekenysegi_kor::AssignControls()
 {
     TvkRepeatStripe::AssignControls();
-    Panel->resize(btnAdd->x() - 2, Panel->height());
+    Panel->resize(ButtonsLeft() - 2, Panel->height());
     if (!FEntry)
         return;
     // The template's activities are the list's owner.

@@ -8,6 +8,7 @@
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/KeyTyping.h"
 #include "framework/widgets/PopupOwnership.h"
+#include "framework/widgets/ToolWindowKeys.h"
 #include "framework/widgets/Uvk4Memo.h"
 
 #include "platform/WindowMessage.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWindow>
 
 using namespace Uvk4LOXML;
 
@@ -148,13 +148,7 @@ void TvkLOAddressInput::OpenEditor()
         // Focus moving anywhere but into the editor or this input releases it.
         FFocusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
                                        [this](QWidget *, QWidget *Now) { FocusChanged(Now); });
-        // A tool window of the document's window: the window manager keeps it
-        // above that window, also when a click into the line raises it, and
-        // neither window waits for the other.
-        if (QWindow *Document = window()->windowHandle()) {
-            FEditor->winId();
-            FEditor->windowHandle()->setTransientParent(Document);
-        }
+        KeepAboveWindowOf(FEditor, this);
     }
     const QPoint Corner = mapToGlobal(QPoint(0, 0));
     FEditor->move(Corner.x(), Corner.y() - FEditor->height() - 3);

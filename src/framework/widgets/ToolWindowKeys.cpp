@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *DefaultButton, QPushButton *CancelButton)
 {
@@ -32,4 +33,13 @@ bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *Default
     }
     Event->accept();
     return true;
+}
+
+void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control)
+{
+    QWindow *Document = Control->window()->windowHandle();
+    if (!Document)
+        return;
+    Tool->winId(); // its own window handle, to be tied to the document's
+    Tool->windowHandle()->setTransientParent(Document);
 }

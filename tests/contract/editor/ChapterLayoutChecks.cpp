@@ -117,6 +117,54 @@ std::unique_ptr<TvkVisualSZMDoc> OpenShown(const QString &Path)
     return Window;
 }
 
+QWidget *ChapterFrameOf(const TvkVisualSZMDoc::TChapterItem &Item)
+{
+    QWidget *Parent = Item.Stripe ? Item.Stripe->parentWidget() : nullptr;
+    return qobject_cast<TvkSZM_Fejezet *>(Parent) ? Parent : Item.Stripe;
+}
+
+TChapterPlaces ChapterPlacesOf(TvkVisualSZMDoc &Window, int I)
+{
+    BringIntoView(Window, I);
+    const TvkVisualSZMDoc::TChapterItem Item = Window.ChapterItems().value(I);
+    TChapterPlaces Result{Item.Caption, QPoint(), QSize(), {}};
+    if (QWidget *Frame = ChapterFrameOf(Item)) {
+        Result.Place = Frame->mapTo(&Window, QPoint(0, 0));
+        Result.Size = Frame->size();
+        Result.Places = vktest::PlacesUnder(Frame);
+    }
+    return Result;
+}
+
+QList<TChapterPlaces> AllChapterPlaces(TvkVisualSZMDoc &Window)
+{
+    QList<TChapterPlaces> All;
+    for (int I = 0; I < Window.ChapterItems().size(); ++I)
+        All << ChapterPlacesOf(Window, I);
+    return All;
+}
+
+QStringList ChapterPlaceDifferences(const TChapterPlaces &Now, const TChapterPlaces &Fresh)
+{
+    QStringList Lines;
+    if (Now.Caption != Fresh.Caption)
+        return {u"chapter «%1» stands where the fresh layout has «%2»"_s.arg(Now.Caption, Fresh.Caption)};
+    if (Now.Place != Fresh.Place)
+        Lines << u"the chapter stands at %1,%2 in the window, fresh at %3,%4"_s.arg(Now.Place.x())
+                     .arg(Now.Place.y())
+                     .arg(Fresh.Place.x())
+                     .arg(Fresh.Place.y());
+    if (Now.Size != Fresh.Size)
+        Lines << u"the chapter is %1x%2, fresh %3x%4"_s.arg(Now.Size.width())
+                     .arg(Now.Size.height())
+                     .arg(Fresh.Size.width())
+                     .arg(Fresh.Size.height());
+    Lines << vktest::PlaceDifferences(Now.Places, Fresh.Places);
+    for (QString &Line : Lines)
+        Line.prepend(Now.Caption + u": "_s);
+    return Lines;
+}
+
 QList<TChoice> ChoicesOf(const TvkVisualSZMDoc::TChapterItem &Item)
 {
     QList<TChoice> Result;

@@ -6,6 +6,7 @@
 
 #include "ContractEditorTestSupport.h"
 
+#include "support/EditSteps.h"
 #include "support/LayoutChecks.h"
 
 #include <functional>
@@ -30,6 +31,26 @@ std::unique_ptr<TvkVisualSZMDoc> OpenShown(const QString &Path);
 void BringIntoView(TvkVisualSZMDoc &Window, int I);
 // Each chapter the window shows, in order, brought into view and handed to Check.
 void ForEachChapterInView(TvkVisualSZMDoc &Window, const std::function<void(const TvkVisualSZMDoc::TChapterItem &)> &Check);
+
+// The frame of the chapter whose stripe Item shows: its title and the stripe
+// (the opening stripe stands on the paper without one).
+QWidget *ChapterFrameOf(const TvkVisualSZMDoc::TChapterItem &Item);
+
+// Where a chapter's controls stand, as the reader sees them in view.
+struct TChapterPlaces
+{
+    QString Caption;
+    // Where the chapter stands in the window when brought into view, and its size.
+    QPoint Place;
+    QSize Size;
+    QList<vktest::TPlace> Places;
+};
+// Chapter I brought into view, and where it and its controls stand.
+TChapterPlaces ChapterPlacesOf(TvkVisualSZMDoc &Window, int I);
+// Every chapter of the window, each brought into view in turn.
+QList<TChapterPlaces> AllChapterPlaces(TvkVisualSZMDoc &Window);
+// Where Now differs from Fresh, control by control, each line naming the chapter.
+QStringList ChapterPlaceDifferences(const TChapterPlaces &Now, const TChapterPlaces &Fresh);
 
 // A choice shown in a chapter.
 struct TChoice

@@ -41,19 +41,12 @@ namespace {
 const QString SHighlight = u"Kiemelés"_s;
 const QString SNoHighlight = u"Kiemelés megszüntetése"_s;
 
-// The frame of the chapter whose stripe Item shows: title and stripe.
-QWidget *FrameOf(const TvkVisualSZMDoc::TChapterItem &Item)
-{
-    QWidget *Parent = Item.Stripe ? Item.Stripe->parentWidget() : nullptr;
-    return qobject_cast<TvkSZM_Fejezet *>(Parent) ? Parent : Item.Stripe;
-}
-
 // What the reader of a chapter in view meets: texts that do not fit or cover
 // each other, and a chapter cut by its own frame.
 QStringList ProblemsIn(const TvkVisualSZMDoc::TChapterItem &Item)
 {
     QStringList Found = ChapterLayoutProblems(Item) + ChoiceHeightProblems(Item);
-    if (QWidget *Frame = FrameOf(Item); Frame != Item.Stripe) {
+    if (QWidget *Frame = ChapterFrameOf(Item); Frame != Item.Stripe) {
         const int Wanted = CSZMChapterTitleHeight + Item.Stripe->height();
         if (Frame->height() != Wanted)
             Found << Item.Caption + u": the frame is %1 px high, its title and chapter %2"_s.arg(Frame->height()).arg(Wanted);
@@ -110,29 +103,6 @@ private:
     QStringList FFaults;
 };
 
-// Chapter I of both windows brought into view, compared control by control.
-QStringList ChapterDifferences(TvkVisualSZMDoc &Edited, TvkVisualSZMDoc &Fresh, int I)
-{
-    BringIntoView(Edited, I);
-    BringIntoView(Fresh, I);
-    const TvkVisualSZMDoc::TChapterItem A = Edited.ChapterItems()[I];
-    const TvkVisualSZMDoc::TChapterItem B = Fresh.ChapterItems()[I];
-    QWidget *FrameA = FrameOf(A);
-    QWidget *FrameB = FrameOf(B);
-    QStringList Lines;
-    if (!FrameA || !FrameB)
-        return Lines;
-    if (FrameA->size() != FrameB->size())
-        Lines << u"the chapter is %1x%2, fresh %3x%4"_s.arg(FrameA->width())
-                     .arg(FrameA->height())
-                     .arg(FrameB->width())
-                     .arg(FrameB->height());
-    Lines << vktest::PlaceDifferences(vktest::PlacesUnder(FrameA), vktest::PlacesUnder(FrameB));
-    for (QString &Line : Lines)
-        Line.prepend(A.Caption + u": "_s);
-    return Lines;
-}
-
 class EditLayoutTest : public ::testing::TestWithParam<TvkSZMType>
 {
 protected:
@@ -184,7 +154,7 @@ TEST_P(EditLayoutTest, EveryTextFitsAfterEveryEditAndTheLayoutIsTheFreshOne)
     ASSERT_TRUE(Fresh);
     QStringList Differences;
     for (int I = 0; I < Window->ChapterItems().size(); ++I)
-        Differences << ChapterDifferences(*Window, *Fresh, I);
+        Differences << ChapterPlaceDifferences(ChapterPlacesOf(*Window, I), ChapterPlacesOf(*Fresh, I));
     EXPECT_TRUE(Differences.isEmpty()) << Differences.mid(0, 25).join(u'\n').toStdString();
 }
 

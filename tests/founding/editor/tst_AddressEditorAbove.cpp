@@ -16,63 +16,26 @@
 #include "platform/xml/Dom.h"
 #include "support/ScriptedPresenter.h"
 #include "support/WindowInput.h"
+#include "support/WindowManager.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-// Generous: the window manager answers in milliseconds, a loaded machine later.
-constexpr int SettleMs = 15000;
-
-bool Framed(const QWidget &Window)
-{
-    return Window.windowHandle() && Window.windowHandle()->isExposed() && Window.windowHandle()->frameMargins().top() > 0;
-}
+using vktest::CWindowManagerSettleMs;
+using vktest::Framed;
+using vktest::TopLevelAt;
 
 class FoundingWindowManagerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the test needs a real X server";
-        Manager = std::make_unique<QProcess>();
-        Manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(Manager->waitForStarted()) << "openbox did not start";
-        // The window manager is there once it frames a window.
-        QWidget Probe;
-        Probe.setGeometry(50, 50, 200, 100);
-        Probe.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(Probe); }, SettleMs)) << "openbox did not take over the display";
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (Manager) {
-            Manager->terminate();
-            Manager->waitForFinished();
-        }
-        Manager.reset();
-    }
-
-    static std::unique_ptr<QProcess> Manager;
+    static void SetUpTestSuite() { vktest::StartWindowManager(); }
+    static void TearDownTestSuite() { vktest::StopWindowManager(); }
 };
-
-std::unique_ptr<QProcess> FoundingWindowManagerTest::Manager;
-
-// The top-level window the X server shows at a point of the screen.
-QWidget *TopLevelAt(QPoint Global)
-{
-    QWidget *W = QApplication::widgetAt(Global);
-    return W ? W->window() : nullptr;
-}
 
 } // namespace
 
@@ -85,8 +48,8 @@ TEST_F(FoundingWindowManagerTest, TheAddressEditorStaysAboveTheDocumentWindowWhe
     ASSERT_TRUE(Window.OpenFile(QStringLiteral(VK_FIXTURES_DIR "/founding/roundtrip-kft.xml")));
     Window.setGeometry(100, 80, 1000, 760);
     Window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(Window); }, SettleMs));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window, SettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(Window); }, CWindowManagerSettleMs));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window, CWindowManagerSettleMs));
 
     TvkLOAddressInput *Seat = nullptr;
     for (QWidget *Child : Window.findChildren<QWidget *>())
@@ -102,20 +65,18 @@ TEST_F(FoundingWindowManagerTest, TheAddressEditorStaysAboveTheDocumentWindowWhe
         QApplication::processEvents();
     };
     ClickLine();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Seat->Editor() && Framed(*Seat->Editor()); }, SettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Seat->Editor() && Framed(*Seat->Editor()); }, CWindowManagerSettleMs));
     TvkLOAddressEdit *Editor = Seat->Editor();
     EXPECT_FALSE(Editor->isModal());
     // A point of the editor over the document window.
     const QRect Over = Editor->frameGeometry() & Window.frameGeometry();
     ASSERT_FALSE(Over.isEmpty());
     const QPoint Probe = Over.center();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TopLevelAt(Probe) == Editor; }, SettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TopLevelAt(Probe) == Editor; }, CWindowManagerSettleMs));
 
     // What the window manager does on a click into the document window, then
     // the click itself.
-    Window.raise();
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window, SettleMs));
+    ASSERT_TRUE(vktest::RaiseAsOnAClick(Window));
     ClickLine();
     QTest::qWait(0);
     ASSERT_EQ(Seat->Editor(), Editor);
