@@ -166,6 +166,52 @@ QStringList CutWords(const TPdfSheetWords &Sheet, const QImage &Picture, double 
     return Result;
 }
 
+namespace {
+
+// Whether Picture has ink within Box's columns between the fractions From and
+// Till of its height (0 its top, 1 its bottom).
+bool InkInBand(const QRectF &Box, const QImage &Picture, const QSizeF &SheetSize, double From, double Till)
+{
+    if (Picture.isNull() || SheetSize.width() <= 0)
+        return false;
+    const double Scale = Picture.width() / SheetSize.width();
+    const int Left = std::max(0, int(std::floor(Box.left() * Scale)));
+    const int Right = std::min(Picture.width() - 1, int(std::ceil(Box.right() * Scale)));
+    const int Top = std::max(0, int(std::floor((Box.top() + From * Box.height()) * Scale)));
+    const int Bottom = std::min(Picture.height() - 1, int(std::ceil((Box.top() + Till * Box.height()) * Scale)));
+    for (int Y = Top; Y <= Bottom; ++Y)
+        for (int X = Left; X <= Right; ++X)
+            if (Inked(Picture, X, Y))
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool LettersInked(const TPdfWord &Word, const QImage &Picture, const QSizeF &SheetSize)
+{
+    // The box runs from the font's ascent to its descent: the baseline stands
+    // at about four fifths, the small letters' tops at about a third.
+    return InkInBand(Word.Box, Picture, SheetSize, 0.45, 0.75);
+}
+
+QStringList TopsOnlyWords(const TPdfSheetWords &Sheet, const QImage &Picture)
+{
+    QStringList Result;
+    for (const TPdfWord &Word : Sheet.Words) {
+        int Letters = 0;
+        for (QChar C : Word.Text)
+            Letters += C.isLetterOrNumber() ? 1 : 0;
+        if (Letters < 2 || !InkInBand(Word.Box, Picture, Sheet.Size, 0, 1) || LettersInked(Word, Picture, Sheet.Size))
+            continue;
+        Result << QStringLiteral("\"%1\" at (%2, %3) pt shows only part of its letters")
+                      .arg(Word.Text)
+                      .arg(Word.Box.left(), 0, 'f', 1)
+                      .arg(Word.Box.top(), 0, 'f', 1);
+    }
+    return Result;
+}
+
 QString InkRightOf(const QImage &Picture, const QSizeF &SheetSize, double X)
 {
     if (Picture.isNull() || SheetSize.width() <= 0)

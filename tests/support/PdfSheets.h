@@ -73,6 +73,16 @@ TPdfPictures DrawPdfSheets(const QString &PdfFile, int Dpi);
 // One line per word, naming it and where its ink ends.
 QStringList CutWords(const TPdfSheetWords &Sheet, const QImage &Picture, double RightEdge);
 
+// Whether Picture (Word's sheet drawn) has ink across the body of Word's
+// letters, the band just above their baseline where every letter has some:
+// false for a word hidden whole and for one whose line a clip at a control's
+// or a sheet's edge shows only the tops of.
+bool LettersInked(const TPdfWord &Word, const QImage &Picture, const QSizeF &SheetSize);
+// Words of at least two letters on Sheet with ink in their box but none
+// across their letters' body: a clip left only the tops (or the feet) of
+// their line. One line per word, naming it and where it stands.
+QStringList TopsOnlyWords(const TPdfSheetWords &Sheet, const QImage &Picture);
+
 // Where Picture (a sheet drawn) holds ink right of X points: empty when
 // nowhere, else where the right-most ink stands.
 QString InkRightOf(const QImage &Picture, const QSizeF &SheetSize, double X);

@@ -1,6 +1,7 @@
 #include "Uvk4AltPages1.h"
 
 #include "courtform/editor/Uvk4Address.h"
+#include "courtform/editor/Uvk4EditorLayout.h"
 #include "courtform/model/Uvk4XMLGeneralEntries.h"
 
 #include "framework/model/Uvk4Document.h"
@@ -380,6 +381,7 @@ TvkAlt9::TvkAlt9(const QString &Title, QWidget *Parent) : TvkRovatPage(u"9/"_s, 
     FY += vkTEAOR->height() + 6;
     vkMemo = new TvkMemo(this);
     vkMemo->setGeometry(8, FY, 640, TvkMemo::CDefaultHeight);
+    editorlayout::GrowWithText(vkMemo);
     FY += TvkMemo::CDefaultHeight + 6;
     Filler = new TTEAORFiller(this);
     Filler->SetTEAOR(vkTEAOR);

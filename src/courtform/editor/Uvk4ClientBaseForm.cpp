@@ -420,6 +420,7 @@ TvkClientBaseNTForm::TvkClientBaseNTForm(QWidget *Parent) : TvkClientBaseFormBas
     vkNemTermSzemely = new TvkNemTermSzemelyXAdo(pnlBlock);
     vkNemTermSzemely->SetAddressType(atHungarian);
     // A long firm name takes three lines; the dialog shows them whole.
+    vkNemTermSzemely->KeepMemoHeights();
     vkNemTermSzemely->ShowNameLines(3);
     PlaceBlock(vkNemTermSzemely);
     vkNemTermSzemely->lblCégjegyzékszám->SetCaption(QString::fromUtf16(SCégEseténCégjegyzékszám));

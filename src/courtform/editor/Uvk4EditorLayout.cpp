@@ -3,6 +3,7 @@
 #include "courtform/editor/Uvk4PagePattern.h"
 
 #include "framework/widgets/Uvk4CheckBox.h"
+#include "framework/widgets/Uvk4ComponentPrinter.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Info.h"
@@ -19,6 +20,17 @@ namespace editorlayout {
 int BottomOf(const QWidget *Control)
 {
     return Control->y() + Control->height();
+}
+
+void GrowWithText(TvkMemo *Memo)
+{
+    Memo->setMinimumHeight(Memo->height());
+    // A page grown past a sheet goes on to the next one below a grown memo;
+    // one whose memos keep their height breaks where it always did.
+    Memo->SetOnHeightChanged(THeightChangeEvent(Memo, [Memo](vk::Object *, int) {
+        Memo->GetPrintSettings()->SetMightBreakAfter(Memo->height() > Memo->minimumHeight());
+    }));
+    Memo->SetAutoHeight(true);
 }
 
 int TextHeight(const QWidget *Control, const QString &Text, int Width)
@@ -83,6 +95,7 @@ TvkMemo *TCursor::Memo()
     auto *Result = new TvkMemo(Page);
     // Its text wraps before an information icon at the row's end, never under it.
     Result->setGeometry(CLeft, Y, RowWidth(), TvkMemo::CDefaultHeight);
+    GrowWithText(Result);
     NextRow(TvkMemo::CDefaultHeight);
     return Result;
 }

@@ -53,6 +53,11 @@ struct TCursor
 };
 
 int BottomOf(const QWidget *Control);
+// A memo of a court-form page: as high as its text needs, never lower than it
+// was laid out; growing, it moves what stands below it down and grows its
+// page (and gives that room back when its text gets shorter again). A page
+// printed may go on to another sheet below such a memo while it is grown.
+void GrowWithText(TvkMemo *Memo);
 // The height a control needs for Text wrapped at Width in the control's own font.
 int TextHeight(const QWidget *Control, const QString &Text, int Width);
 // The height a check box or radio button of that width needs for its caption.

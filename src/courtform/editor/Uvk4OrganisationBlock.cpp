@@ -1,6 +1,7 @@
 #include "Uvk4OrganisationBlock.h"
 
 #include "courtform/editor/ClientBase.h"
+#include "courtform/editor/Uvk4EditorLayout.h"
 #include "courtform/editor/Uvk4PartyPickers.h"
 #include "courtform/model/Uvk4XMLPersons.h"
 
@@ -60,6 +61,7 @@ TvkMemo *MemoRow(QWidget *Parent, const QString &Text, int &Y)
     Caption(Parent, Text, Y, height);
     auto *memo = new TvkMemo(Parent);
     memo->setGeometry(CFieldLeft, Y, CFieldWidth, TvkMemo::CDefaultHeight);
+    editorlayout::GrowWithText(memo);
     Y += std::max(height, TvkMemo::CDefaultHeight + 4);
     return memo;
 }
@@ -137,6 +139,13 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
         y += CRow;
     }
     resize(CBlockWidth, y + 2);
+}
+
+void TvkOrganisationBlock::KeepMemoHeights()
+{
+    for (TvkMemo *memo : {vkKülföldiNyilvántartóHatóságNeve, vkNév})
+        if (memo)
+            memo->SetAutoHeight(false);
 }
 
 void TvkOrganisationBlock::ShowNameLines(int Lines)

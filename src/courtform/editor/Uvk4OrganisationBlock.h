@@ -53,6 +53,9 @@ public:
     // Makes the name box tall enough for Lines whole lines of text; what stands
     // below it moves down and the block grows. The pages keep their shorter box.
     void ShowNameLines(int Lines);
+    // For a dialog, which does not grow with the block: the name and authority
+    // boxes keep their height and scroll instead of growing with their text.
+    void KeepMemoHeights();
 
     // The "Cégmutató" blocks accept nil: nothing is bound then.
     void SetNodeHandler(IvkXMLHandlerComponent *Value) override;

@@ -504,6 +504,7 @@ TvkFirmPickerBase::TvkFirmPickerBase(QWidget *Parent)
     FLists = {{vkEditWithList1, &FDocumentEntries, skRequest}, {vkEDBFirms, &FDatabaseEntries, skRequest}};
 
     vkNemTermSzemely = new TvkNemTermSzemelyXAdo(this);
+    vkNemTermSzemely->KeepMemoHeights();
     PlaceBlock(vkNemTermSzemely);
     pnlFirm = vkNemTermSzemely;
     vkNemTermSzemely->lblCégjegyzékszám->SetCaption(QString::fromUtf16(SCégEseténCégjegyzékszám));

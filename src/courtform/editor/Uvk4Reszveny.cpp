@@ -1,5 +1,6 @@
 #include "Uvk4Reszveny.h"
 
+#include "courtform/editor/Uvk4EditorLayout.h"
 #include "courtform/editor/Uvk4PagePattern.h"
 
 #include "framework/model/UTextUtils.h"
@@ -102,6 +103,7 @@ TvkReszveny::TvkReszveny(QWidget *Parent) : TvkStripe(Parent)
     NewLabel(this, QStringLiteral("azaz"), 0, TvkEdit::CDefaultHeight + 6, 40);
     mmSzövegesen = new TvkMemo(this);
     mmSzövegesen->setGeometry(44, TvkEdit::CDefaultHeight + 6, 592, TvkMemo::CDefaultHeight);
+    editorlayout::GrowWithText(mmSzövegesen);
     resize(640, TvkEdit::CDefaultHeight + 6 + TvkMemo::CDefaultHeight + 4);
     for (TvkEdit *Edit : {static_cast<TvkEdit *>(edDarabszám), static_cast<TvkEdit *>(edNévérték), edPénznem})
         Edit->SetOnChange(TNotifyEvent(this, [this](vk::Object *) { UpdateWords(); }));

@@ -120,6 +120,7 @@ TvkMemo *TvkRovatPage::Memo(const QString &Path, const QString &Caption, int Max
     auto *Result = new TvkMemo(this);
     Result->setGeometry(CLeft, FY, CFullWidth, TvkMemo::CDefaultHeight);
     Result->SetMaxLength(MaxLength);
+    editorlayout::GrowWithText(Result);
     FY += TvkMemo::CDefaultHeight + CGap;
     Record(Path, Result, Result);
     return Result;

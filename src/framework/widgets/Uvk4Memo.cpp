@@ -126,7 +126,9 @@ int TvkMemo::RequiredHeight()
 void TvkMemo::AdjustHeight()
 {
     const int Old = height();
-    const int Need = RequiredHeight();
+    // A memo given a least height (the height it was laid out with) never
+    // grows shorter than that, whatever its text.
+    const int Need = std::max(RequiredHeight(), minimumHeight());
     if (Need == Old)
         return;
     const bool Focused = hasFocus();

@@ -62,7 +62,8 @@ public:
     // The height the text needs: its measured height (one line when empty) plus 8.
     int RequiredHeight();
     // With AutoHeight, runs on every change of the text, the font (the bold of
-    // a highlight) and the width: what the memo shows always fits it.
+    // a highlight) and the width: what the memo shows always fits it. The
+    // memo's minimum height, when set, is its least height.
     void AdjustHeight();
 
     // Ruling and text in black with the top-left corner at (X, Y).

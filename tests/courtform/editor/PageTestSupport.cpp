@@ -1,13 +1,20 @@
 #include "PageTestSupport.h"
 
+#include "courtform/editor/UVisualFirmDoc.h"
+#include "support/FrameworkTextBoxes.h"
+
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/Uvk4Info.h"
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Date.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -162,6 +169,92 @@ bool TExampleRepresentativePage::event(QEvent *Event)
         }
     });
     return true;
+}
+
+namespace {
+
+// An information icon is a picture the size of the control: no text may run
+// under it, nor an input box whose typed text would.
+std::vector<vktest::TextBox> ReadInfoIcon(const QWidget *Widget)
+{
+    if (dynamic_cast<const TvkInfo *>(Widget))
+        return {vktest::TextBox{.Area = Widget->rect(), .Picture = true}};
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<TvkVisualFirmDoc> ShownNewRequest(TDocumentType Kind, TFirmTypeID FirmTypeID)
+{
+    auto Window = std::make_unique<TvkVisualFirmDoc>();
+    Window->resize(1200, 900);
+    if (Kind == dtRegistration)
+        Window->OpenEmptyRegDocument(FirmTypeID);
+    else if (Kind == dtChange)
+        Window->OpenEmptyChangeDocument(FirmTypeID);
+    else
+        Window->OpenEmptyNameResDocument();
+    Window->show();
+    return Window;
+}
+
+int LaidOutLines(TvkMemo &Memo)
+{
+    Memo.RequiredHeight(); // lays the text out at the memo's width
+    int Lines = 0;
+    for (QTextBlock Block = Memo.document()->begin(); Block.isValid(); Block = Block.next())
+        Lines += Block.layout() ? Block.layout()->lineCount() : 0;
+    return Lines;
+}
+
+vktest::TextBoxReaders PageTextBoxReaders()
+{
+    vktest::TextBoxReaders Readers{&ReadInfoIcon};
+    for (const vktest::TextBoxReader &Reader : vktest::FrameworkTextBoxReaders())
+        Readers.push_back(Reader);
+    return Readers;
+}
+
+void VisitPages(TvkVisualFirmDoc &Window, const QStringList &Classes,
+                const std::function<void(int Index, TvkStripe &Page)> &Visit)
+{
+    TvkPaper *Paper = Window.GetPaper();
+    for (int I = 0; I < Paper->GetStripeReferenceList().Count(); ++I) {
+        TStripeReference *Reference = Paper->GetStripeReferenceList().Items(I);
+        if (!Classes.isEmpty() && !Classes.contains(Reference->GetStripeClass()->Name))
+            continue;
+        Paper->VertScrollBy(Reference->GetPosition().y() - Paper->VertScrollPosition());
+        QApplication::processEvents();
+        if (TvkStripe *Page = Reference->GetStripe(); Page && Page->isVisible())
+            Visit(I, *Page);
+    }
+}
+
+QStringList PaperProblems(TvkPaper &Paper)
+{
+    QStringList Problems;
+    const TStripeReferenceList &List = Paper.GetStripeReferenceList();
+    for (int I = 0; I < List.Count(); ++I) {
+        const TStripeReference *Reference = List.Items(I);
+        const QString Name = u"page %1 (%2)"_s.arg(I).arg(Reference->GetStripeClass()->Name);
+        if (I > 0) {
+            const TStripeReference *Above = List.Items(I - 1);
+            const int Top = Above->GetPosition().y() + Above->GetSize().height();
+            if (Reference->GetPosition().y() != Top)
+                Problems << Name + u" starts at %1, the page above it ends at %2"_s.arg(Reference->GetPosition().y()).arg(Top);
+        }
+        const TvkStripe *Frame = Reference->GetStripe();
+        if (Frame && Frame->isVisible()) {
+            const int At = Paper.DisplayedTopPositionOf(Reference)
+                + (Frame->GetAlignWithMargins() ? Frame->GetMargins().Top : 0);
+            if (Frame->y() != At)
+                Problems << Name + u" shown at %1, its place is %2"_s.arg(Frame->y()).arg(At);
+        }
+    }
+    const int Tall = Paper.TotalStripeHeight() + Paper.GetPadding().Top + Paper.GetPadding().Bottom;
+    if (Paper.GetPaperHeight() != Tall)
+        Problems << u"the paper is %1 high, its pages with the padding %2"_s.arg(Paper.GetPaperHeight()).arg(Tall);
+    return Problems;
 }
 
 } // namespace pagetest

@@ -18,14 +18,21 @@
 #include "framework/widgets/Uvk4BSection.h"
 #include "framework/widgets/Uvk4Paper.h"
 
+#include "support/LayoutChecks.h"
+
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class TvkCheckBox;
 class TvkDate;
 class TvkEdit;
 class TvkLabel;
 class TvkMemo;
+class TvkVisualFirmDoc;
 
 namespace pagetest {
 
@@ -85,5 +92,28 @@ private:
 // The window's share of a rovat's pages: appends them, continues and
 // discontinues them as the "Folytatás:" boxes ask.
 using TPageSequence = TSectionContinuation;
+
+// A new, empty request of Kind (FirmTypeID unused for a name reservation) in
+// a shown window of 1200 x 900.
+std::unique_ptr<TvkVisualFirmDoc> ShownNewRequest(TDocumentType Kind, TFirmTypeID FirmTypeID);
+
+// The lines Memo's text lays out in at the memo's width.
+int LaidOutLines(TvkMemo &Memo);
+
+// The text boxes of a court-form page as its reader meets them: the
+// framework's controls, and the information icons as pictures no text or
+// input box may run under.
+vktest::TextBoxReaders PageTextBoxReaders();
+
+// Brings the pages of the window's paper whose class is named in Classes
+// (every page when it is empty) into view one by one, from the first, and calls Visit with the page's index and
+// shown frame (a pooled frame serves one page at a time).
+void VisitPages(TvkVisualFirmDoc &Window, const QStringList &Classes,
+                const std::function<void(int Index, TvkStripe &Page)> &Visit);
+
+// Where the paper does not follow its pages: a page that does not start where
+// the one before it ends, a shown frame away from its page's place, a paper
+// (the scroll range) that is not as tall as the pages with its padding.
+QStringList PaperProblems(TvkPaper &Paper);
 
 } // namespace pagetest

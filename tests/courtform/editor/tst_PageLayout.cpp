@@ -1,3 +1,5 @@
+#include "PageTestSupport.h"
+
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Adatlap.h"
 #include "courtform/editor/Uvk4AltPages1.h"
@@ -38,22 +40,7 @@ int BottomOf(const QWidget *Control)
     return Control->y() + Control->height();
 }
 
-// An information icon is a picture the size of the control: no text may run
-// under it, nor an input box whose typed text would.
-std::vector<vktest::TextBox> ReadInfoIcon(const QWidget *Widget)
-{
-    if (dynamic_cast<const TvkInfo *>(Widget))
-        return {vktest::TextBox{.Area = Widget->rect(), .Picture = true}};
-    return {};
-}
-
-vktest::TextBoxReaders PageTextBoxReaders()
-{
-    vktest::TextBoxReaders Readers{&ReadInfoIcon};
-    for (const vktest::TextBoxReader &Reader : vktest::FrameworkTextBoxReaders())
-        Readers.push_back(Reader);
-    return Readers;
-}
+using pagetest::PageTextBoxReaders;
 
 // Every page of the window's document, laid out on the paper one view at a
 // time: the layout faults of each page class, once per class and fault.
@@ -108,16 +95,7 @@ QList<TRequestCase> EveryRequest()
 // A new request of the case's kind in a shown window.
 std::unique_ptr<TvkVisualFirmDoc> ShownEmptyRequest(const TRequestCase &Case)
 {
-    auto Window = std::make_unique<TvkVisualFirmDoc>();
-    Window->resize(1200, 900);
-    if (Case.Kind == dtRegistration)
-        Window->OpenEmptyRegDocument(Case.FirmTypeID);
-    else if (Case.Kind == dtChange)
-        Window->OpenEmptyChangeDocument(Case.FirmTypeID);
-    else
-        Window->OpenEmptyNameResDocument();
-    Window->show();
-    return Window;
+    return pagetest::ShownNewRequest(Case.Kind, Case.FirmTypeID);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // request is printed to PDF, and the text of its sheets must hold everything
 // the page shows.
 
+#include "PageTestSupport.h"
 #include "PrintTestSupport.h"
 
 #include "courtform/editor/UVisualFirmDoc.h"
@@ -12,15 +13,20 @@
 
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/UPrinting.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4Paper.h"
+#include "framework/widgets/UStripeReferenceList.h"
 #include "platform/widgets/ModalRunner.h"
 
 #include <QFile>
+#include <QSet>
 #include <QPushButton>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -136,6 +142,25 @@ void ExpectOnPaper(const TPrintout &Out, const QStringList &Texts)
 {
     for (const QString &Text : Texts)
         EXPECT_TRUE(Out.All.contains(testsupport::Squashed(Text))) << Text.toStdString();
+}
+
+// A filled request of Kind (a Kft's, when it has a company form) opened from
+// its saved file in Dir, every page printed to "request.pdf" there and read
+// back; with Whole, every page is checked to carry what it shows.
+std::unique_ptr<TvkVisualFirmDoc> PrintFilledRequest(TDocumentType Kind, QTemporaryDir &Dir, bool Whole, TPrintout &Out)
+{
+    std::unique_ptr<TvkDocument> Document(NewFilledRequest(Kind, 7));
+    auto Window = OpenSaved(*Document, Dir.filePath(u"request.xml"_s));
+    if (!Window)
+        return Window;
+    const QString Pdf = Dir.filePath(u"request.pdf"_s);
+    vk::PdfFileTarget Sheets(Pdf, 150);
+    TPrintRun Run([](TfrmPrintPageChoice &Dialog) { Dialog.BitBtn1Click(); }, &Sheets);
+    PrintAndRead(*Window, Pdf, false, Run, Out);
+    if (Whole)
+        ExpectEverythingOnPaper(Out);
+    Out.Run = nullptr;
+    return Window;
 }
 
 } // namespace
@@ -305,15 +330,8 @@ TEST(PrintedRequest, ChangeAndReservationCarryWhatTheyShow)
     for (const TCase &Case : Cases) {
         SCOPED_TRACE(Case.Name);
         QTemporaryDir Dir;
-        std::unique_ptr<TvkDocument> Document(NewFilledRequest(Case.Kind, 7));
-        auto Window = OpenSaved(*Document, Dir.filePath(u"request.xml"_s));
-        ASSERT_TRUE(Window);
-        const QString Pdf = Dir.filePath(u"request.pdf"_s);
-        vk::PdfFileTarget Sheets(Pdf, 150);
-        TPrintRun Run([](TfrmPrintPageChoice &Dialog) { Dialog.BitBtn1Click(); }, &Sheets);
         TPrintout Out;
-        PrintAndRead(*Window, Pdf, false, Run, Out);
-        ExpectEverythingOnPaper(Out);
+        ASSERT_TRUE(PrintFilledRequest(Case.Kind, Dir, true, Out));
         ExpectOnPaper(Out, Case.Texts);
     }
 }
@@ -532,4 +550,173 @@ TEST(PrintedAttachments, ALongNamePrintsWholeAboveTheNextOne)
         EXPECT_TRUE(Cut.isEmpty()) << Cut.join(u'\n').toStdString();
     }
     EXPECT_EQ(Found, 1);
+}
+
+// --- memos of several lines on paper
+
+namespace {
+
+// A firm's name and two more lines: three lines in a page-wide memo, four or
+// five in an organisation block's. Its last word stands once in each memo.
+const QString CLongMemoText = u"Alfa Béta Ingatlanfejlesztő, Beruházó, Kereskedelmi, Szolgáltató és Vagyonkezelő "
+                              u"Korlátolt Felelősségű Társaság végelszámolás alatt\nVégelszámoló: Kékmadár Bt.\n"
+                              u"Telephely: Zöldmező"_s;
+const QString CLastWord = u"Zöldmező"_s;
+
+// Every memo of the first page of each kind but the attachments' gets the
+// long text, as the user would type it; the pages that hold one.
+QSet<const TStripeReference *> FillEveryMemo(TvkVisualFirmDoc &Window)
+{
+    QSet<const TStripeReference *> Filled;
+    QSet<QString> Kinds{u"TvkAdatlap6"_s};
+    Window.show();
+    pagetest::VisitPages(Window, {}, [&](int Index, TvkStripe &Page) {
+        if (Kinds.contains(Page.ClassType()->Name))
+            return;
+        Kinds.insert(Page.ClassType()->Name);
+        for (TvkMemo *Memo : Page.findChildren<TvkMemo *>())
+            if (Memo->isVisibleTo(&Page) && Memo->isEnabled() && !Memo->isReadOnly()) {
+                Memo->SetText(CLongMemoText);
+                Filled.insert(Window.GetPaper()->GetStripeReferenceList().Items(Index));
+            }
+    });
+    Window.hide();
+    return Filled;
+}
+
+} // namespace
+
+// A request with the long text in every memo of each page kind, printed: every word of every
+// memo has ink across its letters on its sheet, none lies over another or is
+// cut at a control's or a sheet's edge, and a page that grew past a sheet goes
+// on to the next one (the name reservation's ten names do).
+TEST(PrintedMemos, EveryLineOfEveryMemoPrintsWithInk)
+{
+    struct TCase
+    {
+        const char *Name;
+        TDocumentType Kind;
+        TFirmTypeID FirmTypeID;
+        QString TallPage; // a page that needs more than one sheet now
+    };
+    const TCase Cases[] = {
+        {"registration Kft", dtRegistration, 7, QString()},
+        {"name reservation", dtReservation, 0, u"TvkNevfogl1"_s},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        QTemporaryDir Dir;
+        std::unique_ptr<TvkDocument> Document(NewFilledRequest(Case.Kind, Case.FirmTypeID));
+        auto Window = OpenSaved(*Document, Dir.filePath(u"request.xml"_s));
+        ASSERT_TRUE(Window);
+        const QSet<const TStripeReference *> Filled = FillEveryMemo(*Window);
+
+        const QString Pdf = Dir.filePath(u"request.pdf"_s);
+        TPrintout Out;
+        int Memos = 0;
+        QList<TfrmPrintPageChoice::TPrintedPage> Log;
+        {
+            vk::PdfFileTarget Sheets(Pdf, 150);
+            // The pages with memos, and the header.
+            TPrintRun Run(
+                [&Filled](TfrmPrintPageChoice &Dialog) {
+                    for (int I = 0; I < Dialog.ItemCount(); ++I)
+                        Dialog.SetChecked(I, Filled.contains(Dialog.Item(I).Reference));
+                },
+                &Sheets);
+            PrintAndRead(*Window, Pdf, false, Run, Out);
+            ExpectEverythingOnPaper(Out);
+            for (const printtest::TPrintedFrame &Page : Run.Frames)
+                for (const printtest::TShownText &Text : Page.Texts)
+                    Memos += Text.Text.endsWith(CLastWord) ? 1 : 0;
+            Log = Run.Log;
+        }
+        EXPECT_GT(Memos, 0);
+        if (!Case.TallPage.isEmpty()) {
+            const auto Tall = std::find_if(Log.begin(), Log.end(), [&](const auto &Page) { return Page.Class == Case.TallPage; });
+            ASSERT_NE(Tall, Log.end());
+            EXPECT_GT(Tall->After, Tall->Before) << "the grown page stays on one sheet";
+        }
+
+        const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        const testsupport::TPdfPictures Pictures = testsupport::DrawPdfSheets(Pdf, 100);
+        ASSERT_TRUE(Pictures.Error.isEmpty()) << Pictures.Error.toStdString();
+        ASSERT_EQ(Pictures.Sheets.size(), Read.Sheets.size());
+        const TvkPrinter &Printer = SharedPrinter();
+        const double PageRight = double(Printer.GetPageMargins().Left + 680) / Printer.GetPageSize().x();
+        QStringList Faults;
+        int Inked = 0;
+        for (qsizetype N = 0; N < Read.Sheets.size(); ++N) {
+            const testsupport::TPdfSheetWords &Sheet = Read.Sheets[N];
+            const QString On = u"sheet %1: "_s.arg(N + 1);
+            for (const QString &Fault : testsupport::OverlappingWords(Sheet) + testsupport::TopsOnlyWords(Sheet, Pictures.Sheets[N])
+                                            + testsupport::CutWords(Sheet, Pictures.Sheets[N], Sheet.Size.width() * PageRight))
+                Faults << On + Fault;
+            for (const testsupport::TPdfWord &Word : Sheet.Words)
+                if (Word.Text == CLastWord && testsupport::LettersInked(Word, Pictures.Sheets[N], Sheet.Size))
+                    ++Inked;
+        }
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.mid(0, 25).join(u'\n').toStdString() << "\n(" << Faults.size() << " in all)";
+        // Each memo's last line is printed once, with ink.
+        EXPECT_EQ(Inked, Memos);
+    }
+}
+
+namespace {
+
+// The words of every sheet, one line each: the sheet, the word and its box in
+// whole points.
+QStringList SheetWordLines(const testsupport::TPdfWords &Read)
+{
+    QStringList Lines;
+    for (qsizetype N = 0; N < Read.Sheets.size(); ++N)
+        for (const testsupport::TPdfWord &Word : Read.Sheets[N].Words)
+            Lines << u"%1 %2 %3 %4 %5 %6"_s.arg(N + 1)
+                         .arg(qRound(Word.Box.left()))
+                         .arg(qRound(Word.Box.top()))
+                         .arg(qRound(Word.Box.right()))
+                         .arg(qRound(Word.Box.bottom()))
+                         .arg(Word.Text);
+    return Lines;
+}
+
+} // namespace
+
+// A request whose texts fit their memos prints exactly the sheets it printed
+// before memos grew with their text: every word where it stood. The sheets are
+// kept in the fixtures; VK_WRITE_PRINT_FIXTURES=1 writes them afresh.
+TEST(PrintedMemos, ShortValuesPrintTheSheetsTheyPrintedBefore)
+{
+    struct TCase
+    {
+        const char *Fixture;
+        TDocumentType Kind;
+    };
+    const TCase Cases[] = {{"registration-kft.txt", dtRegistration}, {"name-reservation.txt", dtReservation}};
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Fixture);
+        QTemporaryDir Dir;
+        TPrintout Out;
+        ASSERT_TRUE(PrintFilledRequest(Case.Kind, Dir, false, Out));
+        const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Dir.filePath(u"request.pdf"_s));
+        ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+        const QStringList Printed = SheetWordLines(Read);
+        QFile Kept(QStringLiteral(VK_FIXTURES_DIR "/print/short-values-") + QString::fromUtf8(Case.Fixture));
+        if (qEnvironmentVariableIsSet("VK_WRITE_PRINT_FIXTURES")) {
+            ASSERT_TRUE(Kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            Kept.write((Printed.join(u'\n') + u'\n').toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(Kept.open(QIODevice::ReadOnly)) << Kept.fileName().toStdString();
+        const QStringList Before = QString::fromUtf8(Kept.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList Differences;
+        for (qsizetype I = 0; I < std::max(Before.size(), Printed.size()) && Differences.size() < 12; ++I) {
+            const QString Was = I < Before.size() ? Before[I] : u"(nothing)"_s;
+            const QString Is = I < Printed.size() ? Printed[I] : u"(nothing)"_s;
+            if (Was != Is)
+                Differences << u"before: "_s + Was + u"   now: "_s + Is;
+        }
+        EXPECT_TRUE(Differences.isEmpty()) << Differences.join(u'\n').toStdString();
+    }
 }

@@ -1,6 +1,8 @@
 // The rovat pages: attachments, general data, company forms, the office
 // stripe and the share rows, in a court-form window or bound on their own.
 
+#include "PageTestSupport.h"
+
 #include "courtform/CourtFormTestSupport.h"
 #include "courtform/editor/UPageSequence.h"
 #include "courtform/editor/UVisualFirmDoc.h"
@@ -379,16 +381,6 @@ TEST(Attachments, TheNameListClosesWithoutAChoiceAndTakesAClickedRow)
 
 namespace {
 
-// The lines Memo's text lays out in at the memo's width.
-int LaidOutLines(TvkMemo &Memo)
-{
-    Memo.RequiredHeight(); // lays the text out at the memo's width
-    int Lines = 0;
-    for (QTextBlock Block = Memo.document()->begin(); Block.isValid(); Block = Block.next())
-        Lines += Block.layout() ? Block.layout()->lineCount() : 0;
-    return Lines;
-}
-
 // Where the parts of the attachment page stand, one line each, in the page's
 // coordinates: the page, every entry with its name box, and the footer.
 QStringList AttachmentGeometry(TvkAdatlap6 &Page)
@@ -484,7 +476,7 @@ TEST(Attachments, AnEntryIsAsHighAsItsNameAndGivesTheRoomBack)
             auto *Page = Shown<TvkAdatlap6>(*Window);
             ASSERT_NE(Page, nullptr);
             ASSERT_EQ(Page->Entries().size(), 3);
-            EXPECT_EQ(LaidOutLines(*Page->Entries().at(0)->vkMemo), Name.Lines);
+            EXPECT_EQ(pagetest::LaidOutLines(*Page->Entries().at(0)->vkMemo), Name.Lines);
             QStringList Problems = AttachmentLayoutProblems(*Page);
             EXPECT_TRUE(Problems.isEmpty()) << "opened:\n" << Problems.join(u'\n').toStdString();
 
