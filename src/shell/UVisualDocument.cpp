@@ -160,7 +160,9 @@ bool TvkVisualDocument::OpenInSlot(TSlot Which, const std::function<bool(IvkDocu
     } else {
         FreeWindow(Which);
     }
-    FActiveTab = ActivePage();
+    // The page in front was set without its change being announced: its
+    // window takes the keys and the wheel however its document was opened.
+    vkPageControl1Change();
     UpdateTabs();
     WarnOnFirmFormMismatch();
     return result;

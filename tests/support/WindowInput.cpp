@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -49,9 +50,17 @@ void WindowClick(QWidget *Target, QPoint At)
         QTest::mouseRelease(Window, Qt::LeftButton, Qt::NoModifier, P.At);
 }
 
-void WindowKey(QWidget *Target, int Key)
+void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers)
 {
-    QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key));
+    QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key), Modifiers);
+}
+
+void WindowWheel(QWidget *Target, QPoint At, int Delta)
+{
+    const TWindowPoint P = WindowPointOf(Target, At);
+    QWheelEvent Wheel(QPointF(P.At), QPointF(Target->mapToGlobal(At)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(P.Window, &Wheel);
 }
 
 void WindowType(QWidget *Target, const QString &Text)

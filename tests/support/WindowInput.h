@@ -6,6 +6,7 @@
 // straight to a widget never takes that road.
 
 #include <QPoint>
+#include <Qt>
 
 class QString;
 
@@ -19,8 +20,12 @@ void WindowRelease(QWidget *Target, QPoint At);
 // Press, what the press posted (a press Qt passes on after closing a popup),
 // then release: the order a real click arrives in.
 void WindowClick(QWidget *Target, QPoint At);
-// A key pressed and released in Target's window.
-void WindowKey(QWidget *Target, int Key);
+// A key pressed and released in Target's window, with the modifiers held.
+void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+// The wheel turned at At (Target's coordinates) in Target's window, by Delta
+// (120 a notch; negative towards the user), as the window system hands it on
+// to the control under the pointer.
+void WindowWheel(QWidget *Target, QPoint At, int Delta);
 // Text typed into Target's window one character at a time, each with its own
 // key events (letters outside Latin-1 too).
 void WindowType(QWidget *Target, const QString &Text);

@@ -164,6 +164,11 @@ void MoveControlsBelow(QWidget *Parent, int FromY, int Delta, const QWidget *Exc
         Control->move(Control->x(), Control->y() + Delta);
 }
 
+bool IsWindowPagingKey(int Key)
+{
+    return Key == Qt::Key_PageUp || Key == Qt::Key_PageDown;
+}
+
 bool IsControlVisible(const QWidget *Control)
 {
     if (!Control)

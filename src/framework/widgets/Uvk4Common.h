@@ -63,6 +63,11 @@ void SetAnchors(QWidget *Control, TAnchors Anchors);
 // down by Delta, Except itself. The children are collected before any moves.
 void MoveControlsBelow(QWidget *Parent, int FromY, int Delta, const QWidget *Except = nullptr);
 
+// Page Up and Page Down: the document windows page their paper when the key
+// is released, so a paper lets the press go by instead of scrolling a screen
+// of its own.
+bool IsWindowPagingKey(int Key);
+
 // The control's own visibility flag: true unless it was hidden explicitly, also
 // while its parent is not shown (Qt's isVisible() follows the parents).
 bool IsControlVisible(const QWidget *Control);

@@ -3,6 +3,7 @@
 #include "EventGuard.h"
 #include "RectShape.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -313,6 +314,14 @@ void TvkCustomPaper::SetPaperWidth(int Value)
     PlaceShadows();
     OrderShadows();
     UpdateScrollRanges();
+}
+
+void TvkCustomPaper::keyPressEvent(QKeyEvent *Event)
+{
+    if (IsWindowPagingKey(Event->key()))
+        Event->ignore();
+    else
+        QAbstractScrollArea::keyPressEvent(Event);
 }
 
 void TvkCustomPaper::resizeEvent(QResizeEvent *Event)

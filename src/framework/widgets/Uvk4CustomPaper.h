@@ -110,6 +110,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *Event) override;
     void scrollContentsBy(int Dx, int Dy) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
     void SizePaper();
     void PlacePaperVertically();

@@ -4,8 +4,10 @@
 #include "RectShape.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -143,11 +145,16 @@ void TOiletPaper::RepairStripePosition()
     const int M = FMaxStripeHeight;
     const int S = ScreenHeight();
     const auto Near = [M, S](int Top) { return Top > -M && Top < S + M; };
+    // Hiding the stripe that holds the focus would make the platform hand the
+    // focus to the next control in view, and the paper would then scroll back
+    // to it: the focused stripe stays shown wherever the paper stands.
+    const TvkStripe *Focused = FocusedStripe();
+    const QScopedValueRollback Repairing(FRepairing, true);
     for (const QPointer<TvkStripe> &Stripe : FStripes) {
         if (!Stripe)
             continue;
         const int NewTop = Stripe->GetTag() - P;
-        if (Near(NewTop) || Near(Stripe->y())) {
+        if (Near(NewTop) || Near(Stripe->y()) || Stripe == Focused) {
             Stripe->move(Stripe->x(), NewTop);
             Stripe->show();
         } else
@@ -155,6 +162,15 @@ void TOiletPaper::RepairStripePosition()
     }
     FPreviousVScrollPosition = P;
     emit StripesRepaired();
+}
+
+TvkStripe *TOiletPaper::FocusedStripe() const
+{
+    // The window's own focus control, also while another window is active.
+    TvkStripe *Stripe = nullptr;
+    if (const QWidget *Focus = window()->focusWidget(); Focus && PaperOf(Focus, &Stripe) == this)
+        return Stripe;
+    return nullptr;
 }
 
 void TOiletPaper::ForceRepairStripePosition()
@@ -179,7 +195,9 @@ void TOiletPaper::scrollContentsBy(int Dx, int Dy)
 
 void TOiletPaper::AutoScrollInView(QWidget *AControl)
 {
-    if (!AControl || !viewport()->isAncestorOf(AControl))
+    // A focus change that the paper's own showing and hiding caused is no
+    // move of the user's: the paper stays where it was scrolled to.
+    if (!AControl || FRepairing || !viewport()->isAncestorOf(AControl))
         return;
     const QRect Rect(AControl->mapTo(viewport(), QPoint(0, 0)), AControl->size());
     const int CW = viewport()->width();
@@ -232,6 +250,14 @@ void TOiletPaper::UpdateScrollRanges()
     verticalScrollBar()->setRange(0, std::max(ContentHeight - viewport()->height(), 0));
     horizontalScrollBar()->setPageStep(std::max(viewport()->width(), 1));
     horizontalScrollBar()->setRange(0, std::max(ContentWidth - viewport()->width(), 0));
+}
+
+void TOiletPaper::keyPressEvent(QKeyEvent *Event)
+{
+    if (IsWindowPagingKey(Event->key()))
+        Event->ignore();
+    else
+        QAbstractScrollArea::keyPressEvent(Event);
 }
 
 void TOiletPaper::resizeEvent(QResizeEvent *Event)

@@ -82,10 +82,13 @@ signals:
 protected:
     void scrollContentsBy(int Dx, int Dy) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     void UpdateScrollRanges();
     void Prune();
+    // The stripe of the paper that holds its window's focus control, or nil.
+    TvkStripe *FocusedStripe() const;
 
     QList<QPointer<TvkStripe>> FStripes;
     int FBorderAroundPaper = 4;
@@ -93,6 +96,7 @@ private:
     int FMaxStripeHeight = CMinMaxStripeHeight;
     TShape *FBorder = nullptr;
     int FPreviousVScrollPosition = -1;
+    bool FRepairing = false; // while the visibility pass shows and hides stripes
     TShape *FPaper = nullptr;
     TMargins FPadding{60, 60, 60, 60};
 };

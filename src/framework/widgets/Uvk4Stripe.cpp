@@ -8,6 +8,7 @@
 #include "Uvk4OiletPaper.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
@@ -33,6 +34,28 @@ QHash<const QWidget *, QPointer<QWidget>> &LastFocusOfWindow()
     static QHash<const QWidget *, QPointer<QWidget>> Last;
     return Last;
 }
+
+// Why the focus last came to a control: a control hears it just before the
+// application announces the change.
+Qt::FocusReason &LastFocusReason()
+{
+    static Qt::FocusReason Reason = Qt::OtherFocusReason;
+    return Reason;
+}
+
+class TFocusReasonWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::FocusIn && Watched->isWidgetType())
+            LastFocusReason() = static_cast<QFocusEvent *>(Event)->reason();
+        return false;
+    }
+};
 
 // Focus enters and leaves a stripe when it moves into or out of the stripe or
 // any control inside it: stripes it leaves are told innermost first, then the
@@ -71,6 +94,10 @@ void FocusMoved(QWidget *Old, QWidget *Now)
     for (auto It = Entered.crbegin(); It != Entered.crend(); ++It)
         if (*It && !Left.contains(*It))
             vk::guarded([&] { (*It)->DoEnter(); });
+    // A window coming to the front gives the focus back to its control: the
+    // user moved nothing, and the paper stays where it was scrolled to.
+    if (LastFocusReason() == Qt::ActiveWindowFocusReason)
+        return;
     const QPointer<QWidget> Focused = Now;
     QList<QPointer<QWidget>> Hosts;
     for (QWidget *W = Now ? Now->parentWidget() : nullptr; W; W = W->parentWidget())
@@ -101,6 +128,7 @@ void WatchFocusForStripes()
     if (Connected || !qApp)
         return;
     Connected = true;
+    qApp->installEventFilter(new TFocusReasonWatch(qApp));
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &FocusMoved);
 }
 

@@ -224,8 +224,8 @@ TEntryRun EnterEverywhere(TvkVisualFirmDoc &Window, bool ContinueRovats)
     for (int Before = -1; Paper.VertScrollPosition() != Before;) {
         Before = Paper.VertScrollPosition();
         Fill(Paper.viewport());
-        QKeyEvent Press(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
-        QApplication::sendEvent(&Paper, &Press);
+        // A screen up, whatever control the typing left the focus in.
+        Paper.VertScrollBy(-Paper.viewport()->height());
         QApplication::processEvents();
     }
     Fill(Paper.viewport());

@@ -1,0 +1,256 @@
+// The paging keys and the wheel in the program's three document windows, each
+// document opened through File > Open and a field focused by a click: every
+// key moves the paper by its own step, whatever control has the focus, the
+// focus stays in the field, and a letter typed afterwards reaches it.
+
+#include "ShellTestSupport.h"
+
+#include "app/ContractTemplateDocumentWindow.h"
+#include "app/CourtFormDocumentWindow.h"
+#include "app/FoundingDocumentWindow.h"
+#include "contract/editor/UVisualSZMDoc.h"
+#include "courtform/editor/UVisualFirmDoc.h"
+#include "founding/editor/UVisualLODoc.h"
+#include "courtform/model/URequestSamples.h"
+#include "courtform/model/Uvk4XMLRequests.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4MemoWithList.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
+#include "framework/widgets/Uvk4Paper.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+#include "support/WindowInput.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum TWindowKind { wkContract, wkFounding, wkRequest };
+
+struct TPagingCase
+{
+    const char *Name;
+    TWindowKind Kind;
+    const char16_t *Fixture; // under tests/fixtures; none: a generated request
+    bool Memo;               // a memo focused, else a line edit
+};
+
+const TPagingCase CPagingCases[] = {
+    {"Kft template, memo", wkContract, u"contract/filled-1.xml", true},
+    {"Kft template, line edit", wkContract, u"contract/filled-1.xml", false},
+    {"Bt template, memo", wkContract, u"contract/filled-3.xml", true},
+    {"Zrt template, line edit", wkContract, u"contract/filled-6.xml", false},
+    {"Zrt template, memo", wkContract, u"contract/filled-6.xml", true},
+    {"Kft founding document, memo", wkFounding, u"founding/kft-full.xml", true},
+    {"Zrt founding document, line edit", wkFounding, u"founding/zrt-full.xml", false},
+    {"Kft registration request, memo", wkRequest, nullptr, true},
+    {"Kft registration request, line edit", wkRequest, nullptr, false},
+};
+
+// The step of Page Up and Page Down: three quarters of the document window's
+// height, rounded on the template and founding windows, cut on the request's.
+int PageStep(TWindowKind Kind, int WindowHeight)
+{
+    return Kind == wkRequest ? WindowHeight * 3 / 4 : (WindowHeight * 3 + 2) / 4;
+}
+
+// How far one notch of the wheel towards the user moves the paper.
+int WheelStep(TWindowKind Kind)
+{
+    return Kind == wkRequest ? 60 : 240;
+}
+
+// The control that has the focus, named for a failure.
+std::string FocusName()
+{
+    const QWidget *W = QApplication::focusWidget();
+    return W ? std::string(typeid(*W).name()) + " \"" + W->objectName().toStdString() + '"' : "none";
+}
+
+QString TextOf(const QWidget *Field)
+{
+    if (const auto *Memo = qobject_cast<const QTextEdit *>(Field))
+        return Memo->toPlainText();
+    return static_cast<const QLineEdit *>(Field)->text();
+}
+
+QAbstractScrollArea *PaperOf(TWindowKind Kind, QWidget *Window)
+{
+    switch (Kind) {
+    case wkContract:
+        return static_cast<TvkVisualSZMDoc *>(Window)->Paper();
+    case wkFounding:
+        return static_cast<TvkVisualLODoc *>(Window)->OiletPaperLO;
+    case wkRequest:
+        break;
+    }
+    return static_cast<TvkVisualFirmDoc *>(Window)->GetPaper();
+}
+
+// A field of the kind that lies wholly in view and takes a typed letter.
+bool Suits(const QWidget *W, bool Memo, const QWidget *Viewport)
+{
+    if (!W->isVisible() || !W->isEnabled() || !(W->focusPolicy() & Qt::ClickFocus))
+        return false;
+    if (Memo) {
+        const auto *M = dynamic_cast<const TvkMemo *>(W);
+        if (!M || dynamic_cast<const TvkMemoWithList *>(W) || M->isReadOnly() || M->property("Tag").toInt() == 255)
+            return false;
+    } else {
+        const auto *E = dynamic_cast<const TvkEdit *>(W);
+        if (!E || typeid(*E) != typeid(TvkEdit) || E->isReadOnly() || E->text().size() >= E->maxLength())
+            return false;
+    }
+    return Viewport->rect().contains(QRect(W->mapTo(Viewport, QPoint(0, 0)), W->size()));
+}
+
+// The first suitable field from the top, the paper scrolled on by half a
+// screen until one comes into view.
+QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
+{
+    QScrollBar *Bar = Paper.verticalScrollBar();
+    for (;;) {
+        QApplication::processEvents();
+        QWidget *Best = nullptr;
+        for (QWidget *W : Paper.viewport()->findChildren<QWidget *>())
+            if (Suits(W, Memo, Paper.viewport()) &&
+                (!Best || W->mapTo(Paper.viewport(), QPoint()).y() < Best->mapTo(Paper.viewport(), QPoint()).y()))
+                Best = W;
+        if (Best || Bar->value() == Bar->maximum())
+            return Best;
+        Bar->setValue(Bar->value() + Paper.viewport()->height() / 2);
+    }
+}
+
+class DocumentPagingTest : public shelltest::ShellTest, public testing::WithParamInterface<TPagingCase>
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        RegisterCourtFormDocumentWindow();
+        RegisterContractTemplateDocumentWindow();
+        RegisterFoundingDocumentWindow();
+    }
+    void TearDown() override
+    {
+        RegisterDocumentWindow(dkKérelem, nullptr);
+        RegisterDocumentWindow(dkSzerződésminta, nullptr);
+        RegisterDocumentWindow(dkLétesítőOkirat, nullptr);
+        ShellTest::TearDown();
+    }
+
+    // The welcome window of the first showing is closed at once.
+    shelltest::ModalScript m_Modal{[](QDialog &) { return 0; }};
+
+    // A registration request of a Kft with every field filled, as the program saves one.
+    QString GeneratedRequest()
+    {
+        const std::unique_ptr<TvkDocument> Document =
+            URequestSamples::GenerateRequest(dtRegistration, TFirmTypeID(7), 2, true);
+        vk::xml::DocumentPtr Clean;
+        const QString FileName = DataRoot() + u"request.xml"_s;
+        if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
+            return QString();
+        return FileName;
+    }
+};
+
+TEST_P(DocumentPagingTest, PagingKeysAndWheelMoveThePaperAndLeaveTheFocusInTheField)
+{
+    const TPagingCase &C = GetParam();
+    const QString File = C.Fixture ? QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf16(C.Fixture)
+                                   : GeneratedRequest();
+    ASSERT_FALSE(File.isEmpty());
+
+    TForm1 Main;
+    Main.resize(1280, 900);
+    Main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+    QApplication::setActiveWindow(&Main);
+    if (C.Kind == wkContract)
+        Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    Main.ActFileOpenAccept(File);
+    TvkVisualDocument *Host = Main.VisualDocument();
+    ASSERT_TRUE(Host && Host->IsDocumentOpen());
+    IvkDocumentWindow *Document = C.Kind == wkContract   ? Host->vkVisualSZMDoc()
+                                  : C.Kind == wkFounding ? Host->vkVisualLODoc()
+                                                         : Host->vkVisualFirmDoc();
+    ASSERT_NE(Document, nullptr);
+    const auto Close = qScopeGuard([&] {
+        Document->StoreCurrentXML(); // closed without the save question
+        Main.close();
+    });
+    QWidget *Window = Document->Widget();
+    QAbstractScrollArea *Paper = PaperOf(C.Kind, Window);
+    ASSERT_NE(Paper, nullptr);
+    QScrollBar *Bar = Paper->verticalScrollBar();
+
+    QWidget *Field = FieldInView(*Paper, C.Memo);
+    ASSERT_NE(Field, nullptr) << "no such field on the paper";
+    vktest::WindowClick(Field, Field->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), Field) << FocusName();
+    const QString Before = TextOf(Field);
+
+    const int Step = PageStep(C.Kind, Window->height());
+    ASSERT_GT(Bar->maximum(), 2 * Step) << "the document must be longer than two screens";
+    const auto Press = [&](int Key, Qt::KeyboardModifiers Modifiers, int Expected, const char *What) {
+        SCOPED_TRACE(What);
+        vktest::WindowKey(Field, Key, Modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(Bar->value(), Expected);
+        EXPECT_EQ(QApplication::focusWidget(), Field) << FocusName();
+    };
+
+    // Page Down to the end, one step at a time.
+    for (int Steps = 0; Bar->value() < Bar->maximum() && Steps < 100 && !HasFailure(); ++Steps)
+        Press(Qt::Key_PageDown, Qt::NoModifier, std::min(Bar->value() + Step, Bar->maximum()), "Page Down");
+    EXPECT_EQ(Bar->value(), Bar->maximum());
+    Press(Qt::Key_Home, Qt::ControlModifier, 0, "Ctrl+Home");
+    Press(Qt::Key_End, Qt::ControlModifier, Bar->maximum(), "Ctrl+End");
+    Press(Qt::Key_PageUp, Qt::NoModifier, Bar->maximum() - Step, "Page Up");
+    Press(Qt::Key_Home, Qt::ControlModifier, 0, "Ctrl+Home again");
+
+    // One notch of the wheel over the paper.
+    vktest::WindowWheel(Paper->viewport(), Paper->viewport()->rect().center(), -120);
+    QApplication::processEvents();
+    EXPECT_EQ(Bar->value(), WheelStep(C.Kind));
+    EXPECT_EQ(QApplication::focusWidget(), Field) << FocusName();
+
+    // A letter typed now goes into the field, which comes into view.
+    vktest::WindowType(Field, u"x"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Field) << FocusName();
+    EXPECT_EQ(TextOf(Field).size(), Before.size() + 1);
+    EXPECT_TRUE(TextOf(Field).contains(u'x'));
+    EXPECT_TRUE(Paper->viewport()->rect().intersects(QRect(Field->mapTo(Paper->viewport(), QPoint()), Field->size())));
+}
+
+void PrintTo(const TPagingCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DocumentPagingTest, testing::ValuesIn(CPagingCases),
+                         [](const testing::TestParamInfo<TPagingCase> &Info) {
+                             std::string Name;
+                             for (const char *P = Info.param.Name; *P; ++P)
+                                 if (std::isalnum(static_cast<unsigned char>(*P)))
+                                     Name += *P;
+                             return Name;
+                         });
+
+} // namespace
