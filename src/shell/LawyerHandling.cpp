@@ -520,10 +520,7 @@ void PasteInto(TvkEdit *Edit)
     const QString pasted = QApplication::clipboard()->text();
     if (pasted.isEmpty())
         return;
-    {
-        TLineInputLimit limit(*Edit, Edit->GetMaxLength());
-        Edit->insert(pasted);
-    }
+    Edit->InsertInput(pasted);
     Edit->SetText(FixHungarianLookAlikes(Edit->text()));
     Edit->selectAll();
 }

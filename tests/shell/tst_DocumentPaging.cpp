@@ -3,11 +3,8 @@
 // key moves the paper by its own step, whatever control has the focus, the
 // focus stays in the field, and a letter typed afterwards reaches it.
 
-#include "ShellTestSupport.h"
+#include "DocumentWindowsTest.h"
 
-#include "app/ContractTemplateDocumentWindow.h"
-#include "app/CourtFormDocumentWindow.h"
-#include "app/FoundingDocumentWindow.h"
 #include "contract/editor/UVisualSZMDoc.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "founding/editor/UVisualLODoc.h"
@@ -135,27 +132,9 @@ QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
     }
 }
 
-class DocumentPagingTest : public shelltest::ShellTest, public testing::WithParamInterface<TPagingCase>
+class DocumentPagingTest : public shelltest::DocumentWindowsTest, public testing::WithParamInterface<TPagingCase>
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        RegisterCourtFormDocumentWindow();
-        RegisterContractTemplateDocumentWindow();
-        RegisterFoundingDocumentWindow();
-    }
-    void TearDown() override
-    {
-        RegisterDocumentWindow(dkKérelem, nullptr);
-        RegisterDocumentWindow(dkSzerződésminta, nullptr);
-        RegisterDocumentWindow(dkLétesítőOkirat, nullptr);
-        ShellTest::TearDown();
-    }
-
-    // The welcome window of the first showing is closed at once.
-    shelltest::ModalScript m_Modal{[](QDialog &) { return 0; }};
-
     // A registration request of a Kft with every field filled, as the program saves one.
     QString GeneratedRequest()
     {

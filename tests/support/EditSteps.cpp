@@ -20,6 +20,13 @@ namespace vktest {
 
 namespace {
 
+// A menu item's caption as the menu shows it: without its mnemonic's "&" and
+// the shortcut after a tab (Qt's own menu gives "&Beillesztés\tCtrl+V").
+QString ShownCaption(const QString &Text)
+{
+    return Text.section(u'\t', 0, 0).remove(u'&');
+}
+
 void KeyInWindow(QWidget *Target, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
 {
     QTest::keyClick(Target->window()->windowHandle(), Key, Modifiers);
@@ -97,7 +104,7 @@ bool ChooseFromContextMenu(QWidget *Target, QPoint At, const QString &Item)
         }
         Answered = true;
         for (QAction *Action : Menu->actions())
-            if (Action->text() == Item && Action->isEnabled()) {
+            if (ShownCaption(Action->text()) == Item && Action->isEnabled()) {
                 WindowClick(Menu, Menu->actionGeometry(Action).center());
                 Chosen = true;
                 return;

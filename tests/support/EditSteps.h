@@ -28,7 +28,10 @@ void ScrollIntoView(QWidget *Control);
 QString LongWords();
 
 // Right-clicks Target at At (Target's coordinates) through its window and
-// clicks Item in the menu that opens; false when no menu offered it enabled.
+// clicks Item (the caption as shown, without "&" and shortcut) in the menu
+// that opens, as the user's second click comes: a menu Qt shows with popup()
+// is clicked after the right click's handler has returned. False when no menu
+// offered it enabled.
 bool ChooseFromContextMenu(QWidget *Target, QPoint At, const QString &Item);
 
 // The whole of Edit's text selected through its window (Ctrl+A with the focus

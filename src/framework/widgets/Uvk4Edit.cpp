@@ -9,13 +9,16 @@
 #include "platform/HungarianLocale.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 
@@ -164,44 +167,60 @@ bool TvkTextControlBase::ExecHighlighterMenu(QContextMenuEvent *Event)
 
 // --- input limit of line edits
 
-TLineInputLimit::TLineInputLimit(QLineEdit &Edit, int Limit) : FEdit(&Edit), FLimit(Limit), FText(Edit.text())
+QString LimitedInput(const QString &Text, qsizetype Length, qsizetype Replaced, int Limit)
 {
-    if (Edit.hasSelectedText()) {
-        FFrom = Edit.selectionStart();
-        FTo = FFrom + Edit.selectionLength();
-    } else
-        FFrom = FTo = Edit.cursorPosition();
-    // Only an edit counts: keys that move or select change nothing, and a
-    // paste of the same text over itself is still a paste.
-    FWatch = QObject::connect(&Edit, &QLineEdit::textEdited, [this] { FEdited = true; });
+    const qsizetype Kept = Length - Replaced;
+    qsizetype Room = std::max<qsizetype>(0, Limit - Kept);
+    if (Text.size() <= Room)
+        return Text;
+    // A character made of two code units goes whole or not at all.
+    if (Room > 0 && Text.at(Room - 1).isHighSurrogate())
+        --Room;
+    return Text.left(Room);
 }
 
-TLineInputLimit::~TLineInputLimit()
+bool IsTypedText(const QKeyEvent &Event)
 {
-    QObject::disconnect(FWatch);
-    if (!FEdit || !FEdited)
-        return;
-    const QString After = FEdit->text();
-    if (After.size() <= FLimit)
-        return;
-    const QStringView Before(FText);
-    const QStringView Head = Before.left(FFrom);
-    const QStringView Tail = Before.mid(FTo);
-    // Only an insertion in place of the replaced part is cut; anything else
-    // (an undo, a deletion) is left as the line edit made it.
-    if (After.size() < Head.size() + Tail.size() || !After.startsWith(Head) || !After.endsWith(Tail))
-        return;
-    const qsizetype Kept = Head.size() + Tail.size();
-    const qsizetype Room = std::max<qsizetype>(0, FLimit - Kept);
-    if (After.size() - Kept <= Room)
-        return;
-    const QString Limited = Head.toString() + After.mid(Head.size(), Room) + Tail.toString();
-    const bool Modified = FEdit->isModified() || Limited != FText;
-    // Never longer than the text before the input: the line edit keeps it whole.
-    FEdit->QLineEdit::setText(Limited);
-    FEdit->setCursorPosition(static_cast<int>(Head.size() + Room));
-    FEdit->setModified(Modified);
+    const QString Text = Event.text();
+    if (Text.isEmpty())
+        return false;
+    const QChar First = Text.at(0);
+    if (First.category() == QChar::Other_Format)
+        return true;
+    // Ctrl and Ctrl+Shift make shortcuts; AltGr (Ctrl+Alt) types.
+    const Qt::KeyboardModifiers Modifiers = Event.modifiers();
+    if (Modifiers == Qt::ControlModifier || Modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return First.isPrint() || First.category() == QChar::Other_PrivateUse
+        || (First.isHighSurrogate() && Text.size() > 1 && Text.at(1).isLowSurrogate());
 }
+
+namespace {
+
+// How many characters of Edit's text a commit of Event replaces, as the line
+// edit applies it: the selection goes first, then the replacement range around
+// the caret, when it lies within the text.
+qsizetype ReplacedByCommit(const QLineEdit &Edit, const QInputMethodEvent &Event)
+{
+    const qsizetype Selected = Edit.selectedText().size();
+    const qsizetype Rest = Edit.text().size() - Selected;
+    const int Caret = Edit.hasSelectedText() ? Edit.selectionStart() : Edit.cursorPosition();
+    const qsizetype Start = std::max(0, Caret + Event.replacementStart());
+    const qsizetype Length = Event.replacementLength();
+    return Selected + (Length > 0 && Start + Length <= Rest ? Length : 0);
+}
+
+// The clipboard a paste key takes: Ctrl+Shift+Insert pastes the desktop's
+// selection where there is one.
+QClipboard::Mode PasteModeOf(const QKeyEvent &Event)
+{
+    if (QGuiApplication::clipboard()->supportsSelection() && Event.key() == Qt::Key_Insert
+        && Event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return QClipboard::Selection;
+    return QClipboard::Clipboard;
+}
+
+} // namespace
 
 // --- TvkEdit
 
@@ -213,12 +232,7 @@ TvkEdit::TvkEdit(QWidget *Parent) : QLineEdit(Parent), TvkTextControlBase(this)
     setPalette(Palette);
     resize(width(), CDefaultHeight);
     FPrintSettings = new TPrintable(this, TPrintMethod(this, &TvkEdit::DoPrintTo));
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-        vk::guarded([this] {
-            FitInputLimit();
-            Change();
-        });
-    });
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { vk::guarded([this] { Change(); }); });
     UpdateLook();
     ApplyFaceColor();
 }
@@ -237,6 +251,64 @@ void TvkEdit::setText(const QString &Value)
         QLineEdit::setMaxLength(static_cast<int>(Value.size()));
     QLineEdit::setText(Value);
     FitInputLimit();
+}
+
+void TvkEdit::InsertInput(const QString &Text)
+{
+    if (isReadOnly())
+        return;
+    const QString Limited = LimitedInput(Text, text().size(), selectedText().size(), FMaxLength);
+    if (Limited.isEmpty() && !hasSelectedText())
+        return;
+    insert(Limited);
+}
+
+void TvkEdit::PasteFrom(QClipboard::Mode Mode)
+{
+    if (isReadOnly())
+        return;
+    const QString Pasted = QGuiApplication::clipboard()->text(Mode);
+    if (Pasted.isEmpty() && !hasSelectedText())
+        return;
+    // Replacing a selection starts a step anyway.
+    if (!hasSelectedText())
+        StartUndoStep();
+    InsertInput(Pasted);
+    StartUndoStep();
+}
+
+void TvkEdit::StartUndoStep()
+{
+    // The line edit ends an undo step when its caret moves: there and back.
+    const int Length = static_cast<int>(text().size());
+    if (Length == 0 || hasSelectedText())
+        return;
+    const int Caret = cursorPosition();
+    setCursorPosition(Caret > 0 ? Caret - 1 : Caret + 1);
+    setCursorPosition(Caret);
+}
+
+void TvkEdit::ReplaceAsInput(const QString &NewText, bool OwnStep)
+{
+    const QString Old = text();
+    const qsizetype Shorter = std::min(Old.size(), NewText.size());
+    qsizetype Head = 0;
+    while (Head < Shorter && Old.at(Head) == NewText.at(Head))
+        ++Head;
+    qsizetype Tail = 0;
+    while (Tail < Shorter - Head && Old.at(Old.size() - 1 - Tail) == NewText.at(NewText.size() - 1 - Tail))
+        ++Tail;
+    const qsizetype Removed = Old.size() - Head - Tail;
+    if (Removed > 0)
+        setSelection(static_cast<int>(Head), static_cast<int>(Removed));
+    else {
+        setCursorPosition(static_cast<int>(Head));
+        if (OwnStep)
+            StartUndoStep();
+    }
+    insert(NewText.mid(Head, NewText.size() - Head - Tail));
+    if (OwnStep)
+        StartUndoStep();
 }
 
 void TvkEdit::SetText(const QString &Value)
@@ -264,8 +336,7 @@ void TvkEdit::FitInputLimit()
         return;
     // The line edit sets its text anew with its limit (the same text, as the
     // limit is never below its length): caret, selection and modified flag
-    // are put back as they were. Its undo steps go, so that none of them can
-    // bring back a text longer than the new limit.
+    // are put back as they were. Its undo steps go.
     const int Caret = cursorPosition();
     const int SelectionStart = selectionStart();
     const int SelectionLength = static_cast<int>(selectedText().size());
@@ -404,33 +475,98 @@ void TvkEdit::changeEvent(QEvent *Event)
 
 void TvkEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
-    // Either menu's paste runs while the menu is open.
-    TLineInputLimit Limit(*this, FMaxLength);
-    if (!ExecHighlighterMenu(Event))
-        QLineEdit::contextMenuEvent(Event);
+    if (ExecHighlighterMenu(Event))
+        return;
+    vk::guarded([&] {
+        QMenu *Menu = createStandardContextMenu();
+        const QString PasteCaption = QLineEdit::tr("&Paste");
+        for (QAction *Action : Menu->actions()) {
+            if (Action->objectName() != u"edit-paste" && !Action->text().startsWith(PasteCaption))
+                continue;
+            QObject::disconnect(Action, nullptr, this, nullptr);
+            QObject::connect(Action, &QAction::triggered, this,
+                             [this] { vk::guarded([this] { PasteFrom(QClipboard::Clipboard); }); });
+        }
+        // As the line edit shows it: the menu stays open after this returns.
+        Menu->setAttribute(Qt::WA_DeleteOnClose);
+        Menu->popup(Event->globalPos());
+    });
+}
+
+void TvkEdit::HighlighterCreated(TdmHighlighter *Highlighter)
+{
+    QAction *Paste = Highlighter->Item(TdmHighlighter::miPaste);
+    QObject::disconnect(Paste, &QAction::triggered, Highlighter, nullptr);
+    QObject::connect(Paste, &QAction::triggered, this, [this] { vk::guarded([this] { PasteFrom(QClipboard::Clipboard); }); });
 }
 
 void TvkEdit::keyPressEvent(QKeyEvent *Event)
 {
-    TLineInputLimit Limit(*this, FMaxLength);
+    if (Event->matches(QKeySequence::Paste)) {
+        const QClipboard::Mode Mode = PasteModeOf(*Event);
+        vk::guarded([&] { PasteFrom(Mode); });
+        Event->accept();
+        return;
+    }
+    if (!isReadOnly() && IsTypedText(*Event)
+        && LimitedInput(Event->text(), text().size(), selectedText().size(), FMaxLength).size() < Event->text().size()) {
+        vk::guarded([&] { InsertInput(Event->text()); });
+        Event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(Event);
 }
 
 void TvkEdit::inputMethodEvent(QInputMethodEvent *Event)
 {
-    TLineInputLimit Limit(*this, FMaxLength);
-    QLineEdit::inputMethodEvent(Event);
+    const QString Commit = Event->commitString();
+    if (Commit.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(Event);
+        return;
+    }
+    const QString Limited = LimitedInput(Commit, text().size(), ReplacedByCommit(*this, *Event), FMaxLength);
+    if (Limited.size() == Commit.size()) {
+        QLineEdit::inputMethodEvent(Event);
+        return;
+    }
+    // Nothing comes in: the selection goes all the same, as the commit replaces it.
+    if (Limited.isEmpty() && hasSelectedText())
+        del();
+    QInputMethodEvent Cut(Event->preeditString(), Event->attributes());
+    Cut.setCommitString(Limited, Event->replacementStart(), Event->replacementLength());
+    QLineEdit::inputMethodEvent(&Cut);
+    Event->setAccepted(Cut.isAccepted());
 }
 
 void TvkEdit::dropEvent(QDropEvent *Event)
 {
-    TLineInputLimit Limit(*this, FMaxLength);
-    QLineEdit::dropEvent(Event);
+    const QString Text = Event->mimeData() ? Event->mimeData()->text() : QString();
+    // A drop goes in where it lands, in place of nothing.
+    const QString Limited = LimitedInput(Text, text().size(), 0, FMaxLength);
+    if (Text.isNull() || isReadOnly() || Limited.size() == Text.size()) {
+        QLineEdit::dropEvent(Event);
+        return;
+    }
+    if (Limited.isEmpty()) {
+        Event->ignore();
+        return;
+    }
+    QMimeData Cut;
+    Cut.setText(Limited);
+    QDropEvent CutDrop(Event->position(), Event->possibleActions(), &Cut, Event->buttons(), Event->modifiers());
+    QLineEdit::dropEvent(&CutDrop);
+    Event->setDropAction(CutDrop.dropAction());
+    Event->setAccepted(CutDrop.isAccepted());
 }
 
 void TvkEdit::mouseReleaseEvent(QMouseEvent *Event)
 {
-    // A middle click pastes the selection where the system has one.
-    TLineInputLimit Limit(*this, FMaxLength);
+    // A middle click pastes the desktop's selection where the system has one.
+    if (Event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        vk::guarded([this] { PasteFrom(QClipboard::Selection); });
+        Event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(Event);
 }

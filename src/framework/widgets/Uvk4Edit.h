@@ -9,8 +9,8 @@
 
 #include "framework/model/UTextUtils.h"
 
+#include <QClipboard>
 #include <QLineEdit>
-#include <QPointer>
 
 #include <optional>
 
@@ -105,28 +105,14 @@ private:
     TNotifyEvent FOnChange;
 };
 
-// While it lives, watches one input into a line edit; when it goes, cuts what
-// the input put in so that the text it makes is no longer than Limit. Into a
-// text that stays longer than Limit without what the input replaced, the
-// input puts nothing. The line edit's own limit, never below its text's
-// length, let a paste over part of a longer stored value keep that length.
-class TLineInputLimit
-{
-public:
-    TLineInputLimit(QLineEdit &Edit, int Limit);
-    ~TLineInputLimit();
-    TLineInputLimit(const TLineInputLimit &) = delete;
-    TLineInputLimit &operator=(const TLineInputLimit &) = delete;
+// What an input may put into a field limited to Limit characters, in place of
+// Replaced characters of its text of Length characters: Text cut so that the
+// text it makes is no longer than Limit. Into a text that stays longer than
+// Limit without the replaced part (a longer stored value), it puts nothing.
+QString LimitedInput(const QString &Text, qsizetype Length, qsizetype Replaced, int Limit);
 
-private:
-    QPointer<QLineEdit> FEdit; // gone when the input closed its window
-    int FLimit;
-    QString FText; // the text and the part the input replaces (From == To without a selection)
-    int FFrom = 0;
-    int FTo = 0;
-    bool FEdited = false;
-    QMetaObject::Connection FWatch;
-};
+// Whether a key press types its text into a line edit, as the line edit decides it.
+bool IsTypedText(const QKeyEvent &Event);
 
 class TvkEdit : public QLineEdit, public TvkTextControlBase
 {
@@ -146,6 +132,14 @@ public:
     // The line edit's own setter cuts a text at its limit; called through this
     // class, a text is kept whole, as SetText keeps it.
     void setText(const QString &Value);
+
+    // Text put in as the user's input puts it: in place of the selection, cut
+    // at the field's limit, as one undo step. Nothing in a read-only field.
+    void InsertInput(const QString &Text);
+    // The clipboard's text (or, with QClipboard::Selection, the text selected
+    // on the desktop) pasted as the user's input: its own undo step, which
+    // brings back the text as it was before, cut or not.
+    virtual void PasteFrom(QClipboard::Mode Mode);
 
     // The most characters the user may type, paste, drop or compose into the
     // field. It limits input only: a longer text the program sets (a stored
@@ -183,19 +177,31 @@ protected:
     void enterEvent(QEnterEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
+    // Every way the user puts text in goes through the field's limit before
+    // the line edit takes it, so the line edit's undo step holds the input as
+    // it went in: keys, Ctrl+V and Shift+Insert, either right-click menu's
+    // paste (Qt's own menu is still open when the handler has returned, so
+    // its paste item is the field's own), an input method's commit, a drop
+    // and a middle click's paste of the desktop's selection.
     void contextMenuEvent(QContextMenuEvent *Event) override;
-    // Every way the user puts text in: the line edit's own limit lets a paste
-    // over a selection of a longer stored value keep that value's length;
-    // these cut it at the field's limit.
+    void HighlighterCreated(TdmHighlighter *Highlighter) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void inputMethodEvent(QInputMethodEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
 
+    // The text made NewText by an edit of the part that differs, as the user
+    // makes it: an undo step (its own with OwnStep) brings the text back.
+    void ReplaceAsInput(const QString &NewText, bool OwnStep);
+    // What the line edit adds next starts an undo step of its own.
+    void StartUndoStep();
+
 private:
     void UpdateLook();
-    // Keeps the line edit's own limit at the field's limit or the text's
-    // length, whichever is greater: input stops there, and nothing set cuts.
+    // Sets the line edit's own limit to the field's limit or the text's
+    // length, whichever is greater, when the program sets either: nothing set
+    // is cut. Input leaves it be, as setting it drops the undo steps; input
+    // is cut at the field's limit before the line edit takes it.
     void FitInputLimit();
 
     TPrintable *FPrintSettings = nullptr;

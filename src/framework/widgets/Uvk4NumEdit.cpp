@@ -1,17 +1,15 @@
 #include "Uvk4NumEdit.h"
 
 #include "EventGuard.h"
-#include "Uvk4Highlighter.h"
 
 #include "framework/model/UTextUtils.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 
 #include <cmath>
 #include <memory>
@@ -155,16 +153,10 @@ void TakeSelection(QLineEdit &Edit, const QLineEdit &Copy)
 
 } // namespace
 
-bool TvkNumEdit::TryKeystroke(const QKeyEvent &Event)
+bool TvkNumEdit::TryTyped(const std::function<void(QLineEdit &Copy)> &Input)
 {
-    const QString Remembered = text();
     std::unique_ptr<QLineEdit> Copy = CopyOf(*this);
-    QKeyEvent Forwarded(Event.type(), Event.key(), Event.modifiers(), Event.text(), Event.isAutoRepeat(),
-                        static_cast<quint16>(Event.count()));
-    {
-        TLineInputLimit Limit(*Copy, GetMaxLength());
-        QCoreApplication::sendEvent(Copy.get(), &Forwarded);
-    }
+    Input(*Copy);
     const QString NewText = Copy->text();
 
     const QChar Separator = DecimalSeparator();
@@ -177,27 +169,87 @@ bool TvkNumEdit::TryKeystroke(const QKeyEvent &Event)
     const double Rounded = FMaxFracDigits > 0 ? RoundHalfAwayFromZero(Value, FMaxFracDigits) : Value;
     if (ShortestDecimalText(Rounded) != ShortestDecimalText(Value))
         return false;
-    SetText(NewText);
+    return TakeInput(NewText, *Copy, false);
+}
+
+bool TvkNumEdit::TakeInput(const QString &NewText, const QLineEdit &Copy, bool OwnStep)
+{
+    if (!AllCharsValid(NewText))
+        return false;
+    const QString Remembered = text();
+    if (NewText == Remembered)
+        TextChanged(); // as setting the same text tells the handlers
+    else if (NewText.size() > QLineEdit::maxLength())
+        SetText(NewText); // longer than the line edit takes as input
+    else
+        ReplaceAsInput(NewText, OwnStep);
     setModified(text() != Remembered);
-    TakeSelection(*this, *Copy);
+    TakeSelection(*this, Copy);
     return true;
 }
 
-void TvkNumEdit::TryPaste()
+bool TvkNumEdit::TryKeystroke(const QKeyEvent &Event)
 {
-    const QString Remembered = text();
+    // A character a number cannot hold changes nothing, though what it would
+    // replace is selected (cut at the limit, it would take that away alone).
+    if (IsTypedText(Event) && !AllCharsValid(Event.text()))
+        return false;
+    const int Limit = GetMaxLength();
+    return TryTyped([&](QLineEdit &Copy) {
+        if (!IsTypedText(Event)) {
+            QKeyEvent Forwarded(Event.type(), Event.key(), Event.modifiers(), Event.text(), Event.isAutoRepeat(),
+                                static_cast<quint16>(Event.count()));
+            QCoreApplication::sendEvent(&Copy, &Forwarded);
+            return;
+        }
+        // The typed text cut at the field's limit, as the field itself takes it.
+        const QString Typed = LimitedInput(Event.text(), Copy.text().size(), Copy.selectedText().size(), Limit);
+        if (!Typed.isEmpty() || Copy.hasSelectedText())
+            Copy.insert(Typed);
+    });
+}
+
+void TvkNumEdit::inputMethodEvent(QInputMethodEvent *Event)
+{
+    Event->accept();
+    if (isReadOnly() || (Event->commitString().isEmpty() && Event->replacementLength() == 0)
+        || !AllCharsValid(Event->commitString()))
+        return; // nothing composed is shown; letters change nothing
+    const int Limit = GetMaxLength();
+    vk::guarded([&] {
+        TryTyped([&](QLineEdit &Copy) {
+            if (Copy.hasSelectedText())
+                Copy.del();
+            const int Caret = Copy.cursorPosition();
+            const qsizetype Start = std::max(0, Caret + Event->replacementStart());
+            const qsizetype Length = Event->replacementLength();
+            const qsizetype Replaced = Length > 0 && Start + Length <= Copy.text().size() ? Length : 0;
+            QInputMethodEvent Commit;
+            Commit.setCommitString(LimitedInput(Event->commitString(), Copy.text().size(), Replaced, Limit),
+                                   Event->replacementStart(), Event->replacementLength());
+            QCoreApplication::sendEvent(&Copy, &Commit);
+        });
+    });
+}
+
+void TvkNumEdit::dropEvent(QDropEvent *Event)
+{
+    Event->ignore();
+}
+
+void TvkNumEdit::TryPaste(QClipboard::Mode Mode)
+{
+    if (isReadOnly())
+        return;
     std::unique_ptr<QLineEdit> Copy = CopyOf(*this);
-    {
-        TLineInputLimit Limit(*Copy, GetMaxLength());
-        Copy->paste();
-    }
+    const QString Clip = QGuiApplication::clipboard()->text(Mode);
+    if (!Clip.isEmpty() || Copy->hasSelectedText())
+        Copy->insert(LimitedInput(Clip, Copy->text().size(), Copy->selectedText().size(), GetMaxLength()));
     const QString Pasted = Copy->text();
     const std::optional<double> Parsed = ParseNumber(Pasted);
     if (!Parsed) {
-        if (Pasted.isEmpty()) {
-            SetText(QString());
-            setModified(text() != Remembered);
-        }
+        if (Pasted.isEmpty())
+            TakeInput(QString(), *Copy, true);
         return;
     }
     const QChar Separator = DecimalSeparator();
@@ -218,54 +270,25 @@ void TvkNumEdit::TryPaste()
         Z = std::min(Z, FMaxFracDigits);
     }
     S.append(QString(Z, u'0'));
-    setModified(S != Remembered);
-    SetText(S);
-    TakeSelection(*this, *Copy);
+    TakeInput(S, *Copy, true);
+}
+
+void TvkNumEdit::PasteFrom(QClipboard::Mode Mode)
+{
+    TryPaste(Mode);
 }
 
 void TvkNumEdit::keyPressEvent(QKeyEvent *Event)
 {
-    if (Event->matches(QKeySequence::Paste)) {
-        vk::guarded([this] { TryPaste(); });
-        Event->accept();
-        return;
-    }
-    const bool Typed = !Event->text().isEmpty() && Event->text().at(0).isPrint()
-        && !(Event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (Typed || Event->key() == Qt::Key_Backspace) {
+    // Every key that types (AltGr's too), as the line edit would take it.
+    if (IsTypedText(*Event) || Event->key() == Qt::Key_Backspace) {
         // A refused keystroke changes nothing, silently.
         vk::guarded([&] { TryKeystroke(*Event); });
         Event->accept();
         return;
     }
+    // A paste key comes to PasteFrom.
     TvkEdit::keyPressEvent(Event);
-}
-
-void TvkNumEdit::contextMenuEvent(QContextMenuEvent *Event)
-{
-    if (GetExtendedPopup()) {
-        TvkEdit::contextMenuEvent(Event);
-        return;
-    }
-    vk::guarded([&] {
-        std::unique_ptr<QMenu> Menu(createStandardContextMenu());
-        const QString PasteCaption = QLineEdit::tr("&Paste");
-        for (QAction *Action : Menu->actions()) {
-            if (!Action->text().startsWith(PasteCaption))
-                continue;
-            QObject::disconnect(Action, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(Action, &QAction::triggered, this, [this] { vk::guarded([this] { TryPaste(); }); });
-        }
-        Menu->exec(Event->globalPos());
-    });
-}
-
-void TvkNumEdit::HighlighterCreated(TdmHighlighter *Highlighter)
-{
-    // The menu's paste goes through the number check like Ctrl+V.
-    QAction *Paste = Highlighter->Item(TdmHighlighter::miPaste);
-    QObject::disconnect(Paste, &QAction::triggered, Highlighter, nullptr);
-    QObject::connect(Paste, &QAction::triggered, this, [this] { vk::guarded([this] { TryPaste(); }); });
 }
 
 // --- words

@@ -8,6 +8,8 @@
 
 #include "Uvk4Edit.h"
 
+#include <functional>
+
 class QKeyEvent;
 
 class TvkNumEdit : public TvkEdit
@@ -33,15 +35,25 @@ public:
 
     // What a keystroke (a typed character or Backspace) does; false when refused.
     bool TryKeystroke(const QKeyEvent &Event);
-    // Pastes the clipboard's text as a number.
-    void TryPaste();
+    // Pastes the clipboard's (or the desktop selection's) text as a number.
+    void TryPaste(QClipboard::Mode Mode = QClipboard::Clipboard);
+    // Every paste of the field (keys, either menu, a middle click) is TryPaste.
+    void PasteFrom(QClipboard::Mode Mode) override;
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
-    void contextMenuEvent(QContextMenuEvent *Event) override;
-    void HighlighterCreated(TdmHighlighter *Highlighter) override;
+    // An input method's commit is checked as a keystroke is; a drop is refused.
+    void inputMethodEvent(QInputMethodEvent *Event) override;
+    void dropEvent(QDropEvent *Event) override;
 
 private:
+    // Input tried on a hidden copy of the field; it passes when the copy's
+    // text stays a number of the allowed shape.
+    bool TryTyped(const std::function<void(QLineEdit &Copy)> &Input);
+    // NewText (the copy's text) taken as the user's input, with the copy's
+    // selection; false when it holds a character a number cannot.
+    bool TakeInput(const QString &NewText, const QLineEdit &Copy, bool OwnStep);
+
     // The text parsed with the widget's locale; nothing when it is not a number.
     std::optional<double> ParseNumber(const QString &Text) const;
     // The shortest decimal text of Value with the user's separator.

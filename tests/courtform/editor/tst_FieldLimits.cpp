@@ -28,6 +28,7 @@
 #include "support/ScriptedPresenter.h"
 #include "support/WindowInput.h"
 #include "support/EditSteps.h"
+#include "support/InputPaths.h"
 #include "support/XmlTreeDifference.h"
 
 #include <QApplication>
@@ -61,16 +62,6 @@ struct TLimitedField
     QString Prefix;  // what the element holds before the field's text
 };
 
-// The element Edit is bound to; null when none.
-vk::xml::Node BoundNode(TvkEdit *Edit)
-{
-    const TTextChangeNotificationList &Handlers = Edit->GetTextChangeNotificationList();
-    for (int I = 0; I < Handlers.Count(); ++I)
-        if (const vk::xml::Node Node = Handlers.Items(I)->GetXMLNode(); !Node.isNull() && Node.isElement())
-            return Node;
-    return {};
-}
-
 bool Limited(const TvkEdit *Edit)
 {
     return Edit->GetMaxLength() < TvkEdit::CNoMaxLength;
@@ -85,7 +76,7 @@ QList<std::pair<TLimitedField, TvkEdit *>> FieldsInView(QWidget *Viewport)
         auto *Edit = dynamic_cast<TvkEdit *>(Line);
         if (!Edit || !Limited(Edit) || !Edit->isVisible())
             continue;
-        if (const vk::xml::Node Node = BoundNode(Edit); !Node.isNull())
+        if (const vk::xml::Node Node = vktest::BoundElement(Edit); !Node.isNull())
             Found.append({{PathOf(Node), Node.localName(), Edit->GetMaxLength(), QString()}, Edit});
     }
     for (QWidget *Widget : Viewport->findChildren<QWidget *>()) {

@@ -755,8 +755,8 @@ TEST(EditTest, TheMaximumLengthLimitsInputOnlyAndALongerStoredValueStaysWhole)
         vktest::WindowType(Edit, C.Typed);
         EXPECT_LE(Edit->GetText().size(), C.Stored.size());
 
-        // Emptied, the field takes keys up to its limit, and its undo steps
-        // never bring back more than that to type after.
+        // Emptied, the field takes keys up to its limit. Its undo steps bring
+        // back what it held, and typing after them still stops at the limit.
         Edit->selectAll();
         PressKey(Edit, Qt::Key_Delete);
         ASSERT_EQ(Edit->GetText(), QString());
@@ -765,9 +765,11 @@ TEST(EditTest, TheMaximumLengthLimitsInputOnlyAndALongerStoredValueStaysWhole)
         EXPECT_EQ(Doc.Text(0), C.Typed.left(C.Limit));
         for (int I = 0; I < 4; ++I)
             PressKey(Edit, Qt::Key_Z, Qt::ControlModifier);
+        const QString Undone = Edit->GetText();
         Edit->end(false);
         vktest::WindowType(Edit, C.Typed);
-        EXPECT_LE(Edit->GetText().size(), C.Limit) << "after undo";
+        EXPECT_EQ(Edit->GetText(), Undone + C.Typed.left(std::max<qsizetype>(0, C.Limit - Undone.size())))
+            << "after undo";
 
         // A paste is cut at the limit.
         Edit->selectAll();
@@ -847,8 +849,6 @@ TEST(EditTest, ReplacingALongerStoredValueGivesTheNewTextCutAtTheLimit)
     };
     for (const Kind &K : Kinds)
         for (const auto &[Way, Put] : Ways) {
-            if (std::string_view(K.Name) == "number field" && std::string_view(Way) == "input method")
-                continue; // the number field takes text through its own checks only
             SCOPED_TRACE(std::string(K.Name) + ", " + Way);
             TTestWindow Window;
             TTestDocument Doc({u"N"_s});

@@ -5,11 +5,8 @@
 // in its data sheet only; binding mirrors the request's attribute into it, so
 // the number was emptied on opening.
 
-#include "shell/ShellTestSupport.h"
+#include "shell/DocumentWindowsTest.h"
 
-#include "app/ContractTemplateDocumentWindow.h"
-#include "app/CourtFormDocumentWindow.h"
-#include "app/FoundingDocumentWindow.h"
 
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 #include "courtform/editor/UVisualFirmDoc.h"
@@ -136,25 +133,15 @@ QStringList Unexcused(const QStringList &Missing, const std::vector<TExcused> &E
     return Left;
 }
 
-class OldFilesKeepValues : public shelltest::ShellTest, public ::testing::WithParamInterface<TOldFile>
+class OldFilesKeepValues : public shelltest::DocumentWindowsTest, public ::testing::WithParamInterface<TOldFile>
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        RegisterCourtFormDocumentWindow();
-        RegisterContractTemplateDocumentWindow();
-        RegisterFoundingDocumentWindow();
-    }
     void TearDown() override
     {
-        for (TDocumentKind Kind : {dkKérelem, dkSzerződésminta, dkLétesítőOkirat})
-            RegisterDocumentWindow(Kind, nullptr);
         vk::setSaveFileHook(nullptr);
         TvkVisualFirmDoc::SetSaveFileChooser({});
-        ShellTest::TearDown();
+        DocumentWindowsTest::TearDown();
     }
-    shelltest::ModalScript Modal{[](QDialog &) { return 0; }};
 };
 
 TEST_P(OldFilesKeepValues, InTheCleanCopyAndInTheFileTheWindowSaves)
