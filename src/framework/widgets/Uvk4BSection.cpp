@@ -48,6 +48,11 @@ TvkBSection::TvkBSection(QWidget *Parent) : TvkSection(Parent)
     vkStatusThumbnail1 = new TvkStatusThumbnail(this);
     vkStatusThumbnail1->setObjectName(QStringLiteral("vkStatusThumbnail1"));
     vkStatusThumbnail1->setGeometry(CPageWidth - 8 - 32, 8, 32, 32);
+    // The icon finds its place as soon as its state comes or goes.
+    vkStatusThumbnail1->SetOnAfterStatusChange(TNotifyEvent(this, [this](vk::Object *) {
+        if (!isDestroying())
+            PositionThumbnail();
+    }));
 
     TvkBSection::Loaded();
 }
@@ -138,8 +143,14 @@ void TvkBSection::UnassignControls()
 void TvkBSection::PositionThumbnail()
 {
     TvkStatusThumbnail *Thumbnail = vkStatusThumbnail1;
-    if (!Thumbnail || !IsControlVisible(Thumbnail) || Thumbnail->GetVKState() == vksIrrelevant)
+    if (!Thumbnail || !IsControlVisible(Thumbnail))
         return;
+    // An empty icon does not float; one that floated while its entry had a
+    // state goes back to its place when the state goes.
+    if (Thumbnail->GetVKState() == vksIrrelevant) {
+        Thumbnail->move(Thumbnail->x(), FThumbnailPosition.y());
+        return;
+    }
     const int W = vkShape1 ? vkShape1->GetPenWidth() : 0;
     int Y = FThumbnailPosition.y();
     if (y() + Y < 0)

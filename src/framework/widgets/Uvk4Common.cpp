@@ -164,6 +164,24 @@ void MoveControlsBelow(QWidget *Parent, int FromY, int Delta, const QWidget *Exc
         Control->move(Control->x(), Control->y() + Delta);
 }
 
+void FollowBottomEdge(QWidget *Parent, int Delta)
+{
+    if (!Parent || Delta == 0)
+        return;
+    for (QObject *Child : Parent->children()) {
+        auto *Control = qobject_cast<QWidget *>(Child);
+        if (!Control || Control->isWindow())
+            continue;
+        const TAnchors Anchors = GetAnchors(Control);
+        if (!(Anchors & akBottom))
+            continue;
+        if (Anchors & akTop)
+            Control->resize(Control->width(), std::max(0, Control->height() + Delta));
+        else
+            Control->move(Control->x(), Control->y() + Delta);
+    }
+}
+
 bool IsWindowPagingKey(int Key)
 {
     return Key == Qt::Key_PageUp || Key == Qt::Key_PageDown;

@@ -62,6 +62,9 @@ void SetAnchors(QWidget *Control, TAnchors Anchors);
 // Every direct child of Parent at or below FromY and anchored at the top moves
 // down by Delta, Except itself. The children are collected before any moves.
 void MoveControlsBelow(QWidget *Parent, int FromY, int Delta, const QWidget *Except = nullptr);
+// After Parent's bottom edge moved by Delta: its children anchored at the
+// bottom move with it, those anchored at the top as well stretch.
+void FollowBottomEdge(QWidget *Parent, int Delta);
 
 // Page Up and Page Down: the document windows page their paper when the key
 // is released, so a paper lets the press go by instead of scrolling a screen

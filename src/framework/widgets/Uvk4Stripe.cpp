@@ -118,8 +118,10 @@ void GrowInParent(QWidget *Control, int Delta)
     MoveControlsBelow(Parent, Control->y() + Control->height(), Delta, Control);
     if (auto *Stripe = qobject_cast<TvkStripe *>(Parent))
         Stripe->IncreaseHeightBy(Delta);
-    else
+    else {
         Parent->resize(Parent->width(), Parent->height() + Delta);
+        FollowBottomEdge(Parent, Delta);
+    }
 }
 
 void WatchFocusForStripes()
@@ -206,6 +208,8 @@ void TvkStripe::IncreaseHeightBy(int IncreaseBy)
     if (Parent && !(Paper && Paper->viewport() == Parent && !FOnStripeAlignment))
         MoveControlsBelow(Parent, y() + height(), IncreaseBy, this);
     resize(width(), height() + IncreaseBy);
+    // A frame drawn round the stripe's controls keeps round them.
+    FollowBottomEdge(this, IncreaseBy);
     if (auto *ParentStripe = qobject_cast<TvkStripe *>(Parent))
         ParentStripe->IncreaseHeightBy(IncreaseBy);
     else if (TOiletPaper *Paper = TOiletPaper::PaperOfStripeParent(Parent)) {

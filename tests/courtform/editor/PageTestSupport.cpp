@@ -1,6 +1,8 @@
 #include "PageTestSupport.h"
 
 #include "courtform/editor/UVisualFirmDoc.h"
+#include "courtform/editor/Uvk4PotlapKezbesitesi.h"
+#include "courtform/editor/Uvk4PotlapKiskoru.h"
 #include "support/FrameworkTextBoxes.h"
 
 #include "framework/widgets/EventGuard.h"
@@ -10,6 +12,7 @@
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Label.h"
 #include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4StatusThumbnail.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -230,6 +233,16 @@ void VisitPages(TvkVisualFirmDoc &Window, const QStringList &Classes,
     }
 }
 
+QList<TvkStripe *> AgentSheetsOf(TvkStripe &Page)
+{
+    QList<TvkStripe *> Sheets;
+    for (TvkStripe *Sheet : Page.findChildren<TvkStripe *>())
+        if ((dynamic_cast<TvkPotlapKezbesitesi *>(Sheet) || dynamic_cast<TvkPotlapKiskoru *>(Sheet))
+            && Sheet->isVisibleTo(&Page))
+            Sheets << Sheet;
+    return Sheets;
+}
+
 QStringList PaperProblems(TvkPaper &Paper)
 {
     QStringList Problems;
@@ -255,6 +268,52 @@ QStringList PaperProblems(TvkPaper &Paper)
     if (Paper.GetPaperHeight() != Tall)
         Problems << u"the paper is %1 high, its pages with the padding %2"_s.arg(Paper.GetPaperHeight()).arg(Tall);
     return Problems;
+}
+
+namespace {
+
+void CollectControls(QWidget *Root, QWidget *Holder, QList<QPair<const QWidget *, QRect>> &Controls)
+{
+    for (QObject *Child : Holder->children()) {
+        auto *Control = qobject_cast<QWidget *>(Child);
+        // A section's state icon floats over the controls as its page scrolls.
+        if (!Control || Control->isWindow() || !Control->isVisibleTo(Root) || dynamic_cast<TvkStatusThumbnail *>(Control))
+            continue;
+        Controls.append({Control, QRect(Control->mapTo(Root, QPoint(0, 0)), Control->size())});
+        // Blocks and plain holders hold controls; a control's own parts are its own.
+        if (qobject_cast<TvkStripe *>(Control) || Control->metaObject() == &QWidget::staticMetaObject)
+            CollectControls(Root, Control, Controls);
+    }
+}
+
+} // namespace
+
+TOverlaps ControlOverlaps(QWidget *Root)
+{
+    QList<QPair<const QWidget *, QRect>> Controls;
+    CollectControls(Root, Root, Controls);
+    TOverlaps Result;
+    for (qsizetype I = 0; I < Controls.size(); ++I) {
+        const auto &[A, InA] = Controls[I];
+        Result.Controls.insert(A);
+        for (qsizetype J = I + 1; J < Controls.size(); ++J) {
+            const auto &[B, InB] = Controls[J];
+            if (InA.intersects(InB) && !A->isAncestorOf(B) && !B->isAncestorOf(A))
+                Result.Pairs.insert(A < B ? qMakePair(A, B) : qMakePair(B, A));
+        }
+    }
+    return Result;
+}
+
+QStringList NewOverlaps(const TOverlaps &Before, const TOverlaps &Now, const QWidget *Root)
+{
+    QStringList Lines;
+    for (const auto &Pair : Now.Pairs)
+        if (!Before.Pairs.contains(Pair) && Before.Controls.contains(Pair.first) && Before.Controls.contains(Pair.second))
+            Lines << vktest::DescribeControl(Pair.first, Root) + u" lies over "_s
+                    + vktest::DescribeControl(Pair.second, Root);
+    Lines.sort();
+    return Lines;
 }
 
 } // namespace pagetest

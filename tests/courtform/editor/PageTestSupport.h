@@ -20,7 +20,11 @@
 
 #include "support/LayoutChecks.h"
 
+#include <QHash>
+#include <QPair>
 #include <QPointer>
+#include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -111,9 +115,28 @@ vktest::TextBoxReaders PageTextBoxReaders();
 void VisitPages(TvkVisualFirmDoc &Window, const QStringList &Classes,
                 const std::function<void(int Index, TvkStripe &Page)> &Visit);
 
+// The delivery agent's and minor's sheets Page shows.
+QList<TvkStripe *> AgentSheetsOf(TvkStripe &Page);
+
 // Where the paper does not follow its pages: a page that does not start where
 // the one before it ends, a shown frame away from its page's place, a paper
 // (the scroll range) that is not as tall as the pages with its padding.
 QStringList PaperProblems(TvkPaper &Paper);
+
+// Which controls of a page or dialog lie over which: the visible children of
+// Root and of the blocks (stripes) and plain holders in it, lines and frames among them, taken
+// pairwise where their rectangles share a pixel. A block and what lies in it
+// never make a pair; a section's state icon, which floats over the controls
+// as its page scrolls, is left out.
+struct TOverlaps
+{
+    QSet<const QWidget *> Controls;
+    QSet<QPair<const QWidget *, const QWidget *>> Pairs;
+};
+TOverlaps ControlOverlaps(QWidget *Root);
+// The pairs in Now that Before did not have, between controls Before had
+// already: a control that came to lie over a line, a frame or another
+// control. One line each, naming both where they stand now.
+QStringList NewOverlaps(const TOverlaps &Before, const TOverlaps &Now, const QWidget *Root);
 
 } // namespace pagetest

@@ -720,3 +720,158 @@ TEST(PrintedMemos, ShortValuesPrintTheSheetsTheyPrintedBefore)
         EXPECT_TRUE(Differences.isEmpty()) << Differences.join(u'\n').toStdString();
     }
 }
+
+// --- the agent's and minor's sheets on paper
+
+namespace {
+
+// Where a word on a sheet (Picture: the sheet drawn) stands outside the
+// silver frame of an agent's or minor's sheet: no frame line left of it on its
+// row (between the page's black frame line and the row's first word), or,
+// when Last, the frame's side line does not run on below it to a line across.
+QStringList OutsideTheFrame(const testsupport::TPdfSheetWords &Sheet, const testsupport::TPdfWord &Word,
+                            const QImage &Picture, bool Last)
+{
+    const double Scale = Picture.width() / Sheet.Size.width();
+    const auto Silver = [&Picture](int X, int Y) {
+        const int Grey = qGray(Picture.pixel(X, Y));
+        return Grey > 160 && Grey < 224;
+    };
+    const int Top = qRound(Word.Box.top() * Scale), Bottom = qRound(Word.Box.bottom() * Scale);
+    const int Row = (Top + Bottom) / 2;
+    // The row's first word, and the page's frame line left of it.
+    double RowLeft = Word.Box.left();
+    for (const testsupport::TPdfWord &Other : Sheet.Words)
+        if (Other.Box.top() < Word.Box.bottom() && Other.Box.bottom() > Word.Box.top())
+            RowLeft = std::min(RowLeft, Other.Box.left());
+    const int Before = qFloor(RowLeft * Scale) - 2;
+    int PageLine = 0;
+    for (int X = 0; X < Before; ++X)
+        if (qGray(Picture.pixel(X, Row)) < 64) {
+            PageLine = X;
+            break;
+        }
+    const QString Name = u"«%1» at %2,%3 pt"_s.arg(Word.Text).arg(qRound(Word.Box.left())).arg(qRound(Word.Box.top()));
+    QStringList Faults;
+    int Line = -1;
+    for (int X = PageLine + 1; X < Before && Line < 0; ++X)
+        if (Silver(X, Row))
+            Line = X;
+    if (Line < 0)
+        Faults << Name + u": no frame line beside it"_s;
+    if (Last && Line >= 0) {
+        // The side line runs on below the row, to a line across (or on into
+        // the next sheet's frame, which the sheets of one block share).
+        int End = Row;
+        while (End + 1 < Picture.height() && Silver(Line, End + 1))
+            ++End;
+        const auto Across = [&](int Y) {
+            int Count = 0;
+            for (int X = Line; X < Line + qRound(300 * Scale); ++X)
+                Count += Silver(X, Y) ? 1 : 0;
+            return Count >= qRound(290 * Scale);
+        };
+        // A page cut at the sheet's edge closes with its own black line.
+        bool Cut = false;
+        for (int Y = End + 1; Y <= End + 3 && Y < Picture.height(); ++Y)
+            Cut = Cut || qGray(Picture.pixel(Line, Y)) < 64;
+        if (End <= Bottom)
+            Faults << Name + u": the frame ends above its foot"_s;
+        else if (!Cut && !Across(End) && !Across(End - 1))
+            Faults << Name + u": the frame's side line ends below it without a line across"_s;
+    }
+    return Faults;
+}
+
+} // namespace
+
+// A registration whose delivery agent's and minor's sheets hold firm names of
+// five lines, printed: each sheet's frame goes round every row of the sheet,
+// from the name down to the seat's last row.
+TEST(PrintedAgentSheets, EveryRowPrintsInsideItsFrame)
+{
+    QTemporaryDir Dir;
+    // About twelve entries: the first representative has an agent, the
+    // eighth member is a minor.
+    const std::unique_ptr<TvkDocument> Document = URequestSamples::GenerateRequest(dtRegistration, 7, 12, false);
+    auto Window = OpenSaved(*Document, Dir.filePath(u"request.xml"_s));
+    ASSERT_TRUE(Window);
+    QSet<const TStripeReference *> Filled;
+    int Names = 0;
+    Window->show();
+    // The representative with an agent, the minor member.
+    pagetest::VisitPages(*Window, {u"TvkAlt13"_s, u"TvkCegf09_1"_s}, [&](int Index, TvkStripe &Page) {
+        for (TvkStripe *Sheet : pagetest::AgentSheetsOf(Page))
+            for (TvkMemo *Memo : Sheet->findChildren<TvkMemo *>()) {
+                if (!Memo->isVisibleTo(Sheet))
+                    continue;
+                // Five lines and more: the name box grows by three lines at least.
+                Memo->SetText(CLongMemoText + u"\nKézbesítési megbízott"_s);
+                EXPECT_GE(pagetest::LaidOutLines(*Memo), 5);
+                Filled.insert(Window->GetPaper()->GetStripeReferenceList().Items(Index));
+                ++Names;
+            }
+    });
+    Window->hide();
+    ASSERT_EQ(Filled.size(), 2);
+    ASSERT_EQ(Names, 4) << "the representative's agent, the minor's own and the agents of its two representatives";
+
+    const QString Pdf = Dir.filePath(u"request.pdf"_s);
+    {
+        vk::PdfFileTarget Sheets(Pdf, 150);
+        TPrintRun Run(
+            [&Filled](TfrmPrintPageChoice &Dialog) {
+                // A rovat prints with all its pages.
+                QSet<TvkStripeClass> Classes;
+                for (const TStripeReference *Reference : Filled)
+                    Classes.insert(Reference->GetStripeClass());
+                for (int I = 0; I < Dialog.ItemCount(); ++I)
+                    Dialog.SetChecked(I, Classes.contains(Dialog.Item(I).Reference->GetStripeClass()));
+            },
+            &Sheets);
+        Window->Print(false);
+    }
+    const testsupport::TPdfWords Read = testsupport::ReadPdfWords(Pdf);
+    ASSERT_TRUE(Read.Error.isEmpty()) << Read.Error.toStdString();
+    const testsupport::TPdfPictures Pictures = testsupport::DrawPdfSheets(Pdf, 100);
+    ASSERT_TRUE(Pictures.Error.isEmpty()) << Pictures.Error.toStdString();
+    ASSERT_EQ(Pictures.Sheets.size(), Read.Sheets.size());
+
+    // The words in reading order: sheet by sheet, row by row.
+    struct TPlaced
+    {
+        qsizetype Sheet;
+        testsupport::TPdfWord Word;
+    };
+    QList<TPlaced> Words;
+    for (qsizetype N = 0; N < Read.Sheets.size(); ++N) {
+        QList<testsupport::TPdfWord> OnSheet = Read.Sheets[N].Words;
+        std::stable_sort(OnSheet.begin(), OnSheet.end(), [](const auto &A, const auto &B) {
+            return A.Box.top() < B.Box.top() - 2 || (std::abs(A.Box.top() - B.Box.top()) <= 2 && A.Box.left() < B.Box.left());
+        });
+        for (const testsupport::TPdfWord &Word : OnSheet)
+            Words << TPlaced{N, Word};
+    }
+    // From each name's last line down to its seat's last row ("ajtó").
+    QStringList Faults;
+    int Framed = 0;
+    for (qsizetype I = 0; I < Words.size(); ++I) {
+        if (Words[I].Word.Text != CLastWord)
+            continue;
+        qsizetype Last = I;
+        while (Last < Words.size() && Words[Last].Word.Text != u"ajtó"_s)
+            ++Last;
+        if (Last == Words.size()) {
+            Faults << u"no seat printed after a name"_s;
+            continue;
+        }
+        ++Framed;
+        for (qsizetype J = I; J <= Last; ++J) {
+            const TPlaced &At = Words[J];
+            for (const QString &Fault : OutsideTheFrame(Read.Sheets[At.Sheet], At.Word, Pictures.Sheets[At.Sheet], J == Last))
+                Faults << u"sheet %1: "_s.arg(At.Sheet + 1) + Fault;
+        }
+    }
+    EXPECT_EQ(Framed, Names);
+    EXPECT_TRUE(Faults.isEmpty()) << Faults.mid(0, 25).join(u'\n').toStdString() << "\n(" << Faults.size() << " in all)";
+}

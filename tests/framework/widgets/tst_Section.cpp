@@ -479,6 +479,40 @@ TEST_F(SectionTest, TheStateIconStaysInViewOfATallPage)
     }
 }
 
+// The icon finds its place when the state comes or goes, not only when the
+// page moves: a frame back from the pool shows an entry's state that arrives
+// after the page was placed, and an icon that floated down a scrolled page
+// goes back to its place when its state goes.
+TEST_F(SectionTest, TheStateIconFindsItsPlaceWhenItsStateComesOrGoes)
+{
+    struct Case
+    {
+        const char *name;
+        TvkState before, after;
+        int top, wantIconTop;
+    };
+    const Case cases[] = {
+        {"a state arrives while the page's top is 300 above the paper", vksIrrelevant, vksError, -300, 301},
+        {"a state arrives for a page in view", vksIrrelevant, vksWarning, 10, 8},
+        {"the state goes while the icon floats", vksError, vksIrrelevant, -300, 8},
+    };
+    for (const Case &C : cases) {
+        SCOPED_TRACE(C.name);
+        auto *Page = new TSectionPage(&Window);
+        Page->show();
+        // Floated to the bottom of a page scrolled far above, as a frame
+        // given back to the pool keeps it.
+        Page->vkStatusThumbnail1->SetVKStateAndHint(vksError, QString());
+        Page->setGeometry(0, -990, TvkBSection::CPageWidth, 1000);
+        ASSERT_EQ(Page->vkStatusThumbnail1->y(), 1000 - 1 - 32);
+        Page->vkStatusThumbnail1->SetVKStateAndHint(C.before, QString());
+        Page->setGeometry(0, C.top, TvkBSection::CPageWidth, 1000);
+        Page->vkStatusThumbnail1->SetVKStateAndHint(C.after, QString());
+        EXPECT_EQ(Page->vkStatusThumbnail1->y(), C.wantIconTop);
+        delete Page;
+    }
+}
+
 TEST(TvkSection, AlignPageIsTheOutermostPagesBusiness)
 {
     struct TCounter

@@ -149,6 +149,40 @@ TEST(TvkStripe, GrowingPropagatesToTheOutermostStripeAndPushesWhatLiesBelow)
     EXPECT_EQ(Aligned.Senders, QList<vk::Object *>{Outer}) << "only the outermost stripe tells its paper";
 }
 
+// What a stripe holds to its bottom edge follows it both ways: a line
+// anchored at the bottom moves with the edge, one anchored at top and bottom
+// stretches, the rest stays; the same for a nested stripe grown from within.
+TEST(TvkStripe, GrowingAndShrinkingCarryWhatIsAnchoredAtTheBottom)
+{
+    QWidget Window;
+    auto *Outer = new TTestStripe(&Window);
+    Outer->setGeometry(0, 0, 600, 500);
+    auto *Sheet = new TTestStripe(Outer);
+    Sheet->setGeometry(0, 100, 600, 300);
+    auto *Bottom = new TBlock(Sheet, QRect(0, 299, 600, 1));
+    SetAnchors(Bottom, akLeft | akRight | akBottom);
+    auto *Side = new TBlock(Sheet, QRect(0, 0, 1, 300));
+    SetAnchors(Side, akLeft | akTop | akBottom);
+    auto *Row = new TBlock(Sheet, QRect(10, 250, 100, 20));
+    auto *Block = new TTestStripe(Sheet);
+    Block->setGeometry(10, 20, 500, 100);
+    auto *OuterLine = new TBlock(Outer, QRect(0, 499, 600, 1));
+    SetAnchors(OuterLine, akLeft | akRight | akBottom);
+
+    Block->IncreaseHeightBy(55);
+    EXPECT_EQ(Sheet->height(), 355);
+    EXPECT_EQ(Row->y(), 305);
+    EXPECT_EQ(Bottom->geometry(), QRect(0, 354, 600, 1)) << "the bottom line goes with the bottom";
+    EXPECT_EQ(Side->geometry(), QRect(0, 0, 1, 355)) << "the side line stretches";
+    EXPECT_EQ(OuterLine->y(), 554);
+
+    Block->IncreaseHeightBy(-55);
+    EXPECT_EQ(Bottom->geometry(), QRect(0, 299, 600, 1));
+    EXPECT_EQ(Side->geometry(), QRect(0, 0, 1, 300));
+    EXPECT_EQ(Row->y(), 250);
+    EXPECT_EQ(OuterLine->y(), 499);
+}
+
 TEST(TvkStripe, IncludesAControlOfItsParentWithoutMovingIt)
 {
     QWidget Window;
