@@ -3,20 +3,12 @@
 // key moves the paper by its own step, whatever control has the focus, the
 // focus stays in the field, and a letter typed afterwards reaches it.
 
-#include "ShellTestSupport.h"
+#include "DocumentWindowTestSupport.h"
 
-#include "app/ContractTemplateDocumentWindow.h"
-#include "app/CourtFormDocumentWindow.h"
-#include "app/FoundingDocumentWindow.h"
 #include "contract/editor/UVisualSZMDoc.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "founding/editor/UVisualLODoc.h"
-#include "founding/model/ULOSamples.h"
-#include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
-#include "courtform/model/URequestSamples.h"
-#include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/UsrMessages.h"
-#include "framework/model/Uvk4Document.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4MemoWithList.h"
@@ -138,39 +130,9 @@ QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
 }
 
 // The program's main window with the three document windows registered.
-class DocumentWindowTest : public shelltest::ShellTest
+class PagingWindowTest : public shelltest::DocumentWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        RegisterCourtFormDocumentWindow();
-        RegisterContractTemplateDocumentWindow();
-        RegisterFoundingDocumentWindow();
-    }
-    void TearDown() override
-    {
-        RegisterDocumentWindow(dkKérelem, nullptr);
-        RegisterDocumentWindow(dkSzerződésminta, nullptr);
-        RegisterDocumentWindow(dkLétesítőOkirat, nullptr);
-        ShellTest::TearDown();
-    }
-
-    // The welcome window of the first showing is closed at once.
-    shelltest::ModalScript m_Modal{[](QDialog &) { return 0; }};
-
-    // A registration request of a Kft with every field filled, as the program saves one.
-    QString GeneratedRequest()
-    {
-        const std::unique_ptr<TvkDocument> Document =
-            URequestSamples::GenerateRequest(dtRegistration, TFirmTypeID(7), 2, true);
-        vk::xml::DocumentPtr Clean;
-        const QString FileName = DataRoot() + u"request.xml"_s;
-        if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
-            return QString();
-        return FileName;
-    }
-
     // Shows the main window and opens File through File > Open; the document's
     // window, or nil when it did not open.
     IvkDocumentWindow *OpenInMainWindow(TForm1 &Main, TWindowKind Kind, const QString &File)
@@ -190,7 +152,7 @@ protected:
     }
 };
 
-class DocumentPagingTest : public DocumentWindowTest, public testing::WithParamInterface<TPagingCase>
+class DocumentPagingTest : public PagingWindowTest, public testing::WithParamInterface<TPagingCase>
 {
 };
 
@@ -198,7 +160,7 @@ TEST_P(DocumentPagingTest, PagingKeysAndWheelMoveThePaperAndLeaveTheFocusInTheFi
 {
     const TPagingCase &C = GetParam();
     const QString File = C.Fixture ? QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf16(C.Fixture)
-                                   : GeneratedRequest();
+                                   : SavedRequest();
     ASSERT_FALSE(File.isEmpty());
 
     TForm1 Main;
@@ -301,29 +263,16 @@ const TEndCase CEndCases[] = {
     {"Kft registration request, memo", wkRequest, nullptr, tlotUnknown, true, false},
 };
 
-class DocumentEndTest : public DocumentWindowTest, public testing::WithParamInterface<TEndCase>
+class DocumentEndTest : public PagingWindowTest, public testing::WithParamInterface<TEndCase>
 {
-protected:
-    // A founding document of the form with every leaf and a few list items
-    // filled, saved as the program saves one.
-    QString GeneratedFoundingDocument(TLOType Form)
-    {
-        const std::unique_ptr<TvkDocument> Document = Uvk4LOXML::NewLODocument(Form);
-        ULOSamples::FillSamples(*Document, 5);
-        vk::xml::DocumentPtr Clean;
-        const QString FileName = DataRoot() + u"founding.xml"_s;
-        if (!Uvk4LOXML::ExportCleanLODocument(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
-            return QString();
-        return FileName;
-    }
 };
 
 TEST_P(DocumentEndTest, AStepToTheEndLeavesThePaperAtTheEndOfItsFinalRange)
 {
     const TEndCase &C = GetParam();
     const QString File = C.Fixture               ? QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf16(C.Fixture)
-                         : C.Kind == wkFounding ? GeneratedFoundingDocument(C.Form)
-                                                : GeneratedRequest();
+                         : C.Kind == wkFounding ? SavedFoundingDocument(C.Form, 5)
+                                                : SavedRequest();
     ASSERT_FALSE(File.isEmpty());
 
     TForm1 Main;
