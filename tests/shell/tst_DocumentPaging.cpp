@@ -8,10 +8,7 @@
 #include "contract/editor/UVisualSZMDoc.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "founding/editor/UVisualLODoc.h"
-#include "courtform/model/URequestSamples.h"
-#include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/UsrMessages.h"
-#include "framework/model/Uvk4Document.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4MemoWithList.h"
@@ -132,42 +129,42 @@ QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
     }
 }
 
-class DocumentPagingTest : public shelltest::DocumentWindowsTest, public testing::WithParamInterface<TPagingCase>
+// The program's main window with the three document windows registered.
+class PagingWindowTest : public shelltest::DocumentWindowsTest
 {
 protected:
-    // A registration request of a Kft with every field filled, as the program saves one.
-    QString GeneratedRequest()
+    // Shows the main window and opens File through File > Open; the document's
+    // window, or nil when it did not open.
+    IvkDocumentWindow *OpenInMainWindow(TForm1 &Main, TWindowKind Kind, const QString &File)
     {
-        const std::unique_ptr<TvkDocument> Document =
-            URequestSamples::GenerateRequest(dtRegistration, TFirmTypeID(7), 2, true);
-        vk::xml::DocumentPtr Clean;
-        const QString FileName = DataRoot() + u"request.xml"_s;
-        if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
-            return QString();
-        return FileName;
+        Main.resize(1280, 900);
+        Main.show();
+        if (!QTest::qWaitForWindowExposed(&Main))
+            return nullptr;
+        QApplication::setActiveWindow(&Main);
+        if (Kind == wkContract)
+            Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        Main.ActFileOpenAccept(File);
+        TvkVisualDocument *Host = Main.VisualDocument();
+        if (!Host || !Host->IsDocumentOpen())
+            return nullptr;
+        return Kind == wkContract ? Host->vkVisualSZMDoc() : Kind == wkFounding ? Host->vkVisualLODoc() : Host->vkVisualFirmDoc();
     }
+};
+
+class DocumentPagingTest : public PagingWindowTest, public testing::WithParamInterface<TPagingCase>
+{
 };
 
 TEST_P(DocumentPagingTest, PagingKeysAndWheelMoveThePaperAndLeaveTheFocusInTheField)
 {
     const TPagingCase &C = GetParam();
     const QString File = C.Fixture ? QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf16(C.Fixture)
-                                   : GeneratedRequest();
+                                   : SavedRequest();
     ASSERT_FALSE(File.isEmpty());
 
     TForm1 Main;
-    Main.resize(1280, 900);
-    Main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
-    QApplication::setActiveWindow(&Main);
-    if (C.Kind == wkContract)
-        Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-    Main.ActFileOpenAccept(File);
-    TvkVisualDocument *Host = Main.VisualDocument();
-    ASSERT_TRUE(Host && Host->IsDocumentOpen());
-    IvkDocumentWindow *Document = C.Kind == wkContract   ? Host->vkVisualSZMDoc()
-                                  : C.Kind == wkFounding ? Host->vkVisualLODoc()
-                                                         : Host->vkVisualFirmDoc();
+    IvkDocumentWindow *Document = OpenInMainWindow(Main, C.Kind, File);
     ASSERT_NE(Document, nullptr);
     const auto Close = qScopeGuard([&] {
         Document->StoreCurrentXML(); // closed without the save question
@@ -223,13 +220,111 @@ void PrintTo(const TPagingCase &Case, std::ostream *Out)
     *Out << Case.Name;
 }
 
+std::string CaseName(const char *Text)
+{
+    std::string Name;
+    for (const char *P = Text; *P; ++P)
+        if (std::isalnum(static_cast<unsigned char>(*P)))
+            Name += *P;
+    return Name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, DocumentPagingTest, testing::ValuesIn(CPagingCases),
-                         [](const testing::TestParamInfo<TPagingCase> &Info) {
-                             std::string Name;
-                             for (const char *P = Info.param.Name; *P; ++P)
-                                 if (std::isalnum(static_cast<unsigned char>(*P)))
-                                     Name += *P;
-                             return Name;
-                         });
+                         [](const testing::TestParamInfo<TPagingCase> &Info) { return CaseName(Info.param.Name); });
+
+// Documents whose last chapters are first shown by the step to the end: their
+// memos take their height then, and the range grows as the paper moves.
+struct TEndCase
+{
+    const char *Name;
+    TWindowKind Kind;
+    const char16_t *Fixture; // under tests/fixtures; none: a generated document
+    TLOType Form;            // of a generated founding document
+    bool Memo;               // a memo focused, else a line edit
+    bool PageDown;           // Page Down onto the end, else Ctrl+End
+};
+
+const TEndCase CEndCases[] = {
+    {"Bt founding document, memo", wkFounding, nullptr, tlotBtTársaságiSzerződés, true, false},
+    {"Kft founding document, memo", wkFounding, nullptr, tlotKftTársaságiSzerződés, true, false},
+    {"Kft founding document, line edit", wkFounding, nullptr, tlotKftTársaságiSzerződés, false, false},
+    {"Kft founding document, Page Down", wkFounding, nullptr, tlotKftTársaságiSzerződés, true, true},
+    {"one-member Kft founding document, memo", wkFounding, nullptr, tlotEgyszemélyesKftAlapítóOkirat, true, false},
+    {"Zrt founding document, line edit", wkFounding, nullptr, tlotZrtAlapszabály, false, false},
+    {"one-member Zrt founding document, memo", wkFounding, nullptr, tlotEgyszemélyesZrtAlapszabály, true, false},
+    {"Kkt founding document, line edit", wkFounding, nullptr, tlotKKTTársaságiSzerződés, false, false},
+    {"Ec founding document, memo", wkFounding, nullptr, tlotEgyéniCégAlapítóOkirat, true, false},
+    {"executor's office founding document, memo", wkFounding, nullptr, tlotVégrehajtóiIrodaAlapítóOkirat, true, false},
+    {"one-member executor's office founding document, line edit", wkFounding, nullptr,
+     tlotEszVégrehajtóiIrodaAlapítóOkirat, false, false},
+    {"Kft template, memo", wkContract, u"contract/filled-1.xml", tlotUnknown, true, false},
+    {"one-member Kft template, line edit", wkContract, u"contract/filled-2.xml", tlotUnknown, false, false},
+    {"Zrt template, Page Down", wkContract, u"contract/filled-6.xml", tlotUnknown, true, true},
+    {"Kft registration request, memo", wkRequest, nullptr, tlotUnknown, true, false},
+};
+
+class DocumentEndTest : public PagingWindowTest, public testing::WithParamInterface<TEndCase>
+{
+};
+
+TEST_P(DocumentEndTest, AStepToTheEndLeavesThePaperAtTheEndOfItsFinalRange)
+{
+    const TEndCase &C = GetParam();
+    const QString File = C.Fixture               ? QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf16(C.Fixture)
+                         : C.Kind == wkFounding ? SavedFoundingDocument(C.Form, 5)
+                                                : SavedRequest();
+    ASSERT_FALSE(File.isEmpty());
+
+    TForm1 Main;
+    IvkDocumentWindow *Document = OpenInMainWindow(Main, C.Kind, File);
+    ASSERT_NE(Document, nullptr);
+    const auto Close = qScopeGuard([&] {
+        Document->StoreCurrentXML(); // closed without the save question
+        Main.close();
+    });
+    QAbstractScrollArea *Paper = PaperOf(C.Kind, Document->Widget());
+    ASSERT_NE(Paper, nullptr);
+    QScrollBar *Bar = Paper->verticalScrollBar();
+    QWidget *Field = FieldInView(*Paper, C.Memo);
+    ASSERT_NE(Field, nullptr) << "no such field on the paper";
+    vktest::WindowClick(Field, Field->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), Field) << FocusName();
+    ASSERT_LT(Bar->value(), Bar->maximum() / 2) << "the field must stand near the top";
+
+    if (C.PageDown) {
+        const int Step = PageStep(C.Kind, Document->Widget()->height());
+        for (int Steps = 0; Steps < 100; ++Steps) {
+            const bool OntoTheEnd = Bar->value() + Step >= Bar->maximum();
+            vktest::WindowKey(Field, Qt::Key_PageDown, Qt::NoModifier);
+            QApplication::processEvents();
+            if (OntoTheEnd)
+                break;
+        }
+    } else {
+        vktest::WindowKey(Field, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Bar->value(), Bar->maximum()) << "the end of the range moved on after the step";
+    EXPECT_EQ(QApplication::focusWidget(), Field) << FocusName();
+    // The document's last stripe stands whole in view.
+    int LastBottom = 0;
+    if (auto *Oilet = qobject_cast<TOiletPaper *>(Paper)) {
+        const QList<TvkStripe *> Stripes = Oilet->GetStripes();
+        ASSERT_FALSE(Stripes.isEmpty());
+        LastBottom = Stripes.last()->geometry().bottom() + 1;
+    } else {
+        auto *Pages = static_cast<TvkPaper *>(Paper);
+        LastBottom = Pages->DisplayedBottomPositionOf(Pages->GetStripeReferenceList().Last());
+    }
+    EXPECT_LE(LastBottom, Paper->viewport()->height());
+}
+
+void PrintTo(const TEndCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DocumentEndTest, testing::ValuesIn(CEndCases),
+                         [](const testing::TestParamInfo<TEndCase> &Info) { return CaseName(Info.param.Name); });
 
 } // namespace

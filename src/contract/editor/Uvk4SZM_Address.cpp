@@ -9,6 +9,7 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UValueChecks.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/FieldPlacement.h"
 #include "framework/widgets/KeyTyping.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4Label.h"
@@ -34,6 +35,9 @@ using namespace Uvk4SZM;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Between the editor's frame and the address line.
+constexpr int CEditorGap = 3;
 
 const char16_t *const CPartNames[11] = {u"Ország", u"Irsz", u"Hely", u"Ker", u"Terület", u"Jelleg",
                                         u"Hsz", u"Épület", u"Lépcsőház", u"Szint", u"Ajtó"};
@@ -606,19 +610,27 @@ void TvkSZM_Address_field::ReleaseEditor()
     Editor->deleteLater();
 }
 
+void TvkSZM_Address_field::ShowEditor()
+{
+    if (!FvkSZM_Address)
+        return;
+    // Beside the line where it stands now: the paper may have moved since.
+    PlaceBesideField(FvkSZM_Address, this, CEditorGap);
+    FvkSZM_Address->show();
+    FvkSZM_Address->raise();
+}
+
 void TvkSZM_Address_field::OpenEditor()
 {
     if (FvkSZM_Address) {
-        FvkSZM_Address->show();
-        FvkSZM_Address->raise();
+        ShowEditor();
         return;
     }
     auto *Editor = new TvkSZM_Address();
     FvkSZM_Address = Editor;
     KeepAboveWindowOf(Editor, this);
     Editor->CheckJelleg = FCheckJelleg;
-    const QPoint TopLeft = mapToGlobal(QPoint(0, 0));
-    Editor->move(TopLeft.x(), TopLeft.y() - Editor->height() - 3);
+    PlaceBesideField(Editor, this, CEditorGap);
     Editor->SetTagoltCím(FTagoltCím);
     Editor->show();
     Editor->DistributeOnChange(
@@ -641,16 +653,13 @@ bool TvkSZM_Address_field::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == vkMemo1 || Watched == vkMemo1->viewport()) {
         if (Event->type() == QEvent::MouseButtonDblClick && FvkSZM_Address) {
-            FvkSZM_Address->show();
-            FvkSZM_Address->raise();
+            ShowEditor();
         } else if (Event->type() == QEvent::KeyPress && FvkSZM_Address) {
             const auto *Key = static_cast<QKeyEvent *>(Event);
             if (Key->key() == Qt::Key_Escape)
                 FvkSZM_Address->hide();
-            else if (KeyTypesText(*Key)) {
-                FvkSZM_Address->show();
-                FvkSZM_Address->raise();
-            }
+            else if (KeyTypesText(*Key))
+                ShowEditor();
         }
     }
     return TvkStripe::eventFilter(Watched, Event);

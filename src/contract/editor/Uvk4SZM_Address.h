@@ -161,6 +161,8 @@ protected:
 
 private:
     void OpenEditor();
+    // Shows the open editor beside the line and in front.
+    void ShowEditor();
     void ReleaseEditor();
     // The line as wide as the field, as high as the address needs.
     void FitMemo();

@@ -1,6 +1,7 @@
 #include "Uvk4TEAORPicker.h"
 
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/FieldPlacement.h"
 #include "framework/widgets/Uvk4EditWithList.h"
 
 #include <QCloseEvent>
@@ -70,10 +71,7 @@ void TvkTEAORToolbar::AlignNow()
         return;
     const bool Visible = isVisible();
     hide();
-    QPoint TopLeft = FReferenceControl->mapToGlobal(QPoint(0, 0));
-    if (parentWidget())
-        TopLeft = parentWidget()->mapFromGlobal(TopLeft);
-    move(TopLeft.x(), TopLeft.y() - height());
+    PlaceBesideField(this, FReferenceControl, 0);
     setVisible(Visible);
 }
 

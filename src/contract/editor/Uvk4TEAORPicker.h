@@ -24,7 +24,8 @@ public:
 
     QWidget *ReferenceControl() const { return FReferenceControl; }
     void SetReferenceControl(QWidget *Value) { FReferenceControl = Value; }
-    // One toolbar height above the reference control's top-left corner, in the parent's coordinates.
+    // Right above the reference control, at its left edge; below it where the
+    // part of the parent on the screen has no room above.
     void AlignToReferenceControl();
 
     QToolButton *sbtnLaunchTEAORPicker = nullptr;

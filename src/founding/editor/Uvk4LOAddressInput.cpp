@@ -6,6 +6,7 @@
 #include "founding/model/Uvk4TCTagoltCim.h"
 
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/FieldPlacement.h"
 #include "framework/widgets/KeyTyping.h"
 #include "framework/widgets/PopupOwnership.h"
 #include "framework/widgets/ToolWindowKeys.h"
@@ -18,6 +19,13 @@
 #include <QMouseEvent>
 
 using namespace Uvk4LOXML;
+
+namespace {
+
+// Between the editor's frame and the address line.
+constexpr int CEditorGap = 3;
+
+} // namespace
 
 TvkLOAddressInput::TvkLOAddressInput(QWidget *Parent) : TvkStripe(Parent)
 {
@@ -150,8 +158,6 @@ void TvkLOAddressInput::OpenEditor()
                                        [this](QWidget *, QWidget *Now) { FocusChanged(Now); });
         KeepAboveWindowOf(FEditor, this);
     }
-    const QPoint Corner = mapToGlobal(QPoint(0, 0));
-    FEditor->move(Corner.x(), Corner.y() - FEditor->height() - 3);
     ShowEditor();
     UpdateMemo();
 }
@@ -162,6 +168,8 @@ void TvkLOAddressInput::ShowEditor()
         return;
     FEditor->FillEditList();
     FEditor->SetOnClose([this] { UpdateMemo(); });
+    // Beside the line where it stands now: the paper may have moved since.
+    PlaceBesideField(FEditor, this, CEditorGap);
     FEditor->ShowEditor();
 }
 

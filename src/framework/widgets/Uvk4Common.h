@@ -71,6 +71,10 @@ void FollowBottomEdge(QWidget *Parent, int Delta);
 // of its own.
 bool IsWindowPagingKey(int Key);
 
+// How often a paper's step to the end follows an end that moved on while the
+// step showed stripes for the first time (each round shows fewer new ones).
+inline constexpr int CMaxEndRounds = 16;
+
 // The control's own visibility flag: true unless it was hidden explicitly, also
 // while its parent is not shown (Qt's isVisible() follows the parents).
 bool IsControlVisible(const QWidget *Control);

@@ -108,8 +108,17 @@ void TvkCustomPaper::SetScrollPosition(Qt::Orientation Orientation, int Value)
 
 void TvkCustomPaper::VertScrollBy(int Delta)
 {
-    SetScrollPosition(Qt::Vertical, VertScrollPosition() + Delta);
+    QScrollBar *Bar = verticalScrollBar();
+    const int Target = VertScrollPosition() + Delta;
+    const bool ToTheEnd = Delta > 0 && Target >= Bar->maximum();
+    SetScrollPosition(Qt::Vertical, Target);
     ArrangeDisplayedStripes();
+    // Pages shown for the first time may take their height as they are shown,
+    // which moves the end on: a step to the end stays at the end.
+    for (int Round = 0; ToTheEnd && Bar->value() < Bar->maximum() && Round < CMaxEndRounds; ++Round) {
+        SetScrollPosition(Qt::Vertical, Bar->maximum());
+        ArrangeDisplayedStripes();
+    }
     PlacePaperVertically();
     PlaceShadows();
 }

@@ -181,8 +181,16 @@ void TOiletPaper::ForceRepairStripePosition()
 
 void TOiletPaper::SetVScrollPos(int NewPos)
 {
-    verticalScrollBar()->setValue(NewPos);
+    QScrollBar *Bar = verticalScrollBar();
+    const bool ToTheEnd = NewPos > 0 && NewPos >= Bar->maximum();
+    Bar->setValue(NewPos);
     RepairStripePosition();
+    // Stripes shown for the first time take their height as they are shown,
+    // which moves the end on: a step to the end stays at the end.
+    for (int Round = 0; ToTheEnd && Bar->value() < Bar->maximum() && Round < CMaxEndRounds; ++Round) {
+        Bar->setValue(Bar->maximum());
+        RepairStripePosition();
+    }
 }
 
 void TOiletPaper::scrollContentsBy(int Dx, int Dy)

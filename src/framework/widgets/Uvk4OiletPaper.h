@@ -46,6 +46,8 @@ public:
     // skipped when the scroll position has not changed since the last pass.
     void RepairStripePosition();
     void ForceRepairStripePosition();
+    // Scrolls to NewPos; a position at or beyond the end leaves the paper at
+    // the end of the range as it stands once the stripes in view are shown.
     void SetVScrollPos(int NewPos);
     void MakeAllStripesVisible() {}
     // The height of the screen the paper is on: with the tallest stripe it

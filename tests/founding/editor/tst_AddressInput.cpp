@@ -99,8 +99,9 @@ TEST_F(AddressInputTest, AnEmptyDocumentOffersNoAddressAndTheEditorOpensAboveThe
     EXPECT_EQ(Editor->windowTitle(), u"Címszerkesztés..."_s);
     EXPECT_TRUE(Editor->OfferedAddresses().isEmpty());
     EXPECT_FALSE(Editor->vkedtwlCimek->GetButtonVisible());
+    // Its frame's bottom 3 pixels above the input.
     const QPoint Corner = m_Input->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(Editor->pos(), QPoint(Corner.x(), Corner.y() - Editor->height() - 3));
+    EXPECT_EQ(Editor->frameGeometry().topLeft(), QPoint(Corner.x(), Corner.y() - Editor->frameGeometry().height() - 3));
 }
 
 TEST_F(AddressInputTest, AListedAddressCopiesAllElevenPartsAndIsListedOnce)

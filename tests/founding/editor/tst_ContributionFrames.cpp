@@ -410,7 +410,8 @@ protected:
     void SetUp() override
     {
         ContributionFramesTest::SetUp();
-        m_Host.resize(1400, 900);
+        // Whole on the test screen (800 x 800), where the toolbar is placed.
+        m_Host.resize(1400, 760);
         m_Host.Activities.append({u"6201"_s, u"Számítógépes programozás"_s});
         m_Host.Activities.append({u"6202"_s, u"Információ-technológiai szaktanácsadás"_s});
     }
@@ -418,7 +419,7 @@ protected:
     TvkVisualLODoc *Open(TLOType Type)
     {
         auto *Window = new TvkVisualLODoc(&m_Host);
-        Window->resize(1400, 900);
+        Window->resize(1400, 760);
         EXPECT_TRUE(Window->NewEmptyDocument(Type));
         m_Host.show();
         QApplication::setActiveWindow(&m_Host);
