@@ -195,8 +195,6 @@ bool IsTypedText(const QKeyEvent &Event)
         || (First.isHighSurrogate() && Text.size() > 1 && Text.at(1).isLowSurrogate());
 }
 
-namespace {
-
 // How many characters of Edit's text a commit of Event replaces, as the line
 // edit applies it: the selection goes first, then the replacement range around
 // the caret, when it lies within the text.
@@ -209,6 +207,8 @@ qsizetype ReplacedByCommit(const QLineEdit &Edit, const QInputMethodEvent &Event
     const qsizetype Length = Event.replacementLength();
     return Selected + (Length > 0 && Start + Length <= Rest ? Length : 0);
 }
+
+namespace {
 
 // The clipboard a paste key takes: Ctrl+Shift+Insert pastes the desktop's
 // selection where there is one.

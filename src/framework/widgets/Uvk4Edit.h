@@ -113,6 +113,9 @@ QString LimitedInput(const QString &Text, qsizetype Length, qsizetype Replaced, 
 
 // Whether a key press types its text into a line edit, as the line edit decides it.
 bool IsTypedText(const QKeyEvent &Event);
+// How many characters of Edit's text a commit of Event replaces, as the line
+// edit applies it: the selection and the replacement range within the text.
+qsizetype ReplacedByCommit(const QLineEdit &Edit, const QInputMethodEvent &Event);
 
 class TvkEdit : public QLineEdit, public TvkTextControlBase
 {

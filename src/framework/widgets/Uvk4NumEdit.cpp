@@ -220,10 +220,7 @@ void TvkNumEdit::inputMethodEvent(QInputMethodEvent *Event)
         TryTyped([&](QLineEdit &Copy) {
             if (Copy.hasSelectedText())
                 Copy.del();
-            const int Caret = Copy.cursorPosition();
-            const qsizetype Start = std::max(0, Caret + Event->replacementStart());
-            const qsizetype Length = Event->replacementLength();
-            const qsizetype Replaced = Length > 0 && Start + Length <= Copy.text().size() ? Length : 0;
+            const qsizetype Replaced = ReplacedByCommit(Copy, *Event);
             QInputMethodEvent Commit;
             Commit.setCommitString(LimitedInput(Event->commitString(), Copy.text().size(), Replaced, Limit),
                                    Event->replacementStart(), Event->replacementLength());
@@ -237,7 +234,7 @@ void TvkNumEdit::dropEvent(QDropEvent *Event)
     Event->ignore();
 }
 
-void TvkNumEdit::TryPaste(QClipboard::Mode Mode)
+void TvkNumEdit::PasteFrom(QClipboard::Mode Mode)
 {
     if (isReadOnly())
         return;
@@ -271,11 +268,6 @@ void TvkNumEdit::TryPaste(QClipboard::Mode Mode)
     }
     S.append(QString(Z, u'0'));
     TakeInput(S, *Copy, true);
-}
-
-void TvkNumEdit::PasteFrom(QClipboard::Mode Mode)
-{
-    TryPaste(Mode);
 }
 
 void TvkNumEdit::keyPressEvent(QKeyEvent *Event)

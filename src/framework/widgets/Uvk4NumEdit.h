@@ -35,9 +35,8 @@ public:
 
     // What a keystroke (a typed character or Backspace) does; false when refused.
     bool TryKeystroke(const QKeyEvent &Event);
-    // Pastes the clipboard's (or the desktop selection's) text as a number.
-    void TryPaste(QClipboard::Mode Mode = QClipboard::Clipboard);
-    // Every paste of the field (keys, either menu, a middle click) is TryPaste.
+    // Every paste of the field (keys, either menu, a middle click): the
+    // clipboard's (or the desktop selection's) text taken as a number.
     void PasteFrom(QClipboard::Mode Mode) override;
 
 protected:
