@@ -49,12 +49,29 @@ std::pair<QString, int> LineOf(const vk::xml::Node &Entry, const QString &CodeEl
 TvkTEAORToolbar::TvkTEAORToolbar(QWidget *Parent) : QWidget(Parent)
 {
     setWindowTitle(u"Bemásolás..."_s);
-    setFixedSize(174, 33);
     setAutoFillBackground(true);
     sbtnLaunchTEAORPicker = new QToolButton(this);
     sbtnLaunchTEAORPicker->setAutoRaise(true);
     sbtnLaunchTEAORPicker->setText(u"Tevékenységi kör bemásolása"_s);
-    sbtnLaunchTEAORPicker->setGeometry(4, 4, 166, 25);
+    FitCaption();
+}
+
+void TvkTEAORToolbar::FitCaption()
+{
+    // 166 x 25 at the designed font; a wider font widens the button and the
+    // toolbar with it, else the centred caption is cut at both ends.
+    const QSize Hint = sbtnLaunchTEAORPicker->sizeHint();
+    const int Width = std::max(166, Hint.width());
+    const int Height = std::max(25, Hint.height());
+    sbtnLaunchTEAORPicker->setGeometry(4, 4, Width, Height);
+    setFixedSize(Width + 8, Height + 8);
+}
+
+void TvkTEAORToolbar::changeEvent(QEvent *Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange)
+        FitCaption();
 }
 
 void TvkTEAORToolbar::AlignToReferenceControl()

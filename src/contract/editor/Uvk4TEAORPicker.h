@@ -32,9 +32,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
 
 private:
     void AlignNow();
+    // The button as wide as its caption in its font needs, the toolbar round it.
+    void FitCaption();
 
     QPointer<QWidget> FReferenceControl;
 };
