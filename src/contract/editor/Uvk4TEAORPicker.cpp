@@ -70,7 +70,7 @@ void TvkTEAORToolbar::FitCaption()
 void TvkTEAORToolbar::changeEvent(QEvent *Event)
 {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange)
+    if (sbtnLaunchTEAORPicker && (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange))
         FitCaption();
 }
 
