@@ -6,8 +6,8 @@
 
 #include <QMainWindow>
 #include <QMargins>
-#include <QSize>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include "framework/model/UCounterSigner.h"

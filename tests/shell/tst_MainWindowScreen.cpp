@@ -17,6 +17,7 @@
 #include "support/WindowManager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -30,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <utility>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -66,7 +66,8 @@ protected:
 
     // Waits until the window manager has framed the window and its frame stands
     // as Wanted says; the frame it stands at then (or at the end of the wait).
-    static QRect SettledFrame(const QWidget &Window, const std::function<bool(const QRect &)> &Wanted)
+    static QRect SettledFrame(const QWidget &Window, const std::function<bool(const QRect &)> &Wanted,
+                              int TimeoutMs = vktest::CWindowManagerSettleMs)
     {
         QRect Frame;
         (void)QTest::qWaitFor([&] {
@@ -74,7 +75,7 @@ protected:
                 return false;
             Frame = vktest::FrameOnTheServer(Window);
             return Wanted(Frame);
-        }, vktest::CWindowManagerSettleMs);
+        }, TimeoutMs);
         // What the window shows follows its new size in the same round.
         QApplication::processEvents();
         return vktest::Framed(Window) ? vktest::FrameOnTheServer(Window) : Frame;
@@ -114,6 +115,7 @@ protected:
                           .arg(Main.width()).arg(Main.height());
         return Faults;
     }
+
     // Maximised, the window's frame fills the free Area; restored and dragged
     // smaller than it may be, its frame is Smallest; what the user needs of it
     // is to be seen at either size.
@@ -128,15 +130,17 @@ protected:
         {
             SCOPED_TRACE("restored and made as small as it goes");
             Main.showNormal();
-            SettledFrame(Main, [&](const QRect &) { return !(Main.windowState() & Qt::WindowMaximized); });
-            // Dragged smaller than it may be, then to the free area's top left corner.
-            Main.resize(200, 150);
-            QSize Last;
-            SettledFrame(Main, [&](const QRect &F) { return std::exchange(Last, F.size()) == F.size(); });
-            const QMargins Margins = Main.windowHandle()->frameMargins();
-            Main.setGeometry(QRect(Area.topLeft() + QPoint(Margins.left(), Margins.top()), Main.size()));
+            // Dragged smaller than it may be, to the free area's top left corner;
+            // again while the window manager has not restored it yet.
             const QRect Wanted(Area.topLeft(), Smallest);
-            const QRect Frame = SettledFrame(Main, [&](const QRect &F) { return F == Wanted; });
+            QRect Frame;
+            QElapsedTimer Clock;
+            Clock.start();
+            while (Frame != Wanted && Clock.elapsed() < vktest::CWindowManagerSettleMs) {
+                const QMargins Margins = Main.windowHandle()->frameMargins();
+                Main.setGeometry(QRect(Area.topLeft() + QPoint(Margins.left(), Margins.top()), QSize(200, 150)));
+                Frame = SettledFrame(Main, [&](const QRect &F) { return F == Wanted; }, 1000);
+            }
             EXPECT_EQ(Describe(Frame), Describe(Wanted)) << "the whole window at its smallest";
             EXPECT_TRUE(Area.contains(Frame));
             EXPECT_EQ(HiddenParts(Main, Area).join(u"; "_s).toStdString(), "");
