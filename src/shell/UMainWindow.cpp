@@ -58,13 +58,16 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -704,7 +707,7 @@ TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
       FCommandLineFile(CommandLineFile.isEmpty() ? QString() : QFileInfo(CommandLineFile).absoluteFilePath())
 {
     setObjectName(QStringLiteral("Form1"));
-    setMinimumSize(1024, 768);
+    FitMinimumSize();
     BuildActions();
     BuildMenus();
     BuildToolBar();
@@ -990,6 +993,10 @@ void TForm1::StatusBar1Resize()
 
 bool TForm1::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // The window manager frames the window, or frames it anew, before it shows it.
+    if (Watched == FWatchedHandle && (Event->type() == QEvent::Expose || Event->type() == QEvent::Resize
+                                      || Event->type() == QEvent::Move))
+        FitMinimumSize();
     if (Watched == statusBar() && Event->type() == QEvent::Resize)
         StatusBar1Resize();
     if (Watched == pnlTopInfoPanel && Event->type() == QEvent::MouseButtonRelease)
@@ -1033,8 +1040,54 @@ void TForm1::FormCreate()
     });
 }
 
+void TForm1::FitMinimumSize()
+{
+    QWindow *Handle = windowHandle();
+    // A maximised window may lose its borders: only the frame of a window in
+    // its normal state tells what the minimum must leave room for. No frame at
+    // all is a frame too (a display without a window manager).
+    if (Handle && Handle->isExposed() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        FNormalFrame = Handle->frameMargins();
+    QSize Whole = CMinimumWindowSize;
+    if (const QScreen *Screen = screen()) {
+        // Maximised, the window fills the free area beside the panels and docks;
+        // a screen smaller than the one the program is made for keeps the size
+        // the window's layout is made for.
+        const QSize Free = Screen->availableGeometry().size();
+        const QSize Full = Screen->geometry().size();
+        if (Full.width() >= Whole.width())
+            Whole.setWidth(std::min(Whole.width(), Free.width()));
+        if (Full.height() >= Whole.height())
+            Whole.setHeight(std::min(Whole.height(), Free.height()));
+    }
+    const QSize Client = Whole.shrunkBy(FNormalFrame).expandedTo(QSize(0, 0));
+    if (minimumSize() != Client)
+        setMinimumSize(Client);
+}
+
+// Follows the window's screen and its free area, which panels may change.
+void TForm1::WatchScreen()
+{
+    QWindow *Handle = windowHandle();
+    if (Handle && Handle != FWatchedHandle) {
+        Handle->installEventFilter(this);
+        QObject::connect(Handle, &QWindow::screenChanged, this, [this] { WatchScreen(); });
+        FWatchedHandle = Handle;
+    }
+    QScreen *Screen = screen();
+    if (Screen != FWatchedScreen) {
+        if (FWatchedScreen)
+            QObject::disconnect(FWatchedScreen, nullptr, this, nullptr);
+        if (Screen)
+            QObject::connect(Screen, &QScreen::availableGeometryChanged, this, [this] { FitMinimumSize(); });
+        FWatchedScreen = Screen;
+    }
+    FitMinimumSize();
+}
+
 void TForm1::showEvent(QShowEvent *Event)
 {
+    WatchScreen();
     QMainWindow::showEvent(Event);
     if (FShown)
         return;

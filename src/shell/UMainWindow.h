@@ -5,7 +5,9 @@
 // window messages, the start page and the two start-up notices.
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include "framework/model/UCounterSigner.h"
@@ -18,8 +20,10 @@ class QApplication;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QScreen;
 class QTimer;
 class QToolBar;
+class QWindow;
 class TDelayedPoster;
 class TFrmLawyerHandling;
 class TUpdateThread;
@@ -46,6 +50,14 @@ inline constexpr char16_t SInstallerSwitchNoStartPrompt[] = u"/SP-";
 inline constexpr char16_t SInstallerSwitchNoCancel[] = u"/NOCANCEL";
 inline constexpr char16_t SInstallerSwitchSilent[] = u"/SILENT";
 inline constexpr char16_t SInstallerSwitchDir[] = u"/DIR=";
+
+// --- the main window's size
+// The smallest the whole window, frame and title bar included, can be made:
+// the smallest screen the program is made for.
+inline constexpr QSize CMinimumWindowSize(1024, 768);
+// The frame taken for the window before the window manager has framed it: a
+// title bar and thin borders, rather more than most managers draw.
+inline constexpr QMargins CAssumedWindowFrame(4, 30, 4, 4);
 
 // --- the main window's private messages
 inline constexpr int WM_SHOW_WELCOME = 0x835C;
@@ -319,6 +331,12 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Keeps the whole window, frame and title bar included, at least as large
+    // as the smallest screen the program is made for, and never larger than
+    // its screen's free area, with the frame the window manager gives it when
+    // it is not maximised (a guess until the manager has framed it).
+    void FitMinimumSize();
+    void WatchScreen();
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
@@ -343,6 +361,9 @@ private:
     QString FCommandLineFile;
     bool FExiting = false;
     bool FShown = false;
+    QMargins FNormalFrame = CAssumedWindowFrame;
+    QPointer<QWindow> FWatchedHandle;
+    QPointer<QScreen> FWatchedScreen;
     bool FActionsSuspended = false; // the suspended state of ActionList1
     TvkVisualDocument *FvkVisualDocument = nullptr;
     QString FImportFileName; // the import dialog's file
