@@ -15,6 +15,6 @@ class QAbstractScrollArea;
 // keys reach the document window. The paper is no tab stop.
 void KeepFocusThroughPaperPresses(QAbstractScrollArea *Paper);
 
-// A list takes the focus from a click on its items only, not from a press on
+// A list takes the focus from a click among its items, not from a press on
 // its scroll bars; Tab still reaches it.
 void TakeFocusFromItemsOnly(QAbstractScrollArea *List);
