@@ -16,8 +16,71 @@
 #include "founding/model/ULOSamples.h"
 #include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
 #include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4MemoWithList.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <string>
+#include <typeinfo>
 
 namespace shelltest {
+
+// The control that has the focus, named for a failure.
+inline std::string FocusName()
+{
+    const QWidget *W = QApplication::focusWidget();
+    return W ? std::string(typeid(*W).name()) + " \"" + W->objectName().toStdString() + '"' : "none";
+}
+
+// The text of a memo or a line edit.
+inline QString TextOf(const QWidget *Field)
+{
+    if (const auto *Memo = qobject_cast<const QTextEdit *>(Field))
+        return Memo->toPlainText();
+    return static_cast<const QLineEdit *>(Field)->text();
+}
+
+// A field of the kind (a memo, else a line edit) that lies wholly in view and
+// takes a typed letter.
+inline bool SuitsTyping(const QWidget *W, bool Memo, const QWidget *Viewport)
+{
+    if (!W->isVisible() || !W->isEnabled() || !(W->focusPolicy() & Qt::ClickFocus))
+        return false;
+    if (Memo) {
+        const auto *M = dynamic_cast<const TvkMemo *>(W);
+        if (!M || dynamic_cast<const TvkMemoWithList *>(W) || M->isReadOnly() || M->property("Tag").toInt() == 255)
+            return false;
+    } else {
+        const auto *E = dynamic_cast<const TvkEdit *>(W);
+        if (!E || typeid(*E) != typeid(TvkEdit) || E->isReadOnly() || E->text().size() >= E->maxLength())
+            return false;
+    }
+    return Viewport->rect().contains(QRect(W->mapTo(Viewport, QPoint(0, 0)), W->size()));
+}
+
+// The first such field from the top, the paper scrolled on by half a screen
+// until one comes into view; nil when the paper has none.
+inline QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
+{
+    QScrollBar *Bar = Paper.verticalScrollBar();
+    for (;;) {
+        QApplication::processEvents();
+        QWidget *Best = nullptr;
+        for (QWidget *W : Paper.viewport()->findChildren<QWidget *>())
+            if (SuitsTyping(W, Memo, Paper.viewport()) &&
+                (!Best || W->mapTo(Paper.viewport(), QPoint()).y() < Best->mapTo(Paper.viewport(), QPoint()).y()))
+                Best = W;
+        if (Best || Bar->value() == Bar->maximum())
+            return Best;
+        Bar->setValue(Bar->value() + Paper.viewport()->height() / 2);
+    }
+}
 
 class DocumentWindowsTest : public ShellTest
 {

@@ -29,6 +29,9 @@
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
+using shelltest::FieldInView;
+using shelltest::FocusName;
+using shelltest::TextOf;
 
 namespace {
 
@@ -67,20 +70,6 @@ int WheelStep(TWindowKind Kind)
     return Kind == wkRequest ? 60 : 240;
 }
 
-// The control that has the focus, named for a failure.
-std::string FocusName()
-{
-    const QWidget *W = QApplication::focusWidget();
-    return W ? std::string(typeid(*W).name()) + " \"" + W->objectName().toStdString() + '"' : "none";
-}
-
-QString TextOf(const QWidget *Field)
-{
-    if (const auto *Memo = qobject_cast<const QTextEdit *>(Field))
-        return Memo->toPlainText();
-    return static_cast<const QLineEdit *>(Field)->text();
-}
-
 QAbstractScrollArea *PaperOf(TWindowKind Kind, QWidget *Window)
 {
     switch (Kind) {
@@ -92,41 +81,6 @@ QAbstractScrollArea *PaperOf(TWindowKind Kind, QWidget *Window)
         break;
     }
     return static_cast<TvkVisualFirmDoc *>(Window)->GetPaper();
-}
-
-// A field of the kind that lies wholly in view and takes a typed letter.
-bool Suits(const QWidget *W, bool Memo, const QWidget *Viewport)
-{
-    if (!W->isVisible() || !W->isEnabled() || !(W->focusPolicy() & Qt::ClickFocus))
-        return false;
-    if (Memo) {
-        const auto *M = dynamic_cast<const TvkMemo *>(W);
-        if (!M || dynamic_cast<const TvkMemoWithList *>(W) || M->isReadOnly() || M->property("Tag").toInt() == 255)
-            return false;
-    } else {
-        const auto *E = dynamic_cast<const TvkEdit *>(W);
-        if (!E || typeid(*E) != typeid(TvkEdit) || E->isReadOnly() || E->text().size() >= E->maxLength())
-            return false;
-    }
-    return Viewport->rect().contains(QRect(W->mapTo(Viewport, QPoint(0, 0)), W->size()));
-}
-
-// The first suitable field from the top, the paper scrolled on by half a
-// screen until one comes into view.
-QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
-{
-    QScrollBar *Bar = Paper.verticalScrollBar();
-    for (;;) {
-        QApplication::processEvents();
-        QWidget *Best = nullptr;
-        for (QWidget *W : Paper.viewport()->findChildren<QWidget *>())
-            if (Suits(W, Memo, Paper.viewport()) &&
-                (!Best || W->mapTo(Paper.viewport(), QPoint()).y() < Best->mapTo(Paper.viewport(), QPoint()).y()))
-                Best = W;
-        if (Best || Bar->value() == Bar->maximum())
-            return Best;
-        Bar->setValue(Bar->value() + Paper.viewport()->height() / 2);
-    }
 }
 
 // The program's main window with the three document windows registered.

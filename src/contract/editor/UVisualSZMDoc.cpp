@@ -11,6 +11,7 @@
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/PressFocus.h"
 #include "framework/widgets/PrintTarget.h"
 #include "framework/widgets/UPrinting.h"
 #include "framework/widgets/UStripeRegistry.h"
@@ -63,6 +64,7 @@ TvkVisualSZMDoc::TvkVisualSZMDoc(QWidget *Parent) : QWidget(Parent)
     ListView1 = new QListWidget(Splitter1);
     // The splitter never lets the chapter list grow beyond its designed width.
     ListView1->setMaximumWidth(CSZMListWidth);
+    TakeFocusFromItemsOnly(ListView1);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setIconSize(QSize(18, 18));

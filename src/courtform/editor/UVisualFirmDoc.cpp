@@ -19,6 +19,7 @@
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/PressFocus.h"
 #include "framework/widgets/UPrinting.h"
 #include "framework/widgets/Uvk4Date.h"
 
@@ -122,6 +123,7 @@ TvkVisualFirmDoc::TvkVisualFirmDoc(QWidget *Parent) : QWidget(Parent)
     FPaper->SetPadding(TMargins{106, 96, 0, 96});
     ListView1 = new QListWidget(Splitter1);
     ListView1->setMaximumWidth(CListWidth);
+    TakeFocusFromItemsOnly(ListView1);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setIconSize(QSize(18, 18));

@@ -11,6 +11,7 @@
 #include "framework/model/UsrMessages.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/PressFocus.h"
 #include "framework/widgets/UStripeRegistry.h"
 #include "framework/widgets/UVisualDocCommon.h"
 #include "framework/widgets/Uvk4MemoWithList.h"
@@ -77,6 +78,7 @@ TvkVisualLODoc::TvkVisualLODoc(QWidget *Parent) : QWidget(Parent)
     ListViewLO = new QListWidget(SplitterLO);
     // The list is never wider than its 450 pixels.
     ListViewLO->setMaximumWidth(CLOListWidth);
+    TakeFocusFromItemsOnly(ListViewLO);
     ListViewLO->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewLO->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewLO->setIconSize(QSize(16, 18));

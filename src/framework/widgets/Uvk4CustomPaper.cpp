@@ -1,6 +1,7 @@
 #include "Uvk4CustomPaper.h"
 
 #include "EventGuard.h"
+#include "PressFocus.h"
 #include "RectShape.h"
 
 #include <QKeyEvent>
@@ -24,6 +25,7 @@ TvkCustomPaper::TvkCustomPaper(QWidget *Parent) : QAbstractScrollArea(Parent)
     FPaperShape->show();
     FPaperClearance.OnChange = [this] { UpdateScrollRanges(); };
     WatchFocusForStripes();
+    KeepFocusThroughPaperPresses(this);
     InitDisplay();
 }
 

@@ -1,6 +1,7 @@
 #include "Uvk4OiletPaper.h"
 
 #include "EventGuard.h"
+#include "PressFocus.h"
 #include "RectShape.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ TOiletPaper::TOiletPaper(QWidget *Parent) : QAbstractScrollArea(Parent)
     FPaper->show();
     SizeBorder();
     WatchFocusForStripes();
+    KeepFocusThroughPaperPresses(this);
 }
 
 TOiletPaper::~TOiletPaper() = default;
