@@ -2,6 +2,7 @@
 
 #include "EventGuard.h"
 #include "RectShape.h"
+#include "ScreenTabOrder.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -266,6 +267,14 @@ void TOiletPaper::keyPressEvent(QKeyEvent *Event)
         Event->ignore();
     else
         QAbstractScrollArea::keyPressEvent(Event);
+}
+
+bool TOiletPaper::focusNextPrevChild(bool Next)
+{
+    // Tab and Shift+Tab from a field on the paper go by where the fields
+    // stand now, whatever rows were added, removed or shown since.
+    vk::guarded([this] { vk::ChainTabStopsInScreenOrder(viewport()); });
+    return QAbstractScrollArea::focusNextPrevChild(Next);
 }
 
 void TOiletPaper::resizeEvent(QResizeEvent *Event)
