@@ -10,6 +10,7 @@
 
 #include "contract/editor/UVisualSZMDoc.h"
 #include "courtform/editor/UVisualFirmDoc.h"
+#include "courtform/editor/Uvk4Tisztseg.h"
 #include "founding/editor/UVisualLODoc.h"
 #include "founding/editor/Uvk4LOAddressInput.h"
 #include "founding/editor/Uvk4LORepeatStripe.h"
@@ -18,6 +19,7 @@
 #include "founding/model/Uvk4LOXML.Altalanos.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
 #include "framework/widgets/Uvk4Paper.h"
 #include "shell/UMainWindow.h"
@@ -25,12 +27,14 @@
 #include "support/WindowInput.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +89,33 @@ QList<QWidget *> AsTheyStand(QList<QWidget *> Fields)
     return Result;
 }
 
+// The office stripe of a representative lists the executive offices and the
+// other offices in two columns, and its description names the first list,
+// then the second: Tab goes down one column, then down the other.
+QList<QWidget *> OfficeColumns(QList<QWidget *> Fields)
+{
+    QHash<TvkTisztseg *, QList<qsizetype>> Places;
+    for (qsizetype I = 0; I < Fields.size(); ++I)
+        for (QWidget *P = Fields.at(I)->parentWidget(); P; P = P->parentWidget())
+            if (auto *Office = dynamic_cast<TvkTisztseg *>(P)) {
+                Places[Office] << I;
+                break;
+            }
+    for (auto It = Places.cbegin(); It != Places.cend(); ++It) {
+        TvkTisztseg *Office = It.key();
+        QList<QWidget *> Own;
+        for (const qsizetype I : It.value())
+            Own << Fields.at(I);
+        // Each column keeps its rows in the order they stand.
+        std::stable_partition(Own.begin(), Own.end(), [Office](const QWidget *W) {
+            return W->mapTo(Office, QPoint()).x() < Office->rbEgyéb2->x();
+        });
+        for (qsizetype J = 0; J < Own.size(); ++J)
+            Fields[It.value().at(J)] = Own.at(J);
+    }
+    return Fields;
+}
+
 // A field named for a failure: its class, the frame it lies on and its place there.
 std::string Describe(const QWidget *W, const QWidget *Frame = nullptr)
 {
@@ -117,25 +148,35 @@ void Tab(QWidget *Field, bool Forward)
     qt_handleKeyEvent(Window, QEvent::KeyRelease, Key, Modifiers, Text);
 }
 
-// Each field of Fields gets the focus, then Tab (Shift+Tab) is given to the
-// window; the focus must land on the next (previous) one. The faults found.
+// Gives the focus to Field as a fresh start: what the fields reached so far
+// posted runs now (an editor that opened beside one closes as the focus
+// moves on), and the document's window is the active one again.
+bool FocusAfresh(QWidget *Field)
+{
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != Field->window())
+        QApplication::setActiveWindow(Field->window());
+    Field->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == Field;
+}
+
+// Tab through Fields from the first, then Shift+Tab back from the last: each
+// key must take the focus from one field to the next (previous). After a
+// wrong step the walk goes on from the field it should have reached. The
+// faults found.
 QStringList CheckTabs(const QList<QWidget *> &Fields, QWidget *Frame, const std::string &Where)
 {
     QStringList Faults;
     for (const bool Forward : {true, false}) {
-        for (qsizetype I = 0; I + 1 < Fields.size(); ++I) {
-            QWidget *From = Forward ? Fields.at(I) : Fields.at(Fields.size() - 1 - I);
-            QWidget *To = Forward ? Fields.at(I + 1) : Fields.at(Fields.size() - 2 - I);
+        QList<QWidget *> Walk = Fields;
+        if (!Forward)
+            std::reverse(Walk.begin(), Walk.end());
+        for (qsizetype I = 0; I + 1 < Walk.size(); ++I) {
+            QWidget *From = Walk.at(I);
+            QWidget *To = Walk.at(I + 1);
             if (!From->isVisible() || !To->isVisible())
                 continue; // the paper moved it out of the band it shows
-            // What the last field posted runs now: an editor that opened
-            // beside it closes as the focus moves on, and the document's window
-            // is the active one again.
-            QApplication::processEvents();
-            if (QApplication::activeWindow() != From->window())
-                QApplication::setActiveWindow(From->window());
-            From->setFocus(Qt::OtherFocusReason);
-            if (QApplication::focusWidget() != From) {
+            if (QApplication::focusWidget() != From && !FocusAfresh(From)) {
                 Faults << QString::fromStdString(Where + ": " + Describe(From, Frame) + " takes no focus");
                 continue;
             }
@@ -343,6 +384,7 @@ struct TWindowCase
     TWindowKind Kind;
     const char16_t *Fixture; // a contract template under tests/fixtures
     TLOType Form;            // of a generated founding document
+    TDocumentType Request = dtRegistration; // of a generated request
 };
 
 const TWindowCase CWindowCases[] = {
@@ -362,17 +404,30 @@ const TWindowCase CWindowCases[] = {
     {"SoleTraderFoundingDocument", wkFounding, nullptr, tlotEgyéniCégAlapítóOkirat},
     {"ExecutorsOfficeFoundingDocument", wkFounding, nullptr, tlotVégrehajtóiIrodaAlapítóOkirat},
     {"OneMemberExecutorsOfficeFoundingDocument", wkFounding, nullptr, tlotEszVégrehajtóiIrodaAlapítóOkirat},
-    {"KftRegistrationRequest", wkRequest, nullptr, tlotUnknown},
+    {"KftRegistrationRequest", wkRequest, nullptr, tlotUnknown, dtRegistration},
+    {"KftChangeRequest", wkRequest, nullptr, tlotUnknown, dtChange},
 };
 
 class ChapterTabTest : public TabOrderTest, public testing::WithParamInterface<TWindowCase>
 {
 protected:
+    // A Kft request of the kind with every field filled; its path, empty
+    // when it could not be written.
+    QString SavedRequest(TDocumentType Kind)
+    {
+        const std::unique_ptr<TvkDocument> Document = URequestSamples::GenerateRequest(Kind, TFirmTypeID(7), 2, true);
+        vk::xml::DocumentPtr Clean;
+        const QString FileName = DataRoot() + u"request.xml"_s;
+        if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
+            return QString();
+        return FileName;
+    }
+
     // Each frame with fields, and the first field of the frame after it: Tab
     // goes on from a frame's last field into the next one.
     QStringList CheckFrame(QWidget *Frame, QWidget *Next, const std::string &Where)
     {
-        QList<QWidget *> Fields = AsTheyStand(ReachableFields(Frame));
+        QList<QWidget *> Fields = OfficeColumns(AsTheyStand(ReachableFields(Frame)));
         if (Fields.isEmpty())
             return {};
         ++m_Frames;
@@ -445,7 +500,7 @@ TEST_P(ChapterTabTest, TabAndShiftTabFollowTheFieldsAsTheyStand)
         break;
     }
     case wkRequest: {
-        const QString File = SavedRequest();
+        const QString File = SavedRequest(C.Request);
         ASSERT_FALSE(File.isEmpty());
         auto *Window = Open<TvkVisualFirmDoc>(File, &TvkVisualDocument::vkVisualFirmDoc);
         ASSERT_NE(Window, nullptr);

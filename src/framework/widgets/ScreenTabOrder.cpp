@@ -1,12 +1,17 @@
 #include "ScreenTabOrder.h"
 
+#include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace vk {
 
 namespace {
+
+const char *const CAsMadeProperty = "vkTabOrderAsMade";
 
 bool IsTabStop(const QWidget *Widget)
 {
@@ -41,6 +46,25 @@ void SortIntoRows(QList<TPlaced> &Placed)
     }
 }
 
+void CollectStops(QWidget *Parent, QList<QWidget *> &Stops);
+
+// The stops under Container as they follow each other in the focus chain,
+// which keeps the order they were made in: the chain is only ever relinked
+// with these stops in that order.
+void CollectStopsAsMade(QWidget *Container, QList<QWidget *> &Stops)
+{
+    QList<QWidget *> Found;
+    CollectStops(Container, Found);
+    QHash<const QWidget *, int> Place;
+    int I = 0;
+    for (QWidget *W = Container->nextInFocusChain(); W && W != Container; W = W->nextInFocusChain())
+        Place.insert(W, I++);
+    std::stable_sort(Found.begin(), Found.end(), [&](const QWidget *A, const QWidget *B) {
+        return Place.value(A, std::numeric_limits<int>::max()) < Place.value(B, std::numeric_limits<int>::max());
+    });
+    Stops += Found;
+}
+
 void CollectStops(QWidget *Parent, QList<QWidget *> &Stops)
 {
     QList<TPlaced> Placed;
@@ -51,6 +75,8 @@ void CollectStops(QWidget *Parent, QList<QWidget *> &Stops)
         TPlaced Item{Child, Child->geometry(), {}};
         if (IsTabStop(Child))
             Item.Stops.append(Child);
+        else if (Child->property(CAsMadeProperty).toBool())
+            CollectStopsAsMade(Child, Item.Stops);
         else
             CollectStops(Child, Item.Stops);
         // Labels, shapes and empty panels take no part in making the rows.
@@ -70,6 +96,11 @@ QList<QWidget *> TabStopsInScreenOrder(QWidget *Root)
     if (Root)
         CollectStops(Root, Stops);
     return Stops;
+}
+
+void KeepTabOrderAsMade(QWidget *Container)
+{
+    Container->setProperty(CAsMadeProperty, true);
 }
 
 void ChainTabStopsInScreenOrder(QWidget *Root)

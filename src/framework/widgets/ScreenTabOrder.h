@@ -15,10 +15,16 @@ namespace vk {
 
 // The widgets under Root that Tab stops at, in screen order: the children of
 // each widget row by row from the top, left to right within a row, a
-// container's stops together in its place. A widget that takes the focus by
+// container's stops together in its place (in their own order where the
+// container keeps it). A widget that takes the focus by
 // Tab is one stop whatever it holds; hidden widgets and separate windows are
 // left out.
 QList<QWidget *> TabStopsInScreenOrder(QWidget *Root);
+
+// Tab goes through Container's stops in the order they were made rather
+// than row by row: for a frame whose lists stand side by side as columns and
+// are read one after the other.
+void KeepTabOrderAsMade(QWidget *Container);
 
 // Links the stops under Root one after another in their window's focus
 // chain, from where the first of them stands.
