@@ -1,6 +1,7 @@
 #include "Uvk4Tisztseg.h"
 
 #include "framework/model/UTextUtils.h"
+#include "framework/widgets/ScreenTabOrder.h"
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Label.h"
@@ -75,6 +76,9 @@ TvkTisztseg::TvkTisztseg(QWidget *Parent) : TvkStripe(Parent)
     edTisztségviselő = new TvkEdit(this);
     edTisztségviselő->hide();
     resize(640, std::max(Bottom1, Y + CRow) + 4);
+    // Two lists side by side: Tab goes down the executive offices, then down
+    // the other offices, not across the rows of the two.
+    vk::KeepTabOrderAsMade(this);
 
     const TNotifyEvent Write(this, [this](vk::Object *) { WriteBack(); });
     for (TCRBase *Member : ExecutiveMembers() + OtherMembers())

@@ -3,6 +3,7 @@
 #include "EventGuard.h"
 #include "PressFocus.h"
 #include "RectShape.h"
+#include "ScreenTabOrder.h"
 
 #include <QKeyEvent>
 #include <QPalette>
@@ -333,6 +334,14 @@ void TvkCustomPaper::keyPressEvent(QKeyEvent *Event)
         Event->ignore();
     else
         QAbstractScrollArea::keyPressEvent(Event);
+}
+
+bool TvkCustomPaper::focusNextPrevChild(bool Next)
+{
+    // Tab and Shift+Tab from a field on the paper go by where the fields
+    // stand now: pages get pooled frames wherever they come into view.
+    vk::guarded([this] { vk::ChainTabStopsInScreenOrder(viewport()); });
+    return QAbstractScrollArea::focusNextPrevChild(Next);
 }
 
 void TvkCustomPaper::resizeEvent(QResizeEvent *Event)

@@ -111,6 +111,7 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
     void scrollContentsBy(int Dx, int Dy) override;
     void keyPressEvent(QKeyEvent *Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
     void SizePaper();
     void PlacePaperVertically();

@@ -3,6 +3,7 @@
 #include "EventGuard.h"
 #include "PressFocus.h"
 #include "RectShape.h"
+#include "ScreenTabOrder.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -268,6 +269,14 @@ void TOiletPaper::keyPressEvent(QKeyEvent *Event)
         Event->ignore();
     else
         QAbstractScrollArea::keyPressEvent(Event);
+}
+
+bool TOiletPaper::focusNextPrevChild(bool Next)
+{
+    // Tab and Shift+Tab from a field on the paper go by where the fields
+    // stand now, whatever rows were added, removed or shown since.
+    vk::guarded([this] { vk::ChainTabStopsInScreenOrder(viewport()); });
+    return QAbstractScrollArea::focusNextPrevChild(Next);
 }
 
 void TOiletPaper::resizeEvent(QResizeEvent *Event)

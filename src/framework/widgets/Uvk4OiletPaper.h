@@ -85,6 +85,7 @@ protected:
     void scrollContentsBy(int Dx, int Dy) override;
     void resizeEvent(QResizeEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     void UpdateScrollRanges();

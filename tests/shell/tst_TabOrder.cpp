@@ -1,0 +1,519 @@
+// Tab and Shift+Tab in the program's three document windows go from field to
+// field in the order the fields stand on the screen: down the rows of a
+// chapter or page, left to right within a row, and on into the next one. Keys
+// go to the main window with a field focused; the focus that Qt moves is what
+// is checked. The founding document's general data took the short-name rows
+// after every other row of the frame (the frame that adds them made them
+// last), so a short name typed after Tab went into the foreign name.
+
+#include "DocumentWindowsTest.h"
+
+#include "contract/editor/UVisualSZMDoc.h"
+#include "courtform/editor/UVisualFirmDoc.h"
+#include "courtform/editor/Uvk4Tisztseg.h"
+#include "founding/editor/UVisualLODoc.h"
+#include "founding/editor/Uvk4LOAddressInput.h"
+#include "founding/editor/Uvk4LORepeatStripe.h"
+#include "founding/editor/Uvk4LORepeatStripeContainer.h"
+#include "founding/editor/Uvk4LO_Altalanos.h"
+#include "founding/model/Uvk4LOXML.Altalanos.h"
+#include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4Memo.h"
+#include "framework/widgets/Uvk4RadioButton.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
+#include "framework/widgets/Uvk4Paper.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+#include "support/WindowInput.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// --- what the user sees
+
+// A widget that Tab stops at (Qt passes over one whose focus goes to a proxy).
+bool IsStop(const QWidget *W)
+{
+    return (W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !W->focusProxy();
+}
+
+// The fields of Frame that Tab can reach now: shown, enabled, and not the
+// inner part of another field.
+QList<QWidget *> ReachableFields(QWidget *Frame)
+{
+    QList<QWidget *> Found;
+    for (QWidget *W : Frame->findChildren<QWidget *>()) {
+        if (W->isWindow() || !IsStop(W) || !W->isVisible() || !W->isEnabled())
+            continue;
+        bool Inner = false;
+        for (QWidget *P = W->parentWidget(); P && P != Frame && !Inner; P = P->parentWidget())
+            Inner = IsStop(P);
+        if (!Inner)
+            Found << W;
+    }
+    return Found;
+}
+
+// The fields in the order a reader takes them, by where they stand in the
+// window: a line begins with the topmost field left, whatever starts in the
+// upper half of that field stands in its line, and a line is read from the
+// left.
+QList<QWidget *> AsTheyStand(QList<QWidget *> Fields)
+{
+    const auto Rect = [](const QWidget *W) { return QRect(W->mapTo(W->window(), QPoint()), W->size()); };
+    std::stable_sort(Fields.begin(), Fields.end(), [&](const QWidget *A, const QWidget *B) {
+        return Rect(A).top() != Rect(B).top() ? Rect(A).top() < Rect(B).top() : Rect(A).left() < Rect(B).left();
+    });
+    QList<QWidget *> Result;
+    while (!Fields.isEmpty()) {
+        const QRect First = Rect(Fields.first());
+        QList<QWidget *> Line;
+        while (!Fields.isEmpty() && Rect(Fields.first()).top() < First.top() + std::max(First.height(), 1) / 2)
+            Line << Fields.takeFirst();
+        std::stable_sort(Line.begin(), Line.end(),
+                         [&](const QWidget *A, const QWidget *B) { return Rect(A).left() < Rect(B).left(); });
+        Result += Line;
+    }
+    return Result;
+}
+
+// The office stripe of a representative lists the executive offices and the
+// other offices in two columns, and its description names the first list,
+// then the second: Tab goes down one column, then down the other.
+QList<QWidget *> OfficeColumns(QList<QWidget *> Fields)
+{
+    QHash<TvkTisztseg *, QList<qsizetype>> Places;
+    for (qsizetype I = 0; I < Fields.size(); ++I)
+        for (QWidget *P = Fields.at(I)->parentWidget(); P; P = P->parentWidget())
+            if (auto *Office = dynamic_cast<TvkTisztseg *>(P)) {
+                Places[Office] << I;
+                break;
+            }
+    for (auto It = Places.cbegin(); It != Places.cend(); ++It) {
+        TvkTisztseg *Office = It.key();
+        QList<QWidget *> Own;
+        for (const qsizetype I : It.value())
+            Own << Fields.at(I);
+        // Each column keeps its rows in the order they stand.
+        std::stable_partition(Own.begin(), Own.end(), [Office](const QWidget *W) {
+            return W->mapTo(Office, QPoint()).x() < Office->rbEgyéb2->x();
+        });
+        for (qsizetype J = 0; J < Own.size(); ++J)
+            Fields[It.value().at(J)] = Own.at(J);
+    }
+    return Fields;
+}
+
+// A field named for a failure: its class, the frame it lies on and its place there.
+std::string Describe(const QWidget *W, const QWidget *Frame = nullptr)
+{
+    if (!W)
+        return "nothing";
+    std::string Text = typeid(*W).name();
+    if (Frame && Frame->isAncestorOf(W)) {
+        const QPoint At = W->mapTo(Frame, QPoint());
+        Text += " at " + std::to_string(At.x()) + "," + std::to_string(At.y()) + " of " + typeid(*Frame).name();
+    }
+    if (Frame && W->window() != Frame->window())
+        Text += std::string(" in the window ") + typeid(*W->window()).name();
+    if (const auto *Memo = dynamic_cast<const TvkMemo *>(W); Memo && !Memo->toPlainText().isEmpty())
+        Text += " \"" + Memo->toPlainText().left(30).toStdString() + '"';
+    return Text;
+}
+
+// Tab (Shift+Tab, which arrives as Backtab) pressed and released in Field's
+// window, as the window system hands the keys to it. Unlike QTest's keys it
+// runs no posted events afterwards: an address field that Tab reaches opens
+// its editor from a posted event, and the editor takes the focus; where the
+// key itself put the focus is what counts here.
+void Tab(QWidget *Field, bool Forward)
+{
+    QWindow *Window = Field->window()->windowHandle();
+    const int Key = Forward ? Qt::Key_Tab : Qt::Key_Backtab;
+    const Qt::KeyboardModifiers Modifiers = Forward ? Qt::NoModifier : Qt::ShiftModifier;
+    const QString Text = Forward ? u"\t"_s : QString();
+    qt_handleKeyEvent(Window, QEvent::KeyPress, Key, Modifiers, Text);
+    qt_handleKeyEvent(Window, QEvent::KeyRelease, Key, Modifiers, Text);
+}
+
+// Gives the focus to Field as a fresh start: what the fields reached so far
+// posted runs now (an editor that opened beside one closes as the focus
+// moves on), and the document's window is the active one again.
+bool FocusAfresh(QWidget *Field)
+{
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != Field->window())
+        QApplication::setActiveWindow(Field->window());
+    Field->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == Field;
+}
+
+// Tab through Fields from the first, then Shift+Tab back from the last: each
+// key must take the focus from one field to the next (previous). After a
+// wrong step the walk goes on from the field it should have reached. The
+// faults found.
+QStringList CheckTabs(const QList<QWidget *> &Fields, QWidget *Frame, const std::string &Where)
+{
+    QStringList Faults;
+    for (const bool Forward : {true, false}) {
+        QList<QWidget *> Walk = Fields;
+        if (!Forward)
+            std::reverse(Walk.begin(), Walk.end());
+        for (qsizetype I = 0; I + 1 < Walk.size(); ++I) {
+            QWidget *From = Walk.at(I);
+            QWidget *To = Walk.at(I + 1);
+            if (!From->isVisible() || !To->isVisible())
+                continue; // the paper moved it out of the band it shows
+            if (QApplication::focusWidget() != From && !FocusAfresh(From)) {
+                Faults << QString::fromStdString(Where + ": " + Describe(From, Frame) + " takes no focus");
+                continue;
+            }
+            Tab(From, Forward);
+            if (QApplication::focusWidget() != To)
+                Faults << QString::fromStdString(Where + (Forward ? ": Tab from " : ": Shift+Tab from ") +
+                                                 Describe(From, Frame) + " went to " +
+                                                 Describe(QApplication::focusWidget(), Frame) + ", not to " +
+                                                 Describe(To, Frame));
+        }
+    }
+    return Faults;
+}
+
+// The main window with the three document windows registered.
+class TabOrderTest : public shelltest::DocumentWindowsTest
+{
+protected:
+    bool ShowMain()
+    {
+        m_Main.resize(1280, 900);
+        m_Main.show();
+        if (!QTest::qWaitForWindowExposed(&m_Main))
+            return false;
+        QApplication::setActiveWindow(&m_Main);
+        return true;
+    }
+
+    // The window of the file opened through File > Open; nil when it did not open.
+    template <class W>
+    W *Open(const QString &File, IvkDocumentWindow *(TvkVisualDocument::*Window)() const)
+    {
+        if (!ShowMain())
+            return nullptr;
+        m_Main.ActFileOpenAccept(File);
+        TvkVisualDocument *Host = m_Main.VisualDocument();
+        IvkDocumentWindow *Opened = Host && Host->IsDocumentOpen() ? (Host->*Window)() : nullptr;
+        return Opened ? static_cast<W *>(Opened->Widget()) : nullptr;
+    }
+
+    // A new founding document of the form made through the menu.
+    TvkVisualLODoc *NewFoundingDocument(TLOType Form)
+    {
+        if (!ShowMain())
+            return nullptr;
+        m_Main.ÚjLétesítőOkirat(Form);
+        TvkVisualDocument *Host = m_Main.VisualDocument();
+        IvkDocumentWindow *Made = Host ? Host->vkVisualLODoc() : nullptr;
+        return Made ? static_cast<TvkVisualLODoc *>(Made->Widget()) : nullptr;
+    }
+
+    void TearDown() override
+    {
+        if (TvkVisualDocument *Host = m_Main.VisualDocument())
+            for (IvkDocumentWindow *Window : {Host->vkVisualFirmDoc(), Host->vkVisualSZMDoc(), Host->vkVisualLODoc()})
+                if (Window)
+                    Window->StoreCurrentXML(); // closed without the save question
+        m_Main.close();
+        shelltest::DocumentWindowsTest::TearDown();
+    }
+
+    TForm1 m_Main;
+};
+
+// --- the founding document's general data
+
+struct TFormCase
+{
+    const char *Name;
+    TLOType Form;
+    bool ShortNames;
+};
+
+const TFormCase CFormCases[] = {
+    {"Bt", tlotBtTársaságiSzerződés, true},
+    {"Kft", tlotKftTársaságiSzerződés, true},
+    {"OneMemberKft", tlotEgyszemélyesKftAlapítóOkirat, true},
+    {"Zrt", tlotZrtAlapszabály, true},
+    {"OneMemberZrt", tlotEgyszemélyesZrtAlapszabály, true},
+    {"Kkt", tlotKKTTársaságiSzerződés, true},
+    {"SoleTrader", tlotEgyéniCégAlapítóOkirat, true},
+    {"ExecutorsOffice", tlotVégrehajtóiIrodaAlapítóOkirat, false},
+    {"OneMemberExecutorsOffice", tlotEszVégrehajtóiIrodaAlapítóOkirat, false},
+};
+
+class GeneralDataTabTest : public TabOrderTest, public testing::WithParamInterface<TFormCase>
+{
+};
+
+template <class T>
+T *FindOn(QWidget *Root)
+{
+    for (QWidget *W : Root->findChildren<QWidget *>())
+        if (auto *Found = dynamic_cast<T *>(W))
+            return Found;
+    return nullptr;
+}
+
+// The user types the name, Tab, the short name, Tab, the foreign short name,
+// Tab, the foreign name, each into its own row, and Shift+Tab goes back up.
+TEST_P(GeneralDataTabTest, TabGoesDownTheNameRowsAndShiftTabBackUp)
+{
+    const TFormCase &C = GetParam();
+    TvkVisualLODoc *Window = NewFoundingDocument(C.Form);
+    ASSERT_NE(Window, nullptr);
+    auto *Frame = FindOn<TvkLOAltalanosVHIAltalanosAdatok>(Window);
+    ASSERT_NE(Frame, nullptr);
+    auto *Data = dynamic_cast<Uvk4LOXML::TVHIÁltalánosAdatok *>(Frame->GetNodeHandler()->GetComponent());
+    ASSERT_NE(Data, nullptr);
+    auto *Full = dynamic_cast<TvkLOAltalanosAltalanosAdatok *>(Frame);
+    ASSERT_EQ(Full != nullptr, C.ShortNames);
+
+    QList<QWidget *> Rows{Frame->vkmemName};
+    QList<QString> Typed{u"Tisza"_s};
+    QList<TvkNodeHandler *> Nodes{Data->Cégnév};
+    if (Full) {
+        auto *Names = dynamic_cast<Uvk4LOXML::TÁltalánosAdatok *>(Data);
+        ASSERT_NE(Names, nullptr);
+        Rows << Full->vkmemShortName << Full->vkmemForeignShortName;
+        Typed << u"Tisza Kkt."_s << u"Tisza Ltd."_s;
+        Nodes << Names->CégRövidNeve << Names->CégIdegenRövidNeve;
+    }
+    Rows << Frame->vkmemForeignName;
+    Typed << u"Tisza Limited Partnership"_s;
+    Nodes << Data->CégIdegenNeve;
+
+    Window->OiletPaperLO->AutoScrollInView(Frame->vkmemName);
+    vktest::WindowClick(Frame->vkmemName, QPoint(10, Frame->vkmemName->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), Frame->vkmemName) << Describe(QApplication::focusWidget());
+    for (qsizetype I = 0; I < Rows.size(); ++I) {
+        SCOPED_TRACE(I);
+        if (I > 0)
+            Tab(Rows.at(I - 1), true);
+        ASSERT_EQ(QApplication::focusWidget(), Rows.at(I)) << Describe(QApplication::focusWidget(), Frame);
+        vktest::WindowType(Rows.at(I), Typed.at(I));
+    }
+    QApplication::processEvents();
+    for (qsizetype I = 0; I < Rows.size(); ++I)
+        EXPECT_EQ(Nodes.at(I)->GetXMLNode().peekText(), Typed.at(I)) << I;
+
+    // On to the seat, and back up row by row.
+    Tab(Rows.last(), true);
+    EXPECT_EQ(QApplication::focusWidget(), Frame->vkloaiSzekhely->vkmemAddress)
+        << Describe(QApplication::focusWidget(), Frame);
+    for (qsizetype I = Rows.size() - 1; I >= 0; --I) {
+        SCOPED_TRACE(I);
+        Tab(QApplication::focusWidget(), false);
+        EXPECT_EQ(QApplication::focusWidget(), Rows.at(I)) << Describe(QApplication::focusWidget(), Frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GeneralDataTabTest, testing::ValuesIn(CFormCases),
+                         [](const testing::TestParamInfo<TFormCase> &Info) { return std::string(Info.param.Name); });
+
+// Sites added by the user come into the frame where they are inserted, after
+// every other control was made; a site deleted leaves the others in order.
+TEST_F(TabOrderTest, SitesAddedAndDeletedTakeTheirPlacesInTheOrder)
+{
+    TvkVisualLODoc *Window = NewFoundingDocument(tlotKftTársaságiSzerződés);
+    ASSERT_NE(Window, nullptr);
+    auto *Frame = FindOn<TvkLOAltalanosAltalanosAdatok>(Window);
+    ASSERT_NE(Frame, nullptr);
+    TvkLORepeatStripeContainer *Sites = Frame->vkLORSCTelephely;
+    const auto Site = [&](int I) { return static_cast<TvkLORSAltalanosTelephely *>(Sites->Row(I))->vkLOAddressInput; };
+    const auto AddAfter = [&](int I) {
+        QToolButton *Add = Sites->Row(I)->btnAdd;
+        Window->OiletPaperLO->AutoScrollInView(Add);
+        QApplication::processEvents();
+        ASSERT_TRUE(Add->isVisible());
+        vktest::WindowClick(Add, Add->rect().center());
+        QApplication::processEvents();
+    };
+    // Three sites, the last two made in the opposite order to where they stand.
+    AddAfter(0);
+    AddAfter(0);
+    ASSERT_EQ(Sites->RowCount(), 3);
+    const auto Check = [&](const char *When) {
+        SCOPED_TRACE(When);
+        QApplication::processEvents();
+        const QList<QWidget *> Fields = AsTheyStand(ReachableFields(Frame));
+        ASSERT_TRUE(Fields.contains(Site(0)->vkmemAddress) && Fields.contains(Frame->vkLORSFioktelep->vkmemFioktelepNeve));
+        const QStringList Faults = CheckTabs(Fields, Frame, When);
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+    };
+    Check("three sites");
+    const qsizetype Before = Sites->RowCount();
+    QToolButton *Delete = Sites->Row(1)->btnDelete;
+    ASSERT_TRUE(Delete->isVisible());
+    vktest::WindowClick(Delete, Delete->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(Sites->RowCount(), Before - 1);
+    Check("a site deleted");
+    AddAfter(1);
+    Check("a site added at the end");
+}
+
+
+// --- every chapter and page of the three windows
+
+enum TWindowKind { wkContract, wkFounding, wkRequest };
+
+struct TWindowCase
+{
+    const char *Name;
+    TWindowKind Kind;
+    const char16_t *Fixture; // a contract template under tests/fixtures
+    TLOType Form;            // of a generated founding document
+    TDocumentType Request = dtRegistration; // of a generated request
+};
+
+const TWindowCase CWindowCases[] = {
+    {"KftTemplate", wkContract, u"contract/filled-1.xml", tlotUnknown},
+    {"OneMemberKftTemplate", wkContract, u"contract/filled-2.xml", tlotUnknown},
+    {"BtTemplate", wkContract, u"contract/filled-3.xml", tlotUnknown},
+    {"KktTemplate", wkContract, u"contract/filled-4.xml", tlotUnknown},
+    {"SoleTraderTemplate", wkContract, u"contract/filled-5.xml", tlotUnknown},
+    {"ZrtTemplate", wkContract, u"contract/filled-6.xml", tlotUnknown},
+    {"OneMemberZrtTemplate", wkContract, u"contract/filled-7.xml", tlotUnknown},
+    {"BtFoundingDocument", wkFounding, nullptr, tlotBtTársaságiSzerződés},
+    {"KftFoundingDocument", wkFounding, nullptr, tlotKftTársaságiSzerződés},
+    {"OneMemberKftFoundingDocument", wkFounding, nullptr, tlotEgyszemélyesKftAlapítóOkirat},
+    {"ZrtFoundingDocument", wkFounding, nullptr, tlotZrtAlapszabály},
+    {"OneMemberZrtFoundingDocument", wkFounding, nullptr, tlotEgyszemélyesZrtAlapszabály},
+    {"KktFoundingDocument", wkFounding, nullptr, tlotKKTTársaságiSzerződés},
+    {"SoleTraderFoundingDocument", wkFounding, nullptr, tlotEgyéniCégAlapítóOkirat},
+    {"ExecutorsOfficeFoundingDocument", wkFounding, nullptr, tlotVégrehajtóiIrodaAlapítóOkirat},
+    {"OneMemberExecutorsOfficeFoundingDocument", wkFounding, nullptr, tlotEszVégrehajtóiIrodaAlapítóOkirat},
+    {"KftRegistrationRequest", wkRequest, nullptr, tlotUnknown, dtRegistration},
+    {"KftChangeRequest", wkRequest, nullptr, tlotUnknown, dtChange},
+};
+
+class ChapterTabTest : public TabOrderTest, public testing::WithParamInterface<TWindowCase>
+{
+protected:
+    // A Kft request of the kind with every field filled; its path, empty
+    // when it could not be written.
+    QString SavedRequest(TDocumentType Kind)
+    {
+        const std::unique_ptr<TvkDocument> Document = URequestSamples::GenerateRequest(Kind, TFirmTypeID(7), 2, true);
+        vk::xml::DocumentPtr Clean;
+        const QString FileName = DataRoot() + u"request.xml"_s;
+        if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
+            return QString();
+        return FileName;
+    }
+
+    // Each frame with fields, and the first field of the frame after it: Tab
+    // goes on from a frame's last field into the next one.
+    QStringList CheckFrame(QWidget *Frame, QWidget *Next, const std::string &Where)
+    {
+        QList<QWidget *> Fields = OfficeColumns(AsTheyStand(ReachableFields(Frame)));
+        if (Fields.isEmpty())
+            return {};
+        ++m_Frames;
+        m_Fields += Fields.size();
+        if (Next)
+            if (const QList<QWidget *> After = AsTheyStand(ReachableFields(Next)); !After.isEmpty())
+                Fields << After.first();
+        return CheckTabs(Fields, Frame, Where);
+    }
+
+    // The chapters of a contract template or founding document, each scrolled into view.
+    QStringList CheckChapters(TOiletPaper &Paper)
+    {
+        QStringList Faults;
+        const QList<TvkStripe *> Stripes = Paper.GetStripes();
+        for (qsizetype I = 0; I < Stripes.size(); ++I) {
+            Paper.SetVScrollPos(std::max(Stripes.at(I)->GetTag() - Paper.GetPadding().Top, 0));
+            QApplication::processEvents();
+            QWidget *Next = nullptr;
+            for (qsizetype J = I + 1; J < Stripes.size() && !Next; ++J)
+                if (!ReachableFields(Stripes.at(J)).isEmpty())
+                    Next = Stripes.at(J);
+            Faults << CheckFrame(Stripes.at(I), Next, "chapter " + std::to_string(I));
+        }
+        return Faults;
+    }
+
+    // The pages of a request, each scrolled to the top of the view in turn: the
+    // paper gives frames to the pages near the view only.
+    QStringList CheckPages(TvkPaper &Paper)
+    {
+        QStringList Faults;
+        TStripeReferenceList &Pages = Paper.GetStripeReferenceList();
+        for (int I = 0; I < Pages.Count(); ++I) {
+            TStripeReference *Page = Pages.Items(I);
+            Paper.verticalScrollBar()->setValue(Page->GetPosition().y());
+            QApplication::processEvents();
+            TvkStripe *Frame = Page->GetStripe();
+            if (!Frame)
+                continue;
+            TvkStripe *Next = I + 1 < Pages.Count() ? Pages.Items(I + 1)->GetStripe() : nullptr;
+            Faults << CheckFrame(Frame, Next, "page " + std::to_string(I) + " (" + typeid(*Frame).name() + ")");
+        }
+        return Faults;
+    }
+
+    int m_Frames = 0;
+    qsizetype m_Fields = 0;
+};
+
+TEST_P(ChapterTabTest, TabAndShiftTabFollowTheFieldsAsTheyStand)
+{
+    const TWindowCase &C = GetParam();
+    QStringList Faults;
+    switch (C.Kind) {
+    case wkContract: {
+        Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        auto *Window = Open<TvkVisualSZMDoc>(QStringLiteral(VK_FIXTURES_DIR "/") + QString::fromUtf16(C.Fixture),
+                                             &TvkVisualDocument::vkVisualSZMDoc);
+        ASSERT_NE(Window, nullptr);
+        Faults = CheckChapters(*Window->Paper());
+        break;
+    }
+    case wkFounding: {
+        const QString File = SavedFoundingDocument(C.Form, 2);
+        ASSERT_FALSE(File.isEmpty());
+        auto *Window = Open<TvkVisualLODoc>(File, &TvkVisualDocument::vkVisualLODoc);
+        ASSERT_NE(Window, nullptr);
+        Faults = CheckChapters(*Window->OiletPaperLO);
+        break;
+    }
+    case wkRequest: {
+        const QString File = SavedRequest(C.Request);
+        ASSERT_FALSE(File.isEmpty());
+        auto *Window = Open<TvkVisualFirmDoc>(File, &TvkVisualDocument::vkVisualFirmDoc);
+        ASSERT_NE(Window, nullptr);
+        Faults = CheckPages(*Window->GetPaper());
+        break;
+    }
+    }
+    EXPECT_GT(m_Frames, 1);
+    EXPECT_TRUE(Faults.isEmpty()) << Faults.size() << " of " << 2 * m_Fields << " steps\n"
+                                  << Faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChapterTabTest, testing::ValuesIn(CWindowCases),
+                         [](const testing::TestParamInfo<TWindowCase> &Info) { return std::string(Info.param.Name); });
+
+} // namespace
