@@ -107,7 +107,7 @@ QStringList CheckRule(TvkEdit *Edit, const TRule &Rule)
             if (P.Path == vktest::ipCommitReplacing)
                 continue;
             const QString Step = u"«%1» into «%2» by %3"_s.arg(QString::fromUtf16(Rule.Input), Stored,
-                                                               QString::fromLatin1(P.Name));
+                                                               QString::fromUtf8(P.Name));
             Edit->SetText(Stored);
             Edit->setFocus(Qt::OtherFocusReason);
             // A drop or a middle click goes in where it lands, the rest in place of the whole text.
