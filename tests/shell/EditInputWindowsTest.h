@@ -57,12 +57,19 @@ protected:
     }
     void TearDown() override
     {
+        CloseDocument();
+        DocumentWindowsTest::TearDown();
+    }
+
+    // Closes the main window with the document opened, without the save question.
+    void CloseDocument()
+    {
         if (m_Document)
-            m_Document->StoreCurrentXML(); // closed without the save question
+            m_Document->StoreCurrentXML();
+        m_Document = nullptr;
         if (m_Main)
             m_Main->close();
         m_Main.reset();
-        DocumentWindowsTest::TearDown();
     }
 
     // The window of the document in File, opened through the main window's

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -126,18 +127,44 @@ QStringList CheckRule(TvkEdit *Edit, const TRule &Rule)
 class EditFilterWindows : public shelltest::EditInputWindowsTest
 {
 protected:
-    // Runs the rule over each kind of field on the paper; Kinds gets the kinds.
-    static QStringList CheckPaper(QAbstractScrollArea &Paper, QSet<QString> &Kinds)
+    // Runs the rule over each kind of field on the paper that Checked does not
+    // hold yet; Kinds gets the kinds found, Checked those checked.
+    static QStringList CheckPaper(QAbstractScrollArea &Paper, QSet<QString> &Kinds, QSet<QString> &Checked)
     {
         QStringList Faults;
         EveryFieldOnThePaper(Paper, HasRule, [&](TvkEdit *Edit) {
             const QString Kind = KindOf(Edit);
-            if (Kinds.contains(Kind))
-                return;
             Kinds.insert(Kind);
+            if (Checked.contains(Kind))
+                return;
+            Checked.insert(Kind);
             Faults << CheckRule(Edit, *RuleOf(Edit));
         });
         return Faults;
+    }
+    static QStringList CheckPaper(QAbstractScrollArea &Paper, QSet<QString> &Kinds)
+    {
+        QSet<QString> Checked;
+        return CheckPaper(Paper, Kinds, Checked);
+    }
+
+    // The kinds of request fields checked so far: a request of another form
+    // checks only the kinds its pages add.
+    static QSet<QString> &RequestKindsChecked()
+    {
+        static QSet<QString> Checked;
+        return Checked;
+    }
+
+    // The window of a generated request of Kind and Form with every field filled.
+    TvkVisualFirmDoc *OpenRequest(TDocumentType Kind, TFirmTypeID Form)
+    {
+        const std::unique_ptr<TvkDocument> Generated = URequestSamples::GenerateRequest(Kind, Form, 1, true);
+        vk::xml::DocumentPtr Clean;
+        const QString File = DataRoot() + u"request.xml"_s;
+        if (!Generated || !Uvk4XMLGenerator::ExportCleanCourtForm(*Generated, Clean) || !Clean->saveToFile(File).isEmpty())
+            return nullptr;
+        return Open<TvkVisualFirmDoc>(File, &TvkVisualDocument::vkVisualFirmDoc);
     }
 
     // Runs the rule over the fields of the address editor a click into Memo opens.
@@ -172,18 +199,40 @@ protected:
 // language of the foreign name, a sole trader's number.
 TEST_F(EditFilterWindows, EveryFieldOfARequestsPagesThatChangesWhatComesIn)
 {
-    const std::unique_ptr<TvkDocument> Generated = URequestSamples::GenerateRequest(dtChange, TFirmTypeID(7), 1, true);
-    vk::xml::DocumentPtr Clean;
-    const QString File = DataRoot() + u"request.xml"_s;
-    ASSERT_TRUE(Generated && Uvk4XMLGenerator::ExportCleanCourtForm(*Generated, Clean) && Clean->saveToFile(File).isEmpty());
-    auto *Window = Open<TvkVisualFirmDoc>(File, &TvkVisualDocument::vkVisualFirmDoc);
+    auto *Window = OpenRequest(dtChange, TFirmTypeID(7));
     ASSERT_NE(Window, nullptr);
     QSet<QString> Kinds;
-    const QStringList Faults = CheckPaper(*Window->GetPaper(), Kinds);
+    const QStringList Faults = CheckPaper(*Window->GetPaper(), Kinds, RequestKindsChecked());
     const QSet<QString> Elements = ElementsOf(Kinds);
     for (const TRule &Rule : CRules)
         EXPECT_TRUE(Elements.contains(QString::fromUtf16(Rule.Element))) << QString::fromUtf16(Rule.Element).toStdString();
     EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+}
+
+// The pages other company forms add: a private company limited by shares'
+// share rows and their currency, and a foreign company's commercial
+// representation with its country list and EUID.
+TEST_F(EditFilterWindows, TheFieldsOtherCompanyFormsAddThatChangeWhatComesIn)
+{
+    struct TForm
+    {
+        TDocumentType Kind;
+        TFirmTypeID Form;
+        const char16_t *Added; // a kind of field its pages add
+    };
+    for (const TForm &Form : {TForm{dtChange, TFirmTypeID(8), u"TvkReszveny/Pénznem"},
+                              TForm{dtRegistration, TFirmTypeID(11), u"TvkCegf12_1/Ország"}}) {
+        SCOPED_TRACE(QString::fromUtf16(Form.Added).toStdString());
+        auto *Window = OpenRequest(Form.Kind, Form.Form);
+        ASSERT_NE(Window, nullptr);
+        QSet<QString> Kinds;
+        const QStringList Faults = CheckPaper(*Window->GetPaper(), Kinds, RequestKindsChecked());
+        const QString Added = QString::fromUtf16(Form.Added);
+        EXPECT_TRUE(std::any_of(Kinds.begin(), Kinds.end(), [&](const QString &Kind) { return Kind.endsWith(Added); }))
+            << QStringList(Kinds.values()).join(u' ').toStdString();
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+        CloseDocument();
+    }
 }
 
 // A Kft founding document's currencies, and the country code of its seat's
