@@ -153,7 +153,8 @@ public:
     QString GetText() const override { return text(); }
     void SetText(const QString &Value) override;
     // The line edit's own setter cuts a text at its limit; called through this
-    // class, a text is kept whole, as SetText keeps it.
+    // class, a text is kept whole, as SetText keeps it, and shown as the
+    // field's filter makes it.
     void setText(const QString &Value);
 
     // Text put in as the user's input puts it: through the field's filter, in
@@ -209,11 +210,11 @@ protected:
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     // Every way the user puts text in goes through the field's filter and
-    // limit before the line edit takes it, so the line edit's undo step holds the input as
-    // it went in: keys, Ctrl+V and Shift+Insert, either right-click menu's
-    // paste (Qt's own menu is still open when the handler has returned, so
-    // its paste item is the field's own), an input method's commit, a drop
-    // and a middle click's paste of the desktop's selection.
+    // limit before the line edit takes it, so the line edit's undo step holds
+    // the input as it went in: keys, Ctrl+V and Shift+Insert, either
+    // right-click menu's paste (Qt's own menu is still open when the handler
+    // has returned, so its paste item is the field's own), an input method's
+    // commit, a drop and a middle click's paste of the desktop's selection.
     void contextMenuEvent(QContextMenuEvent *Event) override;
     void HighlighterCreated(TdmHighlighter *Highlighter) override;
     void keyPressEvent(QKeyEvent *Event) override;
