@@ -6,7 +6,7 @@
 // right click's handler has returned; its "Beillesztés" took the clipboard up
 // to the old value's length, and the fields had only that menu.
 
-#include "DocumentWindowsTest.h"
+#include "EditInputWindowsTest.h"
 
 #include "contract/editor/UVisualSZMDoc.h"
 #include "contract/editor/Uvk4SZM_Address.h"
@@ -19,27 +19,18 @@
 #include "founding/editor/Uvk4LOAddressInput.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/Uvk4Document.h"
-#include "framework/widgets/UPaperPaging.h"
-#include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
 #include "framework/widgets/Uvk4Paper.h"
-#include "platform/widgets/HungarianUi.h"
 #include "platform/xml/Dom.h"
 #include "shell/LawyerHandling.h"
 #include "shell/StoredSettings.h"
-#include "shell/UMainWindow.h"
-#include "shell/UVisualDocument.h"
 #include "support/InputPaths.h"
 #include "support/WindowInput.h"
-#include "support/WindowManager.h"
 #include "support/XmlPaths.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -52,14 +43,8 @@ namespace {
 // The limited fields shown under Root that the user can edit.
 QList<TvkEdit *> LimitedFieldsUnder(QWidget *Root)
 {
-    QList<TvkEdit *> Found;
-    for (QLineEdit *Line : Root->findChildren<QLineEdit *>()) {
-        // Our fields have no meta-object of their own: a cast to them finds every line edit.
-        auto *Edit = dynamic_cast<TvkEdit *>(Line);
-        if (Edit && Edit->GetMaxLength() < TvkEdit::CNoMaxLength && Edit->isVisible() && !Edit->isReadOnly())
-            Found << Edit;
-    }
-    return Found;
+    return shelltest::EditInputWindowsTest::FieldsUnder(
+        Root, [](TvkEdit *Edit) { return Edit->GetMaxLength() < TvkEdit::CNoMaxLength; });
 }
 
 // A stored value longer than Edit's limit: digits, which every limited field
@@ -70,11 +55,12 @@ QString Overlong(const TvkEdit *Edit)
 }
 
 // The paths over one bound field holding a longer stored value (set as
-// binding sets it); the field is counted by the element it shows.
+// binding sets it); the field is counted by the element it shows. A digits
+// field cuts every text at its count, a stored one too: it has no longer value.
 void CheckBoundField(TvkEdit *Edit, QSet<QString> &Checked, QStringList &Faults)
 {
     const vk::xml::Node Node = vktest::BoundElement(Edit);
-    if (Node.isNull() || !Edit->isEnabled())
+    if (Node.isNull() || !Edit->isEnabled() || Edit->GetInputFilter() == ifDigitFilter)
         return;
     const QString Path = vktest::PathOf(Node);
     if (Checked.contains(Path))
@@ -86,86 +72,27 @@ void CheckBoundField(TvkEdit *Edit, QSet<QString> &Checked, QStringList &Faults)
         Edit, Long, [Edit] { return vktest::BoundElement(Edit).peekText(); }, Path);
 }
 
-class EditInputWindows : public shelltest::DocumentWindowsTest
+class EditInputWindows : public shelltest::EditInputWindowsTest
 {
 protected:
-    static void SetUpTestSuite() { vktest::StartWindowManager(); }
-    static void TearDownTestSuite() { vktest::StopWindowManager(); }
-
-    void SetUp() override
-    {
-        DocumentWindowsTest::SetUp();
-        // Qt's own menu speaks Hungarian, as in the program.
-        ASSERT_TRUE(vk::installHungarianUi(*qApp));
-        ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection()) << "run on an X server";
-    }
-    void TearDown() override
-    {
-        if (m_Document)
-            m_Document->StoreCurrentXML(); // closed without the save question
-        if (m_Main)
-            m_Main->close();
-        m_Main.reset();
-        DocumentWindowsTest::TearDown();
-    }
-
-    // The window of the document in File, opened through the main window's
-    // File > Open; Which of the document area's windows. It closes with the test.
-    template <typename TWindow>
-    TWindow *Open(const QString &File, IvkDocumentWindow *(TvkVisualDocument::*Which)() const)
-    {
-        m_Main = std::make_unique<TForm1>();
-        m_Main->resize(1280, 900);
-        m_Main->show();
-        if (!QTest::qWaitForWindowExposed(m_Main.get()))
-            return nullptr;
-        QApplication::setActiveWindow(m_Main.get());
-        m_Main->ActFileOpenAccept(File);
-        TvkVisualDocument *Host = m_Main->VisualDocument();
-        m_Document = Host && Host->IsDocumentOpen() ? (Host->*Which)() : nullptr;
-        return m_Document ? static_cast<TWindow *>(m_Document->Widget()) : nullptr;
-    }
-
-    // Every limited field on the paper, paged through from the top; Field is
-    // run on each in view, the paper put back where it stood after it.
+    // Every limited field on the paper, paged through from the top.
     static void EveryFieldOnThePaper(QAbstractScrollArea &Paper, const std::function<void(TvkEdit *)> &Field)
     {
-        Paper.verticalScrollBar()->setValue(0);
-        PageDownToEnd(Paper, [&](QWidget *Viewport) {
-            for (TvkEdit *Edit : LimitedFieldsUnder(Viewport)) {
-                // Wholly in view, where the user reaches it.
-                if (!Viewport->rect().contains(QRect(Edit->mapTo(Viewport, QPoint()), Edit->size())))
-                    continue;
-                QScrollBar *Bar = Paper.verticalScrollBar();
-                const int Scrolled = Bar->value();
-                Field(Edit);
-                Edit->clearFocus();
-                Bar->setValue(Scrolled);
-            }
-        });
+        EditInputWindowsTest::EveryFieldOnThePaper(
+            Paper, [](TvkEdit *Edit) { return Edit->GetMaxLength() < TvkEdit::CNoMaxLength; }, Field);
     }
 
     // The limited fields of the address editor that a click into Memo opens.
     static QStringList CheckAddressEditor(QWidget *Memo, const std::function<QWidget *()> &Editor, QSet<QString> &Checked)
     {
-        vktest::WindowClick(Memo, QPoint(Memo->width() / 2, Memo->height() / 2));
-        QWidget *Opened = nullptr;
-        for (int I = 0; I < 100 && !(Opened && Opened->isVisible()); ++I) {
-            QTest::qWait(20);
-            Opened = Editor();
-        }
-        if (!Opened || !Opened->isVisible())
+        QWidget *Opened = OpenAddressEditor(Memo, Editor);
+        if (!Opened)
             return {u"no address editor opened"_s};
-        QApplication::setActiveWindow(Opened);
         QStringList Faults;
         for (TvkEdit *Edit : LimitedFieldsUnder(Opened))
             CheckBoundField(Edit, Checked, Faults);
         return Faults;
     }
-
-private:
-    std::unique_ptr<TForm1> m_Main;
-    IvkDocumentWindow *m_Document = nullptr;
 };
 
 } // namespace

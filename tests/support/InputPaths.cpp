@@ -9,8 +9,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace vktest {
 
@@ -23,17 +28,107 @@ vk::xml::Node BoundElement(TvkEdit *Edit)
     return {};
 }
 
+const TInputPathCase CInputPaths[8] = {
+    {"typing", ipTyping},
+    {"Ctrl+V", ipCtrlV},
+    {"Shift+Insert", ipShiftInsert},
+    {"the right-click menu's Beillesztés", ipMenu},
+    {"a drop", ipDrop},
+    {"a middle click", ipMiddleClick},
+    {"an input method's commit", ipCommit},
+    {"an input method's commit replacing the letter before the caret", ipCommitReplacing},
+};
+
+bool ReplacesAll(TInputPath Path)
+{
+    return Path != ipDrop && Path != ipMiddleClick && Path != ipCommitReplacing;
+}
+
+QPoint LandingPoint(const TvkEdit *Edit)
+{
+    return {Edit->width() / 2, Edit->height() / 2};
+}
+
 namespace {
 
-void MiddleClick(TvkEdit *Edit)
+void MiddleClick(TvkEdit *Edit, QPoint At)
 {
     QWidget *Top = Edit->window();
-    QTest::mouseClick(Top->windowHandle(), Qt::MiddleButton, Qt::NoModifier,
-                      Edit->mapTo(Top, QPoint(Edit->width() / 2, Edit->height() / 2)));
+    QTest::mouseClick(Top->windowHandle(), Qt::MiddleButton, Qt::NoModifier, Edit->mapTo(Top, At));
     QApplication::processEvents();
 }
 
+void MiddleClick(TvkEdit *Edit)
+{
+    MiddleClick(Edit, LandingPoint(Edit));
+}
+
+// Where the right click opens the field's menu: on its text, clear of a list's button.
+QPoint MenuPoint(const TvkEdit *Edit)
+{
+    return {std::min(10, Edit->width() / 2), Edit->height() / 2};
+}
+
 } // namespace
+
+void PutInput(TvkEdit *Edit, TInputPath Path, const QString &Text)
+{
+    switch (Path) {
+    case ipTyping:
+        WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
+        WindowType(Edit, Text);
+        break;
+    case ipCtrlV:
+        WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(Text);
+        WindowKey(Edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case ipShiftInsert:
+        WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(Text);
+        WindowKey(Edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case ipMenu:
+        WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(Text);
+        EXPECT_TRUE(ChooseFromContextMenu(Edit, MenuPoint(Edit), QString::fromUtf16(SmiPaste)));
+        break;
+    case ipDrop: {
+        QMimeData Dragged;
+        Dragged.setText(Text);
+        QDropEvent Drop(LandingPoint(Edit), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
+        // The application hands a drop only to the target of a drag it runs itself.
+        static_cast<QObject *>(Edit)->event(&Drop);
+        break;
+    }
+    case ipMiddleClick:
+        QGuiApplication::clipboard()->setText(Text, QClipboard::Selection);
+        MiddleClick(Edit);
+        break;
+    case ipCommit:
+    case ipCommitReplacing: {
+        if (Path == ipCommit)
+            WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
+        else
+            WindowKey(Edit, Qt::Key_End);
+        QInputMethodEvent Commit;
+        if (Path == ipCommit)
+            Commit.setCommitString(Text);
+        else
+            Commit.setCommitString(Text, -1, 1);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &Commit);
+        break;
+    }
+    }
+}
+
+void UndoInput(TvkEdit *Edit, TInputPath Path, bool Changed)
+{
+    if (Path == ipMenu && Changed)
+        EXPECT_TRUE(ChooseFromContextMenu(Edit, MenuPoint(Edit), QString::fromUtf16(SmiUndo)));
+    else
+        WindowKey(Edit, Qt::Key_Z, Qt::ControlModifier);
+}
 
 QStringList CheckInputPaths(TvkEdit *Edit, const QString &Long, const std::function<QString()> &Written,
                             const QString &Name, const QString &Prefix)

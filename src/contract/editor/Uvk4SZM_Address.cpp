@@ -135,6 +135,7 @@ TvkSZM_Address::TvkSZM_Address(QWidget *Parent) : QWidget(Parent, Qt::Tool)
     lblCím = Caption(this, u"Cím:"_s, 8, 42, 0, Qt::AlignLeft, CHeadingPixels, true);
     vkEditWithList1 = Input<TvkEditWithList>(this, u"Országkód"_s, 46, 40, 50, 3, Qt::AlignHCenter);
     vkEditWithList1->SetDropDownWidth(400);
+    vkEditWithList1->SetInputFilter(ifUpperCase);
     lblKötőjel = Caption(this, u"–"_s, 96, 42, 14, Qt::AlignHCenter, CHeadingPixels);
     vkEdit1 = Input<TvkEdit>(this, u"Irányítószám"_s, 110, 40, 60, 20, Qt::AlignRight);
     vkEditWithList2 = Input<TvkEditWithList>(this, u"Helységnév"_s, 174, 40, 295, 64);

@@ -185,6 +185,7 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     vkOrszág = new TvkEditWithList(this);
     vkOrszág->setToolTip(QStringLiteral("Országkód"));
     vkOrszág->SetMaxLength(2);
+    vkOrszág->SetInputFilter(ifUpperCase);
     vkOrszág->setAlignment(Qt::AlignCenter);
     vkOrszág->resize(44, CRowHeight);
     FillCountryCodeList(vkOrszág);

@@ -17,7 +17,6 @@
 
 #include <QDate>
 #include <QFontMetrics>
-#include <QValidator>
 
 using namespace Uvk4XMLGenerator;
 using namespace Qt::StringLiterals;
@@ -214,17 +213,6 @@ const char16_t *const CForeignNameLanguages[] = {
     u"zulu [zu]",
 };
 
-class TLowerCaseValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toLower();
-        return Acceptable;
-    }
-};
-
 void Invalidate(IvkXMLHandlerComponent *Handler)
 {
     if (TvkNodeHandler *Node = Handler ? Handler->NodeHandlerBehind() : nullptr)
@@ -292,7 +280,7 @@ TvkAlt4::TvkAlt4(QWidget *Parent)
     edNyelv->SetValueLines(Values);
     edNyelv->SetMaxLength(2);
     edNyelv->setAlignment(Qt::AlignHCenter);
-    edNyelv->setValidator(new TLowerCaseValidator(edNyelv));
+    edNyelv->SetInputFilter(ifLowerCase);
     edNyelv->setGeometry(8, FY, 60, TvkEdit::CDefaultHeight);
     edNyelv->SetDropDownWidth(232);
     FY += TvkEdit::CDefaultHeight + 6;

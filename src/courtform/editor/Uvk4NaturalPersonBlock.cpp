@@ -120,7 +120,7 @@ TvkNaturalPersonBlock::TvkNaturalPersonBlock(QWidget *Parent, const TNaturalPers
         vkOrszág->SetMaxLength(2);
         vkOrszág->setGeometry(CFieldLeft, y, 60, TvkEdit::CDefaultHeight);
         vkOrszág->SetDropDownWidth(400);
-        KeepUpperCase(vkOrszág);
+        vkOrszág->SetInputFilter(ifUpperCase);
         FillCountryCodeList(vkOrszág);
         y += CRow;
     }

@@ -98,7 +98,7 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
                                            u"nyilvántartási szám/kamarai azonosító szám:"_s,
                                            y);
         vkEUID = EditRow(this, u"EUID:"_s, y);
-        KeepUpperCase(vkEUID);
+        vkEUID->SetInputFilter(ifUpperCase);
         vkNincsEUID = BoxRow(this, u"A szervezet EUID-val nem rendelkezik:"_s, y);
         if (FLayout.Foreign) {
             vkKülföldiNyilvántartásiSzám = EditRow(this, u"Külföldi cég, szervezet esetén a nyilvántartási szám :"_s, y);
@@ -127,7 +127,7 @@ TvkOrganisationBlock::TvkOrganisationBlock(QWidget *Parent, const TOrganisationL
         vkOrszág->SetMaxLength(2);
         vkOrszág->setGeometry(CFieldLeft, y, 60, TvkEdit::CDefaultHeight);
         vkOrszág->SetDropDownWidth(400);
-        KeepUpperCase(vkOrszág);
+        vkOrszág->SetInputFilter(ifUpperCase);
         FillCountryCodeList(vkOrszág);
         y += height;
     }

@@ -45,26 +45,8 @@ vk::xml::DocumentPtr DocumentOfHandler(IvkXMLHandlerComponent *Handler)
 
 void KeepDigits(TvkEdit *Edit, int MaxDigits)
 {
-    Edit->SetOnChange(TNotifyEvent(Edit, [Edit, MaxDigits](vk::Object *) {
-        const QString text = Edit->GetText();
-        QString digits;
-        for (const QChar c : text) {
-            if (c >= u'0' && c <= u'9' && digits.size() < MaxDigits)
-                digits += c;
-        }
-        if (digits != text)
-            Edit->SetText(digits);
-    }));
-}
-
-void KeepUpperCase(TvkEdit *Edit)
-{
-    Edit->SetOnChange(TNotifyEvent(Edit, [Edit](vk::Object *) {
-        const QString text = Edit->GetText();
-        const QString upper = text.toUpper();
-        if (upper != text)
-            Edit->SetText(upper);
-    }));
+    Edit->SetMaxLength(MaxDigits);
+    Edit->SetInputFilter(ifDigitFilter);
 }
 
 void OpenRow(QWidget *Parent, int FromY, int By)

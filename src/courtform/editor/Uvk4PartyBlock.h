@@ -50,10 +50,8 @@ T *HandlerAs(IvkXMLHandlerComponent *Handler)
 }
 // The XML document the handler's element belongs to; null when unbound.
 vk::xml::DocumentPtr DocumentOfHandler(IvkXMLHandlerComponent *Handler);
-// Keeps only the decimal digits of the edit's text, at most MaxDigits of them.
+// The edit keeps only the decimal digits of what comes in, at most MaxDigits of them.
 void KeepDigits(TvkEdit *Edit, int MaxDigits);
-// Keeps the edit's text in upper case.
-void KeepUpperCase(TvkEdit *Edit);
 // Moves Parent's own child widgets that start at FromY or lower down by By and
 // makes Parent that much taller: a row is opened at FromY.
 void OpenRow(QWidget *Parent, int FromY, int By);

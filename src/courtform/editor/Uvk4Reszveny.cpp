@@ -9,22 +9,9 @@
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4NumEdit.h"
 
-#include <QValidator>
-
 #include <limits>
 
 namespace {
-
-class TUpperCase : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
 
 TvkLabel *NewLabel(QWidget *Parent, const QString &Caption, int X, int Y, int W)
 {
@@ -98,7 +85,7 @@ TvkReszveny::TvkReszveny(QWidget *Parent) : TvkStripe(Parent)
     NewLabel(this, QStringLiteral("Pénznem"), 450, 0, 70);
     edPénznem = new TvkEdit(this);
     edPénznem->SetMaxLength(3);
-    edPénznem->setValidator(new TUpperCase(edPénznem));
+    edPénznem->SetInputFilter(ifUpperCase);
     edPénznem->setGeometry(520, 0, 60, TvkEdit::CDefaultHeight);
     NewLabel(this, QStringLiteral("azaz"), 0, TvkEdit::CDefaultHeight + 6, 40);
     mmSzövegesen = new TvkMemo(this);

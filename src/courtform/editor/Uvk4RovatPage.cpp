@@ -28,8 +28,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
-#include <QRegularExpression>
-#include <QValidator>
 
 #include <algorithm>
 #include <limits>
@@ -44,18 +42,6 @@ constexpr int CFullWidth = 640;
 constexpr int CControlLeft = CLeft + CRovatPageLabelWidth + 8;
 constexpr int CGap = 6;
 constexpr int CTitleLeft = 100;
-
-// Upper-cases whatever is typed or pasted.
-class TUpperCaseValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &Input, int &) const override
-    {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
 
 using editorlayout::BottomOf;
 using editorlayout::CaptionHeight;
@@ -160,14 +146,14 @@ TvkEdit *TvkRovatPage::Edit(const QString &Path, const QString &Caption, int Max
 TvkEdit *TvkRovatPage::UpperEdit(const QString &Path, const QString &Caption, int MaxLength, int Width)
 {
     TvkEdit *Result = Edit(Path, Caption, MaxLength, Width);
-    Result->setValidator(new TUpperCaseValidator(Result));
+    Result->SetInputFilter(ifUpperCase);
     return Result;
 }
 
 TvkEdit *TvkRovatPage::DigitsEdit(const QString &Path, const QString &Caption, int MaxLength, int Width)
 {
     TvkEdit *Result = Edit(Path, Caption, MaxLength, Width);
-    Result->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Result));
+    Result->SetInputFilter(ifNumbersOnly);
     return Result;
 }
 
@@ -278,7 +264,7 @@ TvkEditWithList *TvkRovatPage::CountryList(const QString &Path, const QString &C
     auto *Result = new TvkEditWithList(this);
     FillCountryCodeList(Result);
     Result->SetMaxLength(2);
-    Result->setValidator(new TUpperCaseValidator(Result));
+    Result->SetInputFilter(ifUpperCase);
     Result->setToolTip(QStringLiteral("Országkód"));
     Result->setGeometry(L ? CControlLeft : CLeft, FY, 80, TvkEdit::CDefaultHeight);
     Result->SetDropDownWidth(300);

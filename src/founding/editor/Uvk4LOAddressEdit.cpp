@@ -134,10 +134,7 @@ TvkLOAddressEdit::TvkLOAddressEdit(QWidget *Parent) : QWidget(Parent, Qt::Tool |
         Caption(this, Lines.join(u' '), X, 120);
         X += Width + 6;
     }
-    QObject::connect(vkedtwlOrszagkod, &QLineEdit::textEdited, vkedtwlOrszagkod, [this](const QString &Text) {
-        if (Text != Text.toUpper())
-            vkedtwlOrszagkod->SetText(Text.toUpper());
-    });
+    vkedtwlOrszagkod->SetInputFilter(ifUpperCase);
     FillCountryCodeList(vkedtwlOrszagkod);
     for (TvkEdit *Field : Fields())
         QObject::connect(Field, &QLineEdit::textChanged, this, [this] { vk::guarded([this] { PartChanged(); }); });

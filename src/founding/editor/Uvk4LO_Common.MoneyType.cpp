@@ -23,15 +23,7 @@ TvkLOCommonMoneyType::TvkLOCommonMoneyType(QWidget *Parent) : TvkStripe(Parent)
     vkedtPenznem->setAlignment(Qt::AlignCenter);
     vkedtPenznem->setToolTip(QStringLiteral("A pénznem rövidítése"));
     vkedtPenznem->SetMaxLength(3);
-    // Letters turn to upper case as they are typed.
-    QObject::connect(vkedtPenznem, &QLineEdit::textEdited, vkedtPenznem, [this](const QString &Text) {
-        const QString Upper = Text.toUpper();
-        if (Upper != Text) {
-            const int Cursor = vkedtPenznem->cursorPosition();
-            vkedtPenznem->SetText(Upper);
-            vkedtPenznem->setCursorPosition(Cursor);
-        }
-    });
+    vkedtPenznem->SetInputFilter(ifUpperCase);
     vkedtPenznem->setGeometry(616, 0, 46, TvkEdit::CDefaultHeight);
     vknedtOsszeg->SetOnChange(TNotifyEvent(this, &TvkLOCommonMoneyType::OsszegChange));
 }

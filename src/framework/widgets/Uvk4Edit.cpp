@@ -165,7 +165,28 @@ bool TvkTextControlBase::ExecHighlighterMenu(QContextMenuEvent *Event)
     return true;
 }
 
-// --- input limit of line edits
+// --- input filter and limit of line edits
+
+QString FilteredInput(const QString &Text, TInputFilter Filter)
+{
+    switch (Filter) {
+    case ifUpperCase:
+        return Text.toUpper();
+    case ifLowerCase:
+        return Text.toLower();
+    case ifNumbersOnly:
+    case ifDigitFilter: {
+        QString Digits;
+        for (const QChar Ch : Text)
+            if (Ch >= u'0' && Ch <= u'9')
+                Digits += Ch;
+        return Digits;
+    }
+    case ifNone:
+        break;
+    }
+    return Text;
+}
 
 QString LimitedInput(const QString &Text, qsizetype Length, qsizetype Replaced, int Limit)
 {
@@ -243,21 +264,48 @@ TvkEdit::~TvkEdit()
     destroying();
 }
 
+QString TvkEdit::ShownText(const QString &Value) const
+{
+    switch (FInputFilter) {
+    case ifUpperCase:
+    case ifLowerCase:
+        return FilteredInput(Value, FInputFilter);
+    case ifDigitFilter:
+        return FilteredInput(Value, FInputFilter).left(FMaxLength);
+    case ifNone:
+    case ifNumbersOnly:
+        break;
+    }
+    return Value;
+}
+
 void TvkEdit::setText(const QString &Value)
 {
+    const QString Shown = ShownText(Value);
     // The line edit cuts what it is given at its own limit; a stored value
     // longer than the field's limit is shown whole all the same.
-    if (Value.size() > QLineEdit::maxLength())
-        QLineEdit::setMaxLength(static_cast<int>(Value.size()));
-    QLineEdit::setText(Value);
+    if (Shown.size() > QLineEdit::maxLength())
+        QLineEdit::setMaxLength(static_cast<int>(Shown.size()));
+    QLineEdit::setText(Shown);
     FitInputLimit();
+}
+
+void TvkEdit::SetInputFilter(TInputFilter Value)
+{
+    FInputFilter = Value;
+    if (ShownText(text()) != text())
+        setText(text());
 }
 
 void TvkEdit::InsertInput(const QString &Text)
 {
     if (isReadOnly())
         return;
-    const QString Limited = LimitedInput(Text, text().size(), selectedText().size(), FMaxLength);
+    const QString Filtered = FilteredInput(Text, FInputFilter);
+    // A letter typed into a digits field is refused, not taken as a deletion.
+    if (Filtered.isEmpty() && !Text.isEmpty())
+        return;
+    const QString Limited = LimitedInput(Filtered, text().size(), selectedText().size(), FMaxLength);
     if (Limited.isEmpty() && !hasSelectedText())
         return;
     insert(Limited);
@@ -268,7 +316,7 @@ void TvkEdit::PasteFrom(QClipboard::Mode Mode)
     if (isReadOnly())
         return;
     const QString Pasted = QGuiApplication::clipboard()->text(Mode);
-    if (Pasted.isEmpty() && !hasSelectedText())
+    if (Pasted.isEmpty() ? !hasSelectedText() : FilteredInput(Pasted, FInputFilter).isEmpty())
         return;
     // Replacing a selection starts a step anyway.
     if (!hasSelectedText())
@@ -508,11 +556,14 @@ void TvkEdit::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     }
-    if (!isReadOnly() && IsTypedText(*Event)
-        && LimitedInput(Event->text(), text().size(), selectedText().size(), FMaxLength).size() < Event->text().size()) {
-        vk::guarded([&] { InsertInput(Event->text()); });
-        Event->accept();
-        return;
+    if (!isReadOnly() && IsTypedText(*Event)) {
+        const QString Filtered = FilteredInput(Event->text(), FInputFilter);
+        if (Filtered != Event->text()
+            || LimitedInput(Filtered, text().size(), selectedText().size(), FMaxLength).size() < Filtered.size()) {
+            vk::guarded([&] { InsertInput(Event->text()); });
+            Event->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(Event);
 }
@@ -524,15 +575,22 @@ void TvkEdit::inputMethodEvent(QInputMethodEvent *Event)
         QLineEdit::inputMethodEvent(Event);
         return;
     }
-    const QString Limited = LimitedInput(Commit, text().size(), ReplacedByCommit(*this, *Event), FMaxLength);
-    if (Limited.size() == Commit.size()) {
+    const QString Filtered = FilteredInput(Commit, FInputFilter);
+    const QString Limited = LimitedInput(Filtered, text().size(), ReplacedByCommit(*this, *Event), FMaxLength);
+    if (Limited == Commit) {
         QLineEdit::inputMethodEvent(Event);
+        return;
+    }
+    QInputMethodEvent Cut(Event->preeditString(), Event->attributes());
+    if (Filtered.isEmpty()) {
+        // The filter takes none of it: nothing is replaced either.
+        QLineEdit::inputMethodEvent(&Cut);
+        Event->setAccepted(Cut.isAccepted());
         return;
     }
     // Nothing comes in: the selection goes all the same, as the commit replaces it.
     if (Limited.isEmpty() && hasSelectedText())
         del();
-    QInputMethodEvent Cut(Event->preeditString(), Event->attributes());
     Cut.setCommitString(Limited, Event->replacementStart(), Event->replacementLength());
     QLineEdit::inputMethodEvent(&Cut);
     Event->setAccepted(Cut.isAccepted());
@@ -542,8 +600,8 @@ void TvkEdit::dropEvent(QDropEvent *Event)
 {
     const QString Text = Event->mimeData() ? Event->mimeData()->text() : QString();
     // A drop goes in where it lands, in place of nothing.
-    const QString Limited = LimitedInput(Text, text().size(), 0, FMaxLength);
-    if (Text.isNull() || isReadOnly() || Limited.size() == Text.size()) {
+    const QString Limited = LimitedInput(FilteredInput(Text, FInputFilter), text().size(), 0, FMaxLength);
+    if (Text.isNull() || isReadOnly() || Limited == Text) {
         QLineEdit::dropEvent(Event);
         return;
     }

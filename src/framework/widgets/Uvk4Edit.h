@@ -105,6 +105,26 @@ private:
     TNotifyEvent FOnChange;
 };
 
+// What a field makes of the characters that come into it. The user's input
+// (typed, pasted, dropped, composed) is filtered before the field takes it,
+// so undo brings back the text as it was; a text the program sets is shown as
+// the filter makes it, without an undo step.
+enum TInputFilter {
+    ifNone,
+    ifUpperCase, // letters turn to upper case
+    ifLowerCase, // letters turn to lower case
+    // Only the digits 0 to 9 of an input come in; a text the program sets is
+    // shown as it is.
+    ifNumbersOnly,
+    // Only the digits 0 to 9 come in, and a text the program sets keeps only
+    // its digits, cut at the field's limit.
+    ifDigitFilter,
+};
+
+// What Filter lets into a field of Text: the text in the filter's case, or its
+// digits; an input of which nothing is left brings nothing.
+QString FilteredInput(const QString &Text, TInputFilter Filter);
+
 // What an input may put into a field limited to Limit characters, in place of
 // Replaced characters of its text of Length characters: Text cut so that the
 // text it makes is no longer than Limit. Into a text that stays longer than
@@ -133,16 +153,25 @@ public:
     QString GetText() const override { return text(); }
     void SetText(const QString &Value) override;
     // The line edit's own setter cuts a text at its limit; called through this
-    // class, a text is kept whole, as SetText keeps it.
+    // class, a text is kept whole, as SetText keeps it, and shown as the
+    // field's filter makes it.
     void setText(const QString &Value);
 
-    // Text put in as the user's input puts it: in place of the selection, cut
-    // at the field's limit, as one undo step. Nothing in a read-only field.
+    // Text put in as the user's input puts it: through the field's filter, in
+    // place of the selection, cut at the field's limit, as one undo step.
+    // Nothing in a read-only field; nothing when the filter leaves nothing of
+    // a text (the selection stays).
     void InsertInput(const QString &Text);
     // The clipboard's text (or, with QClipboard::Selection, the text selected
     // on the desktop) pasted as the user's input: its own undo step, which
     // brings back the text as it was before, cut or not.
     virtual void PasteFrom(QClipboard::Mode Mode);
+
+    // The field's character rule, applied to every input before the field
+    // takes it and to every text the program sets. Setting it applies it to
+    // the text shown.
+    TInputFilter GetInputFilter() const { return FInputFilter; }
+    void SetInputFilter(TInputFilter Value);
 
     // The most characters the user may type, paste, drop or compose into the
     // field. It limits input only: a longer text the program sets (a stored
@@ -180,12 +209,12 @@ protected:
     void enterEvent(QEnterEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
-    // Every way the user puts text in goes through the field's limit before
-    // the line edit takes it, so the line edit's undo step holds the input as
-    // it went in: keys, Ctrl+V and Shift+Insert, either right-click menu's
-    // paste (Qt's own menu is still open when the handler has returned, so
-    // its paste item is the field's own), an input method's commit, a drop
-    // and a middle click's paste of the desktop's selection.
+    // Every way the user puts text in goes through the field's filter and
+    // limit before the line edit takes it, so the line edit's undo step holds
+    // the input as it went in: keys, Ctrl+V and Shift+Insert, either
+    // right-click menu's paste (Qt's own menu is still open when the handler
+    // has returned, so its paste item is the field's own), an input method's
+    // commit, a drop and a middle click's paste of the desktop's selection.
     void contextMenuEvent(QContextMenuEvent *Event) override;
     void HighlighterCreated(TdmHighlighter *Highlighter) override;
     void keyPressEvent(QKeyEvent *Event) override;
@@ -207,8 +236,12 @@ private:
     // is cut at the field's limit before the line edit takes it.
     void FitInputLimit();
 
+    // What the field shows of a text the program sets.
+    QString ShownText(const QString &Value) const;
+
     TPrintable *FPrintSettings = nullptr;
     bool FDefaultLook = false;
     int FMaxLength = CNoMaxLength;
+    TInputFilter FInputFilter = ifNone;
 };
 

@@ -190,6 +190,8 @@ bool TvkNumEdit::TakeInput(const QString &NewText, const QLineEdit &Copy, bool O
 
 bool TvkNumEdit::TryKeystroke(const QKeyEvent &Event)
 {
+    if (isReadOnly())
+        return false;
     // A character a number cannot hold changes nothing, though what it would
     // replace is selected (cut at the limit, it would take that away alone).
     if (IsTypedText(Event) && !AllCharsValid(Event.text()))
@@ -272,8 +274,9 @@ void TvkNumEdit::PasteFrom(QClipboard::Mode Mode)
 
 void TvkNumEdit::keyPressEvent(QKeyEvent *Event)
 {
-    // Every key that types (AltGr's too), as the line edit would take it.
-    if (IsTypedText(*Event) || Event->key() == Qt::Key_Backspace) {
+    // Every key that types (AltGr's too), as the line edit would take it. A
+    // read-only field leaves its keys to the line edit, which types nothing.
+    if (!isReadOnly() && (IsTypedText(*Event) || Event->key() == Qt::Key_Backspace)) {
         // A refused keystroke changes nothing, silently.
         vk::guarded([&] { TryKeystroke(*Event); });
         Event->accept();

@@ -33,7 +33,8 @@ public:
     // Every character a number character, or the separator when allowed; "" is valid.
     bool AllCharsValid(const QString &S) const;
 
-    // What a keystroke (a typed character or Backspace) does; false when refused.
+    // What a keystroke (a typed character or Backspace) does; false when
+    // refused, as every keystroke is in a read-only field.
     bool TryKeystroke(const QKeyEvent &Event);
     // Every paste of the field (keys, either menu, a middle click): the
     // clipboard's (or the desktop selection's) text taken as a number.

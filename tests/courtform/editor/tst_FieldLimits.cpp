@@ -62,9 +62,11 @@ struct TLimitedField
     QString Prefix;  // what the element holds before the field's text
 };
 
+// A digits field (tax ID, tax number) keeps only the digits of any text, cut
+// at its count, a stored one too: it shows no longer value.
 bool Limited(const TvkEdit *Edit)
 {
-    return Edit->GetMaxLength() < TvkEdit::CNoMaxLength;
+    return Edit->GetMaxLength() < TvkEdit::CNoMaxLength && Edit->GetInputFilter() != ifDigitFilter;
 }
 
 // The limited fields in view with the element each shows, and the edit.

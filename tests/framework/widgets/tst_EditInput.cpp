@@ -9,6 +9,7 @@
 
 #include "ControlsTestSupport.h"
 #include "support/EditSteps.h"
+#include "support/InputPaths.h"
 #include "support/WindowInput.h"
 #include "support/WindowManager.h"
 
@@ -20,9 +21,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QDropEvent>
-#include <QInputMethodEvent>
-#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,25 +34,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int CLimit = 5;
-
-enum TPath { pTyping, pCtrlV, pShiftInsert, pMenu, pDrop, pMiddleClick, pCommit, pCommitReplacing };
-
-struct TPathCase
-{
-    const char *Name;
-    TPath Path;
-};
-
-const TPathCase CPaths[] = {
-    {"typing", pTyping},
-    {"Ctrl+V", pCtrlV},
-    {"Shift+Insert", pShiftInsert},
-    {"the right-click menu's Beillesztés", pMenu},
-    {"a drop", pDrop},
-    {"a middle click", pMiddleClick},
-    {"an input method's commit", pCommit},
-    {"an input method's commit replacing the letter before the caret", pCommitReplacing},
-};
 
 struct TKind
 {
@@ -89,92 +68,20 @@ const TKind CKinds[] = {
     {"in a dialog", [](QWidget *P) { return new TvkEdit(P); }, false, true},
 };
 
-// Where the pointer puts a drop or a middle click: after the text, clear of a list's button.
-QPoint AfterTheText(const TvkEdit *Edit)
-{
-    return {Edit->width() / 2, Edit->height() / 2};
-}
-
-// Input made the user's way; the drop and the input method's events go to the
-// field the application would hand them to.
-void Put(TvkEdit *Edit, TPath Path, const QString &Text)
-{
-    switch (Path) {
-    case pTyping:
-        vktest::WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
-        vktest::WindowType(Edit, Text);
-        break;
-    case pCtrlV:
-        vktest::WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(Text);
-        vktest::WindowKey(Edit, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case pShiftInsert:
-        vktest::WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(Text);
-        vktest::WindowKey(Edit, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case pMenu:
-        vktest::WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(Text);
-        EXPECT_TRUE(vktest::ChooseFromContextMenu(Edit, QPoint(10, Edit->height() / 2),
-                                                  QString::fromUtf16(SmiPaste)));
-        break;
-    case pDrop: {
-        QMimeData Dragged;
-        Dragged.setText(Text);
-        QDropEvent Drop(AfterTheText(Edit), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
-        // The application hands a drop only to the target of a drag it runs itself.
-        static_cast<QObject *>(Edit)->event(&Drop);
-        break;
-    }
-    case pMiddleClick: {
-        QGuiApplication::clipboard()->setText(Text, QClipboard::Selection);
-        QWidget *Top = Edit->window();
-        QTest::mouseClick(Top->windowHandle(), Qt::MiddleButton, Qt::NoModifier, Edit->mapTo(Top, AfterTheText(Edit)));
-        break;
-    }
-    case pCommit:
-    case pCommitReplacing: {
-        if (Path == pCommit)
-            vktest::WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
-        else
-            vktest::WindowKey(Edit, Qt::Key_End);
-        QInputMethodEvent Commit;
-        if (Path == pCommit)
-            Commit.setCommitString(Text);
-        else
-            Commit.setCommitString(Text, -1, 1);
-        QApplication::sendEvent(QGuiApplication::focusObject(), &Commit);
-        break;
-    }
-    }
-}
-
 // What Path makes of Stored with Text in a text field limited to CLimit.
-QString Wanted(TPath Path, const QString &Stored, const QString &Text)
+QString Wanted(vktest::TInputPath Path, const QString &Stored, const QString &Text)
 {
     switch (Path) {
-    case pDrop:
-    case pMiddleClick:
+    case vktest::ipDrop:
+    case vktest::ipMiddleClick:
         return Stored + Text.left(std::max<qsizetype>(0, CLimit - Stored.size()));
-    case pCommitReplacing: {
+    case vktest::ipCommitReplacing: {
         const QString Kept = Stored.chopped(1);
         return Kept + Text.left(std::max<qsizetype>(0, CLimit - Kept.size()));
     }
     default:
         return Text.left(CLimit);
     }
-}
-
-// Undo after the input, through the menu that took it (offered only after a change).
-void Undo(TvkEdit *Edit, TPath Path, bool Changed)
-{
-    if (Path == pMenu && Changed)
-        EXPECT_TRUE(vktest::ChooseFromContextMenu(Edit, QPoint(10, Edit->height() / 2),
-                                                  QString::fromUtf16(SmiUndo)));
-    else
-        vktest::WindowKey(Edit, Qt::Key_Z, Qt::ControlModifier);
 }
 
 // On the X server, with a window manager that activates the windows.
@@ -217,20 +124,20 @@ TEST_F(EditInput, EveryPathKeepsTheFieldsLimitAndNumberRulesAndUndoBringsTheText
             Inputs << u"xyz"_s; // letters never reach a number field
         for (const QString &Value : Stored)
             for (const QString &Input : Inputs)
-                for (const TPathCase &P : CPaths) {
+                for (const vktest::TInputPathCase &P : vktest::CInputPaths) {
                     SCOPED_TRACE(u"%1 into «%2»"_s.arg(Input, Value).toStdString() + ", " + P.Name);
                     static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(Value);
                     Edit->SetText(Value);
                     Edit->setFocus();
                     ASSERT_TRUE(Edit->hasFocus());
-                    Put(Edit, P.Path, Input);
+                    vktest::PutInput(Edit, P.Path, Input);
                     QString Want = Wanted(P.Path, Value, Input);
-                    if (Kind.Number && (Input == u"xyz"_s || P.Path == pDrop))
+                    if (Kind.Number && (Input == u"xyz"_s || P.Path == vktest::ipDrop))
                         Want = Value; // a number field refuses letters and drops
                     EXPECT_EQ(Edit->GetText(), Want);
                     EXPECT_EQ(Doc.Text(0), Want) << "written";
 
-                    Undo(Edit, P.Path, Want != Value);
+                    vktest::UndoInput(Edit, P.Path, Want != Value);
                     EXPECT_EQ(Edit->GetText(), Value) << "undone";
                     EXPECT_EQ(Doc.Text(0), Value) << "undone in the document";
                 }
