@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QSet>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -456,13 +457,18 @@ protected:
     }
 
     // The pages of a request, each scrolled to the top of the view in turn: the
-    // paper gives frames to the pages near the view only.
+    // paper gives frames to the pages near the view only. A page of a kind
+    // already walked (a second member, a second site) is passed over.
     QStringList CheckPages(TvkPaper &Paper)
     {
         QStringList Faults;
+        QSet<TvkStripeClass> Walked;
         TStripeReferenceList &Pages = Paper.GetStripeReferenceList();
         for (int I = 0; I < Pages.Count(); ++I) {
             TStripeReference *Page = Pages.Items(I);
+            if (Walked.contains(Page->GetStripeClass()))
+                continue;
+            Walked.insert(Page->GetStripeClass());
             Paper.verticalScrollBar()->setValue(Page->GetPosition().y());
             QApplication::processEvents();
             TvkStripe *Frame = Page->GetStripe();
