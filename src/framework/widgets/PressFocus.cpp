@@ -40,7 +40,8 @@ private:
 
 void KeepFocusThroughPaperPresses(QAbstractScrollArea *Paper)
 {
-    Paper->setFocusPolicy(Qt::NoFocus);
+    // Tab still stops on the paper, as it always did: only the click is gone.
+    Paper->setFocusPolicy(Qt::TabFocus);
     auto *Watch = new TPressFocusWatch(Paper, TPressFocusWatch::frPaper);
     Paper->viewport()->installEventFilter(Watch);
     Paper->verticalScrollBar()->installEventFilter(Watch);

@@ -12,7 +12,7 @@ class QAbstractScrollArea;
 // control stands, leaves the keyboard focus in the control of the paper that
 // has it: the user looks elsewhere and types on into the field. When no
 // control of the paper has the focus the paper takes it, so that the paging
-// keys reach the document window. The paper is no tab stop.
+// keys reach the document window.
 void KeepFocusThroughPaperPresses(QAbstractScrollArea *Paper);
 
 // A list takes the focus from a click among its items, not from a press on
