@@ -26,10 +26,21 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <cctype>
 #include <string>
 #include <typeinfo>
 
 namespace shelltest {
+
+// A parameterised case's name as the test framework takes it: letters and digits only.
+inline std::string CaseName(const char *Text)
+{
+    std::string Name;
+    for (const char *P = Text; *P; ++P)
+        if (std::isalnum(static_cast<unsigned char>(*P)))
+            Name += *P;
+    return Name;
+}
 
 // The control that has the focus, named for a failure.
 inline std::string FocusName()

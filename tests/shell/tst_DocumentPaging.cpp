@@ -29,6 +29,7 @@
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
+using shelltest::CaseName;
 using shelltest::FieldInView;
 using shelltest::FocusName;
 using shelltest::TextOf;
@@ -172,15 +173,6 @@ TEST_P(DocumentPagingTest, PagingKeysAndWheelMoveThePaperAndLeaveTheFocusInTheFi
 void PrintTo(const TPagingCase &Case, std::ostream *Out)
 {
     *Out << Case.Name;
-}
-
-std::string CaseName(const char *Text)
-{
-    std::string Name;
-    for (const char *P = Text; *P; ++P)
-        if (std::isalnum(static_cast<unsigned char>(*P)))
-            Name += *P;
-    return Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DocumentPagingTest, testing::ValuesIn(CPagingCases),

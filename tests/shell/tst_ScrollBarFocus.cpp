@@ -264,16 +264,7 @@ void PrintTo(const TFocusCase &Case, std::ostream *Out)
     *Out << Case.Name;
 }
 
-std::string CaseName(const char *Text)
-{
-    std::string Name;
-    for (const char *P = Text; *P; ++P)
-        if (std::isalnum(static_cast<unsigned char>(*P)))
-            Name += *P;
-    return Name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Windows, ScrollBarFocusTest, testing::ValuesIn(CFocusCases),
-                         [](const testing::TestParamInfo<TFocusCase> &Info) { return CaseName(Info.param.Name); });
+                         [](const testing::TestParamInfo<TFocusCase> &Info) { return shelltest::CaseName(Info.param.Name); });
 
 } // namespace
