@@ -5,11 +5,12 @@
 
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/widgets/Uvk4Edit.h"
+#include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,25 +19,17 @@
 
 namespace {
 
-// An address frame; Hungarian mode keeps the country for foreign addresses only.
-QGroupBox *addressFrame(QWidget *parent, const QString &title, TSubscriberAddressFields &f, bool foreign)
+// The court form's address frame, in the form that the frame's address takes.
+// Unbound to any document, it has no addresses to copy in: its title stays a
+// plain caption.
+TvkAddress *addressFrame(QWidget *parent, const QString &title, TAddressTypes form)
 {
-    auto *box = new QGroupBox(title, parent);
-    auto *grid = new QGridLayout(box);
-    QLineEdit **fields[] = {&f.Country, &f.ZipNo,   &f.City,     &f.District, &f.PublicPlaceName, &f.PublicPlaceType,
-                            &f.HouseNo, &f.Building, &f.Staircase, &f.Level,  &f.Door};
-    const char16_t *placeholders[] = {u"ország",   u"irányítószám", u"település", u"kerület", u"közterület neve", u"jellege",
-                                      u"házszám",  u"épület",       u"lépcsőház", u"emelet",  u"ajtó"};
-    int i = 0;
-    for (QLineEdit **field : fields) {
-        *field = new QLineEdit(box);
-        (*field)->setPlaceholderText(QString::fromUtf16(placeholders[i]));
-        grid->addWidget(*field, i / 4, i % 4);
-        ++i;
-    }
-    // The court-form editor's address modes: a Hungarian address has no country.
-    f.Country->setEnabled(foreign);
-    return box;
+    auto *address = new TvkAddress(parent);
+    address->SetTitle(title);
+    address->SetPickerButtonVisible(false);
+    address->SetAddressType(form);
+    address->setMinimumSize(address->size());
+    return address;
 }
 
 // A value put into a box shows from its start, however long: the line edit
@@ -49,37 +42,28 @@ void setShownFromStart(QLineEdit *edit, const QString &text)
         edit->setCursorPosition(0);
 }
 
-void fillAddress(const TSubscriberAddressFields &f, const vk::xml::Node &address)
-{
-    auto text = [&](const char16_t *name) { return VKText(VKChild(address, QString::fromUtf16(name))); };
-    setShownFromStart(f.Country, text(u"Ország"));
-    setShownFromStart(f.ZipNo, text(u"Irsz"));
-    setShownFromStart(f.City, text(u"Hely"));
-    setShownFromStart(f.District, text(u"Ker"));
-    setShownFromStart(f.PublicPlaceName, text(u"Terület"));
-    setShownFromStart(f.PublicPlaceType, text(u"Jelleg"));
-    setShownFromStart(f.HouseNo, text(u"Hsz"));
-    setShownFromStart(f.Building, text(u"Épület"));
-    setShownFromStart(f.Staircase, text(u"Lépcsőház"));
-    setShownFromStart(f.Level, text(u"Szint"));
-    setShownFromStart(f.Door, text(u"Ajtó"));
-}
-
-TAddressRecord addressOf(const TSubscriberAddressFields &f, bool withCountry)
+// The address as the court form would store it from the frame: the country
+// and the free postal code in the foreign form, the boxes' code in the
+// Hungarian one; district and staircase go with it, so that the paper's
+// one-line text is the request's.
+TAddressRecord addressOf(const TvkAddress &f)
 {
     TAddressRecord a;
-    if (withCountry)
-        a.Country = f.Country->text();
-    a.ZipNo = f.ZipNo->text();
-    a.City = f.City->text();
-    a.PublicPlaceName = f.PublicPlaceName->text();
-    a.PublicPlaceType = f.PublicPlaceType->text();
-    a.HouseNo = f.HouseNo->text();
-    a.Building = f.Building->text();
-    a.Level = f.Level->text();
-    a.Door = f.Door->text();
-    a.District = f.District->text();
-    a.Staircase = f.Staircase->text();
+    if (f.HungarianLook()) {
+        a.ZipNo = f.vkIrszBoxes->GetXMLValue();
+    } else {
+        a.Country = f.vkOrszág->GetXMLValue();
+        a.ZipNo = f.vkIrszEdit->GetXMLValue();
+    }
+    a.City = f.vkHely->GetXMLValue();
+    a.PublicPlaceName = f.vkTerület->GetXMLValue();
+    a.PublicPlaceType = f.vkJelleg->GetXMLValue();
+    a.HouseNo = f.vkHsz->GetXMLValue();
+    a.Building = f.vkÉpület->GetXMLValue();
+    a.Level = f.vkSzint->GetXMLValue();
+    a.Door = f.vkAjtó->GetXMLValue();
+    a.District = f.vkKerület->GetXMLValue();
+    a.Staircase = f.vkLépcsőház->GetXMLValue();
     return a;
 }
 
@@ -93,8 +77,8 @@ TvkSubscriberPicker::TvkSubscriberPicker(QWidget *Parent) : QDialog(Parent)
     FPickList->setInsertPolicy(QComboBox::NoInsert);
     FName = new QLineEdit(this);
     FMothersName = new QLineEdit(this);
-    QGroupBox *hungarian = addressFrame(this, SSubscriberAddressLabel, FHungarian, false);
-    QGroupBox *foreign = addressFrame(this, SSubscriberForeignAddressLabel, FForeign, true);
+    FHungarian = addressFrame(this, SSubscriberAddressLabel, atHungarian);
+    FForeign = addressFrame(this, SSubscriberForeignAddressLabel, atForeign);
     FIDCard = new QLineEdit(this);
     FNationality = new QLineEdit(SSubscriberDefaultNationality, this);
     FAddressCard = new QLineEdit(this);
@@ -119,8 +103,8 @@ TvkSubscriberPicker::TvkSubscriberPicker(QWidget *Parent) : QDialog(Parent)
     buttons->addWidget(FCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(person);
-    layout->addWidget(hungarian);
-    layout->addWidget(foreign);
+    layout->addWidget(FHungarian);
+    layout->addWidget(FForeign);
     layout->addLayout(identity);
     layout->addLayout(buttons);
 
@@ -176,8 +160,8 @@ void TvkSubscriberPicker::FillFieldsFromXMLNode(const vk::xml::Node &Person)
     const vk::xml::Node p = VKChild(Person, SVK_Személymutató);
     setShownFromStart(FName, VKText(VKChild(p, SVK_Név)));
     setShownFromStart(FMothersName, VKText(VKChild(p, SVK_AnyjaNeve)));
-    fillAddress(FHungarian, VKPath(p, {SVK_Lakóhely, SVK_TagoltCím}));
-    fillAddress(FForeign, VKPath(p, {SVK_KülföldiLakóhely, SVK_TagoltCím}));
+    FHungarian->FillFromXMLNode(VKPath(p, {SVK_Lakóhely, SVK_TagoltCím}));
+    FForeign->FillFromXMLNode(VKPath(p, {SVK_KülföldiLakóhely, SVK_TagoltCím}));
     sTisztségMegnevezése = OfficeNameOf(Person.parentElement());
     QFont font = FOffice->font();
     font.setItalic(sTisztségMegnevezése.isEmpty());
@@ -213,7 +197,7 @@ TProcurator TvkSubscriberPicker::Procurator() const
     TProcurator p;
     p.Name = FName->text();
     p.MothersName = FMothersName->text();
-    p.Address = FAddressToUse == atHungarian ? addressOf(FHungarian, false) : addressOf(FForeign, true);
+    p.Address = addressOf(FAddressToUse == atHungarian ? *FHungarian : *FForeign);
     p.IDCardNo = FIDCard->text();
     p.Nationality = FNationality->text();
     p.AddressCardNo = FAddressCard->text();

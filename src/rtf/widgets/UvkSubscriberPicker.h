@@ -3,6 +3,7 @@
 // The specimen signature: one signatory picked from the representatives, with
 // the identity data that the request does not hold, countersigned by the lawyer.
 
+#include "courtform/editor/Uvk4Address.h"
 #include "rtf/URTFGeneratorVK.h"
 
 #include <QDialog>
@@ -24,25 +25,6 @@ inline const QString SSubscriberManualOffice = QStringLiteral("(kézi kitöltés
 inline const QString SSubscriberIDCardMissing = QStringLiteral("A személyi igazolvány számát ki kell tölteni!");
 inline const QString SSubscriberNationalityMissing = QStringLiteral("Az állampolgárságot ki kell tölteni!");
 inline const QString SSubscriberAddressCardMissing = QStringLiteral("A lakcímkártya számát ki kell tölteni!");
-
-enum TAddressTypes { atHungarian, atForeign };
-
-// The controls of one address: the values the declaration needs and the ones
-// the court form keeps beside them (district, staircase).
-struct TSubscriberAddressFields
-{
-    QLineEdit *Country = nullptr;
-    QLineEdit *ZipNo = nullptr;
-    QLineEdit *City = nullptr;
-    QLineEdit *District = nullptr;
-    QLineEdit *PublicPlaceName = nullptr;
-    QLineEdit *PublicPlaceType = nullptr;
-    QLineEdit *HouseNo = nullptr;
-    QLineEdit *Building = nullptr;
-    QLineEdit *Staircase = nullptr;
-    QLineEdit *Level = nullptr;
-    QLineEdit *Door = nullptr;
-};
 
 class TvkSubscriberPicker : public QDialog
 {
@@ -69,8 +51,10 @@ public:
     QPushButton *OKButton() const { return FOK; }
     QLineEdit *NameEdit() const { return FName; }
     QLineEdit *MothersNameEdit() const { return FMothersName; }
-    const TSubscriberAddressFields &HungarianAddress() const { return FHungarian; }
-    const TSubscriberAddressFields &ForeignAddress() const { return FForeign; }
+    // The court form's address frames: the residence in the Hungarian form
+    // (postal-code boxes), the foreign one with the country code and its list.
+    TvkAddress *HungarianAddress() const { return FHungarian; }
+    TvkAddress *ForeignAddress() const { return FForeign; }
     QLineEdit *IDCardEdit() const { return FIDCard; }
     QLineEdit *NationalityEdit() const { return FNationality; }
     QLineEdit *AddressCardEdit() const { return FAddressCard; }
@@ -88,8 +72,8 @@ private:
     QComboBox *FPickList = nullptr;
     QLineEdit *FName = nullptr;
     QLineEdit *FMothersName = nullptr;
-    TSubscriberAddressFields FHungarian;
-    TSubscriberAddressFields FForeign;
+    TvkAddress *FHungarian = nullptr;
+    TvkAddress *FForeign = nullptr;
     QLineEdit *FIDCard = nullptr;
     QLineEdit *FNationality = nullptr;
     QLineEdit *FAddressCard = nullptr;

@@ -1,9 +1,13 @@
 // The three declaration dialogs, driven as the shell drives them: lawyer and
 // request handed over, filled, shown through the modal hook, generated on OK,
 // saved through the file-dialog hook and opened through the recorded opener.
+#include "support/FieldListDriver.h"
 #include "support/LayoutChecks.h"
 #include "support/ScriptedPresenter.h"
 #include "support/WindowInput.h"
+#include "support/WindowManager.h"
+
+#include "../RtfTestSupport.h"
 
 #include "rtf/RtfNeighbours.h"
 #include "rtf/URTFGeneratorVK.h"
@@ -15,6 +19,7 @@
 
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4EditWithList.h"
 
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ModalRunner.h"
@@ -24,16 +29,19 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -232,7 +240,7 @@ TEST_F(DeclarationDialogs, SubscriberPickerChecksIdentityInOrder)
     dialog.PickList()->setEditText(dialog.PickList()->itemText(1));
     EXPECT_TRUE(dialog.OKButton()->isEnabled());
     EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Nagy Éva"));
-    EXPECT_EQ(dialog.HungarianAddress().Level->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.HungarianAddress()->vkSzint->text(), QStringLiteral("2"));
     EXPECT_EQ(dialog.OfficeLabel()->text(), QStringLiteral("ügyvezető"));
     // Editing the pick text afterwards keeps OK and the copied data.
     dialog.PickList()->setEditText(QStringLiteral("Nagy"));
@@ -467,4 +475,151 @@ TEST_F(DeclarationDialogs, AFileNoProgramOpensIsNamedToTheUser)
     EXPECT_TRUE(SaveGeneratedRtf(nullptr, QStringLiteral("{\\rtf1 x}")));
     EXPECT_EQ(m_opened, QStringList{written});
     EXPECT_EQ(savedText(), QStringLiteral("{\\rtf1 x}"));
+}
+
+namespace {
+
+// The specimen dialog on its own on the screen, worked by clicks and keys given
+// to its window. Offscreen with the other cases, and once more on a virtual X
+// server under openbox (started here), where its drop-down list is a real popup.
+class SpecimenAddress : public DeclarationDialogs
+{
+protected:
+    static bool UnderWindowManager() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+    static void SetUpTestSuite()
+    {
+        if (UnderWindowManager())
+            vktest::StartWindowManager();
+    }
+    static void TearDownTestSuite()
+    {
+        if (UnderWindowManager())
+            vktest::StopWindowManager();
+    }
+
+    // A change request whose only representative lives abroad, at AT-1010 Wien Graben 4.
+    static vk::xml::DocumentPtr foreignRepresentative()
+    {
+        auto parsed = vk::xml::Document::parseString(QStringLiteral(
+            "<Nyomtatvány><VáltozásbejegyzésiKérelem Cégforma=\"09\"><ÁltalánosAdatok><KépviseletreJogosultak>"
+            "<Alrovat Törölve=\"false\"><Tisztség><Tisztségviselő>cégvezető</Tisztségviselő></Tisztség>"
+            "<TermészetesSzemély><Személymutató><Név>Müller Hans</Név><AnyjaNeve>Weber Anna</AnyjaNeve>"
+            "<KülföldiLakóhely><TagoltCím><Ország>AT</Ország><Irsz>1010</Irsz><Hely>Wien</Hely>"
+            "<Terület>Graben</Terület><Hsz>4</Hsz></TagoltCím></KülföldiLakóhely></Személymutató>"
+            "</TermészetesSzemély></Alrovat></KépviseletreJogosultak></ÁltalánosAdatok>"
+            "</VáltozásbejegyzésiKérelem></Nyomtatvány>"));
+        EXPECT_TRUE(parsed) << parsed.error.toStdString();
+        return parsed.document;
+    }
+
+    // The dialog shown and active, its only person chosen at once.
+    static bool showActive(TvkSubscriberPicker &dialog)
+    {
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return false;
+        QApplication::setActiveWindow(&dialog);
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; },
+                               UnderWindowManager() ? vktest::CWindowManagerSettleMs : 1000);
+    }
+
+    // A click into a box of the dialog, then the text typed there.
+    static void clickAndType(QLineEdit *box, const QString &text)
+    {
+        vktest::WindowClick(box, QPoint(8, box->height() / 2));
+        QCoreApplication::processEvents();
+        vktest::WindowType(box, text);
+    }
+
+    // The identity values typed, then OK clicked: the paper saved as its reader gets it.
+    QString typeIdentityAndClickOK(TvkSubscriberPicker &dialog)
+    {
+        clickAndType(dialog.IDCardEdit(), QStringLiteral("123456AB"));
+        clickAndType(dialog.AddressCardEdit(), QStringLiteral("654321CD"));
+        QPushButton *ok = dialog.OKButton();
+        vktest::WindowClick(ok, ok->rect().center());
+        vktest::Settle();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        return savedText();
+    }
+};
+
+// The foreign country box: the field the dialog shows for it.
+QLineEdit *foreignCountryBox(const TvkSubscriberPicker &dialog)
+{
+    return dialog.ForeignAddress()->vkOrszág;
+}
+
+} // namespace
+
+// The foreign address is the court form's: a country code typed in lower case
+// shows and prints in upper case, a third letter is not taken, and the court
+// form's country list is offered, its code chosen and printed.
+TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
+{
+    vktest::ScriptedPresenter messages;
+    QHash<QString, QString> papers;
+    {
+        SCOPED_TRACE("typed");
+        TvkSubscriberPicker dialog;
+        dialog.Lawyer = sampleLawyer();
+        dialog.FXML = foreignRepresentative();
+        ASSERT_TRUE(showActive(dialog));
+        ASSERT_EQ(dialog.FAddressToUse, atForeign);
+        // The court form's frames stand whole in the dialog, their captions readable.
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral(VK_BUILD_DIR "/specimen.png")));
+        const QStringList problems = vktest::LayoutProblems(&dialog);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        QLineEdit *country = foreignCountryBox(dialog);
+        ASSERT_EQ(country->text(), QStringLiteral("AT"));
+        vktest::WindowClick(country, QPoint(8, country->height() / 2));
+        ASSERT_TRUE(country->hasFocus());
+        vktest::WindowKey(country, Qt::Key_A, Qt::ControlModifier);
+        vktest::WindowType(country, QStringLiteral("dex"));
+        EXPECT_EQ(country->text(), QStringLiteral("DE"));
+        EXPECT_EQ(dialog.Procurator().Address.Country, QStringLiteral("DE"));
+        papers.insert(QStringLiteral("typed"), typeIdentityAndClickOK(dialog));
+        EXPECT_TRUE(papers.value(QStringLiteral("typed")).contains(QStringLiteral("DE-1010 Wien Graben 4 sz\\'e1m")));
+    }
+    {
+        SCOPED_TRACE("chosen from the list");
+        TvkSubscriberPicker dialog;
+        dialog.Lawyer = sampleLawyer();
+        dialog.FXML = foreignRepresentative();
+        ASSERT_TRUE(showActive(dialog));
+        auto *country = dynamic_cast<TvkEditWithList *>(foreignCountryBox(dialog));
+        ASSERT_NE(country, nullptr) << "the foreign country box offers no list";
+        const vktest::TFieldList field = vktest::FieldListOf(country);
+        ASSERT_TRUE(vktest::PressToOpen(field)) << "a press on the box's arrow opens no list";
+        const QStringList lines = country->GetLines();
+        const auto row = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("CH - "));
+        });
+        ASSERT_NE(row, lines.end()) << "the list offers no Switzerland";
+        EXPECT_GT(lines.size(), 100) << "the court form's whole country list";
+        ASSERT_EQ(field.List()->model()->rowCount(), lines.size());
+        vktest::ClickRow(field, static_cast<int>(row - lines.begin()));
+        vktest::Settle();
+        EXPECT_FALSE(country->IsListOpen());
+        EXPECT_EQ(country->text(), QStringLiteral("CH"));
+        papers.insert(QStringLiteral("chosen"), typeIdentityAndClickOK(dialog));
+        EXPECT_TRUE(papers.value(QStringLiteral("chosen")).contains(QStringLiteral("CH-1010 Wien Graben 4 sz\\'e1m")));
+    }
+    ASSERT_EQ(papers.size(), 2);
+
+    // As the paper's reader gets it; once, offscreen: the run under the window
+    // manager makes the same paper.
+    if (UnderWindowManager())
+        return;
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty()) << "LibreOffice reads the paper back (scripts/test.sh installs it)";
+    QString error;
+    const QHash<QString, QString> texts = LibreOfficeText(papers, &error);
+    ASSERT_EQ(texts.size(), 2) << error.toStdString();
+    for (const auto &[name, want] : {std::pair{"typed", "DE-1010 Wien Graben 4 szám"},
+                                     std::pair{"chosen", "CH-1010 Wien Graben 4 szám"}}) {
+        SCOPED_TRACE(name);
+        const QString text = texts.value(QString::fromLatin1(name));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Alulírott Müller Hans"))) << text.toStdString();
+    }
 }
