@@ -441,10 +441,12 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
         EXPECT_EQ(dialog.EdtWLVaros->text(), c.Town);
         EXPECT_EQ(dialog.EdtWLVaros->IsListOpen(), c.Choice);
         if (c.Choice) {
-            EXPECT_EQ(QApplication::activePopupWidget(), dialog.EdtWLVaros->GetDropList());
-            vktest::WindowKey(dialog.EdtWLVaros->GetDropList(), Qt::Key_Escape);
-            QApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), dialog.EdtWLVaros);
+            if (dialog.EdtWLVaros->IsListOpen()) {
+                EXPECT_EQ(QApplication::activePopupWidget(), dialog.EdtWLVaros->GetDropList());
+                vktest::WindowKey(dialog.EdtWLVaros->GetDropList(), Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), dialog.EdtWLVaros);
+            }
             continue;
         }
         if (!c.Street) {
