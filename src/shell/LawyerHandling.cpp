@@ -436,9 +436,23 @@ void TFrmLawyerHandling::ZipNoChanged()
         EdtWLVaros->AddLine(city);
     UpdateTownButton();
     // A stored record keeps its own town; only a changed code fills one in.
-    if (!FFilling && cities.size() == 1 && !EdtWLVaros->isReadOnly()) {
+    if (FFilling || cities.isEmpty() || EdtWLVaros->isReadOnly())
+        return;
+    if (cities.size() == 1) {
         EdtWLVaros->setText(cities.first());
         EdtWLVaros->setModified(true);
+    }
+    // While the code is typed the boxes hand the focus on, as an address on
+    // the paper does: what is typed next goes into the next field, not into
+    // boxes that take digits only.
+    if (!vkZipNoHandler1->hasFocus())
+        return;
+    if (cities.size() == 1) {
+        if (EdtUtca->isEnabled() && !EdtUtca->isReadOnly())
+            EdtUtca->setFocus(Qt::OtherFocusReason);
+    } else if (EdtWLVaros->isEnabled()) {
+        EdtWLVaros->setFocus(Qt::OtherFocusReason);
+        EdtWLVaros->DropListDown();
     }
 }
 

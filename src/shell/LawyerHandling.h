@@ -116,7 +116,8 @@ private:
     // whole; the dialog never shrinks under the user's hand.
     void FitFieldsToValues();
     // A postal code typed or pasted: its settlements become the town's list,
-    // a single one the town itself.
+    // a single one the town itself; typed into the boxes, a known code moves
+    // the focus on to the street (or to the town's list to choose from).
     void ZipNoChanged();
     vk::xml::Node PersonalSettings(bool Create) const;
     // The width a field adds around its text.

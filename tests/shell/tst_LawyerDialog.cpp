@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <tuple>
 
 using namespace shelltest;
 
@@ -310,7 +311,8 @@ void TypeKeys(const QString &Text)
 
 // A lawyer typed into the add dialog with the keyboard alone, Tab after every
 // field and an empty clipboard: every value lands in its own field whole and
-// is stored, and no paste button is ever pressed on the way.
+// is stored, and no paste button is ever pressed on the way. A known postal
+// code fills the town and hands the focus on to the street by itself.
 TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
 {
     LoadStoredSettings();
@@ -326,6 +328,7 @@ TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
     {
         QWidget *Control;
         QString Typed;
+        QWidget *Next = nullptr; // the field the focus goes to by itself; none: Tab
     };
     const TField fields[] = {
         {dialog.EdtName, QStringLiteral("Dr. Szentgyörgyvölgyi-Hosszúmezei Kristóf Zsigmond")},
@@ -333,8 +336,7 @@ TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
         {dialog.EdtEmail, QStringLiteral("kristof.szentgyorgyvolgyi@szentgyorgyvolgyi-iroda.hu")},
         {dialog.EdtTelefon, QStringLiteral("+36 1 234 5678")},
         {dialog.EdtKASZ, QStringLiteral("36061234")},
-        {dialog.vkZipNoHandler1, QStringLiteral("1052")},
-        {dialog.EdtWLVaros, QStringLiteral("Budapest")},
+        {dialog.vkZipNoHandler1, QStringLiteral("1052"), dialog.EdtUtca},
         {dialog.EdtUtca, QStringLiteral("Váci utca")},
         {dialog.EdtHsz, QStringLiteral("19")},
         {dialog.EdtÉpület, QStringLiteral("B")},
@@ -348,13 +350,18 @@ TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
         // What the reader sees while typing: the whole value, not its end.
         const QStringList cut = vktest::ValueFitProblems(field.Control);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
-        PressKey(Qt::Key_Tab);
+        if (field.Next)
+            EXPECT_EQ(QApplication::focusWidget(), field.Next) << "the known code moves on";
+        else
+            PressKey(Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget(), dialog.BtnOK);
     for (const TField &field : fields) {
         const auto *edit = qobject_cast<QLineEdit *>(field.Control);
         EXPECT_EQ(edit ? edit->text() : dialog.ZipNo(), field.Typed);
     }
+    const QString town = QStringLiteral("Budapest");
+    EXPECT_EQ(dialog.EdtWLVaros->text(), town);
     PressKey(Qt::Key_Space, QStringLiteral(" ")); // "Hozzáadás"
     EXPECT_FALSE(dialog.isVisible());
 
@@ -372,10 +379,86 @@ TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
     EXPECT_EQ(text({"Kapcsolat", "Telefon"}), fields[3].Typed);
     EXPECT_EQ(text({"KamaraiAzonosítóSzám"}), fields[4].Typed);
     EXPECT_EQ(text({"IrodaCíme", "Irányítószám"}), fields[5].Typed);
-    EXPECT_EQ(text({"IrodaCíme", "Város"}), fields[6].Typed);
-    EXPECT_EQ(text({"IrodaCíme", "Utca"}), fields[7].Typed);
-    EXPECT_EQ(text({"IrodaCíme", "Házszám"}), fields[8].Typed);
-    EXPECT_EQ(text({"IrodaCíme", "Ajtó"}), fields[11].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Város"}), town);
+    EXPECT_EQ(text({"IrodaCíme", "Utca"}), fields[6].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Házszám"}), fields[7].Typed);
+    EXPECT_EQ(text({"IrodaCíme", "Ajtó"}), fields[10].Typed);
+}
+
+// The postal-code boxes, driven through the window system as on the paper: a
+// key that only moves leaves a town typed by hand; a complete known code fills
+// its only town and hands the focus on to the street, so that what is typed
+// next is the street's (the boxes kept the focus, and took no letter of it);
+// a code of several towns opens the town's list to choose from; an unknown or
+// incomplete code keeps the focus in the boxes.
+TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIsLost)
+{
+    LoadStoredSettings();
+    struct TCase
+    {
+        const char *Name;
+        QString Code;
+        QString Town;     // the town after the code
+        bool Street;      // the focus goes on to the street
+        bool Choice;      // the town's list opens to choose from
+    };
+    const QString own = QStringLiteral("Saját község");
+    const TCase cases[] = {
+        {"Budapest", QStringLiteral("1052"), QStringLiteral("Budapest"), true, false},
+        {"one town", QStringLiteral("2000"), QStringLiteral("Szentendre"), true, false},
+        {"several towns", QStringLiteral("7838"), own, false, true},
+        {"unknown code", QStringLiteral("0001"), own, false, false},
+        {"three digits", QStringLiteral("105"), own, false, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFrmLawyerHandling dialog;
+        dialog.SetMode(fmAdd);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        TvkZipNoHandler *zip = dialog.vkZipNoHandler1;
+        vktest::WindowClick(dialog.EdtWLVaros, QPoint(10, dialog.EdtWLVaros->height() / 2));
+        vktest::WindowType(dialog.EdtWLVaros, own);
+        ASSERT_EQ(dialog.EdtWLVaros->text(), own);
+
+        for (const auto &[name, key, modifiers] :
+             {std::tuple{"Right", Qt::Key_Right, Qt::NoModifier}, std::tuple{"Left", Qt::Key_Left, Qt::NoModifier},
+              std::tuple{"Home", Qt::Key_Home, Qt::NoModifier}, std::tuple{"End", Qt::Key_End, Qt::NoModifier},
+              std::tuple{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+              std::tuple{"Tab", Qt::Key_Tab, Qt::NoModifier}}) {
+            SCOPED_TRACE(name);
+            vktest::WindowClick(zip, zip->BoxRect(0).center());
+            ASSERT_TRUE(zip->hasFocus());
+            vktest::WindowKey(zip, key, modifiers);
+            EXPECT_EQ(dialog.EdtWLVaros->text(), own);
+        }
+
+        vktest::WindowClick(zip, zip->BoxRect(0).center());
+        vktest::WindowType(zip, c.Code);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.ZipNo(), c.Code);
+        EXPECT_EQ(dialog.EdtWLVaros->text(), c.Town);
+        EXPECT_EQ(dialog.EdtWLVaros->IsListOpen(), c.Choice);
+        if (c.Choice) {
+            if (dialog.EdtWLVaros->IsListOpen()) {
+                EXPECT_EQ(QApplication::activePopupWidget(), dialog.EdtWLVaros->GetDropList());
+                vktest::WindowKey(dialog.EdtWLVaros->GetDropList(), Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), dialog.EdtWLVaros);
+            }
+            continue;
+        }
+        if (!c.Street) {
+            EXPECT_EQ(QApplication::focusWidget(), zip);
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), dialog.EdtUtca);
+        vktest::WindowType(&dialog, QStringLiteral("Váci utca"));
+        EXPECT_EQ(dialog.EdtUtca->text(), QStringLiteral("Váci utca"));
+        EXPECT_EQ(dialog.ZipNo(), c.Code) << "no letter lands in the boxes";
+        EXPECT_EQ(dialog.Address(), c.Code + u' ' + c.Town + QStringLiteral(" Váci utca"));
+    }
 }
 
 // A paste button with nothing on the clipboard leaves its field, and what is

@@ -25,9 +25,12 @@ QString TvkTEAOR::GetXMLValue()
 
 void TvkTEAOR::keyPressEvent(QKeyEvent *Event)
 {
+    // The filler sets the description from the code: told of an arrow key in
+    // empty boxes, it would empty a name typed without a code.
+    const QString Before = TvkTEAOR::GetXMLValue();
     TFramedBoxes::keyPressEvent(Event);
-    vk::guarded([this] {
-        if (FOnTextChanged)
+    vk::guarded([this, &Before] {
+        if (FOnTextChanged && TvkTEAOR::GetXMLValue() != Before)
             FOnTextChanged(this);
     });
 }

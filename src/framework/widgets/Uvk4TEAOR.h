@@ -20,7 +20,8 @@ public:
     QString GetXMLValue() override;
     bool GetFixedYear() const { return FFixedYear; }
 
-    // Fired after every key the field handles.
+    // Fired after a key the field handles has changed its code: a key that
+    // only moves the caret or the focus leaves the description alone.
     TNotifyEvent GetOnTextChanged() const { return FOnTextChanged; }
     void SetOnTextChanged(const TNotifyEvent &Value) { FOnTextChanged = Value; }
 
