@@ -1048,10 +1048,9 @@ void TForm1::FitMinimumSize()
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // The window manager sizes a maximised window to the free area, anew
         // whenever a panel comes, goes or moves. A minimum above the size it
-        // gives would make the window resize itself, and the manager then takes
-        // it out of its maximised state; one above the free area a new panel
-        // leaves would keep the window under the panel. Only the layout's own
-        // need holds until the window is restored.
+        // gives would make the window resize itself: the manager then takes it
+        // out of its maximised state, and a panel that comes back covers it.
+        // Only the layout's own need holds until the window is restored.
         if (FMinimumFitted) {
             FMinimumFitted = false;
             setMinimumSize(0, 0);

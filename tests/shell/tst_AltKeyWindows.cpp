@@ -62,12 +62,9 @@ const TKey CAltGrKeys[] = {
     {"AltGr+V as on X11", Qt::Key_V, u"@", Qt::GroupSwitchModifier},
 };
 
-// The key pressed and released in Target's top-level window, modifier keys first.
 void PressInWindow(QWidget *Target, const TKey &Key)
 {
-    QWindow *Window = Target->window()->windowHandle();
-    QTest::sendKeyEvent(QTest::Press, Window, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
-    QTest::sendKeyEvent(QTest::Release, Window, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
+    vktest::WindowKeyText(Target, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
     QApplication::processEvents();
 }
 
@@ -142,8 +139,8 @@ TEST_P(AltKeyWindows, AnAltCombinationNoMenuTakesTypesNothingIntoTheField)
         for (const TKey &Key : CAltKeys) {
             SCOPED_TRACE(Key.Name);
             PressInWindow(Field, Key);
-            EXPECT_EQ(shelltest::TextOf(Field), Before) << "the Alt combination typed";
-            EXPECT_EQ(DocumentText(*Document), Stored) << "the Alt combination reached the document";
+            EXPECT_EQ(shelltest::TextOf(Field).toStdString(), Before.toStdString()) << "the Alt combination typed";
+            EXPECT_TRUE(DocumentText(*Document) == Stored) << "the Alt combination reached the document";
             EXPECT_EQ(QApplication::focusWidget(), Field) << shelltest::FocusName();
         }
 
@@ -152,13 +149,14 @@ TEST_P(AltKeyWindows, AnAltCombinationNoMenuTakesTypesNothingIntoTheField)
         QString Want = Before;
         vktest::WindowType(Field, u"u"_s);
         Want += u'u';
-        EXPECT_EQ(shelltest::TextOf(Field).toLower(), Want.toLower()) << "a plain letter types";
-        EXPECT_NE(DocumentText(*Document), Stored) << "the letter reached the document";
+        EXPECT_EQ(shelltest::TextOf(Field).toLower().toStdString(), Want.toLower().toStdString()) << "a plain letter types";
+        EXPECT_FALSE(DocumentText(*Document) == Stored) << "the letter did not reach the document";
         for (const TKey &Key : CAltGrKeys) {
             SCOPED_TRACE(Key.Name);
             PressInWindow(Field, Key);
             Want += u'@';
-            EXPECT_EQ(shelltest::TextOf(Field).toLower(), Want.toLower()) << "AltGr types its character";
+            EXPECT_EQ(shelltest::TextOf(Field).toLower().toStdString(), Want.toLower().toStdString())
+                << "AltGr types its character";
         }
 
         // The menu's Alt letter opens its menu and types nothing.
@@ -171,7 +169,7 @@ TEST_P(AltKeyWindows, AnAltCombinationNoMenuTakesTypesNothingIntoTheField)
         if (QWidget *Menu = QApplication::activePopupWidget())
             QTest::keyClick(Menu, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-        EXPECT_EQ(shelltest::TextOf(Field), Typed);
+        EXPECT_EQ(shelltest::TextOf(Field).toStdString(), Typed.toStdString());
         if (HasFailure())
             return;
     }

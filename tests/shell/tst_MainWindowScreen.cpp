@@ -3,6 +3,7 @@
 // is maximised and when it is made as small as it goes, and what the user needs
 // of it (the status bar's version, the page list and the paper of an open
 // request, the close button of the toolbar) is there to see at either size.
+// Maximised, it stays so while a desktop's panel comes, goes and moves.
 //
 // ctest runs this executable on virtual X servers of its own (xvfb-run) of
 // 1024 × 768 and of 1366 × 768 pixels; the suite starts openbox there.

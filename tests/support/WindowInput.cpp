@@ -55,6 +55,13 @@ void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers)
     QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key), Modifiers);
 }
 
+void WindowKeyText(QWidget *Target, int Key, const QString &Text, Qt::KeyboardModifiers Modifiers)
+{
+    QWindow *Window = Target->window()->windowHandle();
+    QTest::sendKeyEvent(QTest::Press, Window, static_cast<Qt::Key>(Key), Text, Modifiers);
+    QTest::sendKeyEvent(QTest::Release, Window, static_cast<Qt::Key>(Key), Text, Modifiers);
+}
+
 void WindowWheel(QWidget *Target, QPoint At, int Delta)
 {
     const TWindowPoint P = WindowPointOf(Target, At);

@@ -26,6 +26,9 @@ void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers = Qt::N
 // (120 a notch; negative towards the user), as the window system hands it on
 // to the control under the pointer.
 void WindowWheel(QWidget *Target, QPoint At, int Delta);
+// A key that types Text (Ü, or AltGr's @), pressed and released in Target's
+// window with the modifiers held.
+void WindowKeyText(QWidget *Target, int Key, const QString &Text, Qt::KeyboardModifiers Modifiers);
 // Text typed into Target's window one character at a time, each with its own
 // key events (letters outside Latin-1 too).
 void WindowType(QWidget *Target, const QString &Text);

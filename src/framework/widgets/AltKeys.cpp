@@ -8,6 +8,14 @@
 
 namespace {
 
+// Alt held without Ctrl: Ctrl+Alt is AltGr, which types its characters
+// (on a Hungarian keyboard "@" with V, "\" with Q).
+bool IsAltCombination(const QKeyEvent &Key)
+{
+    const Qt::KeyboardModifiers Held = Key.modifiers();
+    return (Held & Qt::AltModifier) && !(Held & Qt::ControlModifier);
+}
+
 // The text of a key event cannot be set from outside; a derived class may name
 // the member, and the pointer to it then reaches any key event.
 struct TKeyText : QKeyEvent
@@ -36,12 +44,6 @@ protected:
 };
 
 } // namespace
-
-bool IsAltCombination(const QKeyEvent &Key)
-{
-    const Qt::KeyboardModifiers Held = Key.modifiers();
-    return (Held & Qt::AltModifier) && !(Held & Qt::ControlModifier);
-}
 
 void KeepAltCombinationsFromTyping()
 {

@@ -6,6 +6,7 @@
 // the window system hands them on, with the control focused.
 
 #include "ControlsTestSupport.h"
+#include "support/WindowInput.h"
 #include "support/WindowManager.h"
 
 #include "framework/widgets/AltKeys.h"
@@ -153,13 +154,11 @@ const TControlCase CControls[] = {
      [](QWidget *W) { return static_cast<QComboBox *>(W)->currentText(); }, u"alma"_s, CU, u"ugar"_s, false},
 };
 
-// Key pressed and released in Window, as the window system hands it on: the
-// modifier keys first, the shortcuts before the focused control.
+// As the window system hands it on: the modifier keys first, the shortcuts
+// before the focused control.
 void PressInWindow(QWidget *Window, const TKey &Key)
 {
-    QWindow *Handle = Window->windowHandle();
-    QTest::sendKeyEvent(QTest::Press, Handle, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
-    QTest::sendKeyEvent(QTest::Release, Handle, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
+    vktest::WindowKeyText(Window, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
     QApplication::processEvents();
 }
 
@@ -209,27 +208,28 @@ TEST_F(AltKeys, AnAltCombinationTypesNothingInAnyControlWhereAPlainKeyAndAltGrTy
             Memo->moveCursor(QTextCursor::End);
         if (auto *Memo = qobject_cast<QPlainTextEdit *>(Control))
             Memo->moveCursor(QTextCursor::End);
-        ASSERT_EQ(C.Text(Control), C.Start);
+        ASSERT_EQ(C.Text(Control).toStdString(), C.Start.toStdString());
         const QString Stored = Written();
 
         for (const TKey &Key : CAltKeys) {
             SCOPED_TRACE(Key.Name);
             PressInWindow(&Window, Key);
-            EXPECT_EQ(C.Text(Control), C.Start) << "the Alt combination typed";
-            EXPECT_EQ(Written(), Stored) << "the Alt combination reached the document";
+            EXPECT_EQ(C.Text(Control).toStdString(), C.Start.toStdString()) << "the Alt combination typed";
+            EXPECT_EQ(Written().toStdString(), Stored.toStdString()) << "the Alt combination reached the document";
             EXPECT_TRUE(Control->hasFocus());
         }
 
         PressInWindow(&Window, C.Plain);
-        EXPECT_EQ(C.Text(Control), C.AfterPlain) << "a plain key types";
+        EXPECT_EQ(C.Text(Control).toStdString(), C.AfterPlain.toStdString()) << "a plain key types";
         if (Bound) {
-            EXPECT_NE(Written(), Stored) << "what a plain key types reaches the document";
+            EXPECT_NE(Written().toStdString(), Stored.toStdString()) << "what a plain key types reaches the document";
         }
         for (const TKey &Key : CAltGrKeys) {
             SCOPED_TRACE(Key.Name);
             const QString Before = C.Text(Control);
             PressInWindow(&Window, Key);
-            EXPECT_EQ(C.Text(Control), C.TakesAltGr ? Before + u'@' : Before) << "AltGr types its character";
+            EXPECT_EQ(C.Text(Control).toStdString(), (C.TakesAltGr ? Before + u'@' : Before).toStdString())
+                << "AltGr types its character";
         }
 
         // The window's own Alt key presses its button and types nothing.
@@ -237,7 +237,7 @@ TEST_F(AltKeys, AnAltCombinationTypesNothingInAnyControlWhereAPlainKeyAndAltGrTy
         PressInWindow(&Window, {"Alt+M", Qt::Key_M, u"m", Qt::AltModifier});
         // A button pressed by its key shows itself down for a moment before it clicks.
         EXPECT_TRUE(QTest::qWaitFor([&] { return Pressed == 1; })) << "Alt+M pressed the button";
-        EXPECT_EQ(C.Text(Control), Before);
+        EXPECT_EQ(C.Text(Control).toStdString(), Before.toStdString());
         if (Bound)
             Doc[0]->SetXMLInputControl(nullptr);
     }
