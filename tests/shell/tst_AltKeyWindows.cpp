@@ -41,13 +41,7 @@ const TWindowCase CWindowCases[] = {
     {"Kft founding document", wkFounding, u"founding/kft-full.xml"},
 };
 
-struct TKey
-{
-    const char *Name;
-    Qt::Key Key;
-    const char16_t *Text;
-    Qt::KeyboardModifiers Modifiers;
-};
+using TKey = vktest::TKeyStroke;
 
 // Alt combinations that name no menu of the main window and no button.
 const TKey CAltKeys[] = {
@@ -55,16 +49,9 @@ const TKey CAltKeys[] = {
     {"Alt+Ü", Qt::Key_Udiaeresis, u"ü", Qt::AltModifier},
 };
 
-// AltGr+V is "@" on a Hungarian keyboard: Ctrl+Alt where the system reports it
-// so, a group switch on X11.
-const TKey CAltGrKeys[] = {
-    {"AltGr+V as Ctrl+Alt", Qt::Key_V, u"@", Qt::ControlModifier | Qt::AltModifier},
-    {"AltGr+V as on X11", Qt::Key_V, u"@", Qt::GroupSwitchModifier},
-};
-
 void PressInWindow(QWidget *Target, const TKey &Key)
 {
-    vktest::WindowKeyText(Target, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
+    vktest::WindowKeyStroke(Target, Key);
     QApplication::processEvents();
 }
 
@@ -151,7 +138,7 @@ TEST_P(AltKeyWindows, AnAltCombinationNoMenuTakesTypesNothingIntoTheField)
         Want += u'u';
         EXPECT_EQ(shelltest::TextOf(Field).toLower().toStdString(), Want.toLower().toStdString()) << "a plain letter types";
         EXPECT_FALSE(DocumentText(*Document) == Stored) << "the letter did not reach the document";
-        for (const TKey &Key : CAltGrKeys) {
+        for (const TKey &Key : vktest::CAltGrAt) {
             SCOPED_TRACE(Key.Name);
             PressInWindow(Field, Key);
             Want += u'@';

@@ -55,11 +55,12 @@ void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers)
     QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key), Modifiers);
 }
 
-void WindowKeyText(QWidget *Target, int Key, const QString &Text, Qt::KeyboardModifiers Modifiers)
+void WindowKeyStroke(QWidget *Target, const TKeyStroke &Stroke)
 {
     QWindow *Window = Target->window()->windowHandle();
-    QTest::sendKeyEvent(QTest::Press, Window, static_cast<Qt::Key>(Key), Text, Modifiers);
-    QTest::sendKeyEvent(QTest::Release, Window, static_cast<Qt::Key>(Key), Text, Modifiers);
+    const QString Text = QString::fromUtf16(Stroke.Text);
+    QTest::sendKeyEvent(QTest::Press, Window, Stroke.Key, Text, Stroke.Modifiers);
+    QTest::sendKeyEvent(QTest::Release, Window, Stroke.Key, Text, Stroke.Modifiers);
 }
 
 void WindowWheel(QWidget *Target, QPoint At, int Delta)

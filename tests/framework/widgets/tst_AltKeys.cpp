@@ -34,13 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TKey
-{
-    const char *Name;
-    Qt::Key Key;
-    const char16_t *Text;
-    Qt::KeyboardModifiers Modifiers;
-};
+using TKey = vktest::TKeyStroke;
 
 // Alt combinations no menu or button of the test window takes.
 const TKey CAltKeys[] = {
@@ -48,12 +42,6 @@ const TKey CAltKeys[] = {
     {"Alt+Ü", Qt::Key_Udiaeresis, u"ü", Qt::AltModifier},
     {"Alt+Shift+U", Qt::Key_U, u"U", Qt::AltModifier | Qt::ShiftModifier},
     {"Alt+5", Qt::Key_5, u"5", Qt::AltModifier},
-};
-
-// AltGr+V is "@" on a Hungarian keyboard.
-const TKey CAltGrKeys[] = {
-    {"AltGr+V as Ctrl+Alt", Qt::Key_V, u"@", Qt::ControlModifier | Qt::AltModifier},
-    {"AltGr+V as on X11", Qt::Key_V, u"@", Qt::GroupSwitchModifier},
 };
 
 struct TControlCase
@@ -158,7 +146,7 @@ const TControlCase CControls[] = {
 // before the focused control.
 void PressInWindow(QWidget *Window, const TKey &Key)
 {
-    vktest::WindowKeyText(Window, Key.Key, QString::fromUtf16(Key.Text), Key.Modifiers);
+    vktest::WindowKeyStroke(Window, Key);
     QApplication::processEvents();
 }
 
@@ -224,7 +212,7 @@ TEST_F(AltKeys, AnAltCombinationTypesNothingInAnyControlWhereAPlainKeyAndAltGrTy
         if (Bound) {
             EXPECT_NE(Written().toStdString(), Stored.toStdString()) << "what a plain key types reaches the document";
         }
-        for (const TKey &Key : CAltGrKeys) {
+        for (const TKey &Key : vktest::CAltGrAt) {
             SCOPED_TRACE(Key.Name);
             const QString Before = C.Text(Control);
             PressInWindow(&Window, Key);
