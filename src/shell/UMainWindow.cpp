@@ -25,6 +25,7 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
+#include "framework/widgets/AltKeys.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4Flasher.h"
 #include "platform/AppPaths.h"
@@ -707,6 +708,8 @@ TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
       FCommandLineFile(CommandLineFile.isEmpty() ? QString() : QFileInfo(CommandLineFile).absoluteFilePath())
 {
     setObjectName(QStringLiteral("Form1"));
+    // In every window of the program an Alt combination is a menu key, never text.
+    KeepAltCombinationsFromTyping();
     FitMinimumSize();
     BuildActions();
     BuildMenus();
@@ -1042,17 +1045,29 @@ void TForm1::FormCreate()
 
 void TForm1::FitMinimumSize()
 {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // The window manager sizes a maximised window to the free area, anew
+        // whenever a panel comes, goes or moves. A minimum above the size it
+        // gives would make the window resize itself: the manager then takes it
+        // out of its maximised state, and a panel that comes back covers it.
+        // Only the layout's own need holds until the window is restored.
+        if (FMinimumFitted) {
+            FMinimumFitted = false;
+            setMinimumSize(0, 0);
+        }
+        return;
+    }
     QWindow *Handle = windowHandle();
     // A maximised window may lose its borders: only the frame of a window in
     // its normal state tells what the minimum must leave room for. No frame at
     // all is a frame too (a display without a window manager).
-    if (Handle && Handle->isExposed() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    if (Handle && Handle->isExposed() && !(windowState() & Qt::WindowMinimized))
         FNormalFrame = Handle->frameMargins();
     QSize Whole = CMinimumWindowSize;
     if (const QScreen *Screen = screen()) {
-        // Maximised, the window fills the free area beside the panels and docks;
-        // a screen smaller than the one the program is made for keeps the size
-        // the window's layout is made for.
+        // Restored, the window can still be made as large as the free area
+        // beside the panels and docks; a screen smaller than the one the
+        // program is made for keeps the size the window's layout is made for.
         const QSize Free = Screen->availableGeometry().size();
         const QSize Full = Screen->geometry().size();
         if (Full.width() >= Whole.width())
@@ -1061,8 +1076,10 @@ void TForm1::FitMinimumSize()
             Whole.setHeight(std::min(Whole.height(), Free.height()));
     }
     const QSize Client = Whole.shrunkBy(FNormalFrame).expandedTo(QSize(0, 0));
-    if (minimumSize() != Client)
+    if (!FMinimumFitted || minimumSize() != Client) {
+        FMinimumFitted = true;
         setMinimumSize(Client);
+    }
 }
 
 // Follows the window's screen and its free area, which panels may change.
@@ -1390,6 +1407,9 @@ bool TForm1::event(QEvent *Event)
         }
         return true;
     }
+    // Maximised, restored or made full screen: the minimum goes or comes back.
+    if (Event->type() == QEvent::WindowStateChange)
+        FitMinimumSize();
     return QMainWindow::event(Event);
 }
 

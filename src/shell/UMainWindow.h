@@ -331,10 +331,11 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // Keeps the whole window, frame and title bar included, at least as large
-    // as the smallest screen the program is made for, and never larger than
-    // its screen's free area, with the frame the window manager gives it when
-    // it is not maximised (a guess until the manager has framed it).
+    // Keeps the whole restored window, frame and title bar included, at least
+    // as large as the smallest screen the program is made for, and never larger
+    // than its screen's free area, with the frame the window manager gives it
+    // when it is not maximised (a guess until the manager has framed it). A
+    // maximised window keeps the size the manager gives it.
     void FitMinimumSize();
     void WatchScreen();
     void FormCreate();
@@ -362,6 +363,7 @@ private:
     bool FExiting = false;
     bool FShown = false;
     QMargins FNormalFrame = CAssumedWindowFrame;
+    bool FMinimumFitted = false; // the window's own minimum is in force (restored)
     QPointer<QWindow> FWatchedHandle;
     QPointer<QScreen> FWatchedScreen;
     bool FActionsSuspended = false; // the suspended state of ActionList1

@@ -3,6 +3,7 @@
 // is maximised and when it is made as small as it goes, and what the user needs
 // of it (the status bar's version, the page list and the paper of an open
 // request, the close button of the toolbar) is there to see at either size.
+// Maximised, it stays so while a desktop's panel comes, goes and moves.
 //
 // ctest runs this executable on virtual X servers of its own (xvfb-run) of
 // 1024 × 768 and of 1366 × 768 pixels; the suite starts openbox there.
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 using namespace shelltest;
@@ -57,6 +59,47 @@ QRect Available()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
+
+// A desktop's panel, 40 pixels thick, along an edge of the screen: a frameless
+// window that tells the window manager to keep its strip free.
+class TPanel
+{
+public:
+    static constexpr int CThickness = 40;
+
+    // Puts the panel along Edge (top or bottom) and waits until the screen's
+    // free area leaves its strip out; a failure of the calling test when not.
+    void PlaceAlong(Qt::Edge Edge)
+    {
+        const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+        const bool Top = Edge == Qt::TopEdge;
+        m_Window.setWindowFlag(Qt::FramelessWindowHint);
+        m_Window.setGeometry(Screen.left(), Top ? Screen.top() : Screen.bottom() + 1 - CThickness, Screen.width(),
+                             CThickness);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window, vktest::CWindowManagerSettleMs));
+        // What a desktop's panel tells the window manager: left, right, top, bottom.
+        const QString Strut = Top ? u"0,0,%1,0"_s.arg(CThickness) : u"0,0,0,%1"_s.arg(CThickness);
+        ASSERT_EQ(QProcess::execute(u"xprop"_s, {u"-id"_s, QString::number(m_Window.winId()), u"-f"_s,
+                                                 u"_NET_WM_STRUT"_s, u"32c"_s, u"-set"_s, u"_NET_WM_STRUT"_s, Strut}),
+                  0);
+        const QRect Free = Top ? Screen.adjusted(0, CThickness, 0, 0) : Screen.adjusted(0, 0, 0, -CThickness);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Available() == Free; }, vktest::CWindowManagerSettleMs))
+            << "the free area stays " << Describe(Available());
+    }
+
+    // Takes the panel off the screen and waits until the free area is the whole screen again.
+    void Remove()
+    {
+        m_Window.hide();
+        const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Available() == Screen; }, vktest::CWindowManagerSettleMs))
+            << "the free area stays " << Describe(Available());
+    }
+
+private:
+    QWidget m_Window;
+};
 
 class MainWindowScreenTest : public DocumentWindowsTest
 {
@@ -187,27 +230,64 @@ TEST_F(MainWindowScreenTest, TheWholeWindowStandsOnTheScreenMaximisedAndAtItsSma
 // the window fills what is left, and it can be made as low as that.
 TEST_F(MainWindowScreenTest, APanelLeavesTheWindowTheRestOfTheScreen)
 {
-    constexpr int CPanelHeight = 40;
-    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
-    QWidget Panel;
-    Panel.setWindowFlag(Qt::FramelessWindowHint);
-    Panel.setGeometry(Screen.left(), Screen.bottom() + 1 - CPanelHeight, Screen.width(), CPanelHeight);
-    Panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel, vktest::CWindowManagerSettleMs));
-    // What a desktop's panel tells the window manager: keep this strip free.
-    ASSERT_EQ(QProcess::execute(u"xprop"_s, {u"-id"_s, QString::number(Panel.winId()), u"-f"_s, u"_NET_WM_STRUT"_s,
-                                             u"32c"_s, u"-set"_s, u"_NET_WM_STRUT"_s,
-                                             u"0,0,0,%1"_s.arg(CPanelHeight)}),
-              0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Available().height() == Screen.height() - CPanelHeight; },
-                                vktest::CWindowManagerSettleMs))
-        << "the free area stays " << Describe(Available());
+    TPanel Panel;
+    ASSERT_NO_FATAL_FAILURE(Panel.PlaceAlong(Qt::BottomEdge));
     const QRect Area = Available();
 
     TForm1 Main;
     Main.setWindowTitle(QApplication::applicationName());
     Main.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main, vktest::CWindowManagerSettleMs));
+    ExpectWholeMaximisedAndAtItsSmallest(Main, Area, CSmallestScreen.boundedTo(Area.size()));
+    Main.close();
+}
+
+// The maximised window stays maximised while a panel comes, goes, comes back
+// and moves to the top of the screen: each time the window manager fits it to
+// the free area, and nothing of it lies under the panel or off the screen.
+// Restored at the end, it is as small as the free area lets it be, no smaller.
+TEST_F(MainWindowScreenTest, AMaximisedWindowStaysMaximisedWhenAPanelComesGoesOrMoves)
+{
+    TPanel Panel;
+    ASSERT_NO_FATAL_FAILURE(Panel.PlaceAlong(Qt::BottomEdge));
+
+    TForm1 Main;
+    Main.setWindowTitle(QApplication::applicationName());
+    Main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main, vktest::CWindowManagerSettleMs));
+    QApplication::setActiveWindow(&Main);
+
+    struct TStep
+    {
+        const char *Name;
+        std::function<void()> Do;
+    };
+    const TStep Steps[] = {
+        {"maximised above a panel", [] {}},
+        {"the panel removed", [&] { Panel.Remove(); }},
+        {"the panel back at the bottom", [&] { Panel.PlaceAlong(Qt::BottomEdge); }},
+        {"the panel moved to the top", [&] { Panel.PlaceAlong(Qt::TopEdge); }},
+        {"the panel removed again", [&] { Panel.Remove(); }},
+    };
+    for (const TStep &Step : Steps) {
+        SCOPED_TRACE(Step.Name);
+        ASSERT_NO_FATAL_FAILURE(Step.Do());
+        const QRect Area = Available();
+        const auto Maximised = [&](const QRect &Frame) { return Main.isMaximized() && Frame == Area; };
+        QRect Frame = SettledFrame(Main, Maximised);
+        // A window that resizes itself does so once the free area has changed:
+        // give it the time a window manager takes to answer, then look again.
+        if (Maximised(Frame) && QTest::qWaitFor([&] { return !Maximised(vktest::FrameOnTheServer(Main)); }, 1000))
+            Frame = SettledFrame(Main, Maximised, 1000);
+        EXPECT_TRUE(Main.isMaximized()) << "the window left its maximised state";
+        EXPECT_EQ(Describe(Frame), Describe(Area)) << "the maximised window's frame does not fill the screen's free area";
+        EXPECT_EQ(HiddenParts(Main, Area).join(u"; "_s).toStdString(), "");
+        if (HasFailure())
+            break;
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Panel.PlaceAlong(Qt::BottomEdge));
+    const QRect Area = Available();
     ExpectWholeMaximisedAndAtItsSmallest(Main, Area, CSmallestScreen.boundedTo(Area.size()));
     Main.close();
 }

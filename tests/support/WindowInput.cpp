@@ -55,6 +55,14 @@ void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers)
     QTest::keyClick(Target->window()->windowHandle(), static_cast<Qt::Key>(Key), Modifiers);
 }
 
+void WindowKeyStroke(QWidget *Target, const TKeyStroke &Stroke)
+{
+    QWindow *Window = Target->window()->windowHandle();
+    const QString Text = QString::fromUtf16(Stroke.Text);
+    QTest::sendKeyEvent(QTest::Press, Window, Stroke.Key, Text, Stroke.Modifiers);
+    QTest::sendKeyEvent(QTest::Release, Window, Stroke.Key, Text, Stroke.Modifiers);
+}
+
 void WindowWheel(QWidget *Target, QPoint At, int Delta)
 {
     const TWindowPoint P = WindowPointOf(Target, At);

@@ -26,6 +26,23 @@ void WindowKey(QWidget *Target, int Key, Qt::KeyboardModifiers Modifiers = Qt::N
 // (120 a notch; negative towards the user), as the window system hands it on
 // to the control under the pointer.
 void WindowWheel(QWidget *Target, QPoint At, int Delta);
+// A key with the text it types (Ü, or AltGr's @) and the modifiers held,
+// named for a failure.
+struct TKeyStroke
+{
+    const char *Name;
+    Qt::Key Key;
+    const char16_t *Text;
+    Qt::KeyboardModifiers Modifiers;
+};
+// The stroke pressed and released in Target's window, the modifier keys first.
+void WindowKeyStroke(QWidget *Target, const TKeyStroke &Stroke);
+// AltGr+V, "@" on a Hungarian keyboard: as Ctrl+Alt where the system reports
+// it so, and as a group switch, as on X11.
+inline constexpr TKeyStroke CAltGrAt[] = {
+    {"AltGr+V as Ctrl+Alt", Qt::Key_V, u"@", Qt::ControlModifier | Qt::AltModifier},
+    {"AltGr+V as on X11", Qt::Key_V, u"@", Qt::GroupSwitchModifier},
+};
 // Text typed into Target's window one character at a time, each with its own
 // key events (letters outside Latin-1 too).
 void WindowType(QWidget *Target, const QString &Text);
