@@ -8,6 +8,10 @@
 
 #include "ShellTestSupport.h"
 
+#include "framework/model/UsrMessages.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+
 #include "app/ContractTemplateDocumentWindow.h"
 #include "app/CourtFormDocumentWindow.h"
 #include "app/FoundingDocumentWindow.h"
@@ -22,6 +26,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -31,6 +36,9 @@
 #include <typeinfo>
 
 namespace shelltest {
+
+// The kinds of document the main window opens.
+enum TDocKind { kdRequest, kdTemplate, kdFounding, kdNone };
 
 // A parameterised case's name as the test framework takes it: letters and digits only.
 inline std::string CaseName(const char *Text)
@@ -138,6 +146,42 @@ protected:
         if (!Uvk4LOXML::ExportCleanLODocument(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
             return QString();
         return FileName;
+    }
+
+    // A filled contract template (an older format, opened with its notice),
+    // copied where a save does no harm; its path.
+    QString SavedTemplate()
+    {
+        const QString FileName = DataRoot() + QStringLiteral("template.xml");
+        QFile::remove(FileName);
+        return QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/contract/filled-1.xml"), FileName) ? FileName : QString();
+    }
+
+    // Opens a document of the kind through File > Open; its window, or nil.
+    IvkDocumentWindow *OpenThroughFileOpen(TForm1 &Main, TDocKind Kind)
+    {
+        QString File;
+        switch (Kind) {
+        case kdRequest:
+            File = SavedRequest();
+            break;
+        case kdTemplate:
+            File = SavedTemplate();
+            Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+            break;
+        case kdFounding:
+            File = SavedFoundingDocument(tlotKftTársaságiSzerződés, 2);
+            break;
+        case kdNone:
+            break;
+        }
+        if (File.isEmpty())
+            return nullptr;
+        Main.ActFileOpenAccept(File);
+        TvkVisualDocument *Host = Main.VisualDocument();
+        if (!Host)
+            return nullptr;
+        return Kind == kdRequest ? Host->vkVisualFirmDoc() : Kind == kdTemplate ? Host->vkVisualSZMDoc() : Host->vkVisualLODoc();
     }
 };
 

@@ -25,7 +25,11 @@
 
 namespace {
 
-enum TKind { kdRequest, kdTemplate, kdFounding, kdNone };
+using shelltest::kdFounding;
+using shelltest::kdNone;
+using shelltest::kdRequest;
+using shelltest::kdTemplate;
+using TKind = shelltest::TDocKind;
 
 struct TTabCase
 {
@@ -69,38 +73,6 @@ QWidget *FieldOf(QWidget *Window)
 
 class DocumentTabsTest : public shelltest::DocumentWindowsTest, public testing::WithParamInterface<TTabCase>
 {
-protected:
-    // Opens a document of the kind through File > Open; its window, or nil.
-    IvkDocumentWindow *Open(TForm1 &Main, TKind Kind)
-    {
-        TvkVisualDocument *Host = Main.VisualDocument();
-        switch (Kind) {
-        case kdRequest: {
-            const QString File = SavedRequest();
-            if (File.isEmpty())
-                return nullptr;
-            Main.ActFileOpenAccept(File);
-            Host = Main.VisualDocument();
-            return Host ? Host->vkVisualFirmDoc() : nullptr;
-        }
-        case kdTemplate:
-            Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-            Main.ActFileOpenAccept(QStringLiteral(VK_FIXTURES_DIR "/contract/filled-1.xml"));
-            Host = Main.VisualDocument();
-            return Host ? Host->vkVisualSZMDoc() : nullptr;
-        case kdFounding: {
-            const QString File = SavedFoundingDocument(tlotKftTársaságiSzerződés, 2);
-            if (File.isEmpty())
-                return nullptr;
-            Main.ActFileOpenAccept(File);
-            Host = Main.VisualDocument();
-            return Host ? Host->vkVisualLODoc() : nullptr;
-        }
-        case kdNone:
-            break;
-        }
-        return nullptr;
-    }
 };
 
 TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
@@ -122,7 +94,7 @@ TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
     for (const TKind Kind : {C.First, C.Second}) {
         if (Kind == kdNone)
             continue;
-        IvkDocumentWindow *Document = Open(Main, Kind);
+        IvkDocumentWindow *Document = OpenThroughFileOpen(Main, Kind);
         ASSERT_NE(Document, nullptr) << "the document did not open";
         Documents.append(Document);
     }
