@@ -98,8 +98,8 @@ bool FocusNextInParts(QWidget *Window, const QList<QWidget *> &Parts, bool Next)
             if (Target != Part && Within(Part, Target))
                 To = Target;
         } else if (Next) {
-            // The part itself has the focus (a paper clicked where no field
-            // stands): Tab goes on to what is inside it.
+            // The part itself has the focus (a paper, as after a document was
+            // opened or a click where no field stands): Tab goes on inside it.
             To = PartEntry(Window, Part, true);
             if (To == Part)
                 To = nullptr;

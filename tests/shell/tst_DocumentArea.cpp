@@ -36,7 +36,7 @@ const TAreaCase CAreaCases[] = {
     {"RequestAndTemplate", kdTemplate},
 };
 
-class DocumentAreaTest : public DocumentWindowsTest, public testing::WithParamInterface<TAreaCase>
+class DocumentAreaTest : public DocumentWindowsManagedTest, public testing::WithParamInterface<TAreaCase>
 {
 };
 
@@ -59,21 +59,11 @@ TEST_P(DocumentAreaTest, NoWayOfChangingTheDocumentInFrontBringsUpAnEmptyPage)
     const TAreaCase &C = GetParam();
     TForm1 Main;
     Main.resize(1280, 900);
-    Main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
-    QApplication::setActiveWindow(&Main);
+    ASSERT_TRUE(ShowActive(Main));
 
     QList<IvkDocumentWindow *> Documents;
-    const auto Close = qScopeGuard([&] {
-        for (IvkDocumentWindow *Document : Documents)
-            Document->StoreCurrentXML();
-        Main.close();
-    });
-    for (const TDocKind Kind : {kdRequest, C.Second}) {
-        IvkDocumentWindow *Document = OpenThroughFileOpen(Main, Kind);
-        ASSERT_NE(Document, nullptr) << "the document did not open";
-        Documents.append(Document);
-    }
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    ASSERT_TRUE(OpenThroughFileOpen(Main, {kdRequest, C.Second}, Documents)) << "a document did not open";
     TvkVisualDocument *Host = Main.VisualDocument();
     ASSERT_NE(Host, nullptr);
     TvkPageControl *Tabs = Host->PageControl();

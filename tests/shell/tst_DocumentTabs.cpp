@@ -25,33 +25,8 @@
 
 namespace {
 
-using shelltest::kdFounding;
-using shelltest::kdNone;
-using shelltest::kdRequest;
-using shelltest::kdTemplate;
-using TKind = shelltest::TDocKind;
-
-struct TTabCase
-{
-    const char *Name;
-    TKind First;
-    TKind Second; // kdNone: the first one alone
-};
-
-void PrintTo(const TTabCase &Case, std::ostream *Out)
-{
-    *Out << Case.Name;
-}
-
-const TTabCase CTabCases[] = {
-    {"RequestThenTemplate", kdRequest, kdTemplate},
-    {"TemplateThenRequest", kdTemplate, kdRequest},
-    {"RequestThenFoundingDocument", kdRequest, kdFounding},
-    {"FoundingDocumentThenRequest", kdFounding, kdRequest},
-    {"RequestAlone", kdRequest, kdNone},
-    {"TemplateAlone", kdTemplate, kdNone},
-    {"FoundingDocumentAlone", kdFounding, kdNone},
-};
+using shelltest::COpenCases;
+using TTabCase = shelltest::TOpenCase;
 
 std::string NameOf(const QWidget *W)
 {
@@ -85,19 +60,8 @@ TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
     QApplication::setActiveWindow(&Main);
 
     QList<IvkDocumentWindow *> Documents;
-    const auto Close = qScopeGuard([&] {
-        // Closed without the save questions.
-        for (IvkDocumentWindow *Document : Documents)
-            Document->StoreCurrentXML();
-        Main.close();
-    });
-    for (const TKind Kind : {C.First, C.Second}) {
-        if (Kind == kdNone)
-            continue;
-        IvkDocumentWindow *Document = OpenThroughFileOpen(Main, Kind);
-        ASSERT_NE(Document, nullptr) << "the document did not open";
-        Documents.append(Document);
-    }
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    ASSERT_TRUE(OpenThroughFileOpen(Main, {C.First, C.Second}, Documents)) << "a document did not open";
     TvkVisualDocument *Host = Main.VisualDocument();
     ASSERT_NE(Host, nullptr);
     TvkPageControl *Tabs = Host->PageControl();
@@ -152,7 +116,7 @@ TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, DocumentTabsTest, testing::ValuesIn(CTabCases),
+INSTANTIATE_TEST_SUITE_P(Pairs, DocumentTabsTest, testing::ValuesIn(COpenCases),
                          [](const testing::TestParamInfo<TTabCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

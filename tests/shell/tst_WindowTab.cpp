@@ -26,47 +26,19 @@ namespace {
 
 using namespace shelltest;
 
-struct TTabRingCase
-{
-    const char *Name;
-    TDocKind First;
-    TDocKind Second; // kdNone: the first one alone
-};
-
-void PrintTo(const TTabRingCase &Case, std::ostream *Out)
-{
-    *Out << Case.Name;
-}
-
-const TTabRingCase CTabRingCases[] = {
-    {"RequestAlone", kdRequest, kdNone},
-    {"TemplateAlone", kdTemplate, kdNone},
-    {"FoundingDocumentAlone", kdFounding, kdNone},
-    {"RequestThenTemplate", kdRequest, kdTemplate},
-    {"TemplateThenRequest", kdTemplate, kdRequest},
-    {"RequestThenFoundingDocument", kdRequest, kdFounding},
-    {"FoundingDocumentThenRequest", kdFounding, kdRequest},
-};
-
-class WindowTabTest : public DocumentWindowsTest, public testing::WithParamInterface<TTabRingCase>
+class WindowTabTest : public DocumentWindowsManagedTest, public testing::WithParamInterface<TOpenCase>
 {
 };
 
 TEST_P(WindowTabTest, TabGoesRoundTheWholeWindowAndShiftTabRetracesIt)
 {
-    const TTabRingCase &C = GetParam();
+    const TOpenCase &C = GetParam();
     TForm1 Main;
     Main.resize(1280, 900);
-    Main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
-    QApplication::setActiveWindow(&Main);
+    ASSERT_TRUE(ShowActive(Main));
 
     QList<IvkDocumentWindow *> Documents;
-    const auto Close = qScopeGuard([&] {
-        for (IvkDocumentWindow *Document : Documents)
-            Document->StoreCurrentXML();
-        Main.close();
-    });
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
     const auto Tab = [&] {
         vktest::WindowKey(&Main, Qt::Key_Tab);
         QApplication::processEvents();
@@ -154,7 +126,7 @@ TEST_P(WindowTabTest, TabGoesRoundTheWholeWindowAndShiftTabRetracesIt)
     EXPECT_EQ(QApplication::focusWidget(), Lap.at(1)) << FocusName();
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, WindowTabTest, testing::ValuesIn(CTabRingCases),
-                         [](const testing::TestParamInfo<TTabRingCase> &Info) { return CaseName(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Documents, WindowTabTest, testing::ValuesIn(COpenCases),
+                         [](const testing::TestParamInfo<TOpenCase> &Info) { return CaseName(Info.param.Name); });
 
 } // namespace
