@@ -2,6 +2,19 @@
 
 #include "contract/editor/ContractEditorRegistry.h"
 #include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
+
+#include <QListWidget>
+
+QWidget *TContractTemplateDocumentWindow::DocumentPageList()
+{
+    return ListView1;
+}
+
+QWidget *TContractTemplateDocumentWindow::DocumentPaper()
+{
+    return TvkVisualSZMDoc::Paper();
+}
 
 bool TContractTemplateDocumentWindow::NewEmptyDocument(int Form)
 {

@@ -11,6 +11,8 @@ public:
     explicit TContractTemplateDocumentWindow(QWidget *Parent = nullptr) : TvkVisualSZMDoc(Parent) {}
 
     QWidget *Widget() override { return this; }
+    QWidget *DocumentPageList() override;
+    QWidget *DocumentPaper() override;
     bool OpenFile(const QString &Filename) override { return TvkVisualSZMDoc::OpenFile(Filename); }
     bool NewEmptyDocument(int Form) override;
     bool CloseDocument() override { return TvkVisualSZMDoc::CloseDocument(); }

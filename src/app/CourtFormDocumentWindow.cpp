@@ -4,6 +4,19 @@
 
 #include "courtform/editor/Uvk4Address.h"
 #include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4Paper.h"
+
+#include <QListWidget>
+
+QWidget *TCourtFormDocumentWindow::DocumentPageList()
+{
+    return ListView1;
+}
+
+QWidget *TCourtFormDocumentWindow::DocumentPaper()
+{
+    return GetPaper();
+}
 
 vk::xml::DocumentPtr TCourtFormDocumentWindow::XMLDocument() const
 {

@@ -11,6 +11,8 @@ public:
     explicit TCourtFormDocumentWindow(QWidget *Parent = nullptr) : TvkVisualFirmDoc(Parent) {}
 
     QWidget *Widget() override { return this; }
+    QWidget *DocumentPageList() override;
+    QWidget *DocumentPaper() override;
     bool OpenFile(const QString &Filename) override { return TvkVisualFirmDoc::OpenFile(Filename); }
     bool NewEmptyDocument(int) override { return false; }
     bool CloseDocument() override { return TvkVisualFirmDoc::CloseDocument(); }

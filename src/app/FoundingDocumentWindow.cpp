@@ -1,6 +1,19 @@
 #include "FoundingDocumentWindow.h"
 
 #include "framework/model/Uvk4Document.h"
+#include "framework/widgets/Uvk4OiletPaper.h"
+
+#include <QListWidget>
+
+QWidget *TFoundingDocumentWindow::DocumentPageList()
+{
+    return ListViewLO;
+}
+
+QWidget *TFoundingDocumentWindow::DocumentPaper()
+{
+    return OiletPaperLO;
+}
 
 vk::xml::DocumentPtr TFoundingDocumentWindow::XMLDocument() const
 {

@@ -11,6 +11,8 @@ public:
     explicit TFoundingDocumentWindow(QWidget *Parent = nullptr) : TvkVisualLODoc(Parent) {}
 
     QWidget *Widget() override { return this; }
+    QWidget *DocumentPageList() override;
+    QWidget *DocumentPaper() override;
     bool OpenFile(const QString &Filename) override { return TvkVisualLODoc::OpenFile(Filename); }
     bool NewEmptyDocument(int Form) override { return TvkVisualLODoc::NewEmptyDocument(TLOType(Form)); }
     bool CloseDocument() override { return TvkVisualLODoc::CloseDocument(); }

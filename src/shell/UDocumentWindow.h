@@ -43,6 +43,11 @@ public:
 
     // The window itself, put on its page by the document area.
     virtual QWidget *Widget() = 0;
+    // What Tab goes through in the window, in this order: the list of its
+    // pages or chapters, then the paper the document is typed on. A window
+    // without them is gone through as a whole.
+    virtual QWidget *DocumentPageList() { return nullptr; }
+    virtual QWidget *DocumentPaper() { return nullptr; }
 
     virtual bool OpenFile(const QString &Filename) = 0;
     // A new empty document of a company form (a contract template's

@@ -17,6 +17,7 @@
 #include "UUserManual.h"
 #include "UExportDialogs.h"
 #include "UVisualDocument.h"
+#include "WindowTabRing.h"
 #include "UVKHost.h"
 #include "UWizard.h"
 #include "Uvk4TransPanel.h"
@@ -1502,6 +1503,25 @@ void TForm1::ShowDocumentHost()
 {
     FvkVisualDocument->show();
     FvkVisualDocument->raise();
+    // A document just opened takes the keyboard: the lawyer list would keep it otherwise.
+    FvkVisualDocument->FocusFrontDocument();
+}
+
+QList<QWidget *> TForm1::TabParts() const
+{
+    QList<QWidget *> parts{ToolBar1};
+    if (FvkVisualDocument && FvkVisualDocument->isVisible())
+        parts.append(FvkVisualDocument->TabParts());
+    else if (fmeWizard1)
+        parts.append(fmeWizard1);
+    return parts;
+}
+
+bool TForm1::focusNextPrevChild(bool Next)
+{
+    bool moved = false;
+    vk::guarded([&] { moved = vk::FocusNextInParts(this, TabParts(), Next); });
+    return moved || QMainWindow::focusNextPrevChild(Next);
 }
 
 void TForm1::TabChanged()

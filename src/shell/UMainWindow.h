@@ -329,8 +329,13 @@ protected:
     void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    // Tab and Shift+Tab go round the whole window: the toolbar, then the
+    // document in front (its tabs, its page list, its paper), and round again.
+    bool focusNextPrevChild(bool Next) override;
 
 private:
+    // The parts of the window Tab goes through, in order.
+    QList<QWidget *> TabParts() const;
     // Keeps the whole restored window, frame and title bar included, at least
     // as large as the smallest screen the program is made for, and never larger
     // than its screen's free area, with the frame the window manager gives it

@@ -13,13 +13,18 @@
 
 namespace {
 
-QWidget *NewPage(TvkPageControl *Control, const char *Name, const char16_t *Caption)
+// The pages in their tab order, court form first, with their captions.
+constexpr const char16_t *CPageCaptions[] = {u"Kérelem", u"Szerződésminta", u"Alapító okirat"};
+
+// A page kept out of the page control until a document is opened on it.
+QWidget *NewPage(TvkPageControl *Control, const char *Name)
 {
     auto *page = new QWidget;
     page->setObjectName(QString::fromLatin1(Name));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    Control->addTab(page, QString::fromUtf16(Caption));
+    page->setParent(Control);
+    page->hide();
     return page;
 }
 
@@ -47,9 +52,9 @@ TvkVisualDocument::TvkVisualDocument(QWidget *Parent) : QWidget(Parent)
     vkPageControl1->setObjectName(QStringLiteral("vkPageControl1"));
     vkPageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; min-width: 100px; }"));
     layout->addWidget(vkPageControl1);
-    TabSheet1 = NewPage(vkPageControl1, "TabSheet1", u"Kérelem");
-    TabSheet2 = NewPage(vkPageControl1, "TabSheet2", u"Szerződésminta");
-    TabSheet3 = NewPage(vkPageControl1, "TabSheet3", u"Alapító okirat");
+    TabSheet1 = NewPage(vkPageControl1, "TabSheet1");
+    TabSheet2 = NewPage(vkPageControl1, "TabSheet2");
+    TabSheet3 = NewPage(vkPageControl1, "TabSheet3");
     vkPageControl1->installEventFilter(this);
     QObject::connect(vkPageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (FSettingPage)
@@ -105,6 +110,9 @@ QWidget *TvkVisualDocument::ActivePage() const
 
 void TvkVisualDocument::SetActivePage(QWidget *Page)
 {
+    // A page without a document is not in the page control: it cannot come to the front.
+    if (vkPageControl1->indexOf(Page) < 0)
+        return;
     FSettingPage = true;
     vkPageControl1->setCurrentWidget(Page);
     FSettingPage = false;
@@ -113,7 +121,46 @@ void TvkVisualDocument::SetActivePage(QWidget *Page)
 bool TvkVisualDocument::TabShown(QWidget *Page) const
 {
     const int index = vkPageControl1->indexOf(Page);
-    return !vkPageControl1->tabBar()->isHidden() && vkPageControl1->isTabVisible(index);
+    return index >= 0 && !vkPageControl1->tabBar()->isHidden() && vkPageControl1->isTabVisible(index);
+}
+
+IvkDocumentWindow *TvkVisualDocument::FrontWindow() const
+{
+    QWidget *front = ActivePage();
+    if (!front)
+        return nullptr;
+    if (front == TabSheet1)
+        return FvkVisualFirmDoc.get();
+    if (front == TabSheet2)
+        return FvkVisualSZMDoc.get();
+    return front == TabSheet3 ? FvkVisualLODoc.get() : nullptr;
+}
+
+QList<QWidget *> TvkVisualDocument::TabParts() const
+{
+    QList<QWidget *> parts;
+    if (!vkPageControl1->tabBar()->isHidden())
+        parts.append(vkPageControl1->tabBar());
+    if (IvkDocumentWindow *window = FrontWindow()) {
+        QWidget *list = window->DocumentPageList();
+        QWidget *paper = window->DocumentPaper();
+        if (list)
+            parts.append(list);
+        if (paper)
+            parts.append(paper);
+        if (!list && !paper)
+            parts.append(window->Widget());
+    }
+    return parts;
+}
+
+void TvkVisualDocument::FocusFrontDocument()
+{
+    IvkDocumentWindow *window = FrontWindow();
+    if (!window)
+        return;
+    QWidget *paper = window->DocumentPaper();
+    (paper ? paper : window->Widget())->setFocus(Qt::OtherFocusReason);
 }
 
 IvkDocumentWindow *TvkVisualDocument::EnsureWindow(TSlot Which)
@@ -136,6 +183,7 @@ IvkDocumentWindow *TvkVisualDocument::EnsureWindow(TSlot Which)
 void TvkVisualDocument::FreeWindow(TSlot Which)
 {
     Slot(Which).reset();
+    UpdateTabs();
 }
 
 bool TvkVisualDocument::OpenInSlot(TSlot Which, const std::function<bool(IvkDocumentWindow &)> &Open)
@@ -152,6 +200,7 @@ bool TvkVisualDocument::OpenInSlot(TSlot Which, const std::function<bool(IvkDocu
         throw;
     }
     if (result) {
+        UpdateTabs();
         SetActivePage(PageOf(Which));
         if (Which == slRequest)
             window->FitPaper();
@@ -208,16 +257,27 @@ void TvkVisualDocument::OpenEmptyLODocument(TLOType LOType)
 
 void TvkVisualDocument::UpdateTabs()
 {
-    const bool two = IsVKDocumentOpen() && (IsSZMDocumentOpen() || IsLODocumentOpen());
-    vkPageControl1->tabBar()->setVisible(two);
+    // Only a page whose slot holds a window is in the page control: a click,
+    // the wheel, the keys of the tab bar or any other road of the tab widget
+    // can bring up nothing but a document. The page in front stays in front
+    // while it holds one.
     QWidget *front = ActivePage();
     FSettingPage = true;
-    // With the bar hidden every page stays selectable; the bar shows only the
-    // pages that hold a document.
-    vkPageControl1->setTabVisible(vkPageControl1->indexOf(TabSheet1), true);
-    vkPageControl1->setTabVisible(vkPageControl1->indexOf(TabSheet2), !two || IsSZMDocumentOpen());
-    vkPageControl1->setTabVisible(vkPageControl1->indexOf(TabSheet3), !two || IsLODocumentOpen());
-    vkPageControl1->setCurrentWidget(front);
+    int index = 0;
+    for (TSlot which : {slRequest, slTemplate, slFounding}) {
+        QWidget *page = PageOf(which);
+        const bool holds = Slot(which) != nullptr;
+        const int at = vkPageControl1->indexOf(page);
+        if (holds && at < 0)
+            vkPageControl1->insertTab(index, page, QString::fromUtf16(CPageCaptions[which]));
+        else if (!holds && at >= 0)
+            vkPageControl1->removeTab(at);
+        if (holds)
+            ++index;
+    }
+    if (vkPageControl1->indexOf(front) >= 0)
+        vkPageControl1->setCurrentWidget(front);
+    vkPageControl1->tabBar()->setVisible(IsVKDocumentOpen() && (IsSZMDocumentOpen() || IsLODocumentOpen()));
     FSettingPage = false;
 }
 

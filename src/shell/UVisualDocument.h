@@ -70,6 +70,14 @@ public:
     void SetActivePage(QWidget *Page);
     // Whether the page's tab can be seen.
     bool TabShown(QWidget *Page) const;
+    // The window of the document in front, or null.
+    IvkDocumentWindow *FrontWindow() const;
+    // What Tab goes through in the area, in order: the tab bar while it shows,
+    // then the page list and the paper of the document in front.
+    QList<QWidget *> TabParts() const;
+    // The keyboard goes to the paper of the document in front, where the
+    // next Tab enters its first field.
+    void FocusFrontDocument();
 
     // The page control's change: the area's own handler, then this one.
     std::function<void()> OnChange;

@@ -8,6 +8,10 @@
 
 #include "ShellTestSupport.h"
 
+#include "framework/model/UsrMessages.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+
 #include "app/ContractTemplateDocumentWindow.h"
 #include "app/CourtFormDocumentWindow.h"
 #include "app/FoundingDocumentWindow.h"
@@ -19,18 +23,51 @@
 #include "framework/widgets/Uvk4Edit.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4MemoWithList.h"
+#include "support/WindowManager.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 
 #include <cctype>
+#include <ostream>
+#include <initializer_list>
 #include <string>
 #include <typeinfo>
 
 namespace shelltest {
+
+// The kinds of document the main window opens.
+enum TDocKind { kdRequest, kdTemplate, kdFounding, kdNone };
+
+// Each kind of document alone, and two beside each other in both orders.
+struct TOpenCase
+{
+    const char *Name;
+    TDocKind First;
+    TDocKind Second; // kdNone: the first one alone
+};
+
+inline void PrintTo(const TOpenCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+inline constexpr TOpenCase COpenCases[] = {
+    {"RequestThenTemplate", kdRequest, kdTemplate},
+    {"TemplateThenRequest", kdTemplate, kdRequest},
+    {"RequestThenFoundingDocument", kdRequest, kdFounding},
+    {"FoundingDocumentThenRequest", kdFounding, kdRequest},
+    {"RequestAlone", kdRequest, kdNone},
+    {"TemplateAlone", kdTemplate, kdNone},
+    {"FoundingDocumentAlone", kdFounding, kdNone},
+};
 
 // A parameterised case's name as the test framework takes it: letters and digits only.
 inline std::string CaseName(const char *Text)
@@ -138,6 +175,98 @@ protected:
         if (!Uvk4LOXML::ExportCleanLODocument(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
             return QString();
         return FileName;
+    }
+
+    // A filled contract template (an older format, opened with its notice),
+    // copied where a save does no harm; its path.
+    QString SavedTemplate()
+    {
+        const QString FileName = DataRoot() + QStringLiteral("template.xml");
+        QFile::remove(FileName);
+        return QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/contract/filled-1.xml"), FileName) ? FileName : QString();
+    }
+
+    // Opens a document of the kind through File > Open; its window, or nil.
+    IvkDocumentWindow *OpenThroughFileOpen(TForm1 &Main, TDocKind Kind)
+    {
+        QString File;
+        switch (Kind) {
+        case kdRequest:
+            File = SavedRequest();
+            break;
+        case kdTemplate:
+            File = SavedTemplate();
+            Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+            break;
+        case kdFounding:
+            File = SavedFoundingDocument(tlotKftTársaságiSzerződés, 2);
+            break;
+        case kdNone:
+            break;
+        }
+        if (File.isEmpty())
+            return nullptr;
+        Main.ActFileOpenAccept(File);
+        TvkVisualDocument *Host = Main.VisualDocument();
+        if (!Host)
+            return nullptr;
+        return Kind == kdRequest ? Host->vkVisualFirmDoc() : Kind == kdTemplate ? Host->vkVisualSZMDoc() : Host->vkVisualLODoc();
+    }
+
+    // Opens the documents of the kinds one after the other through File > Open
+    // (kdNone stands for none) and appends their windows to Documents; false
+    // when one did not open.
+    bool OpenThroughFileOpen(TForm1 &Main, std::initializer_list<TDocKind> Kinds, QList<IvkDocumentWindow *> &Documents)
+    {
+        for (const TDocKind Kind : Kinds) {
+            if (Kind == kdNone)
+                continue;
+            IvkDocumentWindow *Document = OpenThroughFileOpen(Main, Kind);
+            if (!Document)
+                return false;
+            Documents.append(Document);
+        }
+        return true;
+    }
+
+    // At the end of a case the main window closes without the save questions.
+    static auto ClosedWithoutQuestions(TForm1 &Main, const QList<IvkDocumentWindow *> &Documents)
+    {
+        return qScopeGuard([&Main, &Documents] {
+            for (IvkDocumentWindow *Document : Documents)
+                Document->StoreCurrentXML();
+            Main.close();
+        });
+    }
+};
+
+// The same, and where the test program runs on a virtual X server of its own,
+// openbox started there for the suite, so that windows are framed, activated
+// and focused by a window manager; the main window is shown, framed and active.
+class DocumentWindowsManagedTest : public DocumentWindowsTest
+{
+protected:
+    static bool UnderWindowManager() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+    static void SetUpTestSuite()
+    {
+        if (UnderWindowManager())
+            vktest::StartWindowManager();
+    }
+    static void TearDownTestSuite()
+    {
+        if (UnderWindowManager())
+            vktest::StopWindowManager();
+    }
+    static bool ShowActive(QWidget &Main)
+    {
+        Main.show();
+        const int Settle = UnderWindowManager() ? vktest::CWindowManagerSettleMs : 1000;
+        if (!QTest::qWaitForWindowExposed(&Main, Settle))
+            return false;
+        if (UnderWindowManager() && !QTest::qWaitFor([&] { return vktest::Framed(Main); }, Settle))
+            return false;
+        QApplication::setActiveWindow(&Main);
+        return !UnderWindowManager() || QTest::qWaitFor([&] { return Main.isActiveWindow(); }, Settle);
     }
 };
 

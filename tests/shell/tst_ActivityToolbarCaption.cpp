@@ -161,21 +161,10 @@ std::string CaptionCut(const TvkTEAORToolbar *Toolbar, const QWidget *Area)
     return Out.str();
 }
 
-class ActivityToolbarCaptionTest : public shelltest::DocumentWindowsTest,
+class ActivityToolbarCaptionTest : public shelltest::DocumentWindowsManagedTest,
                                    public testing::WithParamInterface<TCaptionCase>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (UnderWindowManager())
-            vktest::StartWindowManager();
-    }
-    static void TearDownTestSuite()
-    {
-        if (UnderWindowManager())
-            vktest::StopWindowManager();
-    }
-
     // The main window Width pixels wide, within the screen's free width
     // (frame included) and not below the window's least size, most of the
     // screen's height, at the top left of the free area.

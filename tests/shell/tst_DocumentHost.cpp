@@ -660,19 +660,31 @@ TEST_F(DocumentHostTest, ActivitiesOfTheOpenRegistrationRequestReachTheSecondDoc
     EXPECT_TRUE(none.isEmpty());
 }
 
-// The document area's tabs are as wide as their captions need.
-TEST(DocumentArea, DocumentTabsShowTheirCaptionsWhole)
+// The document area's tabs are named as they always were, the request's
+// first, and are as wide as their captions need.
+TEST_F(DocumentHostTest, DocumentTabsShowTheirCaptionsWhole)
 {
     TvkVisualDocument area;
     area.resize(1000, 700);
     area.show();
     QTabBar *bar = area.PageControl()->tabBar();
-    bar->setVisible(true);
-    for (int i = 0; i < bar->count(); ++i) {
-        SCOPED_TRACE(bar->tabText(i).toStdString());
-        const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
-        EXPECT_GE(bar->tabRect(i).width(), needed + 8);
-    }
+    const auto check = [&](const QString &Second) {
+        ASSERT_EQ(bar->count(), 2);
+        EXPECT_EQ(bar->tabText(0), QStringLiteral("Kérelem"));
+        EXPECT_EQ(bar->tabText(1), Second);
+        for (int i = 0; i < bar->count(); ++i) {
+            SCOPED_TRACE(bar->tabText(i).toStdString());
+            const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            EXPECT_GE(bar->tabRect(i).width(), needed + 8);
+        }
+    };
+    ASSERT_TRUE(area.OpenLO(KftFounding()));
+    ASSERT_TRUE(area.OpenKérelem(Request7()));
+    check(QStringLiteral("Alapító okirat"));
+    ASSERT_TRUE(area.CloseLODocument());
+    Messages.expect(S(SShowRequestTemplateFirmTypeDiffer));
+    ASSERT_TRUE(area.OpenSZM(Fixture(QStringLiteral("minta.xml"), "<SzerződésMinta><ÁltalánosAdatok/></SzerződésMinta>")));
+    check(QStringLiteral("Szerződésminta"));
 }
 
 // The TEÁOR printing switch is handed to an open template as soon as it is

@@ -25,29 +25,8 @@
 
 namespace {
 
-enum TKind { kdRequest, kdTemplate, kdFounding, kdNone };
-
-struct TTabCase
-{
-    const char *Name;
-    TKind First;
-    TKind Second; // kdNone: the first one alone
-};
-
-void PrintTo(const TTabCase &Case, std::ostream *Out)
-{
-    *Out << Case.Name;
-}
-
-const TTabCase CTabCases[] = {
-    {"RequestThenTemplate", kdRequest, kdTemplate},
-    {"TemplateThenRequest", kdTemplate, kdRequest},
-    {"RequestThenFoundingDocument", kdRequest, kdFounding},
-    {"FoundingDocumentThenRequest", kdFounding, kdRequest},
-    {"RequestAlone", kdRequest, kdNone},
-    {"TemplateAlone", kdTemplate, kdNone},
-    {"FoundingDocumentAlone", kdFounding, kdNone},
-};
+using shelltest::COpenCases;
+using TTabCase = shelltest::TOpenCase;
 
 std::string NameOf(const QWidget *W)
 {
@@ -69,38 +48,6 @@ QWidget *FieldOf(QWidget *Window)
 
 class DocumentTabsTest : public shelltest::DocumentWindowsTest, public testing::WithParamInterface<TTabCase>
 {
-protected:
-    // Opens a document of the kind through File > Open; its window, or nil.
-    IvkDocumentWindow *Open(TForm1 &Main, TKind Kind)
-    {
-        TvkVisualDocument *Host = Main.VisualDocument();
-        switch (Kind) {
-        case kdRequest: {
-            const QString File = SavedRequest();
-            if (File.isEmpty())
-                return nullptr;
-            Main.ActFileOpenAccept(File);
-            Host = Main.VisualDocument();
-            return Host ? Host->vkVisualFirmDoc() : nullptr;
-        }
-        case kdTemplate:
-            Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-            Main.ActFileOpenAccept(QStringLiteral(VK_FIXTURES_DIR "/contract/filled-1.xml"));
-            Host = Main.VisualDocument();
-            return Host ? Host->vkVisualSZMDoc() : nullptr;
-        case kdFounding: {
-            const QString File = SavedFoundingDocument(tlotKftTársaságiSzerződés, 2);
-            if (File.isEmpty())
-                return nullptr;
-            Main.ActFileOpenAccept(File);
-            Host = Main.VisualDocument();
-            return Host ? Host->vkVisualLODoc() : nullptr;
-        }
-        case kdNone:
-            break;
-        }
-        return nullptr;
-    }
 };
 
 TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
@@ -113,19 +60,8 @@ TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
     QApplication::setActiveWindow(&Main);
 
     QList<IvkDocumentWindow *> Documents;
-    const auto Close = qScopeGuard([&] {
-        // Closed without the save questions.
-        for (IvkDocumentWindow *Document : Documents)
-            Document->StoreCurrentXML();
-        Main.close();
-    });
-    for (const TKind Kind : {C.First, C.Second}) {
-        if (Kind == kdNone)
-            continue;
-        IvkDocumentWindow *Document = Open(Main, Kind);
-        ASSERT_NE(Document, nullptr) << "the document did not open";
-        Documents.append(Document);
-    }
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    ASSERT_TRUE(OpenThroughFileOpen(Main, {C.First, C.Second}, Documents)) << "a document did not open";
     TvkVisualDocument *Host = Main.VisualDocument();
     ASSERT_NE(Host, nullptr);
     TvkPageControl *Tabs = Host->PageControl();
@@ -180,7 +116,7 @@ TEST_P(DocumentTabsTest, CtrlTabGoesFromDocumentToDocumentAndSelectsItsTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, DocumentTabsTest, testing::ValuesIn(CTabCases),
+INSTANTIATE_TEST_SUITE_P(Pairs, DocumentTabsTest, testing::ValuesIn(COpenCases),
                          [](const testing::TestParamInfo<TTabCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

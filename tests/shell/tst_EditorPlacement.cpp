@@ -207,19 +207,9 @@ void LeaveLines(QWidget *Window)
     QApplication::processEvents();
 }
 
-class EditorPlacementTest : public shelltest::DocumentWindowsTest
+class EditorPlacementTest : public shelltest::DocumentWindowsManagedTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (UnderWindowManager())
-            vktest::StartWindowManager();
-    }
-    static void TearDownTestSuite()
-    {
-        if (UnderWindowManager())
-            vktest::StopWindowManager();
-    }
     // The main window, most of the screen's height, its frame at the top or
     // the bottom edge of the screen's free area.
     void PlaceMainWindow(TForm1 &Main, bool AtTheTop)
