@@ -77,13 +77,22 @@ protected:
     template <typename TWindow>
     TWindow *Open(const QString &File, IvkDocumentWindow *(TvkVisualDocument::*Which)() const)
     {
+        return Show<TWindow>([&File](TForm1 &Main) { Main.ActFileOpenAccept(File); }, Which);
+    }
+
+    // The window of the document Make puts into a new main window (a file
+    // opened, a new document made); Which of the document area's windows. It
+    // closes with the test.
+    template <typename TWindow>
+    TWindow *Show(const std::function<void(TForm1 &)> &Make, IvkDocumentWindow *(TvkVisualDocument::*Which)() const)
+    {
         m_Main = std::make_unique<TForm1>();
         m_Main->resize(1280, 900);
         m_Main->show();
         if (!QTest::qWaitForWindowExposed(m_Main.get()))
             return nullptr;
         QApplication::setActiveWindow(m_Main.get());
-        m_Main->ActFileOpenAccept(File);
+        Make(*m_Main);
         TvkVisualDocument *Host = m_Main->VisualDocument();
         m_Document = Host && Host->IsDocumentOpen() ? (Host->*Which)() : nullptr;
         return m_Document ? static_cast<TWindow *>(m_Document->Widget()) : nullptr;
