@@ -118,6 +118,17 @@ protected:
         });
     }
 
+    // The first widget of class T under Root that Take picks; nil when none.
+    // (The program's classes have no meta-object of their own: a cast finds them.)
+    template <class T>
+    static T *FirstOf(QWidget *Root, const std::function<bool(T &)> &Take)
+    {
+        for (QWidget *Child : Root->findChildren<QWidget *>())
+            if (auto *Found = dynamic_cast<T *>(Child); Found && Take(*Found))
+                return Found;
+        return nullptr;
+    }
+
     // The address editor a click into Memo opens (Editor gives it once it is
     // made), made the active window; null when none opened.
     static QWidget *OpenAddressEditor(QWidget *Memo, const std::function<QWidget *()> &Editor)

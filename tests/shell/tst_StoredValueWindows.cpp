@@ -221,11 +221,9 @@ TEST_F(StoredValueWindows, AFoundingDocumentsCurrencyAndSeatShowWhatTheFileHolds
         });
     EXPECT_GT(Currencies, 0);
 
-    TvkLOAddressInput *SeatInput = nullptr;
-    for (QWidget *Child : Window->findChildren<QWidget *>())
-        if (auto *Input = dynamic_cast<TvkLOAddressInput *>(Child); !SeatInput && Input && Input->GetAddress()
-            && Input->vkmemAddress->GetText().startsWith(u"at-7621 Pécs"_s))
-            SeatInput = Input;
+    TvkLOAddressInput *SeatInput = FirstOf<TvkLOAddressInput>(Window, [](TvkLOAddressInput &Input) {
+        return Input.GetAddress() && Input.vkmemAddress->GetText().startsWith(u"at-7621 Pécs"_s);
+    });
     ASSERT_NE(SeatInput, nullptr) << "no address line reads the seat as stored";
     Window->OiletPaperLO->AutoScrollInView(SeatInput);
     QApplication::processEvents();
@@ -258,10 +256,8 @@ TEST_F(StoredValueWindows, AContractTemplatesSeatShowsWhatTheFileHolds)
     auto *Window = Open<TvkVisualSZMDoc>(File, &TvkVisualDocument::vkVisualSZMDoc);
     ASSERT_NE(Window, nullptr);
 
-    TvkSZM_Address_field *Seat = nullptr;
-    for (QWidget *Child : Window->findChildren<QWidget *>())
-        if (auto *Field = dynamic_cast<TvkSZM_Address_field *>(Child); !Seat && Field && Field->isVisibleTo(Window))
-            Seat = Field;
+    TvkSZM_Address_field *Seat = FirstOf<TvkSZM_Address_field>(
+        Window, [Window](TvkSZM_Address_field &Field) { return Field.isVisibleTo(Window); });
     ASSERT_NE(Seat, nullptr);
     Window->Paper()->AutoScrollInView(Seat);
     EXPECT_TRUE(Seat->vkMemo1->GetText().startsWith(u"at-1011 Budapest"_s)) << Seat->vkMemo1->GetText().toStdString();

@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include <algorithm>
 
 using namespace Uvk4XMLGenerator;
 

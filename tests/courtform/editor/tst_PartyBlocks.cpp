@@ -181,9 +181,10 @@ TEST(PartyBlocks, EachNaturalPersonBlockShowsBindsAndReleasesItsFields)
         }
         if (block->vkKülföldiAdóazonosítóJel) {
             block->vkKülföldiAdóazonosítóJel->SetText(u"X-1"_s);
+            // A code the program sets stands as it is; only the user's input is upper-cased.
             block->vkOrszág->SetText(u"at"_s);
             EXPECT_EQ(Text(person->KülföldiAdóazonosítóJel), u"X-1"_s);
-            EXPECT_EQ(Text(person->Ország), u"AT"_s);
+            EXPECT_EQ(Text(person->Ország), u"at"_s);
         }
         if (block->vkNincsAdóazonosítóJel) {
             block->vkNincsAdóazonosítóJel->ToggleState();
