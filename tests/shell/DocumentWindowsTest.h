@@ -95,8 +95,8 @@ inline QString TextOf(const QWidget *Field)
 }
 
 // A field of the kind (a memo, else a line edit) that lies wholly in view and
-// takes a typed letter.
-inline bool SuitsTyping(const QWidget *W, bool Memo, const QWidget *Viewport)
+// takes a typed letter; with Filled, one that holds a text.
+inline bool SuitsTyping(const QWidget *W, bool Memo, const QWidget *Viewport, bool Filled = false)
 {
     if (!W->isVisible() || !W->isEnabled() || !(W->focusPolicy() & Qt::ClickFocus))
         return false;
@@ -109,19 +109,21 @@ inline bool SuitsTyping(const QWidget *W, bool Memo, const QWidget *Viewport)
         if (!E || typeid(*E) != typeid(TvkEdit) || E->isReadOnly() || E->text().size() >= E->maxLength())
             return false;
     }
+    if (Filled && TextOf(W).isEmpty())
+        return false;
     return Viewport->rect().contains(QRect(W->mapTo(Viewport, QPoint(0, 0)), W->size()));
 }
 
 // The first such field from the top, the paper scrolled on by half a screen
 // until one comes into view; nil when the paper has none.
-inline QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo)
+inline QWidget *FieldInView(QAbstractScrollArea &Paper, bool Memo, bool Filled = false)
 {
     QScrollBar *Bar = Paper.verticalScrollBar();
     for (;;) {
         QApplication::processEvents();
         QWidget *Best = nullptr;
         for (QWidget *W : Paper.viewport()->findChildren<QWidget *>())
-            if (SuitsTyping(W, Memo, Paper.viewport()) &&
+            if (SuitsTyping(W, Memo, Paper.viewport(), Filled) &&
                 (!Best || W->mapTo(Paper.viewport(), QPoint()).y() < Best->mapTo(Paper.viewport(), QPoint()).y()))
                 Best = W;
         if (Best || Bar->value() == Bar->maximum())

@@ -77,13 +77,22 @@ protected:
     template <typename TWindow>
     TWindow *Open(const QString &File, IvkDocumentWindow *(TvkVisualDocument::*Which)() const)
     {
+        return Show<TWindow>([&File](TForm1 &Main) { Main.ActFileOpenAccept(File); }, Which);
+    }
+
+    // The window of the document Make puts into a new main window (a file
+    // opened, a new document made); Which of the document area's windows. It
+    // closes with the test.
+    template <typename TWindow>
+    TWindow *Show(const std::function<void(TForm1 &)> &Make, IvkDocumentWindow *(TvkVisualDocument::*Which)() const)
+    {
         m_Main = std::make_unique<TForm1>();
         m_Main->resize(1280, 900);
         m_Main->show();
         if (!QTest::qWaitForWindowExposed(m_Main.get()))
             return nullptr;
         QApplication::setActiveWindow(m_Main.get());
-        m_Main->ActFileOpenAccept(File);
+        Make(*m_Main);
         TvkVisualDocument *Host = m_Main->VisualDocument();
         m_Document = Host && Host->IsDocumentOpen() ? (Host->*Which)() : nullptr;
         return m_Document ? static_cast<TWindow *>(m_Document->Widget()) : nullptr;
@@ -107,6 +116,17 @@ protected:
                 Bar->setValue(Scrolled);
             }
         });
+    }
+
+    // The first widget of class T under Root that Take picks; nil when none.
+    // (The program's classes have no meta-object of their own: a cast finds them.)
+    template <class T>
+    static T *FirstOf(QWidget *Root, const std::function<bool(T &)> &Take)
+    {
+        for (QWidget *Child : Root->findChildren<QWidget *>())
+            if (auto *Found = dynamic_cast<T *>(Child); Found && Take(*Found))
+                return Found;
+        return nullptr;
     }
 
     // The address editor a click into Memo opens (Editor gives it once it is

@@ -246,11 +246,8 @@ TEST_F(EditFilterWindows, EveryFieldOfAFoundingDocumentThatChangesWhatComesIn)
     QStringList Faults = CheckPaper(*Window->OiletPaperLO, Kinds);
     EXPECT_TRUE(ElementsOf(Kinds).contains(u"Pénznem"_s));
 
-    TvkLOAddressInput *Seat = nullptr;
-    for (QWidget *Child : Window->findChildren<QWidget *>())
-        if (auto *Input = dynamic_cast<TvkLOAddressInput *>(Child);
-            !Seat && Input && Input->GetAddress() && Input->isVisibleTo(Window))
-            Seat = Input;
+    TvkLOAddressInput *Seat = FirstOf<TvkLOAddressInput>(
+        Window, [Window](TvkLOAddressInput &Input) { return Input.GetAddress() && Input.isVisibleTo(Window); });
     ASSERT_NE(Seat, nullptr);
     Window->OiletPaperLO->AutoScrollInView(Seat);
     int Fields = 0;
@@ -270,10 +267,8 @@ TEST_F(EditFilterWindows, AContractTemplatesAddressEditorTakesItsCountryCodeInUp
     QFile::setPermissions(File, QFile::ReadOwner | QFile::WriteOwner);
     auto *Window = Open<TvkVisualSZMDoc>(File, &TvkVisualDocument::vkVisualSZMDoc);
     ASSERT_NE(Window, nullptr);
-    TvkSZM_Address_field *Seat = nullptr;
-    for (QWidget *Child : Window->findChildren<QWidget *>())
-        if (auto *Field = dynamic_cast<TvkSZM_Address_field *>(Child); !Seat && Field && Field->isVisibleTo(Window))
-            Seat = Field;
+    TvkSZM_Address_field *Seat = FirstOf<TvkSZM_Address_field>(
+        Window, [Window](TvkSZM_Address_field &Field) { return Field.isVisibleTo(Window); });
     ASSERT_NE(Seat, nullptr);
     Window->Paper()->AutoScrollInView(Seat);
     int Fields = 0;

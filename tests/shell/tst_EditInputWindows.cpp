@@ -55,12 +55,11 @@ QString Overlong(const TvkEdit *Edit)
 }
 
 // The paths over one bound field holding a longer stored value (set as
-// binding sets it); the field is counted by the element it shows. A digits
-// field cuts every text at its count, a stored one too: it has no longer value.
+// binding sets it); the field is counted by the element it shows.
 void CheckBoundField(TvkEdit *Edit, QSet<QString> &Checked, QStringList &Faults)
 {
     const vk::xml::Node Node = vktest::BoundElement(Edit);
-    if (Node.isNull() || !Edit->isEnabled() || Edit->GetInputFilter() == ifDigitFilter)
+    if (Node.isNull() || !Edit->isEnabled())
         return;
     const QString Path = vktest::PathOf(Node);
     if (Checked.contains(Path))

@@ -19,9 +19,9 @@
 
 namespace vktest {
 
-vk::xml::Node BoundElement(TvkEdit *Edit)
+vk::xml::Node BoundElement(const TvkXMLInputControlBase *Control)
 {
-    const TTextChangeNotificationList &Handlers = Edit->GetTextChangeNotificationList();
+    const TTextChangeNotificationList &Handlers = Control->GetTextChangeNotificationList();
     for (int I = 0; I < Handlers.Count(); ++I)
         if (const vk::xml::Node Node = Handlers.Items(I)->GetXMLNode(); !Node.isNull() && Node.isElement())
             return Node;

@@ -14,6 +14,7 @@
 #include <functional>
 
 class TvkEdit;
+class TvkXMLInputControlBase;
 namespace vk::xml {
 class Node;
 }
@@ -46,8 +47,8 @@ void PutInput(TvkEdit *Edit, TInputPath Path, const QString &Text);
 // text (the menu offers "Visszavonás" only then), else Ctrl+Z.
 void UndoInput(TvkEdit *Edit, TInputPath Path, bool Changed);
 
-// The element Edit is bound to; null when none.
-vk::xml::Node BoundElement(TvkEdit *Edit);
+// The element Control (an edit, a memo) is bound to; null when none.
+vk::xml::Node BoundElement(const TvkXMLInputControlBase *Control);
 
 // Runs the paths on Edit, which holds the stored value Long (longer than its
 // limit): the menu's paste over the whole value gives the pasted text cut at

@@ -3,6 +3,7 @@
 #include "courtform/editor/Uvk4Address.h"
 #include "courtform/model/Uvk4XMLPersons.h"
 
+#include "framework/model/UShowingNodeText.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/EventGuard.h"
@@ -12,15 +13,10 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QToolButton>
 
-#include <algorithm>
 
 using namespace Uvk4XMLGenerator;
 
@@ -46,7 +42,7 @@ vk::xml::DocumentPtr DocumentOfHandler(IvkXMLHandlerComponent *Handler)
 void KeepDigits(TvkEdit *Edit, int MaxDigits)
 {
     Edit->SetMaxLength(MaxDigits);
-    Edit->SetInputFilter(ifDigitFilter);
+    Edit->SetInputFilter(ifNumbersOnly);
 }
 
 void OpenRow(QWidget *Parent, int FromY, int By)
@@ -117,29 +113,6 @@ void CollectEntryControls(QWidget *Parent, const QWidget *Skip, QList<IvkXMLInpu
     }
 }
 
-// The caret of a text control; -1 for other controls.
-int CaretOf(QObject *Control)
-{
-    if (auto *Edit = qobject_cast<QLineEdit *>(Control))
-        return Edit->cursorPosition();
-    if (auto *Memo = qobject_cast<QTextEdit *>(Control))
-        return Memo->textCursor().position();
-    return -1;
-}
-
-void SetCaretOf(QObject *Control, int Caret)
-{
-    if (Caret < 0)
-        return;
-    if (auto *Edit = qobject_cast<QLineEdit *>(Control)) {
-        Edit->setCursorPosition(Caret);
-    } else if (auto *Memo = qobject_cast<QTextEdit *>(Control)) {
-        QTextCursor Cursor = Memo->textCursor();
-        Cursor.setPosition(std::min(Caret, static_cast<int>(Memo->document()->characterCount()) - 1));
-        Memo->setTextCursor(Cursor);
-    }
-}
-
 } // namespace
 
 QList<IvkXMLInputControl *> TvkPartyBlock::EntryControls() const
@@ -196,18 +169,17 @@ void TvkPartyBlock::BindNow()
     if (!OwnerHandler)
         return;
     QStringList Steps = FFirstEntryPath.split(u'/');
-    // What was entered so far, to be entered again once the controls show the
-    // new element, with the caret where it was: the user goes on typing.
-    struct TEntered
-    {
-        QPointer<QObject> Object;
-        QString Value;
-        int Caret;
-    };
-    QList<TEntered> Entered;
+    // The controls that hold what was entered so far keep it while the new
+    // element is bound to them, with their caret and their undo steps: the
+    // user goes on typing, and undo takes the entry back.
+    QList<QPointer<QObject>> Entered;
+    QList<IvkXMLInputControl *> Keep;
     for (const QPointer<QObject> &Object : std::as_const(FWatchedControls))
-        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data()))
-            Entered.append({Object, Control->GetXMLValue(), CaretOf(Object.data())});
+        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data());
+            Control && !Control->GetXMLValue().isEmpty()) {
+            Entered.append(Object);
+            Keep.append(Control);
+        }
     StopWaiting();
     IvkXMLHandlerComponent *Handler = OwnerHandler->MakeChildLeftForLater(Steps.takeFirst());
     for (const QString &Step : std::as_const(Steps)) {
@@ -216,15 +188,17 @@ void TvkPartyBlock::BindNow()
     }
     if (!Handler)
         return;
-    SetNodeHandler(Handler);
-    // Through the bound controls, exactly as typing would write it.
-    for (const TEntered &Entry : std::as_const(Entered)) {
-        auto *Control = dynamic_cast<IvkXMLInputControl *>(Entry.Object.data());
-        if (!Control || Control->GetXMLValue() == Entry.Value)
-            continue;
-        Control->SetXMLValue(Entry.Value);
-        SetCaretOf(Entry.Object.data(), Entry.Caret);
+    {
+        const TKeepingInput Keeping(Keep);
+        SetNodeHandler(Handler);
     }
+    // The new element takes the entry from its controls, as typing gives it.
+    for (const QPointer<QObject> &Object : std::as_const(Entered))
+        if (auto *Control = dynamic_cast<TvkXMLInputControlBase *>(Object.data())) {
+            const TTextChangeNotificationList &Handlers = Control->GetTextChangeNotificationList();
+            for (int I = 0; I < Handlers.Count(); ++I)
+                Handlers.Items(I)->XMLInputChanged();
+        }
 }
 
 void TvkPartyBlock::MakeToolsButton(int X, int Y, bool WithSave)

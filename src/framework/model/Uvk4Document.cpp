@@ -833,6 +833,9 @@ namespace {
 // user's doing, so no handler writes while this is above zero.
 int g_ShowingNodeText = 0;
 
+// The controls of the TKeepingInput objects alive, a control once per object.
+QList<IvkXMLInputControl *> g_KeptInputControls;
+
 QString ValueNotShownHint(IvkXMLInputControl *Control)
 {
     const auto *word = dynamic_cast<const IValueNotShown *>(Control);
@@ -1115,6 +1118,22 @@ TShowingNodeText::~TShowingNodeText()
     --g_ShowingNodeText;
 }
 
+TKeepingInput::TKeepingInput(const QList<IvkXMLInputControl *> &Controls) : FControls(Controls)
+{
+    g_KeptInputControls.append(FControls);
+}
+
+TKeepingInput::~TKeepingInput()
+{
+    for (IvkXMLInputControl *Control : std::as_const(FControls))
+        g_KeptInputControls.removeOne(Control);
+}
+
+bool TKeepingInput::Keeps(IvkXMLInputControl *Control)
+{
+    return g_KeptInputControls.contains(Control);
+}
+
 void TvkNodeHandler::SetControlValueFromXML()
 {
     struct Guard
@@ -1222,7 +1241,9 @@ void TvkNodeHandler::SetXMLInputControl(IvkXMLInputControl *Value)
     SetXMLInput(true);
     // Binding only shows the node's text: a value the control cannot show, or
     // would write in another form, stays as it is until the user changes it.
-    ShowXMLValue();
+    // A control that keeps the user's input shows that input still.
+    if (!TKeepingInput::Keeps(Value))
+        ShowXMLValue();
     UpdateXMLErrorDisplay();
 }
 

@@ -174,8 +174,7 @@ QString FilteredInput(const QString &Text, TInputFilter Filter)
         return Text.toUpper();
     case ifLowerCase:
         return Text.toLower();
-    case ifNumbersOnly:
-    case ifDigitFilter: {
+    case ifNumbersOnly: {
         QString Digits;
         for (const QChar Ch : Text)
             if (Ch >= u'0' && Ch <= u'9')
@@ -264,37 +263,16 @@ TvkEdit::~TvkEdit()
     destroying();
 }
 
-QString TvkEdit::ShownText(const QString &Value) const
-{
-    switch (FInputFilter) {
-    case ifUpperCase:
-    case ifLowerCase:
-        return FilteredInput(Value, FInputFilter);
-    case ifDigitFilter:
-        return FilteredInput(Value, FInputFilter).left(FMaxLength);
-    case ifNone:
-    case ifNumbersOnly:
-        break;
-    }
-    return Value;
-}
-
 void TvkEdit::setText(const QString &Value)
 {
-    const QString Shown = ShownText(Value);
+    if (Value == text())
+        return;
     // The line edit cuts what it is given at its own limit; a stored value
     // longer than the field's limit is shown whole all the same.
-    if (Shown.size() > QLineEdit::maxLength())
-        QLineEdit::setMaxLength(static_cast<int>(Shown.size()));
-    QLineEdit::setText(Shown);
+    if (Value.size() > QLineEdit::maxLength())
+        QLineEdit::setMaxLength(static_cast<int>(Value.size()));
+    QLineEdit::setText(Value);
     FitInputLimit();
-}
-
-void TvkEdit::SetInputFilter(TInputFilter Value)
-{
-    FInputFilter = Value;
-    if (ShownText(text()) != text())
-        setText(text());
 }
 
 void TvkEdit::InsertInput(const QString &Text)
@@ -361,12 +339,15 @@ void TvkEdit::ReplaceAsInput(const QString &NewText, bool OwnStep)
 
 void TvkEdit::SetText(const QString &Value)
 {
-    setText(Value);
-    // The line edit puts the caret after the new text and scrolls a long one to
-    // its end; a value the program sets into a field nobody types in shows from
-    // its start. A field with the focus keeps the caret where setting left it.
-    if (!hasFocus())
-        setCursorPosition(0);
+    if (Value != text()) {
+        setText(Value);
+        // The line edit puts the caret after the new text and scrolls a long
+        // one to its end; a value the program sets into a field nobody types
+        // in shows from its start. A field with the focus keeps the caret
+        // where setting left it.
+        if (!hasFocus())
+            setCursorPosition(0);
+    }
     TextChanged();
 }
 

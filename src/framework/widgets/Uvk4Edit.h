@@ -105,20 +105,16 @@ private:
     TNotifyEvent FOnChange;
 };
 
-// What a field makes of the characters that come into it. The user's input
-// (typed, pasted, dropped, composed) is filtered before the field takes it,
-// so undo brings back the text as it was; a text the program sets is shown as
-// the filter makes it, without an undo step.
+// What a field makes of the characters the user puts into it (typed, pasted,
+// dropped, composed): the input is filtered before the field takes it, so undo
+// brings back the text as it was. A text the program sets (a stored value, a
+// choice from a list, a copied party) is shown as it is: the field shows what
+// the document holds, and the value's check tells whether it is right.
 enum TInputFilter {
     ifNone,
     ifUpperCase, // letters turn to upper case
     ifLowerCase, // letters turn to lower case
-    // Only the digits 0 to 9 of an input come in; a text the program sets is
-    // shown as it is.
-    ifNumbersOnly,
-    // Only the digits 0 to 9 come in, and a text the program sets keeps only
-    // its digits, cut at the field's limit.
-    ifDigitFilter,
+    ifNumbersOnly, // only the digits 0 to 9 come in
 };
 
 // What Filter lets into a field of Text: the text in the filter's case, or its
@@ -148,13 +144,15 @@ public:
     ~TvkEdit() override;
 
     // The Text property. Setting it always tells the bound handlers, also when
-    // the text stays the same. Set while the field has no focus, a text longer
-    // than the field shows from its start.
+    // the text stays the same. Set while the field has no focus, a new text
+    // longer than the field shows from its start.
     QString GetText() const override { return text(); }
     void SetText(const QString &Value) override;
     // The line edit's own setter cuts a text at its limit; called through this
-    // class, a text is kept whole, as SetText keeps it, and shown as the
-    // field's filter makes it.
+    // class, a text is kept whole, as SetText keeps it. Setting the text the
+    // field shows changes nothing: the line edit would drop its undo steps,
+    // its caret and its selection (binding the field again, as printing does,
+    // or binding a block on its first entry, sets the same text).
     void setText(const QString &Value);
 
     // Text put in as the user's input puts it: through the field's filter, in
@@ -168,10 +166,9 @@ public:
     virtual void PasteFrom(QClipboard::Mode Mode);
 
     // The field's character rule, applied to every input before the field
-    // takes it and to every text the program sets. Setting it applies it to
-    // the text shown.
+    // takes it; a text the program sets, and the text shown, stay as they are.
     TInputFilter GetInputFilter() const { return FInputFilter; }
-    void SetInputFilter(TInputFilter Value);
+    void SetInputFilter(TInputFilter Value) { FInputFilter = Value; }
 
     // The most characters the user may type, paste, drop or compose into the
     // field. It limits input only: a longer text the program sets (a stored
@@ -236,8 +233,6 @@ private:
     // is cut at the field's limit before the line edit takes it.
     void FitInputLimit();
 
-    // What the field shows of a text the program sets.
-    QString ShownText(const QString &Value) const;
 
     TPrintable *FPrintSettings = nullptr;
     bool FDefaultLook = false;

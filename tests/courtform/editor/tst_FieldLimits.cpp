@@ -62,11 +62,11 @@ struct TLimitedField
     QString Prefix;  // what the element holds before the field's text
 };
 
-// A digits field (tax ID, tax number) keeps only the digits of any text, cut
-// at its count, a stored one too: it shows no longer value.
+// Every limited field, the digits fields (tax ID, tax number) too: their
+// rule acts on input only, so a longer stored value shows whole.
 bool Limited(const TvkEdit *Edit)
 {
-    return Edit->GetMaxLength() < TvkEdit::CNoMaxLength && Edit->GetInputFilter() != ifDigitFilter;
+    return Edit->GetMaxLength() < TvkEdit::CNoMaxLength;
 }
 
 // The limited fields in view with the element each shows, and the edit.

@@ -181,9 +181,10 @@ TEST(PartyBlocks, EachNaturalPersonBlockShowsBindsAndReleasesItsFields)
         }
         if (block->vkKülföldiAdóazonosítóJel) {
             block->vkKülföldiAdóazonosítóJel->SetText(u"X-1"_s);
+            // A code the program sets stands as it is; only the user's input is upper-cased.
             block->vkOrszág->SetText(u"at"_s);
             EXPECT_EQ(Text(person->KülföldiAdóazonosítóJel), u"X-1"_s);
-            EXPECT_EQ(Text(person->Ország), u"AT"_s);
+            EXPECT_EQ(Text(person->Ország), u"at"_s);
         }
         if (block->vkNincsAdóazonosítóJel) {
             block->vkNincsAdóazonosítóJel->ToggleState();
@@ -289,19 +290,25 @@ TEST(PartyBlocks, WithDeleteLowerAddressTheForeignResidenceIsNeitherShownPrinted
     block.UnassignControls();
 }
 
-TEST(PartyBlocks, TaxIdentifiersKeepOnlyTheirDigits)
+// What the user puts into a tax identifier keeps only its digits, up to the
+// field's count; a value the program sets (a stored one, a copied party)
+// stands as it is.
+TEST(PartyBlocks, TaxIdentifiersTakeOnlyDigitsFromTheUser)
 {
     TTestDocument doc(dtRegistration);
     auto *person = doc.Build<TTermészetesSzemély>(u"TermészetesSzemély"_s);
     auto *firm = doc.Build<TCégmutató>(u"Cégmutató"_s);
     TvkTermSzemelyXAdo personBlock;
     personBlock.SetNodeHandler(person);
-    personBlock.vkAdóazonosítóJel->SetText(u"adó: 12 3456 789012 x"_s);
+    personBlock.vkAdóazonosítóJel->InsertInput(u"adó: 12 3456 789012 x"_s);
     EXPECT_EQ(personBlock.vkAdóazonosítóJel->GetText(), u"1234567890"_s);
     EXPECT_EQ(Text(person->Személymutató->AdóazonosítóJel), u"1234567890"_s);
+    personBlock.vkAdóazonosítóJel->SetText(u"8100-477700"_s);
+    EXPECT_EQ(personBlock.vkAdóazonosítóJel->GetText(), u"8100-477700"_s);
+    EXPECT_EQ(Text(person->Személymutató->AdóazonosítóJel), u"8100-477700"_s);
     TvkNemTermSzemelyXAdo firmBlock;
     firmBlock.SetNodeHandler(firm);
-    firmBlock.vkAdószám->SetText(u"12345678-9-012 és még 3"_s);
+    firmBlock.vkAdószám->InsertInput(u"12345678-9-012 és még 3"_s);
     EXPECT_EQ(firmBlock.vkAdószám->GetText(), u"12345678901"_s);
     EXPECT_EQ(Text(firm->CégAzonosító->Adószám), u"12345678901"_s);
     personBlock.UnassignControls();

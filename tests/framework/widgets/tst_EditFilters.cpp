@@ -1,10 +1,11 @@
 // A field that changes what comes into it (letters to upper or lower case,
 // digits only) changes it on every path before it takes it: it shows and
 // writes the changed text, the input is one undo step, and undo brings back
-// the text as it was before; a text the program sets is shown changed, with no
-// undo step. The fields used to set their whole text anew after the input,
-// which wiped the line edit's undo history. A read-only number field takes no
-// typed key.
+// the text as it was before; a text the program sets is shown as it is, with
+// no undo step, and setting the text the field shows keeps the user's undo
+// steps. The fields used to set their whole text anew after the input, which
+// wiped the line edit's undo history, and showed a stored value changed. A
+// read-only number field takes no typed key.
 
 #include "ControlsTestSupport.h"
 #include "support/InputPaths.h"
@@ -44,7 +45,7 @@ const TFilterCase CFilters[] = {
     {"upper case, 3 characters", ifUpperCase, 3, u"HUF"_s, u"eUr"_s, u"EUR"_s},
     {"upper case, no limit", ifUpperCase, 0, u"HU-1"_s, u"hu-ab 1ß"_s, u"HU-AB 1SS"_s},
     {"lower case, 2 characters", ifLowerCase, 2, u"e"_s, u"DEÁ"_s, u"deá"_s},
-    {"digit filter, 10 digits", ifDigitFilter, 10, u"83285701"_s, u"1234-5678 9012-34ab"_s, u"12345678901234"_s},
+    {"numbers only, 10 digits", ifNumbersOnly, 10, u"83285701"_s, u"1234-5678 9012-34ab"_s, u"12345678901234"_s},
     {"numbers only, 19 digits", ifNumbersOnly, 19, u"123456"_s, u"98 76-5x4"_s, u"987654"_s},
 };
 
@@ -150,7 +151,7 @@ TEST_F(EditFilters, AnInputTheFilterTakesNothingOfLeavesTheTextAndItsSelection)
     TTestDocument Doc({u"N"_s});
     auto *Edit = new TvkEdit(&m_Window);
     Edit->SetMaxLength(10);
-    Edit->SetInputFilter(ifDigitFilter);
+    Edit->SetInputFilter(ifNumbersOnly);
     ShowWith(Edit);
     Doc[0]->SetXMLInputControl(Edit);
     for (const vktest::TInputPathCase &P : vktest::CInputPaths) {
@@ -167,9 +168,11 @@ TEST_F(EditFilters, AnInputTheFilterTakesNothingOfLeavesTheTextAndItsSelection)
 }
 
 // A value the program sets (a stored one, shown by binding, or one set by
-// code) is shown as the field's filter makes it and is no undo step; binding
-// only shows it, the document keeps what it holds.
-TEST_F(EditFilters, AValueTheProgramSetsIsShownFilteredAndIsNoUndoStep)
+// code) is shown as it is, whatever the field's filter, and is no undo step;
+// binding writes nothing. The field shows what the document holds. Binding
+// the field again, as printing does, sets the text it shows: what the user
+// typed before still undoes, in the field and the document.
+TEST_F(EditFilters, AValueTheProgramSetsIsShownAsItIsAndIsNoUndoStep)
 {
     struct TCase
     {
@@ -177,14 +180,13 @@ TEST_F(EditFilters, AValueTheProgramSetsIsShownFilteredAndIsNoUndoStep)
         TInputFilter Filter;
         int Limit;
         QString Value;
-        QString Shown;
     };
     const TCase Cases[] = {
-        {"upper case", ifUpperCase, 3, u"huf"_s, u"HUF"_s},
-        {"lower case", ifLowerCase, 2, u"DE"_s, u"de"_s},
-        {"digit filter, cut at the limit", ifDigitFilter, 10, u"8328-5701-8199"_s, u"8328570181"_s},
-        {"numbers only, shown as it is", ifNumbersOnly, 19, u"12-34"_s, u"12-34"_s},
-        {"no filter, longer than the limit", ifNone, 3, u"abcde"_s, u"abcde"_s},
+        {"upper case", ifUpperCase, 3, u"huf"_s},
+        {"lower case", ifLowerCase, 2, u"DE"_s},
+        {"numbers only, separators, longer than the limit", ifNumbersOnly, 10, u"8328-5701-8199"_s},
+        {"numbers only", ifNumbersOnly, 19, u"12-34"_s},
+        {"no filter, longer than the limit", ifNone, 3, u"abcde"_s},
     };
     for (const TCase &Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -195,17 +197,31 @@ TEST_F(EditFilters, AValueTheProgramSetsIsShownFilteredAndIsNoUndoStep)
         ShowWith(Edit.get());
         static_cast<TvkNodeHandler *>(Doc[0])->SetXMLNodeText(Case.Value);
         Doc[0]->SetXMLInputControl(Edit.get());
-        EXPECT_EQ(Edit->GetText(), Case.Shown) << "bound";
-        EXPECT_EQ(Doc.Text(0), Case.Value) << "binding writes nothing";
+        EXPECT_EQ(Edit->GetText().toStdString(), Case.Value.toStdString()) << "bound";
+        EXPECT_EQ(Doc.Text(0).toStdString(), Case.Value.toStdString()) << "binding writes nothing";
         Edit->setFocus();
         vktest::WindowKey(Edit.get(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Edit->GetText(), Case.Shown) << "no undo step";
+        EXPECT_EQ(Edit->GetText().toStdString(), Case.Value.toStdString()) << "no undo step";
 
+        Edit->SetText(QString());
         Edit->SetText(Case.Value);
-        EXPECT_EQ(Edit->GetText(), Case.Shown) << "set by code";
-        EXPECT_EQ(Doc.Text(0), Case.Shown) << "set by code";
+        EXPECT_EQ(Edit->GetText().toStdString(), Case.Value.toStdString()) << "set by code";
+        EXPECT_EQ(Doc.Text(0).toStdString(), Case.Value.toStdString()) << "set by code";
         vktest::WindowKey(Edit.get(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Edit->GetText(), Case.Shown) << "no undo step";
+        EXPECT_EQ(Edit->GetText().toStdString(), Case.Value.toStdString()) << "no undo step";
+
+        // Typed at the end: a digit, which every filter takes as it is.
+        vktest::WindowKey(Edit.get(), Qt::Key_End);
+        Edit->SetMaxLength(0);
+        vktest::WindowType(Edit.get(), u"7"_s);
+        ASSERT_EQ(Edit->GetText().toStdString(), (Case.Value + u"7"_s).toStdString());
+        Doc[0]->SetXMLInputControl(nullptr);
+        Doc[0]->SetXMLInputControl(Edit.get());
+        Edit->SetText(Edit->GetText());
+        EXPECT_EQ(Edit->GetText().toStdString(), (Case.Value + u"7"_s).toStdString()) << "bound again";
+        vktest::WindowKey(Edit.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Edit->GetText().toStdString(), Case.Value.toStdString()) << "the typed digit undone after binding again";
+        EXPECT_EQ(Doc.Text(0).toStdString(), Case.Value.toStdString()) << "undone in the document";
         Doc[0]->SetXMLInputControl(nullptr);
     }
 }
