@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <ctime>
 
 // The window system's way in for keys, as the platform plugins use it.
 Q_WIDGETS_EXPORT void qt_handleKeyEvent(QWindow *Window, QEvent::Type Type, int Key, Qt::KeyboardModifiers Modifiers,
@@ -48,6 +49,21 @@ public:
 private:
     vk::MessagePresenter *FPrevious;
 };
+
+// The processor time this thread has used, in nanoseconds: unlike the wall
+// clock it does not count the time other programs of a busy machine take.
+qint64 ThreadCpuNs()
+{
+    timespec Now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+    return qint64(Now.tv_sec) * 1000000000 + Now.tv_nsec;
+}
+
+// The P-th percentile of the sorted times, in milliseconds.
+double PercentileMs(const QList<qint64> &SortedNs, int P)
+{
+    return SortedNs[std::min<qsizetype>(SortedNs.size() * P / 100, SortedNs.size() - 1)] / 1e6;
+}
 
 // The topmost field of the paper that Tab would stop at, in view.
 QWidget *TopField(QAbstractScrollArea &Paper)
@@ -123,6 +139,7 @@ int CmdTab(const QStringList &Args)
             First->setFocus(Qt::OtherFocusReason);
             QApplication::processEvents();
             QList<qint64> Ns;
+            QList<qint64> CpuNs;
             QSet<QWidget *> Reached;
             QElapsedTimer Timer;
             for (int I = 0; I < Presses; ++I) {
@@ -131,20 +148,25 @@ int CmdTab(const QStringList &Args)
                 if (QApplication::activeWindow() != &Main)
                     QApplication::setActiveWindow(&Main);
                 QWindow *Handle = Main.windowHandle();
+                const qint64 Cpu = ThreadCpuNs();
                 Timer.start();
                 qt_handleKeyEvent(Handle, QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
                 qt_handleKeyEvent(Handle, QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-                QApplication::processEvents();
-                Ns.append(Timer.nsecsElapsed());
+                // Where the key put the focus, before a tool window takes it.
                 if (QWidget *Focus = QApplication::focusWidget(); Focus && Paper->isAncestorOf(Focus))
                     Reached.insert(Focus);
+                QApplication::processEvents();
+                Ns.append(Timer.nsecsElapsed());
+                CpuNs.append(ThreadCpuNs() - Cpu);
             }
             std::sort(Ns.begin(), Ns.end());
-            const auto Percentile = [&](int P) { return Ns[std::min<qsizetype>(Ns.size() * P / 100, Ns.size() - 1)] / 1e6; };
+            std::sort(CpuNs.begin(), CpuNs.end());
             Out(QStringLiteral("presses: %1").arg(Ns.size()));
             Out(QStringLiteral("fields-reached: %1").arg(Reached.size()));
-            Out(QStringLiteral("tab-median-ms: %1").arg(Percentile(50), 0, 'f', 2));
-            Out(QStringLiteral("tab-p90-ms: %1").arg(Percentile(90), 0, 'f', 2));
+            Out(QStringLiteral("tab-median-ms: %1").arg(PercentileMs(Ns, 50), 0, 'f', 2));
+            Out(QStringLiteral("tab-p90-ms: %1").arg(PercentileMs(Ns, 90), 0, 'f', 2));
+            Out(QStringLiteral("tab-cpu-median-ms: %1").arg(PercentileMs(CpuNs, 50), 0, 'f', 2));
+            Out(QStringLiteral("tab-cpu-p90-ms: %1").arg(PercentileMs(CpuNs, 90), 0, 'f', 2));
         }
         if (Documents)
             for (IvkDocumentWindow *Kind :

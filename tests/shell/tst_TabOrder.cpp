@@ -39,7 +39,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <iostream>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -768,7 +767,6 @@ TEST_P(DocumentLapTest, TabGoesOverEveryFieldAndRoundAgainAndShiftTabRetracesIt)
 
     const QList<TPlace> Fields = Paper->AllFields();
     ASSERT_GT(Fields.size(), 20);
-    std::cerr << "fields " << Fields.size() << "\n";
     QWidget *First = Paper->FieldAt(Fields.first());
     ASSERT_NE(First, nullptr);
     ASSERT_TRUE(FocusAfresh(First)) << Describe(QApplication::focusWidget());
@@ -778,23 +776,25 @@ TEST_P(DocumentLapTest, TabGoesOverEveryFieldAndRoundAgainAndShiftTabRetracesIt)
     EXPECT_TRUE(Faults.isEmpty()) << "first lap: " << Reached << " of " << Fields.size() << " fields\n"
                                   << Faults.join(u'\n').toStdString();
 
-    // Out at the last field and round: in again at the first.
-    if (Paper->PlaceOf(QApplication::focusWidget()) != Fields.last())
-        ASSERT_TRUE(FocusAfresh(Paper->FieldAt(Fields.last())));
-    Faults = ComeRound(*Paper, true);
-    ASSERT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
-    EXPECT_EQ(Describe(Paper->PlaceOf(QApplication::focusWidget())), Describe(Fields.first()))
-        << "the second lap comes in elsewhere";
-
-    // Shift+Tab out at the first field and round: in again at the last, and back.
-    if (Paper->PlaceOf(QApplication::focusWidget()) != Fields.first())
-        ASSERT_TRUE(FocusAfresh(Paper->FieldAt(Fields.first())));
-    Faults = ComeRound(*Paper, false);
-    ASSERT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
-    EXPECT_EQ(Describe(Paper->PlaceOf(QApplication::focusWidget())), Describe(Fields.last()))
-        << "Shift+Tab comes in elsewhere";
-    if (Paper->PlaceOf(QApplication::focusWidget()) != Fields.last())
-        ASSERT_TRUE(FocusAfresh(Paper->FieldAt(Fields.last())));
+    // Goes on from Place: where a wrong step left the focus elsewhere, it is
+    // given there afresh.
+    const auto StartAt = [&](const TPlace &Place) {
+        if (Paper->PlaceOf(QApplication::focusWidget()) == Place)
+            return true;
+        QWidget *Field = Paper->FieldAt(Place);
+        return Field && FocusAfresh(Field);
+    };
+    // Out of the document at From and round the window: in again at To.
+    const auto Round = [&](const TPlace &From, const TPlace &To, bool Forward) {
+        ASSERT_TRUE(StartAt(From));
+        const QStringList Way = ComeRound(*Paper, Forward);
+        ASSERT_TRUE(Way.isEmpty()) << Way.join(u'\n').toStdString();
+        EXPECT_EQ(Describe(Paper->PlaceOf(QApplication::focusWidget())), Describe(To))
+            << (Forward ? "the second lap of Tab comes in elsewhere" : "Shift+Tab comes in elsewhere");
+    };
+    Round(Fields.last(), Fields.first(), true);
+    Round(Fields.first(), Fields.last(), false);
+    ASSERT_TRUE(StartAt(Fields.last()));
     Faults = WalkThrough(*Paper, Fields, false, Reached);
     EXPECT_TRUE(Faults.isEmpty()) << "Shift+Tab back: " << Reached << " of " << Fields.size() << " fields\n"
                                   << Faults.join(u'\n').toStdString();
@@ -853,9 +853,8 @@ TEST_F(TabOrderTest, ShiftTabFromAChaptersFirstFieldReachesTheLastFieldOfTheChap
     ASSERT_TRUE(Chapter6->isHidden()) << "the paper shows chapter 6: the case needs it hidden";
     const QRect Seen(First->mapTo(Paper.viewport(), QPoint()), First->size());
     ASSERT_TRUE(First->isVisible() && Paper.viewport()->rect().contains(Seen)) << Seen.y();
-    const int Above = Sixth.last()->mapTo(Chapter6, QPoint()).y() + Chapter6->GetTag() - Paper.VertScrollPosition();
-    EXPECT_LT(Above, 0);
-    std::cerr << "above " << Above << " max " << Paper.GetMaxStripeHeight() << " h6 " << Chapter6->height() << "\n";
+    // Its last field stands just above the view.
+    ASSERT_LT(Sixth.last()->mapTo(Chapter6, QPoint()).y() + Chapter6->GetTag() - Paper.VertScrollPosition(), 0);
 
     Tab(First, false);
     EXPECT_EQ(QApplication::focusWidget(), Sixth.last()) << Describe(QApplication::focusWidget(), Chapter6);

@@ -150,10 +150,11 @@ QWidget *NextInList(const QList<QWidget *> &Stops, qsizetype From, bool Forward)
     return nullptr;
 }
 
-QWidget *FirstStopOf(QWidget *Widget, bool Forward)
+QWidget *FirstStopOf(QWidget *Widget, bool Forward);
+
+// The first (Forward) or last enabled stop among what Widget holds.
+QWidget *FirstStopWithin(QWidget *Widget, bool Forward)
 {
-    if (IsTabStop(Widget))
-        return FocusableStop(Widget);
     if (KeepsOrderAsMade(Widget)) {
         QList<QWidget *> Stops;
         CollectStopsAsMade(Widget, Stops);
@@ -166,6 +167,12 @@ QWidget *FirstStopOf(QWidget *Widget, bool Forward)
         if (QWidget *Stop = FirstStopOf(Child, Forward))
             return Stop;
     return nullptr;
+}
+
+// Widget itself when it is a stop, else the first (last) stop it holds.
+QWidget *FirstStopOf(QWidget *Widget, bool Forward)
+{
+    return IsTabStop(Widget) ? FocusableStop(Widget) : FirstStopWithin(Widget, Forward);
 }
 
 } // namespace
@@ -192,21 +199,8 @@ void ChainTabStopsInScreenOrder(QWidget *Root)
 
 QWidget *FirstTabStop(QWidget *Root, bool Forward)
 {
-    if (!Root)
-        return nullptr;
     // Root is where the walk starts, not one of its stops.
-    if (KeepsOrderAsMade(Root)) {
-        QList<QWidget *> Stops;
-        CollectStopsAsMade(Root, Stops);
-        return NextInList(Stops, Forward ? -1 : Stops.size(), Forward);
-    }
-    QList<QWidget *> Children = ChildrenInReadingOrder(Root);
-    if (!Forward)
-        std::reverse(Children.begin(), Children.end());
-    for (QWidget *Child : std::as_const(Children))
-        if (QWidget *Stop = FirstStopOf(Child, Forward))
-            return Stop;
-    return nullptr;
+    return Root ? FirstStopWithin(Root, Forward) : nullptr;
 }
 
 QWidget *NextTabStop(QWidget *Root, QWidget *From, bool Forward)
