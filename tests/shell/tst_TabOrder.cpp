@@ -4,7 +4,10 @@
 // go to the main window with a field focused; the focus that Qt moves is what
 // is checked. The founding document's general data took the short-name rows
 // after every other row of the frame (the frame that adds them made them
-// last), so a short name typed after Tab went into the foreign name.
+// last), so a short name typed after Tab went into the foreign name. The walk
+// goes on into the chapters and pages the paper does not show at the moment,
+// and out of the document and round the window into it again at its first
+// field (Shift+Tab: its last); it used to come in at the first field shown.
 
 #include "DocumentWindowsTest.h"
 
@@ -53,20 +56,30 @@ bool IsStop(const QWidget *W)
     return (W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !W->focusProxy();
 }
 
-// The fields of Frame that Tab can reach now: shown, enabled, and not the
-// inner part of another field.
-QList<QWidget *> ReachableFields(QWidget *Frame)
+// The fields that Tab can reach on a stripe, whether the paper shows the
+// stripe or not: those that would show with it, enabled, and not the inner
+// part of another field.
+QList<QWidget *> FieldsOn(QWidget *Stripe)
 {
     QList<QWidget *> Found;
-    for (QWidget *W : Frame->findChildren<QWidget *>()) {
-        if (W->isWindow() || !IsStop(W) || !W->isVisible() || !W->isEnabled())
+    for (QWidget *W : Stripe->findChildren<QWidget *>()) {
+        if (W->isWindow() || !IsStop(W) || !W->isVisibleTo(Stripe) || !W->isEnabled())
             continue;
         bool Inner = false;
-        for (QWidget *P = W->parentWidget(); P && P != Frame && !Inner; P = P->parentWidget())
+        for (QWidget *P = W->parentWidget(); P && P != Stripe && !Inner; P = P->parentWidget())
             Inner = IsStop(P);
         if (!Inner)
             Found << W;
     }
+    return Found;
+}
+
+// The fields of Frame that Tab can reach now: shown, enabled, and not the
+// inner part of another field.
+QList<QWidget *> ReachableFields(QWidget *Frame)
+{
+    QList<QWidget *> Found = FieldsOn(Frame);
+    Found.removeIf([](const QWidget *W) { return !W->isVisible(); });
     return Found;
 }
 
@@ -550,24 +563,6 @@ std::string Describe(const TPlace &Place)
     return Place.Stripe < 0 ? "a control off the paper"
                             : Place.Class + " at " + std::to_string(Place.At.x()) + "," +
             std::to_string(Place.At.y()) + " of stripe " + std::to_string(Place.Stripe);
-}
-
-// The fields that Tab can reach on a stripe, whether the paper shows the
-// stripe or not: those that would show with it, enabled, and not the inner
-// part of another field.
-QList<QWidget *> FieldsOn(QWidget *Stripe)
-{
-    QList<QWidget *> Found;
-    for (QWidget *W : Stripe->findChildren<QWidget *>()) {
-        if (W->isWindow() || !IsStop(W) || !W->isVisibleTo(Stripe) || !W->isEnabled())
-            continue;
-        bool Inner = false;
-        for (QWidget *P = W->parentWidget(); P && P != Stripe && !Inner; P = P->parentWidget())
-            Inner = IsStop(P);
-        if (!Inner)
-            Found << W;
-    }
-    return Found;
 }
 
 // The stripes of a document's paper: a contract template's or founding
