@@ -4,11 +4,16 @@
 // go to the main window with a field focused; the focus that Qt moves is what
 // is checked. The founding document's general data took the short-name rows
 // after every other row of the frame (the frame that adds them made them
-// last), so a short name typed after Tab went into the foreign name.
+// last), so a short name typed after Tab went into the foreign name. The walk
+// goes on into the chapters and pages the paper does not show at the moment,
+// and out of the document and round the window into it again at its first
+// field (Shift+Tab: its last); it used to come in at the first field shown.
 
 #include "DocumentWindowsTest.h"
 
 #include "contract/editor/UVisualSZMDoc.h"
+#include "contract/editor/Uvk4RepeatStripeContainer.h"
+#include "contract/editor/Uvk4SZM_reszvenyek_megoszlasa.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
 #include "founding/editor/UVisualLODoc.h"
@@ -36,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -50,20 +56,30 @@ bool IsStop(const QWidget *W)
     return (W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !W->focusProxy();
 }
 
-// The fields of Frame that Tab can reach now: shown, enabled, and not the
-// inner part of another field.
-QList<QWidget *> ReachableFields(QWidget *Frame)
+// The fields that Tab can reach on a stripe, whether the paper shows the
+// stripe or not: those that would show with it, enabled, and not the inner
+// part of another field.
+QList<QWidget *> FieldsOn(QWidget *Stripe)
 {
     QList<QWidget *> Found;
-    for (QWidget *W : Frame->findChildren<QWidget *>()) {
-        if (W->isWindow() || !IsStop(W) || !W->isVisible() || !W->isEnabled())
+    for (QWidget *W : Stripe->findChildren<QWidget *>()) {
+        if (W->isWindow() || !IsStop(W) || !W->isVisibleTo(Stripe) || !W->isEnabled())
             continue;
         bool Inner = false;
-        for (QWidget *P = W->parentWidget(); P && P != Frame && !Inner; P = P->parentWidget())
+        for (QWidget *P = W->parentWidget(); P && P != Stripe && !Inner; P = P->parentWidget())
             Inner = IsStop(P);
         if (!Inner)
             Found << W;
     }
+    return Found;
+}
+
+// The fields of Frame that Tab can reach now: shown, enabled, and not the
+// inner part of another field.
+QList<QWidget *> ReachableFields(QWidget *Frame)
+{
+    QList<QWidget *> Found = FieldsOn(Frame);
+    Found.removeIf([](const QWidget *W) { return !W->isVisible(); });
     return Found;
 }
 
@@ -521,5 +537,326 @@ TEST_P(ChapterTabTest, TabAndShiftTabFollowTheFieldsAsTheyStand)
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChapterTabTest, testing::ValuesIn(CWindowCases),
                          [](const testing::TestParamInfo<TWindowCase> &Info) { return std::string(Info.param.Name); });
+
+// --- the whole document: every field of every stripe, shown or not, and round again
+
+// A field named by where it stands: the stripe (the request's page) of the
+// paper it lies on, its place on that stripe and its class. A request's page
+// may get another pooled frame each time it comes near the view; its place
+// names the same field.
+struct TPlace
+{
+    int Stripe = -1;
+    QPoint At;
+    std::string Class;
+    // The field itself where the stripe keeps its frame: a stripe shown for
+    // the first time may lay its rows out anew.
+    const QWidget *Field = nullptr;
+    bool operator==(const TPlace &Other) const
+    {
+        return Stripe == Other.Stripe && Class == Other.Class && Field == Other.Field && (Field || At == Other.At);
+    }
+};
+
+std::string Describe(const TPlace &Place)
+{
+    return Place.Stripe < 0 ? "a control off the paper"
+                            : Place.Class + " at " + std::to_string(Place.At.x()) + "," +
+            std::to_string(Place.At.y()) + " of stripe " + std::to_string(Place.Stripe);
+}
+
+// The stripes of a document's paper: a contract template's or founding
+// document's chapters, all of which keep their frames (hidden far from the
+// view), or a request's pages, of which only those near the view have one.
+class TPaperStripes
+{
+public:
+    explicit TPaperStripes(TOiletPaper &Paper) : m_Oilet(&Paper) {}
+    explicit TPaperStripes(TvkPaper &Paper) : m_Court(&Paper) {}
+
+    QAbstractScrollArea *Paper() const
+    {
+        return m_Oilet ? static_cast<QAbstractScrollArea *>(m_Oilet) : static_cast<QAbstractScrollArea *>(m_Court);
+    }
+    int Count() const
+    {
+        return m_Oilet ? static_cast<int>(m_Oilet->GetStripes().size()) : m_Court->GetStripeReferenceList().Count();
+    }
+    // Stripe I as it stands, scrolled to the top of the view where the paper
+    // hides it (a page for its frame).
+    QWidget *Stripe(int I) const
+    {
+        if (m_Oilet) {
+            TvkStripe *Stripe = m_Oilet->GetStripes().at(I);
+            if (Stripe->isHidden()) {
+                m_Oilet->SetVScrollPos(std::max(Stripe->GetTag() - m_Oilet->GetPadding().Top, 0));
+                QApplication::processEvents();
+            }
+            return Stripe;
+        }
+        TStripeReference *Page = m_Court->GetStripeReferenceList().Items(I);
+        if (!Page->GetStripe() || Page->GetStripe()->isHidden()) {
+            m_Court->verticalScrollBar()->setValue(Page->GetPosition().y());
+            QApplication::processEvents();
+        }
+        return Page->GetStripe();
+    }
+    TPlace PlaceOf(const QWidget *W) const
+    {
+        if (!W || !Paper()->viewport()->isAncestorOf(W))
+            return {};
+        const QWidget *Frame = W;
+        while (Frame->parentWidget() != Paper()->viewport())
+            Frame = Frame->parentWidget();
+        int Index = -1;
+        if (m_Oilet)
+            Index = static_cast<int>(m_Oilet->GetStripes().indexOf(qobject_cast<TvkStripe *>(const_cast<QWidget *>(Frame))));
+        else if (const auto *Stripe = qobject_cast<const TvkStripe *>(Frame))
+            m_Court->GetStripeReferenceList().StripeReferenceOf(Stripe, Index);
+        return {Index, W->mapTo(Frame, QPoint()), typeid(*W).name(), m_Oilet ? W : nullptr};
+    }
+    // The fields of every stripe in the order Tab takes them.
+    QList<TPlace> AllFields() const
+    {
+        QList<TPlace> Places;
+        for (int I = 0; I < Count(); ++I)
+            for (QWidget *Field : OfficeColumns(AsTheyStand(FieldsOn(Stripe(I)))))
+                Places << PlaceOf(Field);
+        return Places;
+    }
+    // The field standing at Place, its stripe brought near; nil when none stands there.
+    QWidget *FieldAt(const TPlace &Place) const
+    {
+        QWidget *Frame = Stripe(Place.Stripe);
+        if (!Frame)
+            return nullptr;
+        for (QWidget *Field : FieldsOn(Frame))
+            if (PlaceOf(Field) == Place)
+                return Field;
+        return nullptr;
+    }
+
+private:
+    TOiletPaper *m_Oilet = nullptr;
+    TvkPaper *m_Court = nullptr;
+};
+
+enum TDocumentKind { dkRequestDocument, dkTemplateDocument, dkFoundingDocument };
+
+struct TLapCase
+{
+    const char *Name;
+    TDocumentKind Front;  // the document walked
+    TDocumentKind Behind; // opened before it, on the other tab
+};
+
+const TLapCase CLapCases[] = {
+    {"RequestWithTemplateBehind", dkRequestDocument, dkTemplateDocument},
+    {"FoundingDocumentWithRequestBehind", dkFoundingDocument, dkRequestDocument},
+    {"TemplateWithRequestBehind", dkTemplateDocument, dkRequestDocument},
+};
+
+class DocumentLapTest : public TabOrderTest, public testing::WithParamInterface<TLapCase>
+{
+protected:
+    // A Kft registration request of a few entries, as a user would type it:
+    // its pages run over many screens. Its path, empty when not written.
+    QString SmallRequest()
+    {
+        const std::unique_ptr<TvkDocument> Document =
+            URequestSamples::GenerateRequest(dtRegistration, TFirmTypeID(7), 2);
+        vk::xml::DocumentPtr Clean;
+        const QString FileName = DataRoot() + u"request.xml"_s;
+        if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
+            return QString();
+        return FileName;
+    }
+
+    // Opens a document of the kind through File > Open; its window, or nil.
+    QWidget *OpenKind(TDocumentKind Kind)
+    {
+        switch (Kind) {
+        case dkRequestDocument: {
+            const QString File = SmallRequest();
+            return File.isEmpty() ? nullptr : Open<QWidget>(File, &TvkVisualDocument::vkVisualFirmDoc);
+        }
+        case dkTemplateDocument:
+            Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+            return Open<QWidget>(QStringLiteral(VK_FIXTURES_DIR "/contract/filled-1.xml"),
+                                 &TvkVisualDocument::vkVisualSZMDoc);
+        case dkFoundingDocument: {
+            const QString File = SavedFoundingDocument(tlotKftTársaságiSzerződés, 2);
+            return File.isEmpty() ? nullptr : Open<QWidget>(File, &TvkVisualDocument::vkVisualLODoc);
+        }
+        }
+        return nullptr;
+    }
+
+    // Presses Tab (Shift+Tab) until the focus comes back onto the paper, at
+    // most Presses times; the faults of the way round.
+    QStringList ComeRound(const TPaperStripes &Paper, bool Forward, int Presses = 40)
+    {
+        for (int I = 0; I < Presses; ++I) {
+            QWidget *From = QApplication::focusWidget();
+            if (!From)
+                return {u"no control has the focus"_s};
+            Tab(From, Forward);
+            QWidget *To = QApplication::focusWidget();
+            if (To == From)
+                return {QString::fromStdString((Forward ? "Tab stays on " : "Shift+Tab stays on ") + Describe(From))};
+            if (Paper.PlaceOf(To).Stripe >= 0)
+                return {};
+        }
+        return {QString::fromStdString("the focus does not come back to the document within " +
+                                       std::to_string(Presses) + " presses")};
+    }
+
+    // Tab (Shift+Tab) from the field that has the focus through Fields, each
+    // key to the next one; after a wrong step the walk goes on from the field
+    // it should have reached. The faults, and the count of fields reached.
+    QStringList WalkThrough(const TPaperStripes &Paper, QList<TPlace> Fields, bool Forward, qsizetype &Reached)
+    {
+        if (!Forward)
+            std::reverse(Fields.begin(), Fields.end());
+        QStringList Faults;
+        Reached = Fields.isEmpty() ? 0 : 1;
+        for (qsizetype I = 1; I < Fields.size(); ++I) {
+            Tab(QApplication::focusWidget(), Forward);
+            const TPlace Now = Paper.PlaceOf(QApplication::focusWidget());
+            if (Now == Fields.at(I)) {
+                ++Reached;
+                continue;
+            }
+            if (Faults.size() < 20)
+                Faults << QString::fromStdString(std::string(Forward ? "Tab" : "Shift+Tab") + " from " +
+                                                 Describe(Fields.at(I - 1)) + " went to " +
+                                                 (Now.Stripe >= 0 ? Describe(Now) : Describe(QApplication::focusWidget())) +
+                                                 ", not to " + Describe(Fields.at(I)));
+            QWidget *Field = Paper.FieldAt(Fields.at(I));
+            if (!Field || !FocusAfresh(Field)) {
+                Faults << QString::fromStdString(Describe(Fields.at(I)) + " takes no focus");
+                break;
+            }
+        }
+        return Faults;
+    }
+};
+
+// From the document's first field Tab goes over every field of every stripe,
+// shown or not, out of the document at its last field, round the window and
+// into the document again at its first field; Shift+Tab then goes out of it
+// backwards, round, into its last field and back over every field to its first.
+TEST_P(DocumentLapTest, TabGoesOverEveryFieldAndRoundAgainAndShiftTabRetracesIt)
+{
+    const TLapCase &C = GetParam();
+    ASSERT_NE(OpenKind(C.Behind), nullptr);
+    QWidget *Window = OpenKind(C.Front);
+    ASSERT_NE(Window, nullptr);
+    std::unique_ptr<TPaperStripes> Paper;
+    if (auto *Request = dynamic_cast<TvkVisualFirmDoc *>(Window))
+        Paper = std::make_unique<TPaperStripes>(*Request->GetPaper());
+    else if (auto *Template = dynamic_cast<TvkVisualSZMDoc *>(Window))
+        Paper = std::make_unique<TPaperStripes>(*Template->Paper());
+    else
+        Paper = std::make_unique<TPaperStripes>(*static_cast<TvkVisualLODoc *>(Window)->OiletPaperLO);
+
+    const QList<TPlace> Fields = Paper->AllFields();
+    ASSERT_GT(Fields.size(), 20);
+    QWidget *First = Paper->FieldAt(Fields.first());
+    ASSERT_NE(First, nullptr);
+    ASSERT_TRUE(FocusAfresh(First)) << Describe(QApplication::focusWidget());
+
+    qsizetype Reached = 0;
+    QStringList Faults = WalkThrough(*Paper, Fields, true, Reached);
+    EXPECT_TRUE(Faults.isEmpty()) << "first lap: " << Reached << " of " << Fields.size() << " fields\n"
+                                  << Faults.join(u'\n').toStdString();
+
+    // Goes on from Place: where a wrong step left the focus elsewhere, it is
+    // given there afresh.
+    const auto StartAt = [&](const TPlace &Place) {
+        if (Paper->PlaceOf(QApplication::focusWidget()) == Place)
+            return true;
+        QWidget *Field = Paper->FieldAt(Place);
+        return Field && FocusAfresh(Field);
+    };
+    // Out of the document at From and round the window: in again at To.
+    const auto Round = [&](const TPlace &From, const TPlace &To, bool Forward) {
+        ASSERT_TRUE(StartAt(From));
+        const QStringList Way = ComeRound(*Paper, Forward);
+        ASSERT_TRUE(Way.isEmpty()) << Way.join(u'\n').toStdString();
+        EXPECT_EQ(Describe(Paper->PlaceOf(QApplication::focusWidget())), Describe(To))
+            << (Forward ? "the second lap of Tab comes in elsewhere" : "Shift+Tab comes in elsewhere");
+    };
+    Round(Fields.last(), Fields.first(), true);
+    Round(Fields.first(), Fields.last(), false);
+    ASSERT_TRUE(StartAt(Fields.last()));
+    Faults = WalkThrough(*Paper, Fields, false, Reached);
+    EXPECT_TRUE(Faults.isEmpty()) << "Shift+Tab back: " << Reached << " of " << Fields.size() << " fields\n"
+                                  << Faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, DocumentLapTest, testing::ValuesIn(CLapCases),
+                         [](const testing::TestParamInfo<TLapCase> &Info) { return std::string(Info.param.Name); });
+
+// The Zrt template with a row added to each list of chapter 6 through its add
+// buttons: chapter 6 is then the tallest stripe, and with chapter 7 at the top
+// of the view the paper hides it although its last rows stand just above the
+// view. Shift+Tab from chapter 7's first field goes to chapter 6's last field.
+TEST_F(TabOrderTest, ShiftTabFromAChaptersFirstFieldReachesTheLastFieldOfTheChapterAbove)
+{
+    Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+    auto *Window = Open<TvkVisualSZMDoc>(QStringLiteral(VK_FIXTURES_DIR "/contract/filled-6.xml"),
+                                         &TvkVisualDocument::vkVisualSZMDoc);
+    ASSERT_NE(Window, nullptr);
+    TOiletPaper &Paper = *Window->Paper();
+    const QList<TvkStripe *> Stripes = Paper.GetStripes();
+    qsizetype Six = -1;
+    for (qsizetype I = 0; I < Stripes.size() && Six < 0; ++I)
+        if (Stripes.at(I)->findChild<TvkSZM_reszvenyek_megoszlasa_zrt *>())
+            Six = I;
+    ASSERT_GE(Six, 0);
+    ASSERT_LT(Six + 1, Stripes.size());
+    TvkStripe *Chapter6 = Stripes.at(Six);
+    TvkStripe *Chapter7 = Stripes.at(Six + 1);
+
+    // A row after the last one of each list, each added with its own button.
+    const QList<TvkRepeatStripeContainer *> Lists = Chapter6->findChildren<TvkRepeatStripeContainer *>();
+    ASSERT_FALSE(Lists.isEmpty());
+    for (TvkRepeatStripeContainer *List : Lists) {
+        const qsizetype Rows = List->RepeatStripes().size();
+        ASSERT_GT(Rows, 0);
+        QToolButton *Add = List->LastChild()->btnAdd;
+        Paper.AutoScrollInView(Add);
+        QApplication::processEvents();
+        ASSERT_TRUE(Add->isVisible() && Add->isEnabled());
+        vktest::WindowClick(Add, Add->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(List->RepeatStripes().size(), Rows + 1);
+    }
+
+    const QList<QWidget *> Sixth = AsTheyStand(FieldsOn(Chapter6));
+    const QList<QWidget *> Seventh = AsTheyStand(FieldsOn(Chapter7));
+    ASSERT_FALSE(Sixth.isEmpty());
+    ASSERT_FALSE(Seventh.isEmpty());
+    // Chapter 6 just beyond the band the paper shows above the view, chapter
+    // 7's first field in view and focused.
+    Paper.SetVScrollPos(Chapter6->GetTag() + Paper.GetMaxStripeHeight() + 1);
+    QApplication::processEvents();
+    QWidget *First = Seventh.first();
+    ASSERT_TRUE(FocusAfresh(First));
+    Paper.ForceRepairStripePosition();
+    ASSERT_TRUE(Chapter6->isHidden()) << "the paper shows chapter 6: the case needs it hidden";
+    const QRect Seen(First->mapTo(Paper.viewport(), QPoint()), First->size());
+    ASSERT_TRUE(First->isVisible() && Paper.viewport()->rect().contains(Seen)) << Seen.y();
+    // Its last field stands just above the view.
+    ASSERT_LT(Sixth.last()->mapTo(Chapter6, QPoint()).y() + Chapter6->GetTag() - Paper.VertScrollPosition(), 0);
+
+    Tab(First, false);
+    EXPECT_EQ(QApplication::focusWidget(), Sixth.last()) << Describe(QApplication::focusWidget(), Chapter6);
+    EXPECT_TRUE(Sixth.last()->isVisible());
+    // And back down.
+    Tab(QApplication::focusWidget(), true);
+    EXPECT_EQ(QApplication::focusWidget(), First) << Describe(QApplication::focusWidget(), Chapter7);
+}
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <QList>
 
+#include <functional>
+
+class QAbstractScrollArea;
 class QWidget;
 
 namespace vk {
@@ -29,5 +32,62 @@ void KeepTabOrderAsMade(QWidget *Container);
 // Links the stops under Root one after another in their window's focus
 // chain, from where the first of them stands.
 void ChainTabStopsInScreenOrder(QWidget *Root);
+
+// The stop under Root that Tab (Forward) or Shift+Tab reaches from From, in
+// the order TabStopsInScreenOrder gives, passing over stops that are
+// disabled; nil when From is the last (first) of them. From is a stop under
+// Root or lies in one (a field is found from the part of it that has the
+// focus); any other widget under Root counts where it stands. Only the
+// branches From lies in are sorted, not all that Root holds: a Tab in a long
+// list costs the same as in a short one.
+QWidget *NextTabStop(QWidget *Root, QWidget *From, bool Forward);
+// The first (Forward) or last stop under Root that is enabled; nil when none.
+// Root itself may be hidden: what would show with it counts.
+QWidget *FirstTabStop(QWidget *Root, bool Forward);
+
+// Tab and Shift+Tab on a paper of stripes go over every field of every
+// stripe in the order they stand, whether the paper shows the stripe at the
+// moment or not: a stripe that is not shown comes into view as a user's
+// scrolling would bring it. The walk goes on from the focused field's stripe,
+// stripe by stripe, so a Tab costs the same in a long document as in a short
+// one. Past the paper's last (first) field the focus leaves the paper along
+// its window's focus chain; coming into the paper by Tab from outside it
+// lands on the paper's first field, by Shift+Tab on its last.
+class TStripeTabWalk
+{
+public:
+    // The focus came to Widget, on the paper, by Tab (Forward) or Shift+Tab
+    // from Before. When Before lies outside the paper the focus goes on to the
+    // paper's first (last) field; true when it was moved on.
+    bool TabEntered(QWidget *Widget, QWidget *Before, bool Forward);
+
+protected:
+    virtual ~TStripeTabWalk() = default;
+
+    // From the focus on the paper to its next (previous) field; false when
+    // there is none and the focus is to leave the paper.
+    bool TabOnPaper(bool Forward);
+    // Leaves the paper through WindowChain, the window's own Tab; the paper
+    // itself is no stop on the way out.
+    bool LeavePaper(const std::function<bool()> &WindowChain);
+
+    virtual QAbstractScrollArea *WalkedPaper() = 0;
+    virtual int StripeCount() const = 0;
+    // The stripe of the paper that holds Widget; -1 when none does.
+    virtual int StripeIndexOf(const QWidget *Widget) const = 0;
+    // Stripe Index as it stands, with its fields; a paper that keeps no frame
+    // for it brings it near the view (from above when Forward) to make one.
+    // Nil when it has none.
+    virtual QWidget *ReadyStripe(int Index, bool Forward) = 0;
+    // Shows the stripe that holds Stop where the paper has hidden it,
+    // scrolled in from above when Forward, from below otherwise.
+    virtual void ShowStripeOf(QWidget *Stop, bool Forward) = 0;
+
+private:
+    QWidget *NextStop(QWidget *From, bool Forward);
+    void FocusStop(QWidget *Stop, bool Forward);
+
+    bool FWalking = false; // while the walk itself moves the focus
+};
 
 } // namespace vk

@@ -339,9 +339,10 @@ void TvkCustomPaper::keyPressEvent(QKeyEvent *Event)
 bool TvkCustomPaper::focusNextPrevChild(bool Next)
 {
     // Tab and Shift+Tab from a field on the paper go by where the fields
-    // stand now: pages get pooled frames wherever they come into view.
-    vk::guarded([this] { vk::ChainTabStopsInScreenOrder(viewport()); });
-    return QAbstractScrollArea::focusNextPrevChild(Next);
+    // stand now, and on into the pages that have no frame at the moment.
+    if (TabOnPaper(Next))
+        return true;
+    return LeavePaper([this, Next] { return QAbstractScrollArea::focusNextPrevChild(Next); });
 }
 
 void TvkCustomPaper::resizeEvent(QResizeEvent *Event)

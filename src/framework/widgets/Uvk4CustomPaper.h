@@ -6,6 +6,7 @@
 // virtual sheet of PaperWidth x PaperHeight. What lies on the sheet is placed
 // by the derived paper (ArrangeDisplayedStripes) in view coordinates.
 
+#include "ScreenTabOrder.h"
 #include "Uvk4Common.h"
 #include "Uvk4Stripe.h"
 
@@ -50,7 +51,10 @@ private:
     int FLeft = 4;
 };
 
-class TvkCustomPaper : public QAbstractScrollArea, public vk::Object, public IAutoScrollHost
+class TvkCustomPaper : public QAbstractScrollArea,
+                       public vk::Object,
+                       public IAutoScrollHost,
+                       public vk::TStripeTabWalk
 {
     Q_OBJECT
 public:
@@ -112,6 +116,14 @@ protected:
     void scrollContentsBy(int Dx, int Dy) override;
     void keyPressEvent(QKeyEvent *Event) override;
     bool focusNextPrevChild(bool Next) override;
+
+    // A paper that places no stripes of its own has no fields to walk: Tab
+    // goes along the window's chain.
+    QAbstractScrollArea *WalkedPaper() override { return this; }
+    int StripeCount() const override { return 0; }
+    int StripeIndexOf(const QWidget *) const override { return -1; }
+    QWidget *ReadyStripe(int, bool) override { return nullptr; }
+    void ShowStripeOf(QWidget *, bool) override {}
 
     void SizePaper();
     void PlacePaperVertically();

@@ -274,9 +274,39 @@ void TOiletPaper::keyPressEvent(QKeyEvent *Event)
 bool TOiletPaper::focusNextPrevChild(bool Next)
 {
     // Tab and Shift+Tab from a field on the paper go by where the fields
-    // stand now, whatever rows were added, removed or shown since.
-    vk::guarded([this] { vk::ChainTabStopsInScreenOrder(viewport()); });
-    return QAbstractScrollArea::focusNextPrevChild(Next);
+    // stand now, whatever rows were added, removed or shown since, and on
+    // into the stripes hidden far from the view.
+    if (TabOnPaper(Next))
+        return true;
+    return LeavePaper([this, Next] { return QAbstractScrollArea::focusNextPrevChild(Next); });
+}
+
+int TOiletPaper::StripeIndexOf(const QWidget *Widget) const
+{
+    TvkStripe *Stripe = nullptr;
+    if (PaperOf(Widget, &Stripe) != this || !Stripe)
+        return -1;
+    return static_cast<int>(FStripes.indexOf(Stripe));
+}
+
+QWidget *TOiletPaper::ReadyStripe(int Index, bool)
+{
+    // Every stripe keeps its frame: a hidden one holds its fields as they are.
+    return Index >= 0 && Index < FStripes.size() ? FStripes.at(Index).data() : nullptr;
+}
+
+void TOiletPaper::ShowStripeOf(QWidget *Stop, bool Forward)
+{
+    TvkStripe *Stripe = nullptr;
+    if (PaperOf(Stop, &Stripe) != this || !Stripe || !Stripe->isHidden())
+        return;
+    // The stripe's top comes to the top of the view, or from above its
+    // bottom to the bottom of the view; the field is scrolled in as it gets
+    // the focus.
+    const int Top = Stripe->GetTag();
+    SetVScrollPos(std::max(Forward ? Top - FPadding.Top : Top + Stripe->height() - viewport()->height(), 0));
+    if (Stripe->isHidden())
+        ForceRepairStripePosition();
 }
 
 void TOiletPaper::resizeEvent(QResizeEvent *Event)

@@ -11,6 +11,7 @@
 // As on the platform's scroll box, children lie in view coordinates and
 // scrolling moves them all.
 
+#include "ScreenTabOrder.h"
 #include "Uvk4Common.h"
 #include "Uvk4Stripe.h"
 
@@ -20,7 +21,7 @@
 
 class TShape;
 
-class TOiletPaper : public QAbstractScrollArea, public IAutoScrollHost
+class TOiletPaper : public QAbstractScrollArea, public IAutoScrollHost, public vk::TStripeTabWalk
 {
     Q_OBJECT
 public:
@@ -86,6 +87,12 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     bool focusNextPrevChild(bool Next) override;
+
+    QAbstractScrollArea *WalkedPaper() override { return this; }
+    int StripeCount() const override { return static_cast<int>(FStripes.size()); }
+    int StripeIndexOf(const QWidget *Widget) const override;
+    QWidget *ReadyStripe(int Index, bool Forward) override;
+    void ShowStripeOf(QWidget *Stop, bool Forward) override;
 
 private:
     void UpdateScrollRanges();

@@ -210,6 +210,46 @@ void TvkPaper::MaterializeDisplayed()
     }
 }
 
+int TvkPaper::StripeIndexOf(const QWidget *Widget) const
+{
+    const QWidget *Frame = Widget;
+    while (Frame && Frame->parentWidget() != viewport())
+        Frame = Frame->parentWidget();
+    const auto *Stripe = qobject_cast<const TvkStripe *>(Frame);
+    int Index = -1;
+    if (!Stripe || !FStripeReferenceList.StripeReferenceOf(Stripe, Index))
+        return -1;
+    return Index;
+}
+
+QWidget *TvkPaper::ReadyStripe(int Index, bool Forward)
+{
+    if (Index < 0 || Index >= FStripeReferenceList.Count())
+        return nullptr;
+    TStripeReference *Reference = FStripeReferenceList.Items(Index);
+    // A page without a frame gets one as the user would give it one: by
+    // scrolling to it.
+    if (!Reference->GetStripe())
+        BringPageIntoView(Reference, Forward);
+    return Reference->GetStripe();
+}
+
+void TvkPaper::ShowStripeOf(QWidget *Stop, bool Forward)
+{
+    const int Index = StripeIndexOf(Stop);
+    if (Index < 0)
+        return;
+    TStripeReference *Reference = FStripeReferenceList.Items(Index);
+    if (Reference->GetStripe() && Reference->GetStripe()->isHidden())
+        BringPageIntoView(Reference, Forward);
+}
+
+void TvkPaper::BringPageIntoView(const TStripeReference *Reference, bool Forward)
+{
+    VertScrollBy(Forward ? DisplayedTopPositionOf(Reference) - GetPaperClearance().GetTop() - GetPadding().Top
+                         : DisplayedBottomPositionOf(Reference) - ClientHeight());
+}
+
 void TvkPaper::ReleaseStripe(TStripeReference *Reference)
 {
     TvkStripe *Stripe = Reference ? Reference->GetStripe() : nullptr;

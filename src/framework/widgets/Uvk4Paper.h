@@ -89,6 +89,14 @@ public:
     void StripeAligned(vk::Object *Sender);
 
 protected:
+    int StripeCount() const override { return FStripeReferenceList.Count(); }
+    int StripeIndexOf(const QWidget *Widget) const override;
+    QWidget *ReadyStripe(int Index, bool Forward) override;
+    void ShowStripeOf(QWidget *Stop, bool Forward) override;
+    // Scrolls the page into view: its top to the top of the view, or (not
+    // Forward) its bottom to the bottom; the page gets its frame.
+    void BringPageIntoView(const TStripeReference *Reference, bool Forward);
+
     void ReleaseStripe(TStripeReference *Reference);
     // Backs Reference up, unbinds its frame and gives it back to the pool.
     void PoolStripe(TStripeReference *Reference);

@@ -2,6 +2,7 @@
 
 #include "EventGuard.h"
 #include "PopupOwnership.h"
+#include "ScreenTabOrder.h"
 #include "Uvk4Common.h"
 #include "Uvk4ComponentPrinter.h"
 #include "Uvk4CustomPaper.h"
@@ -51,8 +52,20 @@ public:
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Event->type() == QEvent::FocusIn && Watched->isWidgetType())
-            LastFocusReason() = static_cast<QFocusEvent *>(Event)->reason();
+        if (Event->type() != QEvent::FocusIn || !Watched->isWidgetType())
+            return false;
+        const Qt::FocusReason Reason = static_cast<QFocusEvent *>(Event)->reason();
+        LastFocusReason() = Reason;
+        if (Reason != Qt::TabFocusReason && Reason != Qt::BacktabFocusReason)
+            return false;
+        // Tab from outside a paper lands on its first field, Shift+Tab on its
+        // last, wherever the window's chain comes in: a field moved on to
+        // never hears of the focus.
+        auto *Widget = static_cast<QWidget *>(Watched);
+        for (QWidget *W = Widget; W; W = W->parentWidget())
+            if (auto *Walk = dynamic_cast<vk::TStripeTabWalk *>(W))
+                return Walk->TabEntered(Widget, LastFocusOfWindow().value(Widget->window()),
+                                        Reason == Qt::TabFocusReason);
         return false;
     }
 };
@@ -74,7 +87,11 @@ void FocusMoved(QWidget *Old, QWidget *Now)
     QWidget *Before = nullptr;
     if (Now) {
         const QWidget *Window = Now->window();
-        Before = Old && Old->window() == Window ? Old : LastFocus.value(Window).data();
+        // What the window last announced: a focus moved on before the
+        // announcement (a paper passing a Tab on to its first field) is told
+        // once, from where it really came from.
+        const QPointer<QWidget> Last = LastFocus.value(Window);
+        Before = Last ? Last.data() : Old && Old->window() == Window ? Old : nullptr;
         LastFocus.insert(Window, Now);
         if (Before == Now)
             return;
