@@ -641,19 +641,23 @@ private:
     TvkPaper *m_Court = nullptr;
 };
 
-enum TDocumentKind { dkRequestDocument, dkTemplateDocument, dkFoundingDocument };
+enum TDocumentKind { dkNoDocument, dkRequestDocument, dkTemplateDocument, dkFoundingDocument };
 
 struct TLapCase
 {
     const char *Name;
     TDocumentKind Front;  // the document walked
-    TDocumentKind Behind; // opened before it, on the other tab
+    TDocumentKind Behind; // opened before it, on the other tab, if any
 };
 
 const TLapCase CLapCases[] = {
     {"RequestWithTemplateBehind", dkRequestDocument, dkTemplateDocument},
     {"FoundingDocumentWithRequestBehind", dkFoundingDocument, dkRequestDocument},
     {"TemplateWithRequestBehind", dkTemplateDocument, dkRequestDocument},
+    // Alone, the document area shows no tabs: the way round passes only the toolbar.
+    {"RequestAlone", dkRequestDocument, dkNoDocument},
+    {"FoundingDocumentAlone", dkFoundingDocument, dkNoDocument},
+    {"TemplateAlone", dkTemplateDocument, dkNoDocument},
 };
 
 class DocumentLapTest : public TabOrderTest, public testing::WithParamInterface<TLapCase>
@@ -676,6 +680,8 @@ protected:
     QWidget *OpenKind(TDocumentKind Kind)
     {
         switch (Kind) {
+        case dkNoDocument:
+            return nullptr;
         case dkRequestDocument: {
             const QString File = SmallRequest();
             return File.isEmpty() ? nullptr : Open<QWidget>(File, &TvkVisualDocument::vkVisualFirmDoc);
@@ -749,7 +755,8 @@ protected:
 TEST_P(DocumentLapTest, TabGoesOverEveryFieldAndRoundAgainAndShiftTabRetracesIt)
 {
     const TLapCase &C = GetParam();
-    ASSERT_NE(OpenKind(C.Behind), nullptr);
+    if (C.Behind != dkNoDocument)
+        ASSERT_NE(OpenKind(C.Behind), nullptr);
     QWidget *Window = OpenKind(C.Front);
     ASSERT_NE(Window, nullptr);
     std::unique_ptr<TPaperStripes> Paper;

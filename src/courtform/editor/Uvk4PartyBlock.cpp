@@ -169,17 +169,25 @@ void TvkPartyBlock::BindNow()
     if (!OwnerHandler)
         return;
     QStringList Steps = FFirstEntryPath.split(u'/');
-    // The controls that hold what was entered so far keep it while the new
-    // element is bound to them, with their caret and their undo steps: the
-    // user goes on typing, and undo takes the entry back.
-    QList<QPointer<QObject>> Entered;
+    // The text controls that hold what was entered so far keep it while the
+    // new element is bound to them, with their caret and their undo steps: the
+    // user goes on typing, and undo takes the entry back. Other controls (a
+    // check box, the framed boxes) have no undo steps to lose: they show the
+    // new element and are given their entry again, as typing gives it.
+    QList<QPointer<QObject>> Kept;
     QList<IvkXMLInputControl *> Keep;
-    for (const QPointer<QObject> &Object : std::as_const(FWatchedControls))
-        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data());
-            Control && !Control->GetXMLValue().isEmpty()) {
-            Entered.append(Object);
+    QList<std::pair<QPointer<QObject>, QString>> Reentered;
+    for (const QPointer<QObject> &Object : std::as_const(FWatchedControls)) {
+        auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data());
+        if (!Control || Control->GetXMLValue().isEmpty())
+            continue;
+        if (dynamic_cast<TvkXMLInputControlBase *>(Control)) {
+            Kept.append(Object);
             Keep.append(Control);
+        } else {
+            Reentered.append({Object, Control->GetXMLValue()});
         }
+    }
     StopWaiting();
     IvkXMLHandlerComponent *Handler = OwnerHandler->MakeChildLeftForLater(Steps.takeFirst());
     for (const QString &Step : std::as_const(Steps)) {
@@ -193,12 +201,15 @@ void TvkPartyBlock::BindNow()
         SetNodeHandler(Handler);
     }
     // The new element takes the entry from its controls, as typing gives it.
-    for (const QPointer<QObject> &Object : std::as_const(Entered))
+    for (const QPointer<QObject> &Object : std::as_const(Kept))
         if (auto *Control = dynamic_cast<TvkXMLInputControlBase *>(Object.data())) {
             const TTextChangeNotificationList &Handlers = Control->GetTextChangeNotificationList();
             for (int I = 0; I < Handlers.Count(); ++I)
                 Handlers.Items(I)->XMLInputChanged();
         }
+    for (const auto &[Object, Value] : std::as_const(Reentered))
+        if (auto *Control = dynamic_cast<IvkXMLInputControl *>(Object.data()); Control && Control->GetXMLValue() != Value)
+            Control->SetXMLValue(Value);
 }
 
 void TvkPartyBlock::MakeToolsButton(int X, int Y, bool WithSave)
