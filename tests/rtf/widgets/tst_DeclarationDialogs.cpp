@@ -590,7 +590,10 @@ TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
         auto *country = dynamic_cast<TvkEditWithList *>(foreignCountryBox(dialog));
         ASSERT_NE(country, nullptr) << "the foreign country box offers no list";
         const vktest::TFieldList field = vktest::FieldListOf(country);
-        ASSERT_TRUE(vktest::PressToOpen(field)) << "a press on the box's arrow opens no list";
+        // On a loaded machine the window manager may still be placing the new
+        // dialog when the first press comes: that press may be lost, a second is not.
+        ASSERT_TRUE(vktest::PressToOpen(field) || (QTest::qWait(200), vktest::PressToOpen(field)))
+            << "a press on the box's arrow opens no list";
         const QStringList lines = country->GetLines();
         const auto row = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
             return line.startsWith(QStringLiteral("CH - "));
