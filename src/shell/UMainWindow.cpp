@@ -1503,8 +1503,12 @@ void TForm1::ShowDocumentHost()
 {
     FvkVisualDocument->show();
     FvkVisualDocument->raise();
-    // A document just opened takes the keyboard: the lawyer list would keep it otherwise.
-    FvkVisualDocument->FocusFrontDocument();
+}
+
+void TForm1::KeyboardToFrontDocument()
+{
+    if (FvkVisualDocument && !FvkVisualDocument->isHidden() && FvkVisualDocument->IsDocumentOpen())
+        vk::guarded([this] { FvkVisualDocument->FocusFrontDocument(); });
 }
 
 QList<QWidget *> TForm1::TabParts() const

@@ -162,7 +162,8 @@ public:
     void RefreshWindowState();
     // Runs a command that opens, creates, imports or closes documents with
     // ActionList1 suspended (no other action runs, no refresh), restores the
-    // normal state whatever happens, then refreshes the window.
+    // normal state whatever happens, then refreshes the window; the keyboard
+    // is then in the document left in front, however the command went.
     template <typename F>
     void RunSuspended(F &&Work)
     {
@@ -176,6 +177,8 @@ public:
         }
         FActionsSuspended = wasSuspended;
         RefreshWindowState();
+        if (!wasSuspended)
+            KeyboardToFrontDocument();
     }
     bool ActionsSuspended() const { return FActionsSuspended; }
     // Puts a file at the top of the recent files and saves the list; a list
@@ -357,6 +360,9 @@ private:
     void RunAction(TActionId Id);
     void StatusBar1Resize();
     void ShowDocumentHost();
+    // The keyboard goes into the document in front, where a letter typed at
+    // once lands in a field: the toolbar's lawyer list keeps it no longer.
+    void KeyboardToFrontDocument();
     void HookSaveTimer();
     bool OpenRequestFile(const QString &FileName);
     bool OpenFoundingDocumentFile(const QString &FileName);

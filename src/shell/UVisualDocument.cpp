@@ -5,8 +5,12 @@
 #include "framework/model/Uvk4Document.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/EventGuard.h"
+#include "framework/widgets/ScreenTabOrder.h"
+#include "framework/widgets/Uvk4Common.h"
+#include "framework/widgets/Uvk4Stripe.h"
 #include "framework/widgets/Uvk4TabControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -65,6 +69,9 @@ TvkVisualDocument::TvkVisualDocument(QWidget *Parent) : QWidget(Parent)
                 OnChange();
         });
     });
+    // Each document keeps the field the user last worked in, for when it
+    // comes to the front again.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) { RememberField(Now); });
     UpdateTabs();
     hide(); // shown by the command that opened a document
 }
@@ -126,14 +133,8 @@ bool TvkVisualDocument::TabShown(QWidget *Page) const
 
 IvkDocumentWindow *TvkVisualDocument::FrontWindow() const
 {
-    QWidget *front = ActivePage();
-    if (!front)
-        return nullptr;
-    if (front == TabSheet1)
-        return FvkVisualFirmDoc.get();
-    if (front == TabSheet2)
-        return FvkVisualSZMDoc.get();
-    return front == TabSheet3 ? FvkVisualLODoc.get() : nullptr;
+    TSlot which = slRequest;
+    return FrontSlot(which) ? Slot(which).get() : nullptr;
 }
 
 QList<QWidget *> TvkVisualDocument::TabParts() const
@@ -154,13 +155,74 @@ QList<QWidget *> TvkVisualDocument::TabParts() const
     return parts;
 }
 
+bool TvkVisualDocument::FrontSlot(TSlot &Which) const
+{
+    QWidget *front = ActivePage();
+    for (TSlot which : {slRequest, slTemplate, slFounding})
+        if (front && front == PageOf(which) && Slot(which)) {
+            Which = which;
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
+// The outermost stripe on Paper that holds Field; nil when none does.
+TvkStripe *FrameOf(const QWidget *Paper, QWidget *Field)
+{
+    TvkStripe *frame = nullptr;
+    for (QWidget *w = Field; w && w != Paper; w = w->parentWidget())
+        if (auto *stripe = qobject_cast<TvkStripe *>(w))
+            frame = stripe;
+    return frame;
+}
+
+} // namespace
+
+void TvkVisualDocument::RememberField(QWidget *Now)
+{
+    if (!Now)
+        return;
+    for (TSlot which : {slRequest, slTemplate, slFounding}) {
+        IvkDocumentWindow *window = Slot(which).get();
+        QWidget *paper = window ? window->DocumentPaper() : nullptr;
+        if (!paper || !paper->isAncestorOf(Now))
+            continue;
+        TvkStripe *frame = FrameOf(paper, Now);
+        if (frame)
+            FLastField[which] = {Now, frame, frame->GetNodeHandler()};
+        return;
+    }
+}
+
+QWidget *TvkVisualDocument::LastField(TSlot Which) const
+{
+    const TLastField &last = FLastField[Which];
+    if (!last.Field || !last.Frame || !last.Frame->isAncestorOf(last.Field) ||
+        last.Frame->GetNodeHandler() != last.Handler)
+        return nullptr;
+    return last.Field;
+}
+
 void TvkVisualDocument::FocusFrontDocument()
 {
-    IvkDocumentWindow *window = FrontWindow();
-    if (!window)
+    TSlot which = slRequest;
+    if (!FrontSlot(which))
         return;
+    IvkDocumentWindow *window = Slot(which).get();
     QWidget *paper = window->DocumentPaper();
-    (paper ? paper : window->Widget())->setFocus(Qt::OtherFocusReason);
+    // The paper itself takes no text: a letter typed at once goes into the field.
+    auto *walk = dynamic_cast<vk::TStripeTabWalk *>(paper);
+    QWidget *field = walk ? walk->FocusField(LastField(which)) : nullptr;
+    if (!field) {
+        (paper ? paper : window->Widget())->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Brought into view also where the window is not yet active again (after
+    // a message box), when the focus change itself scrolls nothing.
+    if (auto *host = dynamic_cast<IAutoScrollHost *>(paper))
+        vk::guarded([&] { host->AutoScrollInView(field); });
 }
 
 IvkDocumentWindow *TvkVisualDocument::EnsureWindow(TSlot Which)
@@ -182,6 +244,7 @@ IvkDocumentWindow *TvkVisualDocument::EnsureWindow(TSlot Which)
 
 void TvkVisualDocument::FreeWindow(TSlot Which)
 {
+    FLastField[Which] = {};
     Slot(Which).reset();
     UpdateTabs();
 }
@@ -200,6 +263,8 @@ bool TvkVisualDocument::OpenInSlot(TSlot Which, const std::function<bool(IvkDocu
         throw;
     }
     if (result) {
+        // A document just loaded is entered at its first field.
+        FLastField[Which] = {};
         UpdateTabs();
         SetActivePage(PageOf(Which));
         if (Which == slRequest)

@@ -11,12 +11,14 @@
 
 #include "framework/widgets/UDocumentHost.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class TvkPageControl;
+class TvkStripe;
 
 class TvkVisualDocument : public QWidget, public IvkDocumentHost
 {
@@ -75,8 +77,8 @@ public:
     // What Tab goes through in the area, in order: the tab bar while it shows,
     // then the page list and the paper of the document in front.
     QList<QWidget *> TabParts() const;
-    // The keyboard goes to the paper of the document in front, where the
-    // next Tab enters its first field.
+    // The keyboard goes into the document in front: to the field of its paper
+    // that last had it, else to its first field, brought into view.
     void FocusFrontDocument();
 
     // The page control's change: the area's own handler, then this one.
@@ -89,6 +91,10 @@ protected:
 private:
     enum TSlot { slRequest, slTemplate, slFounding };
     std::unique_ptr<IvkDocumentWindow> &Slot(TSlot Which);
+    const std::unique_ptr<IvkDocumentWindow> &Slot(TSlot Which) const
+    {
+        return const_cast<TvkVisualDocument *>(this)->Slot(Which);
+    }
     QWidget *PageOf(TSlot Which) const;
     IvkDocumentWindow *EnsureWindow(TSlot Which);
     void FreeWindow(TSlot Which);
@@ -98,6 +104,12 @@ private:
     void UpdateTabs();
     void WarnOnFirmFormMismatch();
     void vkPageControl1Resize();
+    // The slot whose page is in front; false when none is.
+    bool FrontSlot(TSlot &Which) const;
+    void RememberField(QWidget *Now);
+    // The field that last had the keyboard on the slot's paper, when it still
+    // stands where it stood; nil otherwise.
+    QWidget *LastField(TSlot Which) const;
 
     TvkPageControl *vkPageControl1 = nullptr;
     std::unique_ptr<IvkDocumentWindow> FvkVisualFirmDoc;
@@ -105,4 +117,14 @@ private:
     std::unique_ptr<IvkDocumentWindow> FvkVisualLODoc;
     QWidget *FActiveTab = nullptr;
     bool FSettingPage = false;
+    // Per slot, the field of its paper that last had the keyboard, with the
+    // frame it stood in and the frame's node handler then: a court-form frame
+    // given back to the pool may come back showing another page.
+    struct TLastField
+    {
+        QPointer<QWidget> Field;
+        QPointer<TvkStripe> Frame;
+        const void *Handler = nullptr;
+    };
+    TLastField FLastField[3];
 };

@@ -65,6 +65,29 @@ QString ShellTest::ConfigDir() const { return DataRoot() + QStringLiteral("Morve
 QString ShellTest::UpdateDir() const { return DataRoot() + QStringLiteral("Morvell/Vendrik/Update/"); }
 QString ShellTest::SettingsPath() const { return ConfigDir() + QStringLiteral("Vendrik.dat"); }
 
+void AddLawyerRecord(const QString &Name, const QString &KASZ)
+{
+    vk::xml::Node Registry = SettingsElement(QStringLiteral("Ügyvédek"));
+    vk::xml::Node Record = Registry.appendChild(Registry.createChildElement(QStringLiteral("Ügyvéd")));
+    Record.childOrCreate(QStringLiteral("Neve")).setText(Name);
+    vk::xml::Node Office = Record.childOrCreate(QStringLiteral("IrodaCíme"));
+    Office.childOrCreate(QStringLiteral("Irányítószám")).setText(QStringLiteral("1011"));
+    Office.childOrCreate(QStringLiteral("Város")).setText(QStringLiteral("Budapest"));
+    Office.childOrCreate(QStringLiteral("Utca")).setText(QStringLiteral("Fő utca"));
+    Office.childOrCreate(QStringLiteral("Házszám")).setText(QStringLiteral("1"));
+    if (!KASZ.isEmpty())
+        Record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(KASZ);
+}
+
+void StoreLawyers(const QStringList &Names, const QString &KASZ)
+{
+    LoadStoredSettings();
+    for (const QString &Name : Names)
+        AddLawyerRecord(Name, KASZ);
+    SaveStoredSettingsIfChanged();
+    CloseStoredSettings();
+}
+
 QByteArray Decipher(const QString &path)
 {
     QByteArray plain;

@@ -51,6 +51,14 @@ private:
     QTemporaryDir m_root;
 };
 
+// A lawyer record in the open settings document, as the lawyer dialog writes
+// one: an office at 1011 Budapest, Fő utca 1, and the chamber ID KASZ (an
+// empty one leaves its element out).
+void AddLawyerRecord(const QString &Name, const QString &KASZ);
+// Such records stored: the settings are saved and closed, so a main window
+// made afterwards lists them.
+void StoreLawyers(const QStringList &Names, const QString &KASZ = QStringLiteral("77 1"));
+
 // The deciphered bytes of an enciphered data file (empty when unreadable).
 QByteArray Decipher(const QString &path);
 // The deciphered settings file as a document (null when unreadable).

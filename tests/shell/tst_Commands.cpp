@@ -102,17 +102,6 @@ private:
     QDialog FDialog;
 };
 
-void AddLawyer(const QString &Name, const QString &KASZ)
-{
-    vk::xml::Node registry = SettingsElement(QStringLiteral("Ügyvédek"));
-    vk::xml::Node record = registry.appendChild(registry.createChildElement(QStringLiteral("Ügyvéd")));
-    record.childOrCreate(QStringLiteral("Neve")).setText(Name);
-    vk::xml::Node office = record.childOrCreate(QStringLiteral("IrodaCíme"));
-    office.childOrCreate(QStringLiteral("Irányítószám")).setText(QStringLiteral("1011"));
-    office.childOrCreate(QStringLiteral("Város")).setText(QStringLiteral("Budapest"));
-    record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(KASZ);
-}
-
 class CommandsTest : public ShellTest
 {
 protected:
@@ -130,14 +119,7 @@ protected:
         vk::setOpenFileHook(nullptr);
         ShellTest::TearDown();
     }
-    void Lawyers(const QStringList &Names)
-    {
-        LoadStoredSettings();
-        for (const QString &name : Names)
-            AddLawyer(name, QStringLiteral("77 1"));
-        SaveStoredSettingsIfChanged();
-        CloseStoredSettings();
-    }
+    void Lawyers(const QStringList &Names) { StoreLawyers(Names); }
 
     std::function<int(QDialog &)> OnDialog = [](QDialog &) { return int(QDialog::Rejected); };
     ModalScript Modal{[this](QDialog &dialog) { return OnDialog(dialog); }};

@@ -194,20 +194,9 @@ public:
     ModalScript Modal{[](QDialog &) { return 0; }};
 };
 
-// A lawyer record in the settings document, as the dialog writes one; an
-// empty value leaves its element out.
 void AddLawyer(const QString &Name, const QString &KASZ = QStringLiteral("123"))
 {
-    vk::xml::Node registry = SettingsElement(QStringLiteral("Ügyvédek"));
-    vk::xml::Node record = registry.appendChild(registry.createChildElement(QStringLiteral("Ügyvéd")));
-    record.childOrCreate(QStringLiteral("Neve")).setText(Name);
-    vk::xml::Node office = record.childOrCreate(QStringLiteral("IrodaCíme"));
-    office.childOrCreate(QStringLiteral("Irányítószám")).setText(QStringLiteral("1011"));
-    office.childOrCreate(QStringLiteral("Város")).setText(QStringLiteral("Budapest"));
-    office.childOrCreate(QStringLiteral("Utca")).setText(QStringLiteral("Fő utca"));
-    office.childOrCreate(QStringLiteral("Házszám")).setText(QStringLiteral("1"));
-    if (!KASZ.isEmpty())
-        record.childOrCreate(QStringLiteral("KamaraiAzonosítóSzám")).setText(KASZ);
+    AddLawyerRecord(Name, KASZ);
 }
 
 QString AskSave(const QString &Title)

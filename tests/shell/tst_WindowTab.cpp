@@ -64,6 +64,8 @@ TEST_P(WindowTabTest, TabGoesRoundTheWholeWindowAndShiftTabRetracesIt)
         // The user last worked in the toolbar, as after choosing a lawyer.
         Lawyers->setFocus(Qt::MouseFocusReason);
         Front = OpenThroughFileOpen(Main, Kind);
+        // The window lays out its tabs before the user's next key.
+        QApplication::processEvents();
         ASSERT_NE(Front, nullptr) << "the document did not open";
         Documents.append(Front);
         Paper = Front->DocumentPaper();

@@ -320,4 +320,23 @@ bool TStripeTabWalk::TabEntered(QWidget *Widget, QWidget *Before, bool Forward)
     return true;
 }
 
+QWidget *TStripeTabWalk::FocusField(QWidget *Field)
+{
+    QWidget *Given = nullptr;
+    vk::guarded([&] {
+        const QScopedValueRollback Walking(FWalking, true);
+        const int Index = Field ? StripeIndexOf(Field) : -1;
+        QWidget *Stripe = Index >= 0 ? ReadyStripe(Index, true) : nullptr;
+        QWidget *Stop = Stripe && Stripe->isAncestorOf(Field) && Field->isEnabled() && Field->isVisibleTo(Stripe)
+                            ? Field
+                            : NextStop(nullptr, true);
+        if (!Stop)
+            return;
+        ShowStripeOf(Stop, true);
+        Stop->setFocus(Qt::OtherFocusReason);
+        Given = Stop;
+    });
+    return Given;
+}
+
 } // namespace vk

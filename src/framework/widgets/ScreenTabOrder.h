@@ -60,6 +60,11 @@ public:
     // from Before. When Before lies outside the paper the focus goes on to the
     // paper's first (last) field; true when it was moved on.
     bool TabEntered(QWidget *Widget, QWidget *Before, bool Forward);
+    // Gives the keyboard to Field, a field on the paper, its stripe shown
+    // where the paper hides it; to the paper's first field instead when Field
+    // is nil, disabled, hidden in its stripe or stands in none of the paper's
+    // stripes. The field given it, nil when the paper has none.
+    QWidget *FocusField(QWidget *Field);
 
 protected:
     virtual ~TStripeTabWalk() = default;
