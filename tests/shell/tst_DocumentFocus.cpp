@@ -4,10 +4,12 @@
 // closed with Ctrl+F4 or through Fájl › Bezárás: a letter typed at once lands
 // in the field the user left, Page Down and Ctrl+End move the paper, and the
 // lawyer list's choice stays as it was. Right after File › Open, a recent
-// file or File › Új, with the keyboard last in the lawyer list, what is typed
-// at once lands in the first field of the new document (a request's is its
-// registration number, which takes digits), and Ctrl+S writes it into the
-// file. Every key and click goes to the main window through the window system.
+// file or File › Új, and after a damaged file failed to open beside an open
+// document scrolled to its end, with the keyboard last in the lawyer list,
+// what is typed at once lands in the first field of the document, brought into
+// view (a request's first field is its registration number, which takes
+// digits), and Ctrl+S writes it into the file. Every key and click goes to the
+// main window through the window system.
 
 #include "DocumentWindowsTest.h"
 
@@ -212,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Closes, CloseFocusTest, testing::ValuesIn(CCloseCases),
 
 // --- a document opened or made
 
-enum TComeWay { ewOpen, ewRecent, ewNew };
+// ewFailed: a damaged file opened while the document is open.
+enum TComeWay { ewOpen, ewRecent, ewNew, ewFailed };
 
 struct TComeCase
 {
@@ -239,6 +242,8 @@ const TComeCase CComeCases[] = {
     {"NewRegistrationRequest", ewNew, kdRequest, TFirmMenu::Registration, 7, u"12"},
     {"NewChangeRequest", ewNew, kdRequest, TFirmMenu::Change, 8, u"12"},
     {"NewFoundingDocument", ewNew, kdFounding, TFirmMenu::FoundingDocument, tlotKftTársaságiSzerződés, u"qz"},
+    {"FailedOpenBesideARequest", ewFailed, kdRequest, TFirmMenu::Registration, 0, u"12"},
+    {"FailedOpenBesideATemplate", ewFailed, kdTemplate, TFirmMenu::Registration, 0, u"qz"},
 };
 
 class ComeFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TComeCase>
@@ -286,6 +291,21 @@ TEST_P(ComeFocusTest, ALetterTypedAtOnceLandsInTheDocumentAndIsSaved)
         Main.FirmMenuItem(C.Menu, C.Tag)->trigger();
         Document = WindowOf(Main, C.Kind);
         break;
+    case ewFailed: {
+        Document = OpenThroughFileOpen(Main, C.Kind);
+        ASSERT_NE(Document, nullptr);
+        const QString Damaged = DataRoot() + QStringLiteral("damaged.xml");
+        WriteFile(Damaged, QByteArrayLiteral("<Nyomtatv"));
+        // The user scrolled to the end and went to the lawyer list.
+        auto *Paper = qobject_cast<QAbstractScrollArea *>(Document->DocumentPaper());
+        ASSERT_NE(Paper, nullptr);
+        Paper->verticalScrollBar()->setValue(Paper->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        Main.LawyerCombo()->setFocus(Qt::MouseFocusReason);
+        Messages.expect(QString::fromUtf16(SShowFileCorrupt));
+        Main.ActFileOpenAccept(Damaged);
+        break;
+    }
     }
     ASSERT_NE(Document, nullptr) << "the document did not come";
     Documents.append(Document);
@@ -295,6 +315,10 @@ TEST_P(ComeFocusTest, ALetterTypedAtOnceLandsInTheDocumentAndIsSaved)
     const QString Typed = QString::fromUtf16(C.Typed);
     vktest::WindowType(&Main, Typed);
     ASSERT_TRUE(InFieldOf(*Document)) << "the keyboard is on " << FocusName();
+    QWidget *Viewport = static_cast<QAbstractScrollArea *>(Document->DocumentPaper())->viewport();
+    const QWidget *Focus = QApplication::focusWidget();
+    EXPECT_TRUE(Viewport->rect().contains(QRect(Focus->mapTo(Viewport, QPoint()), QSize(1, Focus->height()))))
+        << "the field the keyboard is on stands out of view";
     IvkXMLInputControl *Field = BoundControl(QApplication::focusWidget(), Document->DocumentPaper());
     ASSERT_NE(Field, nullptr) << FocusName() << " is no field";
     const QString Value = Field->GetXMLValue();
