@@ -177,6 +177,9 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     btnPicker = new TRightAlignedButton(this);
     btnPicker->setToolTip(QString::fromUtf16(SCímBemásolása));
     btnPicker->setFlat(true);
+    // The title only reads as a button: like a flat tool button it takes no
+    // focus, so Tab goes from field to field past it; a click opens the picker.
+    btnPicker->setFocusPolicy(Qt::NoFocus);
     // On paper the button is the title: its caption prints where it stands.
     PrintButtonAsCaption(btnPicker, lblTitle->font(), Qt::AlignRight | Qt::AlignVCenter);
     QObject::connect(btnPicker, &QPushButton::clicked, this, [this] { vk::guarded([this] { LaunchAddressPicker(); }); });

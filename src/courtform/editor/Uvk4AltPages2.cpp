@@ -233,6 +233,8 @@ TvkAlt50::TvkAlt50(QWidget *Parent) : TvkRovatPage(u"50/"_s, QString(), Parent)
     auto *Button = new QPushButton(u"A cég központi ügyintézésének helye:"_s, this);
     Button->setToolTip(u"Cím bemásolása..."_s);
     Button->setGeometry(100, 6, 320, 26);
+    // As an address's own title button: the mouse's, no Tab stop.
+    Button->setFocusPolicy(Qt::NoFocus);
     FY = 40;
     vkAddress = Address(u"TagoltCím"_s, QString(), false);
     vkAddress->SetPickerButtonVisible(false);

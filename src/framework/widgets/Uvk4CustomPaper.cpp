@@ -148,6 +148,25 @@ void TvkCustomPaper::scrollContentsBy(int Dx, int Dy)
     });
 }
 
+namespace {
+
+// How far the view moves along one axis to bring the span [Start, End) of a
+// control into the view's Extent. A span before the view is brought in to the
+// middle, one past it so that its end stands in the middle; but the span's
+// start (a check box's box and its caption's first letters, a field's first
+// line) always stays in the view, and a span that fits is shown whole.
+int ShiftIntoView(int Start, int End, int Extent)
+{
+    const int Length = End - Start;
+    if (Start < 0)
+        return Start - std::max(0, std::min(Extent / 2, Extent - Length));
+    if (End > Extent)
+        return std::min(std::min(End, Start + Extent) - Extent / 2, Start);
+    return 0;
+}
+
+} // namespace
+
 void TvkCustomPaper::ScrollInView(QWidget *AControl)
 {
     if (!AControl || !viewport()->isAncestorOf(AControl))
@@ -156,26 +175,10 @@ void TvkCustomPaper::ScrollInView(QWidget *AControl)
     try {
         // The scroll bars' margins are 0: the control's own rectangle counts.
         const QRect Rect(AControl->mapTo(viewport(), QPoint(0, 0)), AControl->size());
-        int L = Rect.left();
-        int R = Rect.left() + Rect.width();
-        int T = Rect.top();
-        int B = Rect.top() + Rect.height();
-        const int CW = ClientWidth();
-        const int CH = ClientHeight();
-        if (L < 0)
-            SetScrollPosition(Qt::Horizontal, HorzScrollPosition() + L - CW / 2);
-        else if (R > CW) {
-            if (R - L > CW)
-                R = L + CW;
-            SetScrollPosition(Qt::Horizontal, HorzScrollPosition() + R - CW / 2);
-        }
-        if (T < 0)
-            SetScrollPosition(Qt::Vertical, VertScrollPosition() + T - CH / 2);
-        else if (B > CH) {
-            if (B - T > CH)
-                B = T + CH;
-            SetScrollPosition(Qt::Vertical, VertScrollPosition() + B - CH / 2);
-        }
+        if (const int Dx = ShiftIntoView(Rect.left(), Rect.left() + Rect.width(), ClientWidth()))
+            SetScrollPosition(Qt::Horizontal, HorzScrollPosition() + Dx);
+        if (const int Dy = ShiftIntoView(Rect.top(), Rect.top() + Rect.height(), ClientHeight()))
+            SetScrollPosition(Qt::Vertical, VertScrollPosition() + Dy);
     } catch (...) {
         EnableUpdate();
         throw;
