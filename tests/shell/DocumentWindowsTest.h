@@ -153,12 +153,13 @@ protected:
     // The welcome window of the first showing is closed at once.
     ModalScript m_Modal{[](QDialog &) { return 0; }};
 
-    // A registration request of a Kft with every field filled; its path, empty
-    // when it could not be written.
-    QString SavedRequest()
+    // A registration request of a Kft with about Entries entries, every field
+    // filled (AllFields) or realistic values; its path, empty when it could not
+    // be written.
+    QString SavedRequest(int Entries = 2, bool AllFields = true)
     {
         const std::unique_ptr<TvkDocument> Document =
-            URequestSamples::GenerateRequest(dtRegistration, TFirmTypeID(7), 2, true);
+            URequestSamples::GenerateRequest(dtRegistration, TFirmTypeID(7), Entries, AllFields);
         vk::xml::DocumentPtr Clean;
         const QString FileName = DataRoot() + QStringLiteral("request.xml");
         if (!Document || !Uvk4XMLGenerator::ExportCleanCourtForm(*Document, Clean) || !Clean->saveToFile(FileName).isEmpty())
