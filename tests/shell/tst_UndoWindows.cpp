@@ -5,7 +5,9 @@
 // through the page-choice dialog (which binds its print frames to the same
 // fields) leaves the fields' undo as it was, and undo writes the earlier text
 // back into the document. Both set the fields' texts anew, which dropped the
-// line edit's and the memo's undo steps.
+// line edit's and the memo's undo steps. And what is typed into one entry
+// stays with it: the court form's pooled pages show another entry in the same
+// fields, where Ctrl+Z and redo take back nothing typed before.
 
 #include "EditInputWindowsTest.h"
 
@@ -25,6 +27,8 @@
 #include "support/InputPaths.h"
 #include "support/WindowInput.h"
 #include "support/XmlPaths.h"
+#include "support/XmlTreeDifference.h"
+#include "framework/model/Uvk4Document.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -47,10 +51,13 @@ const TvkXMLInputControlBase *ControlOf(QWidget *Field)
 
 // The first block of a Kft member's page that Take picks, the page brought
 // into view as the user brings it (through the page list); nil when none.
+// Row, when given, takes the page's row in the list.
 template <class TBlock>
-TBlock *MemberBlock(TvkVisualFirmDoc &Window, const std::function<bool(TBlock &)> &Take)
+TBlock *MemberBlock(TvkVisualFirmDoc &Window, const std::function<bool(TBlock &)> &Take, int *Row = nullptr)
 {
     for (int I = 0; I < Window.ListView1->count(); ++I) {
+        if (Row)
+            *Row = I;
         Window.ScrollToItem(Window.ListView1->item(I));
         QApplication::processEvents();
         for (QWidget *Widget : Window.GetPaper()->viewport()->findChildren<QWidget *>()) {
@@ -286,3 +293,174 @@ TEST_P(PrintUndo, UndoAfterPrintingBringsBackTheEarlierText)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrintUndo, testing::Bool(),
                          [](const testing::TestParamInfo<bool> &Info) { return Info.param ? "Memo" : "Edit"; });
+
+namespace {
+
+// The entry whose page holds Field; null when the page is bound to none.
+vk::xml::Node EntryOf(const QWidget *Field)
+{
+    for (QWidget *W = Field->parentWidget(); W; W = W->parentWidget())
+        if (auto *Page = dynamic_cast<TvkRovatPage *>(W))
+            return Page->GetNodeHandler() ? Page->GetNodeHandler()->GetXMLNode() : vk::xml::Node();
+    return {};
+}
+
+// The field that Field picks in the first member's block of its kind, from
+// the top, that shows Text; Row takes its page's row in the page list.
+template <class TBlock>
+QWidget *MemberField(TvkVisualFirmDoc &Window, QWidget *(*Field)(TBlock &), const QString &Text, int &Row)
+{
+    TBlock *Block = MemberBlock<TBlock>(
+        Window,
+        [&](TBlock &B) {
+            const QWidget *Found = Field(B);
+            return Found && Found->isVisible() && shelltest::TextOf(Found) == Text;
+        },
+        &Row);
+    return Block ? Field(*Block) : nullptr;
+}
+
+// "x", Backspace, "12", Backspace, Backspace: the field as it was.
+void TypeAndTakeAway(QWidget *Field)
+{
+    vktest::WindowType(Field, u"x"_s);
+    vktest::WindowKey(Field, Qt::Key_Backspace);
+    vktest::WindowType(Field, u"12"_s);
+    vktest::WindowKey(Field, Qt::Key_Backspace);
+    vktest::WindowKey(Field, Qt::Key_Backspace);
+}
+
+// End, "x", Backspace: the text as it was.
+void AddAndTakeAway(QWidget *Field)
+{
+    vktest::WindowKey(Field, Qt::Key_End);
+    vktest::WindowType(Field, u"x"_s);
+    vktest::WindowKey(Field, Qt::Key_Backspace);
+}
+
+// A field of a member's page, which the pool gives to other members as the
+// paper scrolls; the text it shows, and what the user does in it.
+struct TReusedFieldCase
+{
+    const char *Name;
+    QWidget *(*Field)(TvkVisualFirmDoc &Window, const QString &Text, int &Row);
+    const char16_t *Text;
+    void (*Keys)(QWidget *Field);
+};
+
+const TReusedFieldCase CReusedFields[] = {
+    {"an empty edit",
+     [](TvkVisualFirmDoc &W, const QString &T, int &Row) {
+         return MemberField<TvkNaturalPersonBlock>(
+             W, [](TvkNaturalPersonBlock &B) -> QWidget * { return B.vkKülföldiAdóazonosítóJel; }, T, Row);
+     },
+     u"", TypeAndTakeAway},
+    {"an empty address edit",
+     [](TvkVisualFirmDoc &W, const QString &T, int &Row) {
+         return MemberField<TvkNaturalPersonBlock>(
+             W, [](TvkNaturalPersonBlock &B) -> QWidget * { return B.vkLakóhely ? B.vkLakóhely->vkÉpület : nullptr; },
+             T, Row);
+     },
+     u"", TypeAndTakeAway},
+    {"a filled address edit",
+     [](TvkVisualFirmDoc &W, const QString &T, int &Row) {
+         return MemberField<TvkNaturalPersonBlock>(
+             W, [](TvkNaturalPersonBlock &B) -> QWidget * { return B.vkLakóhely ? B.vkLakóhely->vkJelleg : nullptr; },
+             T, Row);
+     },
+     u"utca", AddAndTakeAway},
+    // The member's organisation is not made yet: the first key makes it.
+    {"the memo of a block not made yet",
+     [](TvkVisualFirmDoc &W, const QString &T, int &Row) {
+         return MemberField<TvkOrganisationBlock>(
+             W, [](TvkOrganisationBlock &B) -> QWidget * { return B.WaitsForFirstEntry() ? B.vkNév : nullptr; }, T, Row);
+     },
+     u"", TypeAndTakeAway},
+};
+
+void PrintTo(const TReusedFieldCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const vktest::TKeyStroke CUndoRedo[] = {
+    {"Ctrl+Z", Qt::Key_Z, u"", Qt::ControlModifier},
+    {"Ctrl+Z again", Qt::Key_Z, u"", Qt::ControlModifier},
+    {"Ctrl+Shift+Z", Qt::Key_Z, u"", Qt::ControlModifier | Qt::ShiftModifier},
+    {"Ctrl+Y", Qt::Key_Y, u"", Qt::ControlModifier},
+};
+
+class ReusedFieldUndo : public UndoWindows, public testing::WithParamInterface<TReusedFieldCase>
+{
+};
+
+} // namespace
+
+// The realistic 40-entry Kft registration opened through File > Open: text
+// typed into one member's field and taken away again, then, through the page
+// list, another member whose page the pool gave the same field showing the
+// same text: undo and redo there change nothing, in the field, its element,
+// the document and the saved file.
+TEST_P(ReusedFieldUndo, UndoInAnotherEntryTakesBackNothingTypedInTheFirst)
+{
+    const TReusedFieldCase &Case = GetParam();
+    const QString Text = QString::fromUtf16(Case.Text);
+    const QString File = SavedRequest(dtRegistration, 40, false);
+    ASSERT_FALSE(File.isEmpty());
+    auto *Window = Open<TvkVisualFirmDoc>(File, &TvkVisualDocument::vkVisualFirmDoc);
+    ASSERT_NE(Window, nullptr);
+    int Row = -1;
+    QWidget *Field = Case.Field(*Window, Text, Row);
+    ASSERT_NE(Field, nullptr) << "no member's field shows \"" << Text.toStdString() << '"';
+    const vk::xml::Node First = EntryOf(Field);
+    ASSERT_FALSE(First.isNull());
+    Window->GetPaper()->ScrollInView(Field);
+    QApplication::processEvents();
+
+    ClickInto(Field);
+    ASSERT_TRUE(Field->hasFocus()) << shelltest::FocusName();
+    Case.Keys(Field);
+    ASSERT_EQ(shelltest::TextOf(Field).toStdString(), Text.toStdString()) << "left as it was";
+
+    // Page by page on through the page list, from the member's page.
+    QListWidget *List = Window->ListView1;
+    List->scrollToItem(List->item(Row));
+    vktest::WindowClick(List->viewport(), List->visualItemRect(List->item(Row)).center());
+    ASSERT_TRUE(List->hasFocus()) << shelltest::FocusName();
+    ASSERT_EQ(List->currentRow(), Row);
+    bool Reused = false;
+    for (int I = Row + 1; I < List->count() && !Reused; ++I) {
+        vktest::WindowKey(List, Qt::Key_Down);
+        QApplication::processEvents();
+        const vk::xml::Node Entry = EntryOf(Field);
+        Reused = Field->isVisible() && !Entry.isNull() && Entry != First && shelltest::TextOf(Field) == Text;
+    }
+    ASSERT_TRUE(Reused) << "no other member's page was given the field";
+    const vk::xml::Node Other = EntryOf(Field);
+    Window->GetPaper()->ScrollInView(Field);
+    QApplication::processEvents();
+    ASSERT_TRUE(EntryOf(Field) == Other);
+    ASSERT_TRUE(SaveAs(*Window, DataRoot() + u"before.xml"_s));
+    TvkDocument *Document = Window->GetvkDocument();
+    ASSERT_FALSE(Document->IsDocumentModified());
+
+    ClickInto(Field);
+    ASSERT_TRUE(Field->hasFocus()) << shelltest::FocusName();
+    for (const vktest::TKeyStroke &Stroke : CUndoRedo) {
+        vktest::WindowKeyStroke(Field, Stroke);
+        EXPECT_EQ(shelltest::TextOf(Field).toStdString(), Text.toStdString()) << Stroke.Name;
+    }
+    EXPECT_TRUE(EntryOf(Field) == Other) << "the field still shows the other member";
+    if (const vk::xml::Node Element = vktest::BoundElement(ControlOf(Field)); !Element.isNull()) {
+        EXPECT_EQ(Element.peekText().toStdString(), Text.toStdString()) << "the other member's element";
+    }
+    EXPECT_FALSE(Document->IsDocumentModified()) << "undo and redo modified the document";
+    ASSERT_TRUE(SaveAs(*Window, DataRoot() + u"after.xml"_s));
+    EXPECT_EQ(vktest::FileTreeDifference(DataRoot() + u"before.xml"_s, DataRoot() + u"after.xml"_s), "")
+        << "the saved file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pooled, ReusedFieldUndo, testing::ValuesIn(CReusedFields),
+                         [](const testing::TestParamInfo<TReusedFieldCase> &Info) {
+                             return shelltest::CaseName(Info.param.Name);
+                         });

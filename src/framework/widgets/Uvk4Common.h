@@ -142,6 +142,10 @@ public:
         return static_cast<int>(std::erase_if(FItems, [Component](const Entry &E) { return E.Component == Component; }));
     }
     int Count() const { return static_cast<int>(FItems.size()); }
+    bool ContainsComponent(const vk::Component *Component) const
+    {
+        return std::any_of(FItems.begin(), FItems.end(), [Component](const Entry &E) { return E.Component == Component; });
+    }
 
 protected:
     struct Entry

@@ -5,6 +5,7 @@
 #include "Uvk4Highlighter.h"
 
 #include "framework/model/UDocUtils.h"
+#include "framework/model/UShowingNodeText.h"
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 #include "platform/HungarianLocale.h"
 
@@ -29,6 +30,42 @@
 TvkTextControlBase::~TvkTextControlBase()
 {
     delete FHighlighter;
+}
+
+void TvkTextControlBase::TextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent)
+{
+    vk::Component *Owner = XMLHandlerComponent ? XMLHandlerComponent->GetComponent() : nullptr;
+    if (Owner && Owner != FUndoOwner) {
+        // The first entry into a block not made yet makes the element the
+        // entry was typed for: its steps go on with it.
+        if (!TKeepingInput::Keeps(this))
+            ForgetUndoSteps();
+        if (FUndoOwner && !FTextChangeNotificationList.ContainsComponent(FUndoOwner))
+            removeFreeNotification(FUndoOwner);
+        FUndoOwner = Owner;
+        freeNotification(FUndoOwner);
+    }
+    TvkXMLInputControlBase::TextChangeNotification(XMLHandlerComponent);
+}
+
+void TvkTextControlBase::RemoveTextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent)
+{
+    TvkXMLInputControlBase::RemoveTextChangeNotification(XMLHandlerComponent);
+    // Unlisting ends the watch; the handler of the steps stays watched, unless
+    // it is going already (it unbinds while it is freed, and tells no more).
+    if (FUndoOwner && XMLHandlerComponent && XMLHandlerComponent->GetComponent() == FUndoOwner) {
+        if (FUndoOwner->isDestroying())
+            FUndoOwner = nullptr;
+        else
+            freeNotification(FUndoOwner);
+    }
+}
+
+void TvkTextControlBase::notification(vk::Component *AComponent, Operation AOperation)
+{
+    if (AOperation == Operation::Remove && AComponent == FUndoOwner)
+        FUndoOwner = nullptr;
+    TvkXMLInputControlBase::notification(AComponent, AOperation);
 }
 
 void TvkTextControlBase::Change()
@@ -361,16 +398,26 @@ void TvkEdit::SetMaxLength(int Value)
 void TvkEdit::FitInputLimit()
 {
     const int Wanted = std::max(FMaxLength, static_cast<int>(text().size()));
-    if (QLineEdit::maxLength() == Wanted)
-        return;
-    // The line edit sets its text anew with its limit (the same text, as the
-    // limit is never below its length): caret, selection and modified flag
-    // are put back as they were. Its undo steps go.
+    if (QLineEdit::maxLength() != Wanted)
+        SetLineEditLimit(Wanted);
+}
+
+void TvkEdit::ForgetUndoSteps()
+{
+    // The line edit drops its steps only when it sets its text: the same
+    // text, through its own limit, changes nothing else.
+    if (isUndoAvailable() || isRedoAvailable())
+        SetLineEditLimit(QLineEdit::maxLength());
+}
+
+void TvkEdit::SetLineEditLimit(int Value)
+{
+    // The limit is never below the text's length: the same text is set.
     const int Caret = cursorPosition();
     const int SelectionStart = selectionStart();
     const int SelectionLength = static_cast<int>(selectedText().size());
     const bool Modified = isModified();
-    QLineEdit::setMaxLength(Wanted);
+    QLineEdit::setMaxLength(Value);
     if (SelectionLength > 0 && Caret == SelectionStart)
         setSelection(SelectionStart + SelectionLength, -SelectionLength);
     else if (SelectionLength > 0)

@@ -35,7 +35,12 @@ public:
     virtual QString GetText() const = 0;
     virtual void SetText(const QString &Value) = 0;
 
-    // IvkXMLInputControl
+    // IvkXMLInputControl. The undo steps belong to the element the control
+    // is bound to: bound to another one (a pooled page showing another entry,
+    // a block bound anew), the control starts without any; bound again to
+    // the same one (after printing) it keeps them.
+    void TextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent) override;
+    void RemoveTextChangeNotification(IvkXMLHandlerComponent *XMLHandlerComponent) override;
     void ShowXMLError(bool Value, const QString &ErrorString) override;
     // The text, without leading and trailing blanks and control characters when TrimXMLText.
     // Bound to a date, the control shows "2027. 01. 01." for the stored "2027-01-01"
@@ -77,6 +82,9 @@ protected:
 
     // The text changed, by the user or by code.
     virtual void Change();
+    // Drops the undo and redo steps; the text, the caret and the selection stay.
+    virtual void ForgetUndoSteps() = 0;
+    void notification(vk::Component *AComponent, Operation AOperation) override;
     // A new highlighter menu was made for this control.
     virtual void HighlighterCreated(TdmHighlighter *Highlighter);
     // The changed mark was set or cleared, before the control repaints.
@@ -94,6 +102,10 @@ protected:
 private:
     bool BoundToDate() const;
 
+    // The handler whose element the undo steps were typed for. Watched while
+    // unbound too, so that a freed one is never taken for a new handler made
+    // where it stood.
+    vk::Component *FUndoOwner = nullptr;
     TdmHighlighter *FHighlighter = nullptr;
     // The menu length asked for before the highlighter was made.
     std::optional<bool> FShortMenuAsked;
@@ -218,6 +230,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void ForgetUndoSteps() override;
 
     // The text made NewText by an edit of the part that differs, as the user
     // makes it: an undo step (its own with OwnStep) brings the text back.
@@ -232,6 +245,9 @@ private:
     // is cut. Input leaves it be, as setting it drops the undo steps; input
     // is cut at the field's limit before the line edit takes it.
     void FitInputLimit();
+    // Gives the line edit the limit Value, which sets its text anew: caret,
+    // selection and modified flag are put back as they were, its undo steps go.
+    void SetLineEditLimit(int Value);
 
 
     TPrintable *FPrintSettings = nullptr;

@@ -71,6 +71,11 @@ void TvkMemo::SetText(const QString &Value)
         setPlainText(Text);
 }
 
+void TvkMemo::ForgetUndoSteps()
+{
+    document()->clearUndoRedoStacks();
+}
+
 void TvkMemo::Change()
 {
     TvkTextControlBase::Change();

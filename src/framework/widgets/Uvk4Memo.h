@@ -71,6 +71,7 @@ public:
 
 protected:
     void Change() override;
+    void ForgetUndoSteps() override;
     void DoAfterVáltozott() override;
     void ApplyFaceColor() override;
     // The rows of the ruling, in viewport coordinates, for a sheet Height high.
