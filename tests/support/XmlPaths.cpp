@@ -31,4 +31,17 @@ vk::xml::Node NodeAt(const vk::xml::Document &Document, const QString &Path)
     return Node;
 }
 
+vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name)
+{
+    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
+        if (!Child.isElement())
+            continue;
+        if (Child.localName() == Name)
+            return Child;
+        if (vk::xml::Node Found = FindElement(Child, Name); !Found.isNull())
+            return Found;
+    }
+    return vk::xml::Node();
+}
+
 } // namespace vktest

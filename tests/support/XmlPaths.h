@@ -15,5 +15,7 @@ QString PathOf(vk::xml::Node Node);
 // The element at Path (as PathOf gives it; a step without an index is the
 // first of its name) in Document; null when missing.
 vk::xml::Node NodeAt(const vk::xml::Document &Document, const QString &Path);
+// The first element named Name below Element, depth first; null when none.
+vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name);
 
 } // namespace vktest

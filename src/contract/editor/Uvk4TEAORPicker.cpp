@@ -31,15 +31,23 @@ QString Trimmed(const vk::xml::Node &Node)
     return Node.isNull() ? QString() : Node.peekText().trimmed();
 }
 
-// "code name" with the code's length plus one, or the name alone with 0.
+// "code name" with the code's length plus one, the name alone with 0, or the
+// code alone with its length plus one. An entry with neither is no activity to
+// copy: its line is empty, and an empty line is never offered.
+std::pair<QString, int> ActivityLine(const QString &Code, const QString &Name)
+{
+    const QString C = Code.trimmed();
+    const QString N = Name.trimmed();
+    if (C.isEmpty())
+        return {N, 0};
+    const int Prefix = static_cast<int>(C.size()) + 1;
+    return {N.isEmpty() ? C : C + u" "_s + N, Prefix};
+}
+
 std::pair<QString, int> LineOf(const vk::xml::Node &Entry, const QString &CodeElement)
 {
-    const vk::xml::Node Code = Entry.findChild(CodeElement);
-    const QString Name = Trimmed(Entry.findChild(u"TevékenységiKörMegnevezés"_s));
-    if (Code.isNull())
-        return {Name, 0};
-    const QString Prefix = Trimmed(Code) + u" "_s;
-    return {Prefix + Name, static_cast<int>(Prefix.size())};
+    return ActivityLine(Trimmed(Entry.findChild(CodeElement)),
+                        Trimmed(Entry.findChild(u"TevékenységiKörMegnevezés"_s)));
 }
 
 } // namespace
@@ -146,7 +154,7 @@ void TvkTEAORPicker::FillListFromTevékenységiKörList(const TTevékenységiKö
 {
     QList<std::pair<QString, int>> Lines;
     for (const TRTevékenységiKör &Entry : List)
-        Lines.append({Entry.TEÁOR + u" "_s + Entry.Megnevezés, static_cast<int>(Entry.TEÁOR.size()) + 1});
+        Lines.append(ActivityLine(Entry.TEÁOR, Entry.Megnevezés));
     SetLines(Lines);
 }
 
@@ -167,9 +175,7 @@ void TvkTEAORPicker::FillListFromXML(const vk::xml::Node &RequestRoot, const vk:
                 continue;
             if (Entry.findChild(u"TevékenységiKörMegnevezés"_s).isNull())
                 continue;
-            const auto Line = LineOf(Entry, u"TEÁOR25"_s);
-            if (!Line.first.isEmpty())
-                Lines.append(Line);
+            Lines.append(LineOf(Entry, u"TEÁOR25"_s));
         }
     }
     // What the template holds already is not offered.
@@ -205,6 +211,10 @@ void TvkTEAORPicker::vkEditWithList1Change()
     if (N > 0 && N < Text.size()) {
         FTEÁOR = Text.left(N).trimmed();
         FMegnevezés = Text.mid(N).trimmed();
+    } else if (N > 0) {
+        // A code without a name: the code stays a code.
+        FTEÁOR = Text.trimmed();
+        FMegnevezés.clear();
     } else {
         FTEÁOR.clear();
         FMegnevezés = Text;

@@ -53,6 +53,8 @@ public:
     // The lines offered, in order.
     QStringList Lines() const { return FLines; }
 
+    // Both fillings offer only lines with a code or a name; with none left the
+    // list is empty and OK stays disabled.
     void FillListFromTevékenységiKörList(const TTevékenységiKörList &List);
     // The request's activities that the template does not hold yet.
     void FillListFromXML(const vk::xml::Node &RequestRoot, const vk::xml::Node &TemplateRoot);

@@ -240,6 +240,14 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     FFiller->SetCity(vkHely);
     FFiller->SetDistrict(vkKerület);
     FFiller->SetControlAfterAutofill(vkTerület);
+    // Bound, the postal-code node tells the filler of a change; a Hungarian
+    // frame bound to no document (a dialog's) tells it what its boxes hold.
+    vkIrszBoxes->SetOnChange(TNotifyEvent(this, [this](vk::Object *) {
+        if (FTagoltCím || !HungarianLook())
+            return;
+        FFiller->SetZipNoControl(vkIrszBoxes);
+        FFiller->FillFromZipNo(vkIrszBoxes->GetXMLValue());
+    }));
     ShowLook();
     SetPickerButtonVisible(true);
     FTypeIsSet = false;

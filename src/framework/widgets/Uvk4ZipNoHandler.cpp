@@ -61,19 +61,25 @@ void TvkZipNoFiller::notification(vk::Component *AComponent, Operation AOperatio
 
 void TvkZipNoFiller::ZipOrCountryChanged(vk::Object *)
 {
-    if (!FCity)
-        return;
-    FCity->ClearLines();
+    QString ZipNo;
+    bool Foreign = false;
     if (FCountryNode) {
         const vk::xml::Node Country = FCountryNode->GetXMLNode();
         const QString Code = Country.isNull() ? QString() : Country.peekText().toUpper();
-        if (!Code.isEmpty() && Code != QStringLiteral("HU"))
-            return;
+        Foreign = !Code.isEmpty() && Code != QStringLiteral("HU");
     }
-    if (!FZipNoNode)
+    if (!Foreign && FZipNoNode) {
+        const vk::xml::Node ZipNode = FZipNoNode->GetXMLNode();
+        ZipNo = ZipNode.isNull() ? QString() : ZipNode.peekText();
+    }
+    FillFromZipNo(ZipNo);
+}
+
+void TvkZipNoFiller::FillFromZipNo(const QString &ZipNo)
+{
+    if (!FCity)
         return;
-    const vk::xml::Node ZipNode = FZipNoNode->GetXMLNode();
-    const QString ZipNo = ZipNode.isNull() ? QString() : ZipNode.peekText();
+    FCity->ClearLines();
     if (ZipNo.size() != 4)
         return;
     const QStringList Cities = CitiesOfZipNo(ZipNo);

@@ -49,6 +49,10 @@ public:
     // node and, in the mixed form, to the country node.
     void ZipOrCountryChanged(vk::Object *Sender);
     TNotifyEvent ZipOrCountryChangedEvent() { return TNotifyEvent(this, &TvkZipNoFiller::ZipOrCountryChanged); }
+    // The filling for a Hungarian postal code: the city's list, and while the
+    // user types it into ZipNoControl the single city, the district and the
+    // focus. A frame bound to no document hands its typed code here.
+    void FillFromZipNo(const QString &ZipNo);
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;

@@ -182,19 +182,6 @@ void FillEmptyLeaves(TvkDocument &Document, const vk::xml::Node &Element)
     }
 }
 
-vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name)
-{
-    for (vk::xml::Node Child = Element.firstChild(); !Child.isNull(); Child = Child.nextSibling()) {
-        if (!Child.isElement())
-            continue;
-        if (Child.localName() == Name)
-            return Child;
-        if (vk::xml::Node Found = FindElement(Child, Name); !Found.isNull())
-            return Found;
-    }
-    return vk::xml::Node();
-}
-
 void FillLawyer(TvkDocument &Document)
 {
     const vk::xml::Node Lawyer =

@@ -12,6 +12,7 @@
 #include "framework/widgets/PrintTarget.h"
 
 #include "platform/xml/Dom.h"
+#include "support/XmlPaths.h"
 
 #include <QList>
 #include <QString>
@@ -72,8 +73,7 @@ void ChooseGroup(TfrmPrintPageChoice &Dialog, int Group);
 // has a handler (names, places, numbers by the element's name).
 void FillEmptyLeaves(TvkDocument &Document, const vk::xml::Node &Element);
 
-// The first element named Name below Element, depth first; null when none.
-vk::xml::Node FindElement(const vk::xml::Node &Element, const QString &Name);
+using vktest::FindElement;
 
 // The legal representative as the lawyer registry writes it: every field.
 void FillLawyer(TvkDocument &Document);

@@ -20,6 +20,7 @@
 #include "courtform/model/Uvk4XMLRequests.h"
 #include "framework/model/Uvk4Document.h"
 #include "framework/widgets/Uvk4EditWithList.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
 
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ModalRunner.h"
@@ -512,7 +513,69 @@ protected:
         return parsed.document;
     }
 
+    // A registration whose two representatives live at 1011 Budapest, I.
+    // kerület, Kossuth Lajos utca 7.
+    static vk::xml::DocumentPtr budapestRepresentatives()
+    {
+        QString xml = QStringLiteral("<Nyomtatvány><CégbejegyzésiKérelem Cégforma=\"07\"><ÁltalánosAdatok>"
+                                     "<KépviseletreJogosultak>");
+        for (const char *name : {"Kovács Anna", "Tóth Béla"})
+            xml += QStringLiteral(
+                       "<Alrovat Törölve=\"false\"><Tisztség><Tisztségviselő>cégvezető</Tisztségviselő></Tisztség>"
+                       "<TermészetesSzemély><Személymutató><Név>%1</Név><AnyjaNeve>Kiss Mária</AnyjaNeve>"
+                       "<Lakóhely><TagoltCím><Irsz>1011</Irsz><Hely>Budapest</Hely><Ker>I.</Ker>"
+                       "<Terület>Kossuth Lajos</Terület><Jelleg>utca</Jelleg><Hsz>7</Hsz></TagoltCím></Lakóhely>"
+                       "</Személymutató></TermészetesSzemély></Alrovat>")
+                       .arg(QString::fromUtf8(name));
+        xml += QStringLiteral("</KépviseletreJogosultak></ÁltalánosAdatok></CégbejegyzésiKérelem></Nyomtatvány>");
+        auto parsed = vk::xml::Document::parseString(xml);
+        EXPECT_TRUE(parsed) << parsed.error.toStdString();
+        return parsed.document;
+    }
+
+    // A person picked from the list with the arrow key, as the user does.
+    static void pickFirstPerson(TvkSubscriberPicker &dialog)
+    {
+        QComboBox *list = dialog.PickList();
+        vktest::WindowClick(list->lineEdit(), QPoint(8, list->lineEdit()->height() / 2));
+        QCoreApplication::processEvents();
+        vktest::WindowKey(list, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+
+    // The frame's postal code selected whole (a click into its first box,
+    // Shift+End) and a code typed over it. A digit typed into one box of a
+    // whole code would make another town's code on the way (6011, 6711, 6721).
+    static void typeOverPostalCode(TvkAddress *frame, const QString &code)
+    {
+        TvkZipNoHandler *zip = frame->vkIrszBoxes;
+        vktest::WindowClick(zip, zip->BoxRect(0).center());
+        ASSERT_TRUE(zip->hasFocus());
+        vktest::WindowKey(zip, Qt::Key_End, Qt::ShiftModifier);
+        vktest::WindowType(zip, code);
+        QCoreApplication::processEvents();
+    }
+
     // The dialog shown and active, its only person chosen at once.
+    // The dialog made for the request with the sample lawyer, shown and active.
+    static bool showFor(TvkSubscriberPicker &dialog, const vk::xml::DocumentPtr &request)
+    {
+        dialog.Lawyer = sampleLawyer();
+        dialog.FXML = request;
+        return showActive(dialog);
+    }
+
+    // The papers as their reader gets them (LibreOffice), by name; empty
+    // after a failure reported here.
+    static QHash<QString, QString> readBack(const QHash<QString, QString> &papers)
+    {
+        EXPECT_FALSE(LibreOfficeProgram().isEmpty()) << "LibreOffice reads the paper back (scripts/test.sh installs it)";
+        QString error;
+        const QHash<QString, QString> texts = LibreOfficeText(papers, &error);
+        EXPECT_EQ(texts.size(), papers.size()) << error.toStdString();
+        return texts.size() == papers.size() ? texts : QHash<QString, QString>();
+    }
+
     static bool showActive(TvkSubscriberPicker &dialog)
     {
         dialog.show();
@@ -562,9 +625,7 @@ TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
     {
         SCOPED_TRACE("typed");
         TvkSubscriberPicker dialog;
-        dialog.Lawyer = sampleLawyer();
-        dialog.FXML = foreignRepresentative();
-        ASSERT_TRUE(showActive(dialog));
+        ASSERT_TRUE(showFor(dialog, foreignRepresentative()));
         ASSERT_EQ(dialog.FAddressToUse, atForeign);
         // The court form's frames stand whole in the dialog, their captions readable.
         EXPECT_TRUE(dialog.grab().save(QStringLiteral(VK_BUILD_DIR "/specimen.png")));
@@ -584,9 +645,7 @@ TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
     {
         SCOPED_TRACE("chosen from the list");
         TvkSubscriberPicker dialog;
-        dialog.Lawyer = sampleLawyer();
-        dialog.FXML = foreignRepresentative();
-        ASSERT_TRUE(showActive(dialog));
+        ASSERT_TRUE(showFor(dialog, foreignRepresentative()));
         auto *country = dynamic_cast<TvkEditWithList *>(foreignCountryBox(dialog));
         ASSERT_NE(country, nullptr) << "the foreign country box offers no list";
         const vktest::TFieldList field = vktest::FieldListOf(country);
@@ -614,10 +673,8 @@ TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
     // manager makes the same paper.
     if (UnderWindowManager())
         return;
-    ASSERT_FALSE(LibreOfficeProgram().isEmpty()) << "LibreOffice reads the paper back (scripts/test.sh installs it)";
-    QString error;
-    const QHash<QString, QString> texts = LibreOfficeText(papers, &error);
-    ASSERT_EQ(texts.size(), 2) << error.toStdString();
+    const QHash<QString, QString> texts = readBack(papers);
+    ASSERT_EQ(texts.size(), 2);
     for (const auto &[name, want] : {std::pair{"typed", "DE-1010 Wien Graben 4 szám"},
                                      std::pair{"chosen", "CH-1010 Wien Graben 4 szám"}}) {
         SCOPED_TRACE(name);
@@ -625,4 +682,70 @@ TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Alulírott Müller Hans"))) << text.toStdString();
     }
+}
+
+// The Hungarian address is the court form's frame: the person picked from the
+// list brings the stored address as it is; a postal code typed over it fills
+// the town and the district from the postal-code lists as the request's paper
+// does, and the declaration prints what the frame then shows. A code naming
+// several towns offers them all in the town's list, dropped down.
+TEST_F(SpecimenAddress, ATypedPostalCodeFillsTheTownAsOnTheRequest)
+{
+    vktest::ScriptedPresenter messages;
+    QHash<QString, QString> papers;
+    {
+        SCOPED_TRACE("one town");
+        TvkSubscriberPicker dialog;
+        ASSERT_TRUE(showFor(dialog, budapestRepresentatives()));
+        pickFirstPerson(dialog);
+        TvkAddress *frame = dialog.HungarianAddress();
+        ASSERT_FALSE(dialog.NameEdit()->text().isEmpty()) << "no person was picked";
+        EXPECT_EQ(frame->vkIrszBoxes->GetXMLValue(), QStringLiteral("1011"));
+        EXPECT_EQ(frame->vkHely->text(), QStringLiteral("Budapest"));
+        EXPECT_EQ(frame->vkKerület->text(), QStringLiteral("I."));
+        EXPECT_EQ(frame->vkTerület->text(), QStringLiteral("Kossuth Lajos"));
+        EXPECT_TRUE(dialog.PickList()->hasFocus()) << "picking a person moved the focus";
+
+        typeOverPostalCode(frame, QStringLiteral("6720"));
+        EXPECT_FALSE(frame->vkIrszBoxes->hasFocus()) << "the typed code was not taken as a whole";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->vkIrszBoxes->GetXMLValue(), QStringLiteral("6720"));
+        EXPECT_EQ(frame->vkHely->text(), QStringLiteral("Szeged"));
+        EXPECT_EQ(frame->vkKerület->text(), QString()) << "Szeged has no district";
+        EXPECT_TRUE(frame->vkKerület->hasFocus()) << "the focus goes on to the district, as on the paper";
+        EXPECT_EQ(frame->vkTerület->text(), QStringLiteral("Kossuth Lajos"));
+        papers.insert(QStringLiteral("Szeged"), typeIdentityAndClickOK(dialog));
+        EXPECT_TRUE(papers.value(QStringLiteral("Szeged")).contains(QStringLiteral("6720 Szeged Kossuth Lajos utca 7")))
+            << "the paper does not print the frame's address";
+    }
+    {
+        SCOPED_TRACE("several towns");
+        TvkSubscriberPicker dialog;
+        ASSERT_TRUE(showFor(dialog, budapestRepresentatives()));
+        pickFirstPerson(dialog);
+        TvkAddress *frame = dialog.HungarianAddress();
+        typeOverPostalCode(frame, QStringLiteral("7838"));
+        QCoreApplication::processEvents();
+        const QStringList towns = TZipNoLists::CitiesOfZipNo(QStringLiteral("7838"));
+        ASSERT_EQ(towns.size(), 8);
+        EXPECT_EQ(frame->vkHely->GetLines(), towns);
+        EXPECT_EQ(frame->vkHely->text(), QStringLiteral("Budapest")) << "the town waits for the user's choice";
+        EXPECT_EQ(frame->vkKerület->text(), QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->vkHely->IsListOpen(); }, 1000)) << "the towns are not offered";
+        const int row = static_cast<int>(towns.indexOf(QStringLiteral("Vajszló")));
+        vktest::ClickRow(vktest::FieldListOf(frame->vkHely), row);
+        vktest::Settle();
+        EXPECT_EQ(frame->vkHely->text(), QStringLiteral("Vajszló"));
+        EXPECT_EQ(dialog.Procurator().Address.City, QStringLiteral("Vajszló"));
+        EXPECT_EQ(dialog.Procurator().Address.ZipNo, QStringLiteral("7838"));
+    }
+
+    // As the paper's reader gets it; once, offscreen.
+    if (UnderWindowManager())
+        return;
+    const QHash<QString, QString> texts = readBack(papers);
+    ASSERT_EQ(texts.size(), 1);
+    const QString text = texts.value(QStringLiteral("Szeged"));
+    EXPECT_TRUE(text.contains(QStringLiteral("6720 Szeged Kossuth Lajos utca 7"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("6720 Budapest"))) << text.toStdString();
 }
