@@ -370,6 +370,9 @@ TEST_P(EditorShownAgainTest, TheEditorShownAgainStandsBesideTheLineWhereItIsNow)
     QApplication::processEvents();
     TvkPageControl *Tabs = Main.VisualDocument()->PageControl();
     const auto ClickTab = [&](QWidget *Page) {
+        // The editor shown again holds the keyboard: the click brings the
+        // main window to the front first.
+        Activate(Main);
         QTabBar *Bar = Tabs->tabBar();
         vktest::WindowClick(Bar, Bar->tabRect(Tabs->indexOf(Page)).center());
         QApplication::processEvents();

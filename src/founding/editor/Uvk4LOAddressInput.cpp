@@ -195,7 +195,7 @@ void TvkLOAddressInput::ReleaseEditor()
     Editor->SetTCTagoltCím(nullptr);
     Editor->SetOnClose({});
     Editor->DistributeOnChange({});
-    Editor->hide();
+    HideToolWindow(Editor);
     // The editor may hold the widget whose focus change is being told.
     Editor->deleteLater();
 }
@@ -208,7 +208,8 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
             return false;
         }
         // The editor closed by "Mégse", Esc or its close box leaves the focus
-        // here, so no entry follows: a click brings it back. A click that
+        // here, so no entry follows: a click brings it back, and one on the
+        // line while it shows behind gives it the keyboard again. A click that
         // brings the focus is the entry, which opens it.
         if (Event->type() == QEvent::MouseButtonPress && vkmemAddress->hasFocus()
             && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
@@ -217,6 +218,8 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
                     OpenEditor();
                 else if (!FEditor->isVisible())
                     ShowEditor();
+                else
+                    ShowToolWindow(FEditor);
             });
             return false;
         }
@@ -224,7 +227,7 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
             const auto *Key = static_cast<QKeyEvent *>(Event);
             if (Key->key() == Qt::Key_Escape) {
                 if (FEditor)
-                    FEditor->hide();
+                    HideToolWindow(FEditor);
             } else if (KeyTypesText(*Key)) {
                 vk::guarded([this] { ShowEditor(); });
             }
