@@ -279,6 +279,14 @@ TEST_P(EditorKeyboardTest, TheAddressEditorTakesTheKeyboardAndGivesItBackToItsLi
     ASSERT_NE(Editor, nullptr);
     const TEditorStops S = StopsOf(Editor);
 
+    if (C.Way == wyClick) {
+        // Another click on the line, which brings the main window to the
+        // front, gives the keyboard back to the editor that shows.
+        const QPoint On = Line.Memo->viewport()->mapToGlobal(QPoint(40, Line.Memo->viewport()->height() / 2));
+        ASSERT_TRUE(XClick(On));
+        ASSERT_EQ(EditorWithKeyboard(Line, false), Editor);
+    }
+
     if (C.Way == wyTab) {
         // Tab goes round every box and button in screen order, and Shift+Tab back.
         QList<QWidget *> Went;
