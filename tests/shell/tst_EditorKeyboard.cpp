@@ -354,9 +354,10 @@ INSTANTIATE_TEST_SUITE_P(Seats, EditorKeyboardTest, testing::ValuesIn(CCases),
                          [](const testing::TestParamInfo<TKeyboardCase> &Info) { return std::string(Info.param.Name); });
 
 
-// Every picker and person dialog the documents open for typing is the active
-// window with the keyboard in one of its boxes once it shows, and a key goes
-// to it: run as the program runs it, modal over the main window.
+// Every picker and person dialog the documents open for typing, and the
+// client and lawyer dialogs, are the active window with the keyboard in one of
+// their boxes once they show, and a key goes to them: run as the program runs
+// them, modal over the main window.
 class PickerKeyboardTest : public DocumentWindowsManagedTest
 {
 protected:
@@ -400,6 +401,9 @@ TEST_F(PickerKeyboardTest, EveryPickerTakesTheKeyboard)
         {"court form: address", ModalOver<TvkAddressPicker>(Main)},
         {"court form: person", ModalOver<TvkPersonPicker>(Main)},
         {"court form: firm", ModalOver<TvkFirmPicker>(Main)},
+        {"client database: new natural person", [&] { Main.ActClientsNewTSzExecute(); }},
+        {"client database: new organisation", [&] { Main.ActClientsNewNTSzExecute(); }},
+        {"new lawyer", [&] { Main.ActLawyerNewExecute(); }},
     };
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
