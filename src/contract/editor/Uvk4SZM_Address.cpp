@@ -644,7 +644,9 @@ bool TvkSZM_Address_field::event(QEvent *Event)
 {
     if (vk::WindowMessage *Message = vk::asWindowMessage(Event))
         if (Message->msg() == CM_SZM_OPEN_ADDRESS_EDITOR) {
-            vk::guarded([this] { OpenEditor(); });
+            // Left before the message came (a click elsewhere at once): no editor.
+            if (!FocusWentOnFrom(this))
+                vk::guarded([this] { OpenEditor(); });
             return true;
         }
     return TvkStripe::event(Event);

@@ -138,7 +138,9 @@ bool TvkLOAddressInput::event(QEvent *Event)
 {
     if (vk::WindowMessage *Message = vk::asWindowMessage(Event);
         Message && Message->msg() == WM_LO_OPEN_ADDRESS_EDITOR) {
-        vk::guarded([this] { OpenEditor(); });
+        // Left before the message came (a click elsewhere at once): no editor.
+        if (!FocusWentOnFrom(this))
+            vk::guarded([this] { OpenEditor(); });
         return true;
     }
     return TvkStripe::event(Event);

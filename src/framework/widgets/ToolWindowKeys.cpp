@@ -63,3 +63,9 @@ void HideToolWindow(QWidget *Tool)
     if (QWindow *Owner = Tool->windowHandle() ? Tool->windowHandle()->transientParent() : nullptr)
         Owner->requestActivate();
 }
+
+bool FocusWentOnFrom(const QWidget *Line)
+{
+    const QWidget *Focused = Line->window()->focusWidget();
+    return Focused && Focused != Line && !Line->isAncestorOf(Focused);
+}

@@ -29,3 +29,8 @@ void ShowToolWindow(QWidget *Tool);
 // KeepAboveWindowOf) becomes active again, its focus where it was left: the
 // line that opened the tool.
 void HideToolWindow(QWidget *Tool);
+
+// True when the focus of Line's window has gone on to a control outside
+// Line: a tool window that Line opens on entry, on a message posted then, is
+// no longer wanted (it would take the keyboard from where the user went).
+bool FocusWentOnFrom(const QWidget *Line);
