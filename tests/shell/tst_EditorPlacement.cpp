@@ -119,6 +119,10 @@ void ExpectBeside(const QWidget *Tool, const QWidget *Line, int Gap, const std::
     ASSERT_NE(Tool, nullptr);
     QTest::qWaitFor([&] { return Tool->isVisible() && (!Tool->isWindow() || !UnderWindowManager() || vktest::Framed(*Tool)); },
                     SettleMs());
+    // An editor takes the keyboard as it opens: the window manager's answer
+    // comes before the test goes on to the main window again.
+    if (Tool->isWindow())
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == Tool; }, SettleMs());
     QTest::qWaitFor([&] { return Misplaced(Tool, Line, Gap).empty(); }, UnderWindowManager() ? 2000 : 0);
     ASSERT_TRUE(Tool->isVisible());
     EXPECT_EQ(Misplaced(Tool, Line, Gap), "");
@@ -370,6 +374,9 @@ TEST_P(EditorShownAgainTest, TheEditorShownAgainStandsBesideTheLineWhereItIsNow)
     QApplication::processEvents();
     TvkPageControl *Tabs = Main.VisualDocument()->PageControl();
     const auto ClickTab = [&](QWidget *Page) {
+        // The editor shown again holds the keyboard: the click brings the
+        // main window to the front first.
+        Activate(Main);
         QTabBar *Bar = Tabs->tabBar();
         vktest::WindowClick(Bar, Bar->tabRect(Tabs->indexOf(Page)).center());
         QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 #include "platform/xml/Dom.h"
 #include "support/WindowInput.h"
+#include "support/WindowManager.h"
 #include "support/XmlPaths.h"
 
 #include <QFile>
@@ -111,6 +112,9 @@ TActivityRow FindActivity(QWidget *Root, const QString &Name)
 // A click into the first code box, as the user gives it.
 void ClickIntoTheBoxes(TvkTEAOR *Code)
 {
+    // Tab or Shift+Tab may have passed an address line, whose editor took
+    // the keyboard: the click brings the document's window back first.
+    vktest::FrontBeforeAClick(*Code->window());
     vktest::WindowClick(Code, Code->BoxRect(0).center());
     QApplication::processEvents();
 }

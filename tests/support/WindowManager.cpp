@@ -76,4 +76,14 @@ bool RaiseAsOnAClick(QWidget &Window)
     return QTest::qWaitForWindowActive(&Window, CWindowManagerSettleMs);
 }
 
+void FrontBeforeAClick(QWidget &Window)
+{
+    for (QWidget *Tool : QApplication::topLevelWidgets())
+        if (Tool != &Window && Tool->isVisible() && Tool->windowType() == Qt::Tool)
+            QTest::qWaitFor([Tool] { return !Tool->isVisible() || QApplication::activeWindow() == Tool; },
+                            CWindowManagerSettleMs);
+    if (QApplication::activeWindow() != &Window)
+        RaiseAsOnAClick(Window);
+}
+
 } // namespace vktest

@@ -32,5 +32,10 @@ QWidget *TopLevelAt(QPoint Global);
 // What the window manager does to a window on a click into it or on its
 // title bar: raises and activates it. False when it did not become active.
 bool RaiseAsOnAClick(QWidget &Window);
+// What the window manager does before a click into Window reaches it, for a
+// click given to Window through Qt: a tool window that opened on the way (an
+// address editor) first takes the keyboard as it asked to, then Window comes
+// to the front and is active.
+void FrontBeforeAClick(QWidget &Window);
 
 } // namespace vktest

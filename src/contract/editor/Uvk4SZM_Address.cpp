@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -438,27 +439,27 @@ void TvkSZM_Address::showEvent(QShowEvent *Event)
 
 void TvkSZM_Address::OKClick()
 {
-    hide();
+    HideToolWindow(this);
 }
 
 void TvkSZM_Address::CancelClick()
 {
     PutPartTexts(FRemembered);
-    hide();
+    HideToolWindow(this);
 }
 
 void TvkSZM_Address::ClearClick()
 {
     if (OnClear)
         OnClear(nullptr);
-    hide();
+    HideToolWindow(this);
 }
 
 void TvkSZM_Address::closeEvent(QCloseEvent *Event)
 {
     // Closing only hides the window; the field releases it.
     Event->ignore();
-    hide();
+    HideToolWindow(this);
 }
 
 void TvkSZM_Address::keyPressEvent(QKeyEvent *Event)
@@ -607,7 +608,7 @@ void TvkSZM_Address_field::ReleaseEditor()
     FvkSZM_Address->SetTagoltCím(nullptr);
     TvkSZM_Address *Editor = FvkSZM_Address;
     FvkSZM_Address = nullptr;
-    Editor->hide();
+    HideToolWindow(Editor);
     Editor->deleteLater();
 }
 
@@ -617,8 +618,7 @@ void TvkSZM_Address_field::ShowEditor()
         return;
     // Beside the line where it stands now: the paper may have moved since.
     PlaceBesideField(FvkSZM_Address, this, CEditorGap);
-    FvkSZM_Address->show();
-    FvkSZM_Address->raise();
+    ShowToolWindow(FvkSZM_Address);
 }
 
 void TvkSZM_Address_field::OpenEditor()
@@ -633,7 +633,7 @@ void TvkSZM_Address_field::OpenEditor()
     Editor->CheckJelleg = FCheckJelleg;
     PlaceBesideField(Editor, this, CEditorGap);
     Editor->SetTagoltCím(FTagoltCím);
-    Editor->show();
+    ShowToolWindow(Editor);
     Editor->DistributeOnChange(
         TNotifyEvent(nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { UpdateMemo(); })));
     Editor->OnClear = TNotifyEvent(nullptr, std::function<void(vk::Object *)>([this](vk::Object *) { Clear(); }));
@@ -644,7 +644,9 @@ bool TvkSZM_Address_field::event(QEvent *Event)
 {
     if (vk::WindowMessage *Message = vk::asWindowMessage(Event))
         if (Message->msg() == CM_SZM_OPEN_ADDRESS_EDITOR) {
-            vk::guarded([this] { OpenEditor(); });
+            // Left before the message came (a click elsewhere at once): no editor.
+            if (!FocusWentOnFrom(this))
+                vk::guarded([this] { OpenEditor(); });
             return true;
         }
     return TvkStripe::event(Event);
@@ -655,10 +657,15 @@ bool TvkSZM_Address_field::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == vkMemo1 || Watched == vkMemo1->viewport()) {
         if (Event->type() == QEvent::MouseButtonDblClick && FvkSZM_Address) {
             ShowEditor();
+        } else if (Event->type() == QEvent::MouseButtonPress && FvkSZM_Address && FvkSZM_Address->isVisible()
+                   && vkMemo1->hasFocus() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+            // The editor shows behind after a click into the document: a
+            // click on its line gives it the keyboard again.
+            ShowToolWindow(FvkSZM_Address);
         } else if (Event->type() == QEvent::KeyPress && FvkSZM_Address) {
             const auto *Key = static_cast<QKeyEvent *>(Event);
             if (Key->key() == Qt::Key_Escape)
-                FvkSZM_Address->hide();
+                HideToolWindow(FvkSZM_Address);
             else if (KeyTypesText(*Key))
                 ShowEditor();
         }

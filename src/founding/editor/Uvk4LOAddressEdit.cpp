@@ -318,13 +318,12 @@ void TvkLOAddressEdit::ShowEditor()
         const QScopedValueRollback<bool> Emptying(FEmptyingList, true);
         vkedtwlCimek->setText(QString());
     }
-    show();
-    raise();
+    ShowToolWindow(this);
 }
 
 void TvkLOAddressEdit::HideEditor()
 {
-    hide();
+    HideToolWindow(this);
     if (FOnClose)
         FOnClose();
 }

@@ -138,7 +138,9 @@ bool TvkLOAddressInput::event(QEvent *Event)
 {
     if (vk::WindowMessage *Message = vk::asWindowMessage(Event);
         Message && Message->msg() == WM_LO_OPEN_ADDRESS_EDITOR) {
-        vk::guarded([this] { OpenEditor(); });
+        // Left before the message came (a click elsewhere at once): no editor.
+        if (!FocusWentOnFrom(this))
+            vk::guarded([this] { OpenEditor(); });
         return true;
     }
     return TvkStripe::event(Event);
@@ -195,7 +197,7 @@ void TvkLOAddressInput::ReleaseEditor()
     Editor->SetTCTagoltCím(nullptr);
     Editor->SetOnClose({});
     Editor->DistributeOnChange({});
-    Editor->hide();
+    HideToolWindow(Editor);
     // The editor may hold the widget whose focus change is being told.
     Editor->deleteLater();
 }
@@ -208,7 +210,8 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
             return false;
         }
         // The editor closed by "Mégse", Esc or its close box leaves the focus
-        // here, so no entry follows: a click brings it back. A click that
+        // here, so no entry follows: a click brings it back, and one on the
+        // line while it shows behind gives it the keyboard again. A click that
         // brings the focus is the entry, which opens it.
         if (Event->type() == QEvent::MouseButtonPress && vkmemAddress->hasFocus()
             && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
@@ -217,6 +220,8 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
                     OpenEditor();
                 else if (!FEditor->isVisible())
                     ShowEditor();
+                else
+                    ShowToolWindow(FEditor);
             });
             return false;
         }
@@ -224,7 +229,7 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
             const auto *Key = static_cast<QKeyEvent *>(Event);
             if (Key->key() == Qt::Key_Escape) {
                 if (FEditor)
-                    FEditor->hide();
+                    HideToolWindow(FEditor);
             } else if (KeyTypesText(*Key)) {
                 vk::guarded([this] { ShowEditor(); });
             }

@@ -1,5 +1,6 @@
 #include "ToolWindowKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -42,4 +43,29 @@ void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control)
         return;
     Tool->winId(); // its own window handle, to be tied to the document's
     Tool->windowHandle()->setTransientParent(Document);
+}
+
+void ShowToolWindow(QWidget *Tool)
+{
+    Tool->show();
+    Tool->raise();
+    Tool->activateWindow();
+}
+
+void HideToolWindow(QWidget *Tool)
+{
+    // The application's active window, not isActiveWindow(): a style may
+    // count a tool window active whenever its owner is.
+    const bool HeldKeyboard = QApplication::activeWindow() == Tool;
+    Tool->hide();
+    if (!HeldKeyboard)
+        return;
+    if (QWindow *Owner = Tool->windowHandle() ? Tool->windowHandle()->transientParent() : nullptr)
+        Owner->requestActivate();
+}
+
+bool FocusWentOnFrom(const QWidget *Line)
+{
+    const QWidget *Focused = Line->window()->focusWidget();
+    return Focused && Focused != Line && !Line->isAncestorOf(Focused);
 }

@@ -3,8 +3,9 @@
 // A small editing window that is not a dialog (the address editors float
 // beside the paper): its keys, as Qt gives its buttons no dialog keys (Esc
 // presses its cancel button, Enter presses the button that has the focus or
-// else its default button, and Alt+F4 does nothing), and its place above the
-// document window it edits.
+// else its default button, and Alt+F4 does nothing), its place above the
+// document window it edits, and the keyboard, which it takes when it shows
+// and gives back to that window when it hides.
 
 class QKeyEvent;
 class QPushButton;
@@ -17,3 +18,19 @@ bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *Default
 // window manager keeps it above that window, also when a click on its title
 // bar or into the document raises it, and neither window waits for the other.
 void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control);
+
+// Shows Tool in front as the active window, so that the keys go to it at
+// once. A window manager gives a tool window that is only shown no keys: the
+// document window keeps them. Asked before the window is mapped, the
+// activation waits for the mapping.
+void ShowToolWindow(QWidget *Tool);
+
+// Hides Tool. When it held the keyboard, the window it is kept above (see
+// KeepAboveWindowOf) becomes active again, its focus where it was left: the
+// line that opened the tool.
+void HideToolWindow(QWidget *Tool);
+
+// True when the focus of Line's window has gone on to a control outside
+// Line: a tool window that Line opens on entry, on a message posted then, is
+// no longer wanted (it would take the keyboard from where the user went).
+bool FocusWentOnFrom(const QWidget *Line);

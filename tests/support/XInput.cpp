@@ -1,0 +1,91 @@
+#include "XInput.h"
+
+#include "WindowManager.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace vktest {
+
+namespace {
+
+// Counts what the server delivered to the program's windows: key releases of
+// keys other than modifiers, and button releases.
+class TDelivered : public QObject
+{
+public:
+    TDelivered() { qApp->installEventFilter(this); }
+    ~TDelivered() override { qApp->removeEventFilter(this); }
+    int Keys = 0;
+    int Clicks = 0;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (!Watched->isWindowType())
+            return false;
+        if (Event->type() == QEvent::KeyRelease) {
+            switch (static_cast<QKeyEvent *>(Event)->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+                break;
+            default:
+                ++Keys;
+            }
+        } else if (Event->type() == QEvent::MouseButtonRelease) {
+            ++Clicks;
+        }
+        return false;
+    }
+};
+
+bool Run(const QStringList &Arguments, const std::function<bool(const TDelivered &)> &Arrived)
+{
+    TDelivered Delivered;
+    QProcess Tool;
+    Tool.start(QStringLiteral("xdotool"), Arguments);
+    if (!Tool.waitForFinished(CWindowManagerSettleMs) || Tool.exitStatus() != QProcess::NormalExit
+        || Tool.exitCode() != 0) {
+        ADD_FAILURE() << "xdotool " << Arguments.join(u' ').toStdString()
+                      << " did not run: " << Tool.errorString().toStdString() << ' '
+                      << Tool.readAllStandardError().toStdString();
+        return false;
+    }
+    if (QTest::qWaitFor([&] { return Arrived(Delivered); }, CWindowManagerSettleMs)) {
+        QApplication::processEvents();
+        return true;
+    }
+    ADD_FAILURE() << "xdotool " << Arguments.join(u' ').toStdString() << ": the program did not receive it";
+    return false;
+}
+
+} // namespace
+
+bool XKeys(const QStringList &Keys)
+{
+    return Run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + Keys,
+               [&](const TDelivered &D) { return D.Keys >= Keys.size(); });
+}
+
+bool XType(const QString &Text)
+{
+    return Run({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), Text},
+               [&](const TDelivered &D) { return D.Keys >= Text.size(); });
+}
+
+bool XClick(QPoint Global)
+{
+    return Run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(Global.x()),
+                QString::number(Global.y()), QStringLiteral("click"), QStringLiteral("1")},
+               [](const TDelivered &D) { return D.Clicks >= 1; });
+}
+
+} // namespace vktest

@@ -1,0 +1,23 @@
+#pragma once
+
+// Keys and clicks as a user gives them on a real X server: through the server
+// (xdotool over the XTEST extension), so that they go to the window the server
+// and its window manager have given the keyboard, or to the one under the
+// pointer, whatever window the program thinks should have them. Each call
+// returns once the program has received what it sent; false (with the reason
+// as a test failure) when that never happened or xdotool could not run.
+
+#include <QPoint>
+#include <QStringList>
+
+namespace vktest {
+
+// Keys as xdotool names them ("Tab", "shift+Tab", "Return", "ctrl+s"), one
+// after the other.
+bool XKeys(const QStringList &Keys);
+// Text typed one character at a time (ASCII: the test server's keyboard map).
+bool XType(const QString &Text);
+// A click of the left button at a point of the screen.
+bool XClick(QPoint Global);
+
+} // namespace vktest
