@@ -15,6 +15,7 @@
 #include "contract/editor/Uvk4RepeatStripeContainer.h"
 #include "contract/editor/Uvk4SZM_reszvenyek_megoszlasa.h"
 #include "courtform/editor/UVisualFirmDoc.h"
+#include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
 #include "founding/editor/UVisualLODoc.h"
 #include "founding/editor/Uvk4LOAddressInput.h"
@@ -23,6 +24,8 @@
 #include "founding/editor/Uvk4LO_Altalanos.h"
 #include "founding/model/Uvk4LOXML.Altalanos.h"
 #include "framework/model/UsrMessages.h"
+#include "framework/model/Uvk4Intf.h"
+#include "framework/widgets/Uvk4FramedBoxes.h"
 #include "framework/widgets/Uvk4Memo.h"
 #include "framework/widgets/Uvk4RadioButton.h"
 #include "framework/widgets/Uvk4OiletPaper.h"
@@ -33,6 +36,10 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QScrollBar>
 #include <QTest>
@@ -865,5 +872,169 @@ TEST_F(TabOrderTest, ShiftTabFromAChaptersFirstFieldReachesTheLastFieldOfTheChap
     Tab(QApplication::focusWidget(), true);
     EXPECT_EQ(QApplication::focusWidget(), First) << Describe(QApplication::focusWidget(), Chapter7);
 }
+
+
+// --- the court form's stops: each shows the focus, and takes what is typed there
+
+// A stop the user sees as one: a field, a box or a button drawn as a button.
+// A flat button reads as the caption whose place it takes.
+bool LooksLikeAStop(const QWidget *W)
+{
+    if (const auto *Button = qobject_cast<const QPushButton *>(W))
+        return !Button->isFlat();
+    if (const auto *Button = qobject_cast<const QToolButton *>(W))
+        return !Button->autoRaise();
+    return true;
+}
+
+// A stop that a typed digit goes into: an editable line or memo, or boxes.
+bool TakesText(const QWidget *W)
+{
+    if (const auto *Line = qobject_cast<const QLineEdit *>(W))
+        return !Line->isReadOnly();
+    if (const auto *Memo = qobject_cast<const QTextEdit *>(W))
+        return !Memo->isReadOnly();
+    if (const auto *Memo = qobject_cast<const QPlainTextEdit *>(W))
+        return !Memo->isReadOnly();
+    return dynamic_cast<const TFramedBoxes *>(W) != nullptr;
+}
+
+// What a stop holds: the text shown, or the value it gives its element.
+QString HeldBy(QWidget *W)
+{
+    if (const auto *Line = qobject_cast<const QLineEdit *>(W))
+        return Line->text();
+    if (const auto *Memo = qobject_cast<const QTextEdit *>(W))
+        return Memo->toPlainText();
+    if (const auto *Memo = qobject_cast<const QPlainTextEdit *>(W))
+        return Memo->toPlainText();
+    if (auto *Control = dynamic_cast<IvkXMLInputControl *>(W))
+        return Control->GetXMLValue();
+    return QString();
+}
+
+struct TMarkCase
+{
+    const char *Name;
+    TDocumentType Kind;
+};
+
+const TMarkCase CMarkCases[] = {{"ChangeRequest", dtChange}, {"Registration", dtRegistration}};
+
+class FocusMarkTest : public TabOrderTest, public testing::WithParamInterface<TMarkCase>
+{
+};
+
+// The address frame a widget lies on; nil when none.
+const TvkAddress *AddressOf(const QWidget *W)
+{
+    for (; W; W = W->parentWidget())
+        if (const auto *Address = dynamic_cast<const TvkAddress *>(W))
+            return Address;
+    return nullptr;
+}
+
+// A user tabs through the start of a request and types into each stop,
+// counting the stops by what the paper shows. Tab goes over every stop the
+// user sees, in the order they stand, and over nothing else: a digit typed
+// after each Tab lands in the field Tab reached (a box or button takes nothing
+// and changes nothing). Each stop is drawn differently while it has the focus
+// than after Tab has left it. The caption of an address frame used to be a
+// stop drawn the same either way: what was typed there vanished, and the
+// input of the fields after it landed one field off. The first stops of the
+// lap pass the firm's name, several address frames, check boxes and buttons;
+// the whole lap is walked by the lap test above (every key repaints the
+// window, too slow to type through hundreds of stops).
+TEST_P(FocusMarkTest, EveryStopShowsTheFocusAndWhatIsTypedAfterATabLandsThere)
+{
+    constexpr qsizetype CStops = 100;
+    const QString File = SavedRequest(GetParam().Kind, 1, false);
+    ASSERT_FALSE(File.isEmpty());
+    auto *Window = Open<TvkVisualFirmDoc>(File, &TvkVisualDocument::vkVisualFirmDoc);
+    ASSERT_NE(Window, nullptr);
+    const TPaperStripes Paper(*Window->GetPaper());
+    QList<TPlace> Seen;
+    for (int I = 0; I < Paper.Count() && Seen.size() < CStops; ++I)
+        for (QWidget *Field : OfficeColumns(AsTheyStand(FieldsOn(Paper.Stripe(I)))))
+            if (LooksLikeAStop(Field))
+                Seen << Paper.PlaceOf(Field);
+    Seen.resize(std::min(Seen.size(), CStops));
+    ASSERT_EQ(Seen.size(), CStops);
+    Paper.Paper()->verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(FocusAfresh(Paper.Paper()));
+
+    QStringList Faults;
+    const auto Fault = [&Faults](const std::string &Text) {
+        if (Faults.size() < 30)
+            Faults << QString::fromStdString(Text);
+    };
+    qsizetype Next = 0; // the stop the user expects the next Tab to reach
+    int Typed = 0;
+    int Compared = 0;
+    QSet<const TvkAddress *> Addresses; // the address frames whose fields were typed into
+    QPointer<QWidget> Left;
+    QImage LeftFocused;
+    // At most this many keys: every stop, and as many invisible ones between.
+    for (qsizetype Key = 0; Key < 2 * CStops && Next < CStops; ++Key) {
+        Tab(Paper.Paper(), true);
+        QApplication::processEvents();
+        QWidget *Stop = QApplication::focusWidget();
+        if (Left && Left != Stop && Left->isVisible()) {
+            ++Compared;
+            if (Left->grab().toImage() == LeftFocused)
+                Fault(Describe(Paper.PlaceOf(Left)) + " looks the same with the focus as without it");
+        }
+        const TPlace At = Paper.PlaceOf(Stop);
+        if (At.Stripe < 0) {
+            Fault("Tab went off the paper to " + Describe(Stop) + " before " + Describe(Seen.at(Next)));
+            break;
+        }
+        const std::string Meant = "the digit typed for " + Describe(Seen.at(Next));
+        if (!(At == Seen.at(Next))) {
+            Fault(Meant + " went to " + Describe(At) + (LooksLikeAStop(Stop) ? "" : ", which looks like no stop"));
+            // The user goes on from where the focus is.
+            const qsizetype Found = Seen.indexOf(At, Next);
+            if (Found >= 0)
+                Next = Found;
+        }
+        const QString Before = HeldBy(Stop);
+        vktest::WindowType(Stop, u"7"_s);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != Stop)
+            Fault("typing into " + Describe(At) + " moved the focus to " + Describe(QApplication::focusWidget()));
+        if (TakesText(Stop)) {
+            ++Typed;
+            if (!HeldBy(Stop).contains(u'7'))
+                Fault(Meant + " is not in " + Describe(At) + ", which holds \"" + HeldBy(Stop).toStdString() + '"');
+            if (const TvkAddress *Address = AddressOf(Stop))
+                Addresses << Address;
+            // Taken back (as far as a masked field lets it), so that a list
+            // that grows a row for what is typed keeps the stops counted.
+            const QPointer<QWidget> Typed = Stop;
+            vktest::WindowKey(Stop, Qt::Key_Backspace);
+            QApplication::processEvents();
+            if (!Typed) { // the list dropped the row emptied again, as it does
+                Left = nullptr;
+                ++Next;
+                continue;
+            }
+        } else if (HeldBy(Stop) != Before)
+            Fault("the digit changed " + Describe(At) + " from \"" + Before.toStdString() + "\" to \"" +
+                  HeldBy(Stop).toStdString() + '"');
+        Left = Stop;
+        LeftFocused = Stop->grab().toImage();
+        if (At == Seen.at(Next))
+            ++Next;
+    }
+    EXPECT_EQ(Next, CStops) << "the lap stopped short of the stops counted";
+    EXPECT_GT(Typed, 20);
+    EXPECT_GE(Addresses.size(), 2) << "the stops walked pass too few address frames";
+    EXPECT_GT(Compared, CStops / 2) << "too few stops were seen after Tab left them";
+    EXPECT_TRUE(Faults.isEmpty()) << Next << " of " << CStops << " stops reached in order\n"
+                                  << Faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, FocusMarkTest, testing::ValuesIn(CMarkCases),
+                         [](const testing::TestParamInfo<TMarkCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace
