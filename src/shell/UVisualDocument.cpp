@@ -133,8 +133,8 @@ bool TvkVisualDocument::TabShown(QWidget *Page) const
 
 IvkDocumentWindow *TvkVisualDocument::FrontWindow() const
 {
-    TSlot which = slRequest;
-    return FrontSlot(which) ? Slot(which).get() : nullptr;
+    const std::optional<TSlot> which = FrontSlot();
+    return which ? Slot(*which).get() : nullptr;
 }
 
 QList<QWidget *> TvkVisualDocument::TabParts() const
@@ -155,15 +155,13 @@ QList<QWidget *> TvkVisualDocument::TabParts() const
     return parts;
 }
 
-bool TvkVisualDocument::FrontSlot(TSlot &Which) const
+std::optional<TvkVisualDocument::TSlot> TvkVisualDocument::FrontSlot() const
 {
     QWidget *front = ActivePage();
     for (TSlot which : {slRequest, slTemplate, slFounding})
-        if (front && front == PageOf(which) && Slot(which)) {
-            Which = which;
-            return true;
-        }
-    return false;
+        if (front && front == PageOf(which) && Slot(which))
+            return which;
+    return std::nullopt;
 }
 
 namespace {
@@ -207,9 +205,10 @@ QWidget *TvkVisualDocument::LastField(TSlot Which) const
 
 void TvkVisualDocument::FocusFrontDocument()
 {
-    TSlot which = slRequest;
-    if (!FrontSlot(which))
+    const std::optional<TSlot> front = FrontSlot();
+    if (!front)
         return;
+    const TSlot which = *front;
     IvkDocumentWindow *window = Slot(which).get();
     QWidget *paper = window->DocumentPaper();
     // The paper itself takes no text: a letter typed at once goes into the field.

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TvkPageControl;
 class TvkStripe;
@@ -104,8 +105,8 @@ private:
     void UpdateTabs();
     void WarnOnFirmFormMismatch();
     void vkPageControl1Resize();
-    // The slot whose page is in front; false when none is.
-    bool FrontSlot(TSlot &Which) const;
+    // The slot whose page is in front, holding a document; none when no page is.
+    std::optional<TSlot> FrontSlot() const;
     void RememberField(QWidget *Now);
     // The field that last had the keyboard on the slot's paper, when it still
     // stands where it stood; nil otherwise.
