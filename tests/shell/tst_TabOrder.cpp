@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QScrollBar>
 #include <QTest>
@@ -961,6 +962,11 @@ TEST_P(FocusMarkTest, EveryStopShowsTheFocusAndWhatIsTypedAfterATabLandsThere)
     Seen.resize(std::min(Seen.size(), CStops));
     ASSERT_EQ(Seen.size(), CStops);
     Paper.Paper()->verticalScrollBar()->setValue(0);
+    // A steady caret: a text field's mark is its caret, which a blink would
+    // take away just when the focused field is grabbed.
+    const int FlashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto Restore = qScopeGuard([FlashTime] { QApplication::setCursorFlashTime(FlashTime); });
     ASSERT_TRUE(FocusAfresh(Paper.Paper()));
 
     QStringList Faults;

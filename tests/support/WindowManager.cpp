@@ -71,9 +71,22 @@ QWidget *TopLevelAt(QPoint Global)
 
 bool RaiseAsOnAClick(QWidget &Window)
 {
-    Window.raise();
-    Window.activateWindow();
-    return QTest::qWaitForWindowActive(&Window, CWindowManagerSettleMs);
+    // Asked of the window manager as its own click does it, with the server's
+    // current time: the program's own request carries the time of the last
+    // event it saw, and the server drops it when a window shown since (an
+    // address editor) took the keyboard later than that.
+    QProcess Tool;
+    Tool.start(QStringLiteral("xdotool"),
+               {QStringLiteral("windowactivate"), QString::number(Window.window()->winId())});
+    if (!Tool.waitForFinished(CWindowManagerSettleMs) || Tool.exitStatus() != QProcess::NormalExit
+        || Tool.exitCode() != 0) {
+        ADD_FAILURE() << "xdotool windowactivate did not run: " << Tool.errorString().toStdString() << ' '
+                      << Tool.readAllStandardError().toStdString();
+        return false;
+    }
+    // The window itself, not QWindow::isActive(): that counts a window active
+    // while a tool window tied to it holds the keyboard.
+    return QTest::qWaitFor([&Window] { return QApplication::activeWindow() == &Window; }, CWindowManagerSettleMs);
 }
 
 void FrontBeforeAClick(QWidget &Window)
