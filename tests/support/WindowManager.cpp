@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include "XInput.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -75,15 +77,8 @@ bool RaiseAsOnAClick(QWidget &Window)
     // current time: the program's own request carries the time of the last
     // event it saw, and the server drops it when a window shown since (an
     // address editor) took the keyboard later than that.
-    QProcess Tool;
-    Tool.start(QStringLiteral("xdotool"),
-               {QStringLiteral("windowactivate"), QString::number(Window.window()->winId())});
-    if (!Tool.waitForFinished(CWindowManagerSettleMs) || Tool.exitStatus() != QProcess::NormalExit
-        || Tool.exitCode() != 0) {
-        ADD_FAILURE() << "xdotool windowactivate did not run: " << Tool.errorString().toStdString() << ' '
-                      << Tool.readAllStandardError().toStdString();
+    if (!RunXdotool({QStringLiteral("windowactivate"), QString::number(Window.window()->winId())}))
         return false;
-    }
     // The window itself, not QWindow::isActive(): that counts a window active
     // while a tool window tied to it holds the keyboard.
     return QTest::qWaitFor([&Window] { return QApplication::activeWindow() == &Window; }, CWindowManagerSettleMs);
@@ -91,9 +86,11 @@ bool RaiseAsOnAClick(QWidget &Window)
 
 void FrontBeforeAClick(QWidget &Window)
 {
+    // A tool window that never takes the keyboard is waited for no longer:
+    // the activation below decides, and the caller checks where the keys go.
     for (QWidget *Tool : QApplication::topLevelWidgets())
         if (Tool != &Window && Tool->isVisible() && Tool->windowType() == Qt::Tool)
-            QTest::qWaitFor([Tool] { return !Tool->isVisible() || QApplication::activeWindow() == Tool; },
+            (void)QTest::qWaitFor([Tool] { return !Tool->isVisible() || QApplication::activeWindow() == Tool; },
                             CWindowManagerSettleMs);
     if (QApplication::activeWindow() != &Window)
         RaiseAsOnAClick(Window);

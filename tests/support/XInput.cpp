@@ -50,15 +50,8 @@ protected:
 bool Run(const QStringList &Arguments, const std::function<bool(const TDelivered &)> &Arrived)
 {
     TDelivered Delivered;
-    QProcess Tool;
-    Tool.start(QStringLiteral("xdotool"), Arguments);
-    if (!Tool.waitForFinished(CWindowManagerSettleMs) || Tool.exitStatus() != QProcess::NormalExit
-        || Tool.exitCode() != 0) {
-        ADD_FAILURE() << "xdotool " << Arguments.join(u' ').toStdString()
-                      << " did not run: " << Tool.errorString().toStdString() << ' '
-                      << Tool.readAllStandardError().toStdString();
+    if (!RunXdotool(Arguments))
         return false;
-    }
     if (QTest::qWaitFor([&] { return Arrived(Delivered); }, CWindowManagerSettleMs)) {
         QApplication::processEvents();
         return true;
@@ -68,6 +61,18 @@ bool Run(const QStringList &Arguments, const std::function<bool(const TDelivered
 }
 
 } // namespace
+
+bool RunXdotool(const QStringList &Arguments)
+{
+    QProcess Tool;
+    Tool.start(QStringLiteral("xdotool"), Arguments);
+    if (Tool.waitForFinished(CWindowManagerSettleMs) && Tool.exitStatus() == QProcess::NormalExit
+        && Tool.exitCode() == 0)
+        return true;
+    ADD_FAILURE() << "xdotool " << Arguments.join(u' ').toStdString() << " did not run: "
+                  << Tool.errorString().toStdString() << ' ' << Tool.readAllStandardError().toStdString();
+    return false;
+}
 
 bool XKeys(const QStringList &Keys)
 {

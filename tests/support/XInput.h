@@ -12,6 +12,9 @@
 
 namespace vktest {
 
+// Runs xdotool with Arguments to its end; false (with the reason as a test
+// failure) when it could not run or failed.
+bool RunXdotool(const QStringList &Arguments);
 // Keys as xdotool names them ("Tab", "shift+Tab", "Return", "ctrl+s"), one
 // after the other.
 bool XKeys(const QStringList &Keys);
