@@ -1146,6 +1146,8 @@ bool TForm1::FormCloseQuery()
         if (FvkVisualDocument->IsDocumentOpen()) {
             FExiting = false;
             RefreshWindowState();
+            // The exit was cancelled: the user goes on in the document left in front.
+            KeyboardToFrontDocument();
             return false;
         }
         delete FvkVisualDocument;

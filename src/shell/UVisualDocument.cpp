@@ -60,7 +60,10 @@ TvkVisualDocument::TvkVisualDocument(QWidget *Parent) : QWidget(Parent)
     TabSheet2 = NewPage(vkPageControl1, "TabSheet2");
     TabSheet3 = NewPage(vkPageControl1, "TabSheet3");
     vkPageControl1->installEventFilter(this);
+    for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
+        page->installEventFilter(this);
     QObject::connect(vkPageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        FSwitchingPage = false;
         if (FSettingPage)
             return;
         vk::guarded([this] {
@@ -180,7 +183,7 @@ TvkStripe *FrameOf(const QWidget *Paper, QWidget *Field)
 
 void TvkVisualDocument::RememberField(QWidget *Now)
 {
-    if (!Now)
+    if (!Now || FSwitchingPage)
         return;
     for (TSlot which : {slRequest, slTemplate, slFounding}) {
         IvkDocumentWindow *window = Slot(which).get();
@@ -478,10 +481,37 @@ void TvkVisualDocument::vkPageControl1Resize()
         SetActivePage(FActiveTab);
 }
 
+// Qt's page switch hides the page in front, shows the other one and gives the
+// focus back to the control that last had it on that page. On a court-form
+// paper that control may since have been lent to another entry by the pool, so
+// the focus is put where FocusFrontDocument puts it before Qt looks.
+void TvkVisualDocument::PageHidden(QWidget *Page)
+{
+    if (!vkPageControl1->isVisible())
+        return; // the whole area goes, not one page
+    FSwitchingPage = true;
+    // Parked on the area, so that hiding the page does not pass the focus on
+    // along the window's Tab order.
+    if (QWidget *focus = QApplication::focusWidget(); focus && Page->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TvkVisualDocument::PageShown(QWidget *Page)
+{
+    if (FSwitchingPage && Page == ActivePage())
+        FocusFrontDocument();
+}
+
 bool TvkVisualDocument::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == vkPageControl1 && Event->type() == QEvent::Resize)
         vkPageControl1Resize();
+    else if (Watched == TabSheet1 || Watched == TabSheet2 || Watched == TabSheet3) {
+        if (Event->type() == QEvent::Hide)
+            vk::guarded([&] { PageHidden(static_cast<QWidget *>(Watched)); });
+        else if (Event->type() == QEvent::Show)
+            vk::guarded([&] { PageShown(static_cast<QWidget *>(Watched)); });
+    }
     return QWidget::eventFilter(Watched, Event);
 }
 

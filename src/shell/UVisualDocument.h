@@ -108,6 +108,9 @@ private:
     // The slot whose page is in front, holding a document; none when no page is.
     std::optional<TSlot> FrontSlot() const;
     void RememberField(QWidget *Now);
+    // A page of the control hidden or shown: the switch between documents.
+    void PageHidden(QWidget *Page);
+    void PageShown(QWidget *Page);
     // The field that last had the keyboard on the slot's paper, when it still
     // stands where it stood; nil otherwise.
     QWidget *LastField(TSlot Which) const;
@@ -118,6 +121,9 @@ private:
     std::unique_ptr<IvkDocumentWindow> FvkVisualLODoc;
     QWidget *FActiveTab = nullptr;
     bool FSettingPage = false;
+    // From the moment the page in front goes behind until the page control
+    // announces the new one: the focus moves for the switch, not the user.
+    bool FSwitchingPage = false;
     // Per slot, the field of its paper that last had the keyboard, with the
     // frame it stood in and the frame's node handler then: a court-form frame
     // given back to the pool may come back showing another page.

@@ -8,21 +8,34 @@
 // document scrolled to its end, with the keyboard last in the lawyer list,
 // what is typed at once lands in the first field of the document, brought into
 // view (a request's first field is its registration number, which takes
-// digits), and Ctrl+S writes it into the file. Every key and click goes to the
-// main window through the window system.
+// digits), and Ctrl+S writes it into the file. A 40-entry request left with
+// the keyboard in an entry scrolled far out of view, brought back after
+// another document by Ctrl+Tab or its tab: what is typed lands in a field in
+// view and only in the entry that field shows. An exit cancelled at the
+// second save question leaves the keyboard in the document in front, not in
+// the lawyer list. Every key and click goes to the main window through the
+// window system (Alt+F4 through the window manager where there is one).
 
 #include "DocumentWindowsTest.h"
 
+#include "courtform/editor/Uvk4OrganisationBlock.h"
+#include "framework/widgets/Uvk4Stripe.h"
 #include "framework/widgets/Uvk4TabControl.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/MRUfiles.h"
+#include "support/InputPaths.h"
 #include "support/WindowInput.h"
+#include "support/XInput.h"
+#include "support/XmlTreeDifference.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -114,8 +127,8 @@ const TCloseCase CCloseCases[] = {
     {"FoundingDocumentLeftRequestClosedThroughTheMenu", kdFounding, kdRequest, cwMenu},
 };
 
-// Fájl › Bezárás with the mouse: the menu bar's "Fájl", then the item.
-void CloseThroughTheMenu(TForm1 &Main)
+// An item of the Fájl menu with the mouse: the menu bar's "Fájl", then the item.
+void ClickFileMenuItem(TForm1 &Main, const QString &Caption)
 {
     QMenuBar *Bar = Main.menuBar();
     QAction *File = nullptr;
@@ -131,11 +144,34 @@ void CloseThroughTheMenu(TForm1 &Main)
     })) << "the Fájl menu did not open";
     QAction *Item = nullptr;
     for (QAction *A : Menu->actions())
-        if (A->text() == QStringLiteral("Be&zárás"))
+        if (A->text() == Caption)
             Item = A;
-    ASSERT_NE(Item, nullptr) << "the menu holds no Bezárás";
+    ASSERT_NE(Item, nullptr) << "the menu holds no " << Caption.toStdString();
     ASSERT_TRUE(Item->isEnabled());
     vktest::WindowClick(Menu, Menu->actionGeometry(Item).center());
+}
+
+// Page Down and Ctrl+End move the paper to its end, and the lawyer list keeps
+// the lawyer chosen before.
+void PagingKeysMoveThePaperNotTheLawyer(TForm1 &Main, QAbstractScrollArea &Paper, const QComboBox &Lawyers, int Chosen,
+                                        const QString &ChosenName)
+{
+    const auto LawyerKept = [&](const char *Key) {
+        EXPECT_EQ(Lawyers.currentIndex(), Chosen) << Key << " chose \"" << Lawyers.currentText().toStdString()
+                                                  << "\" instead of \"" << ChosenName.toStdString() << '"';
+    };
+    QScrollBar *Bar = Paper.verticalScrollBar();
+    const int Top = Bar->value();
+    vktest::WindowKey(&Main, Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_GT(Bar->value(), Top) << "Page Down did not move the paper";
+    LawyerKept("Page Down");
+    const int Paged = Bar->value();
+    vktest::WindowKey(&Main, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_GT(Bar->value(), Paged) << "Ctrl+End did not move the paper";
+    EXPECT_EQ(Bar->value(), Bar->maximum()) << "Ctrl+End did not reach the paper's end";
+    LawyerKept("Ctrl+End");
 }
 
 class CloseFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TCloseCase>
@@ -175,7 +211,7 @@ TEST_P(CloseFocusTest, TheKeyboardIsInTheDocumentLeftAndTheLawyerStays)
     if (C.Way == cwCtrlF4)
         vktest::WindowKey(&Main, Qt::Key_F4, Qt::ControlModifier);
     else
-        CloseThroughTheMenu(Main);
+        ClickFileMenuItem(Main, QStringLiteral("Be&zárás"));
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOf(Main, C.Closed) == nullptr; })) << "the document was not closed";
@@ -190,23 +226,7 @@ TEST_P(CloseFocusTest, TheKeyboardIsInTheDocumentLeftAndTheLawyerStays)
         << "the letter did not land where the caret was";
     EXPECT_TRUE(Left->vkDocument()->IsDocumentModified()) << "the letter did not reach the document";
 
-    // The paging keys move the paper, not the lawyer.
-    const auto LawyerKept = [&](const char *Key) {
-        EXPECT_EQ(Lawyers->currentIndex(), Chosen) << Key << " chose \"" << Lawyers->currentText().toStdString()
-                                                   << "\" instead of \"" << ChosenName.toStdString() << '"';
-    };
-    QScrollBar *Bar = Paper->verticalScrollBar();
-    const int Top = Bar->value();
-    vktest::WindowKey(&Main, Qt::Key_PageDown);
-    QApplication::processEvents();
-    EXPECT_GT(Bar->value(), Top) << "Page Down did not move the paper";
-    LawyerKept("Page Down");
-    const int Paged = Bar->value();
-    vktest::WindowKey(&Main, Qt::Key_End, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_GT(Bar->value(), Paged) << "Ctrl+End did not move the paper";
-    EXPECT_EQ(Bar->value(), Bar->maximum()) << "Ctrl+End did not reach the paper's end";
-    LawyerKept("Ctrl+End");
+    PagingKeysMoveThePaperNotTheLawyer(Main, *Paper, *Lawyers, Chosen, ChosenName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, CloseFocusTest, testing::ValuesIn(CCloseCases),
@@ -341,5 +361,313 @@ TEST_P(ComeFocusTest, ALetterTypedAtOnceLandsInTheDocumentAndIsSaved)
 
 INSTANTIATE_TEST_SUITE_P(Comes, ComeFocusTest, testing::ValuesIn(CComeCases),
                          [](const testing::TestParamInfo<TComeCase> &Info) { return CaseName(Info.param.Name); });
+
+// --- a long request brought back by the tabs
+
+// The element the outermost frame holding W shows: its page's entry.
+vk::xml::Node FrameElement(QWidget *W, const QWidget *Paper)
+{
+    TvkStripe *Frame = nullptr;
+    for (; W && W != Paper; W = W->parentWidget())
+        if (auto *Stripe = qobject_cast<TvkStripe *>(W))
+            Frame = Stripe;
+    IvkXMLHandlerComponent *Handler = Frame ? Frame->GetNodeHandler() : nullptr;
+    return Handler ? Handler->GetXMLNode() : vk::xml::Node();
+}
+
+bool Within(const vk::xml::Node &Element, const vk::xml::Node &Ancestor)
+{
+    for (vk::xml::Node N = Element; !N.isNull(); N = N.parent())
+        if (N == Ancestor)
+            return true;
+    return false;
+}
+
+// "Külföldi cég, szervezet esetén a nyilvántartási szám" of a member's
+// organisation, wholly in view; nil when none is.
+QWidget *ForeignRegistrationInView(QAbstractScrollArea &Paper)
+{
+    QWidget *Found = nullptr;
+    for (QWidget *W : Paper.viewport()->findChildren<QWidget *>()) {
+        auto *Block = dynamic_cast<TvkOrganisationBlock *>(W);
+        QWidget *Field = Block ? Block->vkKülföldiNyilvántartásiSzám : nullptr;
+        if (Field && SuitsTyping(Field, false, Paper.viewport()) &&
+            (!Found || Field->mapTo(Paper.viewport(), QPoint()).y() < Found->mapTo(Paper.viewport(), QPoint()).y()))
+            Found = Field;
+    }
+    return Found;
+}
+
+enum TBackWay { bwCtrlTab, bwTabClick };
+
+struct TBackCase
+{
+    const char *Name;
+    TDocKind Between; // opened while the request is behind
+    TBackWay Back;
+};
+
+void PrintTo(const TBackCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TBackCase CBackCases[] = {
+    {"CtrlTabAfterATemplate", kdTemplate, bwCtrlTab},
+    {"TabClickAfterATemplate", kdTemplate, bwTabClick},
+    {"CtrlTabAfterAFoundingDocument", kdFounding, bwCtrlTab},
+    {"TabClickAfterAFoundingDocument", kdFounding, bwTabClick},
+};
+
+class BackFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TBackCase>
+{
+protected:
+    void TearDown() override
+    {
+        TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
+        DocumentFocusTest::TearDown();
+    }
+
+    // The request saved as File, whatever its validation says, and read back.
+    vk::xml::DocumentPtr Saved(IvkDocumentWindow &Request, const QString &File)
+    {
+        TvkVisualFirmDoc::SetSaveFileChooser([File](QWidget *, const QString &) { return File; });
+        RecordingPresenter Answers;
+        EXPECT_TRUE(Request.SaveFileAs()) << "the request was not saved";
+        vk::xml::ParseResult Read = vk::xml::Document::load(File);
+        return Read ? std::move(Read.document) : nullptr;
+    }
+};
+
+// The realistic 40-entry Kft registration, Page Down ×32 to a member's
+// organisation, "Bb" typed into its foreign registration number, the paper
+// turned far up with the wheel; a contract template or a founding document
+// opened through File › Open, and the request brought back by Ctrl+Tab or a
+// click on its tab: a letter typed at once lands in a field in view, in the
+// entry that field shows, and the saved file changes in that element only.
+TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
+{
+    const TBackCase &C = GetParam();
+    TForm1 Main;
+    ASSERT_TRUE(Ready(Main));
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+
+    const QString File = SavedRequest(dtRegistration, 40, false);
+    ASSERT_FALSE(File.isEmpty());
+    Main.ActFileOpenAccept(File);
+    IvkDocumentWindow *Request = WindowOf(Main, kdRequest);
+    ASSERT_NE(Request, nullptr) << "the request did not open";
+    Documents.append(Request);
+    auto *Paper = qobject_cast<QAbstractScrollArea *>(Request->DocumentPaper());
+    ASSERT_NE(Paper, nullptr);
+    QApplication::processEvents();
+
+    QWidget *Field = nullptr;
+    for (int Press = 1; Press <= 80 && (Press <= 33 || !Field); ++Press) {
+        vktest::WindowKey(&Main, Qt::Key_PageDown);
+        QApplication::processEvents();
+        if (Press >= 32)
+            Field = ForeignRegistrationInView(*Paper);
+    }
+    ASSERT_NE(Field, nullptr) << "no member's organisation came into view";
+    vktest::WindowClick(Field, QPoint(std::min(20, Field->width() / 2), Field->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; })) << FocusName();
+    vktest::WindowType(&Main, QStringLiteral("Bb"));
+    ASSERT_EQ(TextOf(Field).toStdString(), "Bb");
+    const vk::xml::Node Typed = vktest::BoundElement(dynamic_cast<TvkXMLInputControlBase *>(Field));
+    ASSERT_FALSE(Typed.isNull());
+    ASSERT_EQ(Typed.peekText().toStdString(), "Bb");
+
+    // The wheel turned far up, the keyboard still in the field.
+    QScrollBar *Bar = Paper->verticalScrollBar();
+    const int Far = std::max(0, Bar->value() - 8 * Paper->viewport()->height());
+    for (int Notch = 0; Notch < 400 && Bar->value() > Far; ++Notch) {
+        vktest::WindowWheel(Paper->viewport(), Paper->viewport()->rect().center(), 120);
+        QApplication::processEvents();
+    }
+    ASSERT_LE(Bar->value(), Far) << "the wheel did not move the paper";
+    const vk::xml::DocumentPtr Before = Saved(*Request, DataRoot() + QStringLiteral("before.xml"));
+    ASSERT_TRUE(Before);
+    ASSERT_TRUE(vktest::TreeValues(Before->documentElement()).filter(QRegularExpression(QStringLiteral("=Bb$"))).size() == 1);
+
+    // Another document in front, then the request again.
+    IvkDocumentWindow *Between = nullptr;
+    if (C.Between == kdTemplate) {
+        Between = OpenThroughFileOpen(Main, kdTemplate);
+    } else {
+        const QString Founding = DataRoot() + QStringLiteral("kft-full.xml");
+        QFile::remove(Founding);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/founding/kft-full.xml"), Founding));
+        Main.ActFileOpenAccept(Founding);
+        Between = WindowOf(Main, kdFounding);
+    }
+    ASSERT_NE(Between, nullptr) << "the second document did not open";
+    Documents.append(Between);
+    ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Between);
+    QApplication::processEvents();
+    TvkPageControl *Tabs = Main.VisualDocument()->PageControl();
+    if (C.Back == bwCtrlTab) {
+        vktest::WindowKey(&Main, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        QTabBar *TabBar = Tabs->tabBar();
+        const int Index = Tabs->indexOf(Main.VisualDocument()->TabSheet1);
+        ASSERT_GE(Index, 0);
+        vktest::WindowClick(TabBar, TabBar->tabRect(Index).center());
+    }
+    ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Request) << "the request did not come to the front";
+
+    // A letter typed at once.
+    vktest::WindowType(&Main, QStringLiteral("Z"));
+    QWidget *Focus = QApplication::focusWidget();
+    ASSERT_TRUE(InFieldOf(*Request)) << "the keyboard is on " << FocusName();
+    QWidget *Viewport = Paper->viewport();
+    EXPECT_TRUE(Focus->isVisible() && Viewport->rect().contains(QRect(Focus->mapTo(Viewport, QPoint()),
+                                                                      QSize(1, Focus->height()))))
+        << "the keyboard is on a field at y " << Focus->mapTo(Viewport, QPoint()).y() << ", out of the "
+        << Viewport->height() << "-pixel view";
+    auto *Control = dynamic_cast<TvkXMLInputControlBase *>(BoundControl(Focus, Request->DocumentPaper()));
+    ASSERT_NE(Control, nullptr) << FocusName() << " is no field";
+    const vk::xml::Node Landed = vktest::BoundElement(Control);
+    ASSERT_FALSE(Landed.isNull()) << "the keyboard is on a field bound to no element";
+    const QString Shown = Control->GetXMLValue();
+    EXPECT_TRUE(Shown.contains(u'Z')) << "the field shows \"" << Shown.toStdString() << '"';
+    EXPECT_EQ(Landed.peekText().toStdString(), Shown.toStdString()) << "the letter went into another element";
+    EXPECT_TRUE(Within(Landed, FrameElement(Focus, Request->DocumentPaper())))
+        << "the field's element is not in the entry its page shows";
+    if (Landed != Typed) {
+        EXPECT_EQ(Typed.peekText().toStdString(), "Bb") << "the first entry's text changed";
+    }
+
+    // The saved file changes in that element only.
+    const vk::xml::DocumentPtr After = Saved(*Request, DataRoot() + QStringLiteral("after.xml"));
+    ASSERT_TRUE(After);
+    const QStringList Added = vktest::ValuesMissing(After->documentElement(), Before->documentElement());
+    const QStringList Gone = vktest::ValuesMissing(Before->documentElement(), After->documentElement());
+    ASSERT_EQ(Added.size(), 1) << "the file has new values: " << Added.join(u"; ").toStdString();
+    EXPECT_TRUE(Added.first().endsWith(u'=' + Shown.trimmed())) << Added.first().toStdString();
+    EXPECT_LE(Gone.size(), 1) << "the file lost values: " << Gone.join(u"; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backs, BackFocusTest, testing::ValuesIn(CBackCases),
+                         [](const testing::TestParamInfo<TBackCase> &Info) { return CaseName(Info.param.Name); });
+
+// --- an exit cancelled at the second question
+
+enum TExitWay { xwMenu, xwAltF4 };
+
+struct TExitCase
+{
+    const char *Name;
+    TExitWay Way;
+    vk::MessageButton First; // the answer to the first document's question
+};
+
+void PrintTo(const TExitCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TExitCase CExitCases[] = {
+    {"KilepesFirstNo", xwMenu, vk::No},
+    {"KilepesFirstYes", xwMenu, vk::Yes},
+    {"AltF4FirstNo", xwAltF4, vk::No},
+    {"AltF4FirstYes", xwAltF4, vk::Yes},
+};
+
+class ExitFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TExitCase>
+{
+protected:
+    void TearDown() override
+    {
+        TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
+        DocumentFocusTest::TearDown();
+    }
+
+    // A click into the lowest field in view of the document, and "q" typed
+    // there; the field, nil when there is none.
+    QWidget *ChangeLowestField(TForm1 &Main, IvkDocumentWindow &Document)
+    {
+        auto *Paper = qobject_cast<QAbstractScrollArea *>(Document.DocumentPaper());
+        QWidget *Field = Paper ? LowestFieldInView(*Paper) : nullptr;
+        if (!Field)
+            return nullptr;
+        vktest::WindowClick(Field, Field->rect().center());
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; }))
+            return nullptr;
+        vktest::WindowType(&Main, QStringLiteral("q"));
+        return Document.vkDocument()->IsDocumentModified() ? Field : nullptr;
+    }
+};
+
+// A request and a founding document open, each changed, the founding
+// document in front; Fájl › Kilépés or Alt+F4, the founding document's
+// question answered Nem or Igen, the request's Mégse: the request stays, a
+// letter typed at once lands in the field the user had there and in its
+// saved file, and Page Down and Ctrl+End move its paper, not the lawyer.
+TEST_P(ExitFocusTest, TheKeyboardIsInTheDocumentLeftAndTheLawyerStays)
+{
+    const TExitCase &C = GetParam();
+    TForm1 Main;
+    ASSERT_TRUE(Ready(Main));
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    QComboBox *Lawyers = Main.LawyerCombo();
+
+    IvkDocumentWindow *Request = OpenThroughFileOpen(Main, kdRequest);
+    ASSERT_NE(Request, nullptr) << "the request did not open";
+    Documents.append(Request);
+    QWidget *Field = ChangeLowestField(Main, *Request);
+    ASSERT_NE(Field, nullptr) << "no field of the request took a letter";
+    const QString Expected = TextOf(Field).insert(static_cast<QLineEdit *>(Field)->cursorPosition(), QLatin1Char('q'));
+    IvkDocumentWindow *Founding = OpenThroughFileOpen(Main, kdFounding);
+    ASSERT_NE(Founding, nullptr) << "the founding document did not open";
+    Documents.append(Founding);
+    ASSERT_NE(ChangeLowestField(Main, *Founding), nullptr) << "no field of the founding document took a letter";
+    ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Founding);
+    const int Chosen = Lawyers->currentIndex();
+    const QString ChosenName = Lawyers->currentText();
+
+    const auto Question = [](IvkDocumentWindow *Document) {
+        return QString::fromUtf16(SAskSaveChanges).replace(QStringLiteral("%s"), Document->vkDocument()->GetTitle());
+    };
+    Messages.expect(Question(Founding), C.First);
+    Messages.expect(Question(Request), vk::Cancel);
+    if (C.Way == xwMenu)
+        ClickFileMenuItem(Main, QStringLiteral("&Kilépés"));
+    else if (UnderWindowManager())
+        ASSERT_TRUE(vktest::RunXdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")}));
+    else
+        Main.windowHandle()->close(); // what the window system does on Alt+F4
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOf(Main, kdFounding) == nullptr && Messages.shown().size() >= 2; }))
+        << "the exit did not ask both questions";
+    Documents.removeOne(Founding);
+    ASSERT_TRUE(Main.isVisible()) << "the program ended";
+    ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Request);
+    QApplication::processEvents();
+
+    // A letter typed at once goes into the field the user had, and is saved.
+    vktest::WindowType(&Main, QStringLiteral("q"));
+    EXPECT_EQ(QApplication::focusWidget(), Field) << "the keyboard is on " << FocusName();
+    EXPECT_EQ(TextOf(Field).toLower().toStdString(), Expected.toLower().toStdString())
+        << "the letter did not land where the caret was";
+    const QString File = DataRoot() + QStringLiteral("left.xml");
+    TvkVisualFirmDoc::SetSaveFileChooser([File](QWidget *, const QString &) { return File; });
+    {
+        RecordingPresenter Answers;
+        ASSERT_TRUE(Request->SaveFileAs()) << "the request was not saved";
+    }
+    const QByteArray Element = '>' + Expected.toHtmlEscaped().toUtf8() + '<';
+    EXPECT_TRUE(FileBytes(File).toLower().contains(Element.toLower())) << "the file does not hold " << Element.toStdString();
+
+    auto *Paper = qobject_cast<QAbstractScrollArea *>(Request->DocumentPaper());
+    ASSERT_NE(Paper, nullptr);
+    PagingKeysMoveThePaperNotTheLawyer(Main, *Paper, *Lawyers, Chosen, ChosenName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ExitFocusTest, testing::ValuesIn(CExitCases),
+                         [](const testing::TestParamInfo<TExitCase> &Info) { return CaseName(Info.param.Name); });
 
 } // namespace

@@ -268,6 +268,11 @@ void TvkPaper::PoolStripe(TStripeReference *Reference)
     // Unbinding may shrink the frame (a block drops its agent sheets); the
     // page keeps the size just kept, so the pages below must not follow.
     Stripe->SetOnStripeAlignment({});
+    // The frame will show another entry: none of its controls may come back
+    // to the keyboard as the control of this one (Qt gives a page, when it
+    // comes to the front again, the focus its control last had).
+    if (QWidget *kept = Stripe->focusWidget())
+        kept->clearFocus();
     Stripe->UnassignControls();
     FStripeReferenceList.DereferenceStripe(Stripe);
     FStripePool.ReturnStripe(Stripe);
@@ -446,6 +451,11 @@ void TvkPaper::StripeLostFocus(vk::Object *Sender)
         return;
     Stripe->SetOnLoseFocus({});
     Stripe->SetOnReceiveFocus(TNotifyEvent(this, &TvkPaper::StripeReceivedFocus));
+    // A paper sent behind another document keeps the page the user typed in
+    // until the focus enters another of its pages: coming back, the keyboard
+    // finds its field there, still showing the same entry.
+    if (!isVisibleTo(window()))
+        return;
     FFocusedStripeReferences.Clear();
 }
 
