@@ -3,7 +3,11 @@
 // toolbar pressed, the picker worked by presses and keys given to its window.
 // A request entry with neither code nor name offers no line: a real line picked
 // writes its code and name; with no real activity the list is empty, OK cannot
-// be pressed, and closing the picker leaves the activity as it was.
+// be pressed, and closing the picker leaves the activity as it was. A founding
+// document keeps an activity by its name alone: whatever line it is offered,
+// taken by a click and OK, by the keys or by a double-click, leaves its main
+// activity named on the paper and in the saved file, while the template keeps
+// a code that comes without a name.
 //
 // ctest runs these cases offscreen, and once more on a virtual X server of its
 // own (xvfb-run) where the suite starts openbox.
@@ -127,11 +131,41 @@ struct TPickerRun
     QString Chosen;
 };
 
-class ActivityPickerTest : public shelltest::DocumentWindowsManagedTest,
-                           public testing::WithParamInterface<TPickerCase>
+class ActivityPickerWindowsTest : public shelltest::DocumentWindowsManagedTest
 {
 protected:
-    TMainActivity MainActivity(IvkDocumentWindow *Document)
+    // A Kft registration request opened through File > Open, and beside it a
+    // new Kft template or a Kft founding document opened the same way; the
+    // window of the second is the last.
+    bool OpenBesideRequest(TForm1 &Main, TDocument Kind, QList<IvkDocumentWindow *> &Documents)
+    {
+        if (!OpenThroughFileOpen(Main, {shelltest::kdRequest}, Documents))
+            return false;
+        if (Kind == dcFounding)
+            return OpenThroughFileOpen(Main, {shelltest::kdFounding}, Documents);
+        Main.ÚjSzerződésminta(vkSZMKft);
+        if (!Main.VisualDocument()->vkVisualSZMDoc())
+            return false;
+        Documents.append(Main.VisualDocument()->vkVisualSZMDoc());
+        return true;
+    }
+
+    // The template's activities typed in, the main one (as MainCode) and every
+    // further one: none is left empty (the founding document's sample has them).
+    static void FillTemplateActivities(IvkDocumentWindow *Document, const TMainActivity &A, const QString &MainCode)
+    {
+        for (QWidget *W : Document->Widget()->findChildren<QWidget *>())
+            if (auto *Panel = dynamic_cast<TvkSZM_Tevekenysegi_kor_panel *>(W)) {
+                TvkTEAOR *Code = Panel->vkTEAOR1;
+                ClickInto(Document, Panel, Code, Code->BoxRect(0).center());
+                vktest::WindowType(Code, Panel == A.Stripe ? MainCode : u"6920"_s);
+                QApplication::processEvents();
+                ASSERT_FALSE(Panel->vkMemo1->GetText().isEmpty())
+                    << "no name for the typed code " << Code->GetXMLValue().toStdString();
+            }
+    }
+
+    static TMainActivity MainActivity(IvkDocumentWindow *Document, TDocument Kind)
     {
         TMainActivity A;
         for (QWidget *W : Document->Widget()->findChildren<QWidget *>()) {
@@ -148,8 +182,7 @@ protected:
                 break;
             }
         }
-        const QString ChapterName =
-            GetParam().Document == dcTemplate ? u"CégTevékenységiKöre"_s : u"TevékenységiKörök"_s;
+        const QString ChapterName = Kind == dcTemplate ? u"CégTevékenységiKöre"_s : u"TevékenységiKörök"_s;
         A.Element = [Document, ChapterName] {
             const vk::xml::Node Chapter = vktest::FindElement(Document->XMLDocument()->documentElement(), ChapterName);
             return Chapter.isNull() ? Chapter : Chapter.findChild(u"Főtevékenység"_s);
@@ -177,6 +210,9 @@ protected:
                                             Paper->verticalScrollBar()->maximum()));
             QApplication::processEvents();
         }
+        // Entering a wide memo may have moved the paper sideways.
+        Paper->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
         vktest::WindowClick(Target, At);
         QApplication::processEvents();
     }
@@ -240,39 +276,26 @@ protected:
     }
 };
 
+class ActivityPickerTest : public ActivityPickerWindowsTest, public testing::WithParamInterface<TPickerCase>
+{
+};
+
 TEST_P(ActivityPickerTest, OnlyRealActivitiesAreOfferedAndNothingElseIsWritten)
 {
     const TPickerCase &C = GetParam();
     TForm1 Main;
     ASSERT_TRUE(ShowActive(Main));
     QList<IvkDocumentWindow *> Documents;
-    ASSERT_TRUE(OpenThroughFileOpen(Main, {shelltest::kdRequest}, Documents));
-    if (C.Document == dcTemplate) {
-        Main.ÚjSzerződésminta(vkSZMKft);
-        ASSERT_NE(Main.VisualDocument()->vkVisualSZMDoc(), nullptr);
-        Documents.append(Main.VisualDocument()->vkVisualSZMDoc());
-    } else {
-        ASSERT_TRUE(OpenThroughFileOpen(Main, {shelltest::kdFounding}, Documents));
-    }
+    ASSERT_TRUE(OpenBesideRequest(Main, C.Document, Documents));
     const auto Close = ClosedWithoutQuestions(Main, Documents);
     IvkDocumentWindow *Document = Documents.last();
     Uvk4XMLGenerator::TRovat_09 *Section = ActivitySection(Documents.first());
     ASSERT_NE(Section, nullptr);
-    const TMainActivity A = MainActivity(Document);
+    const TMainActivity A = MainActivity(Document, C.Document);
     ASSERT_NE(A.Stripe, nullptr) << "no main activity";
 
     if (C.Document == dcTemplate) {
-        // The template's activities typed in, the main one and every further
-        // one: none is left empty (the founding document's sample has them).
-        for (QWidget *W : Document->Widget()->findChildren<QWidget *>())
-            if (auto *Panel = dynamic_cast<TvkSZM_Tevekenysegi_kor_panel *>(W)) {
-                TvkTEAOR *Code = Panel->vkTEAOR1;
-                ClickInto(Document, Panel, Code, Code->BoxRect(0).center());
-                vktest::WindowType(Code, Panel == A.Stripe ? u"6210"_s : u"6920"_s);
-                QApplication::processEvents();
-                ASSERT_FALSE(Panel->vkMemo1->GetText().isEmpty())
-                    << "no name for the typed code " << Code->GetXMLValue().toStdString();
-            }
+        ASSERT_NO_FATAL_FAILURE(FillTemplateActivities(Document, A, u"6210"_s));
     }
     {
         SCOPED_TRACE("no real activity");
@@ -356,5 +379,183 @@ TEST_P(ActivityPickerTest, OnlyRealActivitiesAreOfferedAndNothingElseIsWritten)
 
 INSTANTIATE_TEST_SUITE_P(Documents, ActivityPickerTest, testing::ValuesIn(CPickerCases),
                          [](const testing::TestParamInfo<TPickerCase> &Info) { return std::string(Info.param.Name); });
+
+// How the user takes a line of the picker.
+enum TPickWay {
+    pwClickAndOK,  // the list opened by a press, the line clicked, OK clicked
+    pwKeys,        // Down opens the list, Down moves to the line, Enter takes it, Enter again is OK
+    pwDoubleClick, // the line double-clicked; OK clicked when the picker is still open
+};
+
+struct TPickCase
+{
+    const char *Name;
+    TDocument Document;
+    TPickWay Way;
+    // The lines offered, in order; each is picked in turn.
+    QStringList Lines;
+};
+
+void PrintTo(const TPickCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+// The request's activities: two codes without a name that the activity-code
+// list does not know ("6201" is no code of TEÁOR'25), one it knows, and a
+// named one.
+const QList<std::pair<QString, QString>> CCodeOnlyActivities = {
+    {u"6201"_s, {}},
+    {u"9999"_s, {}},
+    {u"6210"_s, {}},
+    {u"7020"_s, u"Üzletviteli, egyéb üzletvezetési tanácsadás"_s},
+};
+
+// The founding document is offered only what it can keep, each with its name;
+// the template, which keeps the code, every line.
+const QStringList CFoundingLines = {u"6210 Számítógépes programozás"_s,
+                                    u"7020 Üzletviteli, egyéb üzletvezetési tanácsadás"_s};
+const QStringList CTemplateLines = {u"6201"_s, u"6210"_s, u"7020 Üzletviteli, egyéb üzletvezetési tanácsadás"_s,
+                                    u"9999"_s};
+
+const TPickCase CPickCases[] = {
+    {"FoundingDocumentByClickAndOK", dcFounding, pwClickAndOK, CFoundingLines},
+    {"FoundingDocumentByKeys", dcFounding, pwKeys, CFoundingLines},
+    {"FoundingDocumentByDoubleClick", dcFounding, pwDoubleClick, CFoundingLines},
+    {"ContractTemplateByClickAndOK", dcTemplate, pwClickAndOK, CTemplateLines},
+    {"ContractTemplateByKeys", dcTemplate, pwKeys, CTemplateLines},
+    {"ContractTemplateByDoubleClick", dcTemplate, pwDoubleClick, CTemplateLines},
+};
+
+class ActivityPickTest : public ActivityPickerWindowsTest, public testing::WithParamInterface<TPickCase>
+{
+protected:
+    // The line at Row taken in the picker shown, the way the case says.
+    static void Pick(TvkTEAORPicker &Picker, TPickerRun &Run, int Row, TPickWay Way)
+    {
+        if (Way == pwKeys) {
+            vktest::WindowKey(&Picker, Qt::Key_Down);
+            vktest::Settle();
+            QAbstractItemView *List = vktest::FieldListOf(Picker.vkEditWithList1).List();
+            if (!List)
+                return;
+            for (int I = 0; I < Row; ++I)
+                vktest::WindowKey(List, Qt::Key_Down);
+            vktest::WindowKey(List, Qt::Key_Return);
+            vktest::Settle();
+            Run.Chosen = Picker.vkEditWithList1->GetText();
+            vktest::WindowKey(&Picker, Qt::Key_Return);
+            return;
+        }
+        const vktest::TFieldList Field = OpenList(Picker, Run);
+        if (!Field.IsOpen() || Row >= Run.DropLines.size())
+            return;
+        if (Way == pwClickAndOK) {
+            vktest::ClickRow(Field, Row);
+        } else {
+            // Over the line's text. The first click takes the line and closes
+            // the list; the second lands on what lies under the pointer then.
+            QAbstractItemView *List = Field.List();
+            const QModelIndex Index = List->model()->index(Row, 0);
+            List->scrollTo(Index);
+            const QPoint At(List->visualRect(Index).left() + 20, List->visualRect(Index).center().y());
+            const QPoint Global = List->viewport()->mapToGlobal(At);
+            vktest::WindowClick(List->viewport(), At);
+            QApplication::processEvents();
+            if (Picker.isVisible() && Picker.rect().contains(Picker.mapFromGlobal(Global)))
+                QTest::mouseDClick(Picker.windowHandle(), Qt::LeftButton, Qt::NoModifier, Picker.mapFromGlobal(Global));
+        }
+        vktest::Settle();
+        Run.Chosen = Picker.vkEditWithList1->GetText();
+        if (Picker.isVisible())
+            vktest::WindowClick(Picker.Button1, Picker.Button1->rect().center());
+    }
+};
+
+TEST_P(ActivityPickTest, EveryLineOfferedLeavesWhatTheDocumentCanKeep)
+{
+    const TPickCase &C = GetParam();
+    TForm1 Main;
+    ASSERT_TRUE(ShowActive(Main));
+    QList<IvkDocumentWindow *> Documents;
+    ASSERT_TRUE(OpenBesideRequest(Main, C.Document, Documents));
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    IvkDocumentWindow *Document = Documents.last();
+    Uvk4XMLGenerator::TRovat_09 *Section = ActivitySection(Documents.first());
+    ASSERT_NE(Section, nullptr);
+    const TMainActivity A = MainActivity(Document, C.Document);
+    ASSERT_NE(A.Stripe, nullptr) << "no main activity";
+    if (C.Document == dcTemplate) {
+        ASSERT_NO_FATAL_FAILURE(FillTemplateActivities(Document, A, u"5829"_s));
+    }
+    SetActivities(Section, CCodeOnlyActivities);
+
+    // Every line the picker offers, taken in turn; the first picker tells which.
+    QStringList Offered;
+    for (qsizetype I = 0; I == 0 || I < Offered.size(); ++I) {
+        // The main activity as the user left it: "Egyéb szoftverkiadás", typed
+        // as its code.
+        ClickInto(Document, A.Stripe, A.Code, A.Code->BoxRect(0).center());
+        vktest::WindowType(A.Code, u"5829"_s);
+        QApplication::processEvents();
+        ASSERT_EQ(A.Memo->GetText().toStdString(), "Egyéb szoftverkiadás");
+
+        TvkTEAORToolbar *Toolbar = Enter(Document, A);
+        ASSERT_NE(Toolbar, nullptr) << "no toolbar on entering the activity";
+        QString Line;
+        const TPickerRun Run = RunPicker(Toolbar, [&](TvkTEAORPicker &Picker, TPickerRun &Run) {
+            if (Offered.isEmpty())
+                Offered = Run.Lines;
+            if (I >= Offered.size())
+                return;
+            Line = Offered.at(I);
+            const qsizetype Row = Run.Lines.indexOf(Line);
+            if (Row >= 0)
+                Pick(Picker, Run, static_cast<int>(Row), C.Way);
+            if (Picker.isVisible())
+                vktest::WindowKey(&Picker, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(Run.Shown);
+        // The picker gone, the main window has the keyboard again.
+        ASSERT_TRUE(ShowActive(Main));
+        if (I == 0) {
+            EXPECT_EQ(Offered.join(u'|').toStdString(), C.Lines.join(u'|').toStdString());
+        }
+        ASSERT_FALSE(Offered.isEmpty()) << "nothing is offered";
+        SCOPED_TRACE(Line.toStdString());
+        EXPECT_EQ(Run.Lines.join(u'|').toStdString(), Offered.join(u'|').toStdString())
+            << "the same activity held, another offer";
+        ASSERT_EQ(Run.Chosen.toStdString(), Line.toStdString()) << "the line was not taken";
+
+        const qsizetype Blank = Line.indexOf(u' ');
+        const QString Code = Line.left(Blank < 0 ? Line.size() : Blank);
+        const QString Name = Blank < 0 ? QString() : Line.mid(Blank + 1);
+        EXPECT_EQ(A.Code->GetXMLValue().toStdString(), Code.toStdString());
+        EXPECT_EQ(A.Memo->GetText().toStdString(), Name.toStdString());
+        if (C.Document == dcTemplate) {
+            // The template keeps the code, with or without a name.
+            const vk::xml::Node Element = A.Element();
+            ASSERT_FALSE(Element.isNull()) << "the template has no main activity";
+            EXPECT_EQ(ChildText(Element, u"TEÁOR_08"_s).toStdString(), Code.toStdString());
+            EXPECT_EQ(ChildText(Element, u"TevékenységiKörMegnevezés"_s).toStdString(), Name.toStdString());
+            continue;
+        }
+        // The founding document keeps the name alone: it is on the paper and,
+        // after Ctrl+S, in the file.
+        EXPECT_FALSE(A.Memo->GetText().isEmpty()) << "the main activity has no name";
+        vktest::WindowKey(&Main, Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        const vk::xml::ParseResult Saved = vk::xml::Document::load(Document->Filename());
+        ASSERT_TRUE(Saved) << "the saved file does not read";
+        const vk::xml::Node Chapter = vktest::FindElement(Saved.document->documentElement(), u"TevékenységiKörök"_s);
+        const vk::xml::Node SavedMain = Chapter.isNull() ? Chapter : Chapter.findChild(u"Főtevékenység"_s);
+        ASSERT_FALSE(SavedMain.isNull()) << "the saved file has no main activity";
+        EXPECT_EQ(SavedMain.peekText().toStdString(), Name.toStdString());
+        EXPECT_FALSE(SavedMain.peekText().trimmed().isEmpty()) << "the saved main activity has no name";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, ActivityPickTest, testing::ValuesIn(CPickCases),
+                         [](const testing::TestParamInfo<TPickCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -24,6 +24,8 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Uvk4LOXML;
 
 namespace {
@@ -35,6 +37,29 @@ const QStringList CActivityHint = {QStringLiteral("A TEÁOR szám értéke nem k
 
 const QString STovabbiTevekenyseg = QStringLiteral("További tevékenység");
 const QString STovabbiTevekenysegek = QStringLiteral("További tevékenységek");
+
+// The request's activities as the founding document can keep them: it stores
+// an activity by its name alone, so a code without a name takes the name the
+// activity-code list gives it, and one the list does not know is dropped. A
+// record that the naming made equal to another is listed once.
+TTevékenységiKörList KeepableActivities(const TTevékenységiKörList &Request)
+{
+    TTevékenységiKörList Result;
+    for (TRTevékenységiKör Activity : Request) {
+        Activity.TEÁOR = Activity.TEÁOR.trimmed();
+        Activity.Megnevezés = Activity.Megnevezés.trimmed();
+        if (Activity.Megnevezés.isEmpty())
+            Activity.Megnevezés = TTEAORList::TextFromTEAOR(Activity.TEÁOR);
+        if (Activity.Megnevezés.isEmpty())
+            continue;
+        const bool Listed = std::any_of(Result.cbegin(), Result.cend(), [&Activity](const TRTevékenységiKör &Other) {
+            return Other.TEÁOR == Activity.TEÁOR && Other.Megnevezés == Activity.Megnevezés;
+        });
+        if (!Listed)
+            Result.append(Activity);
+    }
+    return Result;
+}
 
 // A resetting flag for the duration of a scope.
 struct TFlagScope
@@ -147,12 +172,16 @@ void TvkLOTEAORTevekenysegiKor::CopyActivity()
     TTevékenységiKörök *Held = HeldActivities();
     if (!Host || !Held)
         return;
-    TTevékenységiKörList List;
-    Host->AddRequestActivities(List);
+    TTevékenységiKörList Request;
+    Host->AddRequestActivities(Request);
+    // Named first: an activity named from its code may be one held already.
+    TTevékenységiKörList List = KeepableActivities(Request);
     Held->RemoveFromTevékenységiKörList(List);
     TvkTEAORPicker Picker(window());
     Picker.FillListFromTevékenységiKörList(List);
-    if (vk::runModal(Picker) != QDialog::Accepted)
+    // Without a name there is nothing the document could keep: the activity
+    // stays as it was.
+    if (vk::runModal(Picker) != QDialog::Accepted || Picker.Megnevezés().isEmpty())
         return;
     vkTEAOR->SetXMLValue(Picker.TEÁOR());
     // The picked code stays: the name written next must not look it up again.

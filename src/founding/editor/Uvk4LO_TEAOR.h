@@ -46,7 +46,9 @@ public:
     void DoEnter() override;
     void DoExit() override;
     // The copy command of the toolbar: the picker of the request's activities
-    // not held yet; the chosen one is written into the code boxes and the memo.
+    // not held yet, each with a name (a code alone named from the activity-code
+    // list, an unknown one left out); the chosen one is written into the code
+    // boxes and the memo.
     void CopyActivity();
     // The toolbar while the input has the focus, null otherwise.
     TvkTEAORToolbar *Toolbar() const;
