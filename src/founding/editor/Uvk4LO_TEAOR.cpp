@@ -13,6 +13,7 @@
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/UDocumentHost.h"
 
+#include "framework/model/UTextUtils.h"
 #include "framework/model/Uvk4TEAORList.h"
 #include "framework/widgets/Uvk4CheckBox.h"
 #include "framework/widgets/Uvk4DateSimple.h"
@@ -46,8 +47,8 @@ TTevékenységiKörList KeepableActivities(const TTevékenységiKörList &Reques
 {
     TTevékenységiKörList Result;
     for (TRTevékenységiKör Activity : Request) {
-        Activity.TEÁOR = Activity.TEÁOR.trimmed();
-        Activity.Megnevezés = Activity.Megnevezés.trimmed();
+        Activity.TEÁOR = TrimSpacesAndControls(Activity.TEÁOR);
+        Activity.Megnevezés = TrimSpacesAndControls(Activity.Megnevezés);
         if (Activity.Megnevezés.isEmpty())
             Activity.Megnevezés = TTEAORList::TextFromTEAOR(Activity.TEÁOR);
         if (Activity.Megnevezés.isEmpty())
