@@ -241,12 +241,18 @@ TvkAddress::TvkAddress(QWidget *Parent) : TvkStripe(Parent)
     FFiller->SetDistrict(vkKerület);
     FFiller->SetControlAfterAutofill(vkTerület);
     // Bound, the postal-code node tells the filler of a change; a Hungarian
-    // frame bound to no document (a dialog's) tells it what its boxes hold.
+    // frame bound to no document (a dialog's) tells it what its boxes hold
+    // when that changed, as the node does. A key that leaves the code as it
+    // was fills nothing: it would move the focus on and send the next digits
+    // into the district or the street.
     vkIrszBoxes->SetOnChange(TNotifyEvent(this, [this](vk::Object *) {
-        if (FTagoltCím || !HungarianLook())
+        const QString ZipNo = vkIrszBoxes->GetXMLValue();
+        const bool Changed = ZipNo != FZipNoShown;
+        FZipNoShown = ZipNo;
+        if (!Changed || FTagoltCím || !HungarianLook())
             return;
         FFiller->SetZipNoControl(vkIrszBoxes);
-        FFiller->FillFromZipNo(vkIrszBoxes->GetXMLValue());
+        FFiller->FillFromZipNo(ZipNo);
     }));
     ShowLook();
     SetPickerButtonVisible(true);

@@ -112,6 +112,8 @@ private:
     Uvk4XMLGenerator::TTagoltCím *FTagoltCím = nullptr;
     TvkZipNoFiller *FFiller = nullptr;
     bool FFillerWatchesCountry = false;
+    // What the postal-code boxes held after their last change.
+    QString FZipNoShown;
 };
 
 // A button that stands in a caption's place prints as that caption: its text

@@ -467,9 +467,10 @@ void TFramedBoxes::mousePressEvent(QMouseEvent *Event)
         const int Box = BoxAt(Event->position().toPoint());
         if (Box < 0)
             return;
+        // The focus first: coming back after a window left may reset the selection.
+        setFocus(Qt::MouseFocusReason);
         if (!IsFixed(Box))
             SelectBox(Box, false);
-        setFocus(Qt::MouseFocusReason);
         ApplySelection();
         update();
     });
@@ -509,10 +510,33 @@ void TFramedBoxes::mouseReleaseEvent(QMouseEvent *Event)
     });
 }
 
+namespace {
+
+// A dialog, a message box, a menu or another program took the keyboard for a
+// while: the user has not left the field, and comes back to it as it was.
+bool WindowCameBetween(const QFocusEvent *Event)
+{
+    return Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void TFramedBoxes::focusInEvent(QFocusEvent *Event)
 {
     QWidget::focusInEvent(Event);
-    vk::guarded([this] {
+    vk::guarded([this, Event] {
+        if (!WindowCameBetween(Event)) {
+            // The window lost the keyboard while the boxes had it and the
+            // focus moved on before it came back: that was a leaving, unseen.
+            if (FLeftWithWindow)
+                ResetSelection();
+            // Entered by the keyboard, a filled code is taken whole, as on
+            // leaving: a digit typed into one box of it would make another
+            // code on the way.
+            if (Event->reason() == Qt::TabFocusReason || Event->reason() == Qt::BacktabFocusReason)
+                ResetSelection();
+        }
+        FLeftWithWindow = false;
         PostFaceColorUpdate();
         update();
     });
@@ -521,8 +545,12 @@ void TFramedBoxes::focusInEvent(QFocusEvent *Event)
 void TFramedBoxes::focusOutEvent(QFocusEvent *Event)
 {
     QWidget::focusOutEvent(Event);
-    vk::guarded([this] {
-        ResetSelection();
+    vk::guarded([this, Event] {
+        // Only a move to another control of the window leaves the field; the
+        // digits typed, the box and the selection stay while a window comes and goes.
+        FLeftWithWindow = WindowCameBetween(Event);
+        if (!FLeftWithWindow)
+            ResetSelection();
         PostFaceColorUpdate();
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             update();

@@ -118,7 +118,8 @@ protected:
     void UpdateFaceColor();
     // Anchor and active end to the grid's current cell and selection.
     void ApplySelection();
-    // Leaving the control: the filled boxes become the selection.
+    // Leaving the control, or entering it by Tab or Shift+Tab: the filled
+    // boxes become the selection.
     void ResetSelection();
     void SelectBox(int Box, bool Extend);
     virtual void DrawCell(QPainter &Painter, int Box, bool Printing);
@@ -149,6 +150,8 @@ private:
     int FSelEnd = 0;
     int FCol = 0;
     bool FMousePressed = false;
+    // The keyboard went to another window while the boxes had it.
+    bool FLeftWithWindow = false;
     int FBorderLineWidth = 1;
     int FDefaultColWidth = 13;
     int FDefaultRowHeight = 26;

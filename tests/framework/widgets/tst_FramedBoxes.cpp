@@ -11,10 +11,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace controlstest;
 using namespace Qt::StringLiterals;
@@ -154,6 +157,80 @@ TEST(FramedBoxesTest, LeavingSelectsTheFilledBoxesSoTypingAfterTabReplacesThem)
     Zip->setFocus();
     TypeText(Zip, u"7"_s);
     EXPECT_EQ(Shown(*Zip), u"7..."_s);
+}
+
+// A window that comes and goes (another window active for a while, a menu)
+// leaves the boxes as the user left them: the digits typed go on where they
+// stopped. A move to another control and back still selects the filled boxes,
+// and entering boxes by Tab or Shift+Tab selects their stored code whole.
+TEST(FramedBoxesTest, AWindowComingAndGoingLeavesTheBoxesAsTheUserLeftThem)
+{
+    TTestWindow Window;
+    auto *Before = new TvkZipNoHandler(&Window);
+    auto *Zip = new TvkZipNoHandler(&Window);
+    auto *After = new TvkZipNoHandler(&Window);
+    Zip->move(0, 40);
+    After->move(0, 80);
+    for (QWidget *Boxes : {Before, Zip, After})
+        Boxes->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Interrupt;
+    } Interruptions[] = {
+        {"another window", [&Window] {
+             QWidget Another;
+             Another.show();
+             QApplication::setActiveWindow(&Another);
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&Another));
+             Another.close();
+             QApplication::setActiveWindow(&Window);
+         }},
+        {"a menu", [] {
+             QMenu Menu;
+             Menu.addAction(u"Másolás"_s);
+             Menu.popup(QPoint(0, 0));
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(&Menu));
+             Menu.close();
+         }},
+    };
+    for (const auto &Interruption : Interruptions) {
+        SCOPED_TRACE(Interruption.Name);
+        Zip->SetXMLValue(QString());
+        ClickBox(Zip, 0);
+        TypeText(Zip, u"67"_s);
+        ASSERT_TRUE(Zip->hasFocus());
+        Interruption.Interrupt();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Zip->hasFocus(); }));
+        TypeText(Zip, u"20"_s);
+        EXPECT_EQ(Shown(*Zip), u"6720"_s);
+    }
+
+    // Away and back: the filled boxes are selected, a digit replaces them.
+    After->setFocus(Qt::OtherFocusReason);
+    Zip->setFocus(Qt::OtherFocusReason);
+    TypeText(Zip, u"9"_s);
+    EXPECT_EQ(Shown(*Zip), u"9..."_s);
+
+    // Entered by the keyboard for the first time, a stored code is taken whole.
+    const struct
+    {
+        const char *Name;
+        TvkZipNoHandler *Entered;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+    } Entries[] = {{"Tab", After, Qt::Key_Tab, Qt::NoModifier}, {"Shift+Tab", Before, Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto &Entry : Entries) {
+        SCOPED_TRACE(Entry.Name);
+        Entry.Entered->SetXMLValue(u"9021"_s);
+        ClickBox(Zip, 0);
+        PressKey(Zip, Entry.Key, Entry.Modifiers);
+        ASSERT_TRUE(Entry.Entered->hasFocus());
+        TypeText(Entry.Entered, u"67"_s);
+        EXPECT_EQ(Shown(*Entry.Entered), u"67.."_s);
+    }
 }
 
 TEST(FramedBoxesTest, PastedAndXMLValuesLandInTheFreeBoxes)

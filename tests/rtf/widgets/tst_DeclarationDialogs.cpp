@@ -12,6 +12,7 @@
 #include "rtf/RtfNeighbours.h"
 #include "rtf/URTFGeneratorVK.h"
 #include "rtf/URTFUtils.h"
+#include "rtf/Uvk4LORTFEscape.h"
 #include "rtf/widgets/URTFSaveGenerated.h"
 #include "rtf/widgets/UvkPersonCheckList.h"
 #include "rtf/widgets/UvkPropertyUsage.h"
@@ -533,6 +534,30 @@ protected:
         return parsed.document;
     }
 
+    // A registration whose two representatives live at 1052 Budapest, V.
+    // kerület, Váci utca 12.
+    static vk::xml::DocumentPtr váciUtcaRepresentatives()
+    {
+        QString xml = budapestRepresentatives()->toString();
+        xml.replace(QStringLiteral("<Irsz>1011</Irsz>"), QStringLiteral("<Irsz>1052</Irsz>"));
+        xml.replace(QStringLiteral("<Ker>I.</Ker>"), QStringLiteral("<Ker>V.</Ker>"));
+        xml.replace(QStringLiteral("<Terület>Kossuth Lajos</Terület>"), QStringLiteral("<Terület>Váci</Terület>"));
+        xml.replace(QStringLiteral("<Hsz>7</Hsz>"), QStringLiteral("<Hsz>12</Hsz>"));
+        auto parsed = vk::xml::Document::parseString(xml);
+        EXPECT_TRUE(parsed) << parsed.error.toStdString();
+        return parsed.document;
+    }
+
+    // Tab pressed in the dialog's window until the frame's postal code has the
+    // keyboard; false when it never does.
+    static bool tabIntoPostalCode(TvkSubscriberPicker &dialog)
+    {
+        TvkZipNoHandler *zip = dialog.HungarianAddress()->vkIrszBoxes;
+        for (int i = 0; i < 10 && !zip->hasFocus(); ++i)
+            vktest::WindowKey(&dialog, Qt::Key_Tab);
+        return zip->hasFocus();
+    }
+
     // A person picked from the list with the arrow key, as the user does.
     static void pickFirstPerson(TvkSubscriberPicker &dialog)
     {
@@ -748,4 +773,50 @@ TEST_F(SpecimenAddress, ATypedPostalCodeFillsTheTownAsOnTheRequest)
     const QString text = texts.value(QStringLiteral("Szeged"));
     EXPECT_TRUE(text.contains(QStringLiteral("6720 Szeged Kossuth Lajos utca 7"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("6720 Budapest"))) << text.toStdString();
+}
+
+// A person picked, Tab into the frame's postal code, a code typed: the code
+// typed replaces the person's whole, whatever it is (the person's own too).
+// The boxes hold it, the town is its town, the district is its district or
+// none, the street keeps its name, and the declaration prints the typed code.
+// The person's own code typed again after a click into its first box changes
+// nothing either. Tab left only the first box selected, and the filler ran on
+// every key: a digit typed over the same digit filled the person's town and
+// moved the focus on, so the rest went into the district or the street.
+TEST_F(SpecimenAddress, ACodeTypedAfterTabIsTheCodePrinted)
+{
+    vktest::ScriptedPresenter messages;
+    const struct
+    {
+        const char *code;
+        bool byTab; // else a click into the first box
+    } cases[] = {{"6720", true}, {"7621", true}, {"8000", true}, {"9021", true},
+                 {"1011", true}, {"1052", true}, {"1052", false}};
+    for (const auto &[code, byTab] : cases) {
+        SCOPED_TRACE(std::string(code) + (byTab ? " after Tab" : " after a click"));
+        const QString typed = QString::fromLatin1(code);
+        TvkSubscriberPicker dialog;
+        ASSERT_TRUE(showFor(dialog, váciUtcaRepresentatives()));
+        pickFirstPerson(dialog);
+        TvkAddress *frame = dialog.HungarianAddress();
+        TvkZipNoHandler *zip = frame->vkIrszBoxes;
+        ASSERT_EQ(zip->GetXMLValue(), QStringLiteral("1052")) << "no person was picked";
+        if (byTab)
+            ASSERT_TRUE(tabIntoPostalCode(dialog)) << "Tab never reached the postal code";
+        else
+            vktest::WindowClick(zip, zip->BoxRect(0).center());
+        ASSERT_TRUE(zip->hasFocus());
+
+        vktest::WindowType(&dialog, typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->vkIrszBoxes->GetXMLValue().toStdString(), code);
+        const QStringList towns = TZipNoLists::CitiesOfZipNo(typed);
+        ASSERT_EQ(towns.size(), 1);
+        EXPECT_EQ(frame->vkHely->text(), towns.first());
+        EXPECT_EQ(frame->vkKerület->text(), TZipNoLists::DistrictOfZipNo(typed));
+        EXPECT_EQ(frame->vkTerület->text(), QStringLiteral("Váci"));
+        const QString paper = typeIdentityAndClickOK(dialog);
+        for (const QString &printed : {RtfEscape(typed + u' ' + towns.first()), RtfEscape(QStringLiteral(" Váci utca 12"))})
+            EXPECT_TRUE(paper.contains(printed)) << "the paper does not print " << printed.toStdString();
+    }
 }

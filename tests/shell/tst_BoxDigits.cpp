@@ -1,0 +1,324 @@
+// What is typed into framed boxes is what the document keeps. A window that
+// comes and goes (the page-choice dialog of Ctrl+P, the question of Ctrl+S,
+// another window) leaves a box field as the user left it: two digits typed
+// before and two after make four, on the screen and in the saved file, in
+// every kind of box field of a change request (and a registration's activity
+// code). Tab away and Shift+Tab back still select the filled boxes. The boxes
+// reset their selection on every loss of the focus, a window's too, so the
+// next digit replaced the ones typed before. The main window; keys go to its
+// window, dialogs run their own event loop and are answered through their own
+// window.
+
+#include "DocumentWindowsTest.h"
+
+#include "courtform/editor/UVisualFirmDoc.h"
+#include "framework/widgets/Uvk4Date.h"
+#include "framework/widgets/Uvk4DateSimple.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
+#include "framework/widgets/Uvk4Paper.h"
+#include "framework/widgets/Uvk4TEAOR.h"
+#include "framework/widgets/Uvk4ZipNoHandler.h"
+#include "platform/widgets/MessageBoxPresenter.h"
+#include "platform/widgets/ModalRunner.h"
+#include "support/WindowInput.h"
+#include "support/XmlPaths.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace shelltest;
+
+// The element or attribute a control is bound to; null when none.
+vk::xml::Node BoundNode(const TvkXMLInputControlBase *Control)
+{
+    const TTextChangeNotificationList &Handlers = Control->GetTextChangeNotificationList();
+    for (int I = 0; I < Handlers.Count(); ++I)
+        if (const vk::xml::Node Node = Handlers.Items(I)->GetXMLNode();
+            !Node.isNull() && (Node.isElement() || Node.isAttribute()))
+            return Node;
+    return {};
+}
+
+// Where a bound node stands: its element's path, "/@" and the name for an attribute.
+QString PlaceOf(const vk::xml::Node &Node)
+{
+    return Node.isAttribute() ? vktest::PathOf(Node.parentElement()) + u"/@"_s + Node.localName()
+                              : vktest::PathOf(Node);
+}
+
+// The text at such a place in a document; null when missing.
+QString TextAt(const vk::xml::Document &Document, const QString &Place)
+{
+    const qsizetype At = Place.indexOf(u"/@"_s);
+    if (At < 0) {
+        const vk::xml::Node Node = vktest::NodeAt(Document, Place);
+        return Node.isNull() ? QString() : Node.peekText();
+    }
+    const vk::xml::Node Element = vktest::NodeAt(Document, Place.left(At));
+    return Element.isNull() ? QString() : Element.attribute(Place.mid(At + 2));
+}
+
+// The digits the boxes hold, in order.
+QString DigitsOf(const TFramedBoxes *Boxes)
+{
+    QString Digits;
+    for (int I = 0; I < Boxes->GetColCount(); ++I)
+        if (!Boxes->IsFixed(I) && Boxes->GetBoxChar(I).isDigit())
+            Digits += Boxes->GetBoxChar(I);
+    return Digits;
+}
+
+// Whether the boxes' selection runs from the first free box to the last filled one.
+bool FilledBoxesSelected(const TFramedBoxes *Boxes)
+{
+    int Last = Boxes->FirstFreeBox();
+    for (int I = 0; I < Boxes->GetColCount(); ++I)
+        if (!Boxes->IsFixed(I) && !Boxes->GetBoxChar(I).isNull())
+            Last = I;
+    return std::min(Boxes->GetSelStart(), Boxes->GetSelEnd()) == Boxes->FirstFreeBox()
+           && std::max(Boxes->GetSelStart(), Boxes->GetSelEnd()) == Last;
+}
+
+// The program's message boxes as real windows while it lives.
+class RealMessageBoxes
+{
+public:
+    RealMessageBoxes() : m_previous(vk::messagePresenter()) { vk::setMessagePresenter(&m_boxes); }
+    ~RealMessageBoxes() { vk::setMessagePresenter(m_previous); }
+
+private:
+    vk::MessageBoxPresenter m_boxes;
+    vk::MessagePresenter *m_previous;
+};
+
+// Every modal window the program opens while it lives runs its own event loop,
+// as for the user, and is answered by Key given to its own window once that
+// window has the keyboard. Titles keeps what was shown.
+class AnsweredInTheirWindow
+{
+public:
+    explicit AnsweredInTheirWindow(int Key)
+        : m_script([this, Key](QDialog &Dialog) {
+              QTimer::singleShot(0, &Dialog, [this, &Dialog, Key] {
+                  if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &Dialog; }, 5000))
+                      Faults << Dialog.windowTitle() + u" never had the keyboard"_s;
+                  Titles << Dialog.windowTitle();
+                  vktest::WindowKey(&Dialog, Key);
+              });
+              return Dialog.exec();
+          })
+    {
+    }
+    QStringList Titles;
+    QStringList Faults;
+
+private:
+    ModalScript m_script;
+};
+
+// The paper's page frames are made near the view only: the pages are passed
+// through from the top until Take finds a shown control; nil when none.
+template <typename T>
+T *FindOnThePaper(TvkPaper &Paper, const std::function<bool(T &)> &Take)
+{
+    TStripeReferenceList &Pages = Paper.GetStripeReferenceList();
+    for (int I = 0; I < Pages.Count(); ++I) {
+        Paper.verticalScrollBar()->setValue(Pages.Items(I)->GetPosition().y());
+        QApplication::processEvents();
+        if (TvkStripe *Page = Pages.Items(I)->GetStripe())
+            for (QWidget *W : Page->findChildren<QWidget *>())
+                if (auto *Control = dynamic_cast<T *>(W); Control && Control->isVisible() && Control->isEnabled()
+                                                          && Take(*Control))
+                    return Control;
+    }
+    return nullptr;
+}
+
+// A framed-box field of a request of the kind, found by its class and bound node.
+struct TBoxField
+{
+    const char *Name;
+    TDocumentType Kind;
+    std::function<TFramedBoxes *(TvkPaper &)> Find;
+};
+
+template <typename T>
+std::function<TFramedBoxes *(TvkPaper &)> BoundTo(const char16_t *Name)
+{
+    return [Name](TvkPaper &Paper) -> TFramedBoxes * {
+        return FindOnThePaper<T>(Paper, [Name](T &Boxes) {
+            const vk::xml::Node Node = BoundNode(&Boxes);
+            return Node.localName() == QString::fromUtf16(Name);
+        });
+    };
+}
+
+// A change request shows no activity code: a registration's rovat 9 stands in.
+const TBoxField CBoxFields[] = {
+    // The paper's first registration number: the company's own, "A cég cégjegyzékszáma".
+    {"registration number", dtChange,
+     [](TvkPaper &Paper) -> TFramedBoxes * { return FindOnThePaper<TvkFirmRegNo>(Paper, [](TvkFirmRegNo &) { return true; }); }},
+    {"decision number", dtChange, BoundTo<TvkFirmRegNo>(u"NévfoglalásiHatározat")},
+    {"postal code", dtChange, BoundTo<TvkZipNoHandler>(u"Irsz")},
+    {"birth date", dtChange, BoundTo<TvkDateSimple>(u"SzületésiIdő")},
+    {"change date", dtChange, BoundTo<TvkDate>(u"VáltozásIdőpontja")},
+    {"activity code", dtRegistration, BoundTo<TvkTEAOR>(u"TEÁOR25")},
+};
+
+// What takes the keyboard away from the main window for a while.
+struct TInterruption
+{
+    const char *Name;
+    std::function<void(TForm1 &, QStringList &)> Run; // adds what went wrong
+};
+
+// A key whose modal window is answered with Answer through its own window.
+std::function<void(TForm1 &, QStringList &)> KeyAnswered(int Key, int Answer, const QString &Title)
+{
+    return [=](TForm1 &Main, QStringList &Faults) {
+        AnsweredInTheirWindow Answering(Answer);
+        vktest::WindowKey(&Main, Key, Qt::ControlModifier);
+        Faults << Answering.Faults;
+        if (!Answering.Titles.contains(Title))
+            Faults << u"no window \"%1\" among: %2"_s.arg(Title, Answering.Titles.join(u", "_s));
+    };
+}
+
+const TInterruption CInterruptions[] = {
+    {"Ctrl+P and Esc", KeyAnswered(Qt::Key_P, Qt::Key_Escape, u"Rovatok kiválasztása"_s)},
+    {"Ctrl+S and its question answered", KeyAnswered(Qt::Key_S, Qt::Key_Return, u"Vendrik"_s)},
+    {"another window", [](TForm1 &, QStringList &Faults) {
+         QWidget Other;
+         Other.setWindowTitle(u"Másik program"_s);
+         Other.resize(300, 200);
+         Other.show();
+         Other.activateWindow();
+         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &Other; }, 5000))
+             Faults << u"the other window never had the keyboard"_s;
+         Other.close();
+     }},
+};
+
+class BoxDigitsTest : public DocumentWindowsManagedTest
+{
+protected:
+    // The main window shown and active with the request in File opened through
+    // File > Open and added to Documents; its window, or nil.
+    TvkVisualFirmDoc *OpenRequest(TForm1 &Main, const QString &File, QList<IvkDocumentWindow *> &Documents)
+    {
+        Main.resize(1280, 900);
+        if (!ShowActive(Main))
+            return nullptr;
+        Main.ActFileOpenAccept(File);
+        TvkVisualDocument *Host = Main.VisualDocument();
+        IvkDocumentWindow *Document = Host ? Host->vkVisualFirmDoc() : nullptr;
+        if (Document)
+            Documents << Document;
+        return Document ? static_cast<TvkVisualFirmDoc *>(Document->Widget()) : nullptr;
+    }
+
+    // The window in front again, as the window manager gives it back.
+    static bool BackInFront(TForm1 &Main)
+    {
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &Main; }, 300))
+            QApplication::setActiveWindow(&Main);
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &Main; }, 5000);
+    }
+
+    // Ctrl+S, its question answered OK through its own window; the file as
+    // saved, null when it was not.
+    vk::xml::DocumentPtr Save(TForm1 &Main, const QString &File)
+    {
+        const QByteArray Before = FileBytes(File);
+        QStringList Faults;
+        const RealMessageBoxes Boxes;
+        KeyAnswered(Qt::Key_S, Qt::Key_Return, u"Vendrik"_s)(Main, Faults);
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+        BackInFront(Main);
+        if (FileBytes(File) == Before)
+            return nullptr;
+        const vk::xml::ParseResult Saved = vk::xml::Document::load(File);
+        return Saved ? Saved.document : nullptr;
+    }
+};
+
+// Two digits, a window that comes and goes, two more digits: the boxes and
+// the saved file hold all four; Tab away and Shift+Tab back select them.
+TEST_F(BoxDigitsTest, DigitsTypedBeforeAndAfterAWindowCameAndWentAreAllKept)
+{
+    // The change request the issue was seen in, and a registration for its activity code.
+    for (const auto &[Kind, Count, AllFields] : {std::tuple{dtChange, 40, false}, std::tuple{dtRegistration, 2, true}}) {
+        SCOPED_TRACE(Kind == dtChange ? "change request" : "registration");
+        const std::unique_ptr<TvkDocument> Generated = URequestSamples::GenerateRequest(Kind, TFirmTypeID(7), Count, AllFields);
+        vk::xml::DocumentPtr Clean;
+        ASSERT_TRUE(Generated && Uvk4XMLGenerator::ExportCleanCourtForm(*Generated, Clean));
+        const QString File = DataRoot() + u"request.xml"_s;
+        ASSERT_TRUE(Clean->saveToFile(File).isEmpty());
+        TForm1 Main;
+        QList<IvkDocumentWindow *> Documents;
+        const auto Close = ClosedWithoutQuestions(Main, Documents);
+        TvkVisualFirmDoc *Window = OpenRequest(Main, File, Documents);
+        ASSERT_NE(Window, nullptr);
+        TvkPaper &Paper = *Window->GetPaper();
+
+        for (const TInterruption &Interruption : CInterruptions) {
+            SCOPED_TRACE(Interruption.Name);
+            QHash<QString, QString> Typed; // where the field's node stands -> the four digits
+            for (const TBoxField &Field : CBoxFields) {
+                if (Field.Kind != Kind)
+                    continue;
+                SCOPED_TRACE(Field.Name);
+                TFramedBoxes *Boxes = Field.Find(Paper);
+                ASSERT_NE(Boxes, nullptr) << "the request shows no such field";
+                Paper.ScrollInView(Boxes);
+                const QString Place = PlaceOf(BoundNode(Boxes));
+                // The whole field taken: a click into its first box, Shift+End.
+                vktest::WindowClick(Boxes, Boxes->BoxRect(Boxes->FirstFreeBox()).center());
+                ASSERT_TRUE(Boxes->hasFocus()) << FocusName();
+                vktest::WindowKey(&Main, Qt::Key_End, Qt::ShiftModifier);
+                vktest::WindowType(&Main, u"01"_s);
+                QStringList Faults;
+                {
+                    const RealMessageBoxes Boxes;
+                    Interruption.Run(Main, Faults);
+                }
+                EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+                ASSERT_TRUE(BackInFront(Main));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes->hasFocus(); }, 2000))
+                    << "the keyboard came back to " << FocusName();
+                vktest::WindowType(&Main, u"09"_s);
+                EXPECT_EQ(DigitsOf(Boxes).toStdString(), "0109");
+                Typed.insert(Place, u"0109"_s);
+
+                vktest::WindowKey(&Main, Qt::Key_Tab);
+                ASSERT_FALSE(Boxes->hasFocus()) << "Tab left the field";
+                vktest::WindowKey(&Main, Qt::Key_Backtab, Qt::ShiftModifier);
+                ASSERT_TRUE(Boxes->hasFocus()) << "Shift+Tab came back to " << FocusName();
+                EXPECT_TRUE(FilledBoxesSelected(Boxes))
+                    << "selected " << Boxes->GetSelStart() << ".." << Boxes->GetSelEnd();
+                EXPECT_EQ(DigitsOf(Boxes).toStdString(), "0109");
+            }
+            const vk::xml::DocumentPtr Saved = Save(Main, File);
+            ASSERT_TRUE(Saved) << "Ctrl+S saved nothing";
+            for (auto It = Typed.cbegin(); It != Typed.cend(); ++It) {
+                QString Text = TextAt(*Saved, It.key());
+                Text.remove(u'-');
+                EXPECT_TRUE(Text.startsWith(It.value()))
+                    << It.key().toStdString() << " holds \"" << Text.toStdString() << '"';
+            }
+        }
+    }
+}
+
+} // namespace
