@@ -10,8 +10,11 @@
 // view (a request's first field is its registration number, which takes
 // digits), and Ctrl+S writes it into the file. A 40-entry request left with
 // the keyboard in an entry scrolled far out of view, brought back after
-// another document by Ctrl+Tab or its tab: what is typed lands in a field in
-// view and only in the entry that field shows. An exit cancelled at the
+// another document by Ctrl+Tab, Ctrl+Shift+Tab, its tab, the Left key on the
+// tabs or the wheel over them: what is typed lands in a field in view and only
+// in the entry that field shows; where the user had gone to the lawyer list
+// before the paper was turned, and the field's page was lent to the pool,
+// what is typed goes into the document's first field. An exit cancelled at the
 // second save question leaves the keyboard in the document in front, not in
 // the lawyer list. Every key and click goes to the main window through the
 // window system (Alt+F4 through the window manager where there is one).
@@ -19,6 +22,7 @@
 #include "DocumentWindowsTest.h"
 
 #include "courtform/editor/Uvk4OrganisationBlock.h"
+#include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Stripe.h"
 #include "framework/widgets/Uvk4TabControl.h"
 #include "platform/widgets/FileDialogs.h"
@@ -28,6 +32,7 @@
 #include "support/XInput.h"
 #include "support/XmlTreeDifference.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -398,13 +403,19 @@ QWidget *ForeignRegistrationInView(QAbstractScrollArea &Paper)
     return Found;
 }
 
-enum TBackWay { bwCtrlTab, bwTabClick };
+enum TBackWay { bwCtrlTab, bwCtrlShiftTab, bwTabClick, bwTabBarLeft, bwTabBarWheel };
+
+// Where the keyboard is while the paper is turned far away: still in the
+// typed field, or in the lawyer list the user went to, which lets the paper
+// give the field's page back to the pool.
+enum TBackStay { bsInField, bsInLawyerList };
 
 struct TBackCase
 {
     const char *Name;
     TDocKind Between; // opened while the request is behind
     TBackWay Back;
+    TBackStay Stay;
 };
 
 void PrintTo(const TBackCase &Case, std::ostream *Out)
@@ -413,10 +424,16 @@ void PrintTo(const TBackCase &Case, std::ostream *Out)
 }
 
 const TBackCase CBackCases[] = {
-    {"CtrlTabAfterATemplate", kdTemplate, bwCtrlTab},
-    {"TabClickAfterATemplate", kdTemplate, bwTabClick},
-    {"CtrlTabAfterAFoundingDocument", kdFounding, bwCtrlTab},
-    {"TabClickAfterAFoundingDocument", kdFounding, bwTabClick},
+    {"CtrlTabAfterATemplate", kdTemplate, bwCtrlTab, bsInField},
+    {"TabClickAfterATemplate", kdTemplate, bwTabClick, bsInField},
+    {"CtrlTabAfterAFoundingDocument", kdFounding, bwCtrlTab, bsInField},
+    {"TabClickAfterAFoundingDocument", kdFounding, bwTabClick, bsInField},
+    {"CtrlShiftTabAfterAFoundingDocument", kdFounding, bwCtrlShiftTab, bsInField},
+    {"TabBarLeftAfterATemplate", kdTemplate, bwTabBarLeft, bsInField},
+    {"TabBarWheelAfterATemplate", kdTemplate, bwTabBarWheel, bsInField},
+    {"LawyerListThenCtrlTabAfterATemplate", kdTemplate, bwCtrlTab, bsInLawyerList},
+    {"LawyerListThenTabClickAfterAFoundingDocument", kdFounding, bwTabClick, bsInLawyerList},
+    {"LawyerListThenTabBarLeftAfterAFoundingDocument", kdFounding, bwTabBarLeft, bsInLawyerList},
 };
 
 class BackFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TBackCase>
@@ -440,11 +457,11 @@ protected:
 };
 
 // The realistic 40-entry Kft registration, Page Down ×32 to a member's
-// organisation, "Bb" typed into its foreign registration number, the paper
-// turned far up with the wheel; a contract template or a founding document
-// opened through File › Open, and the request brought back by Ctrl+Tab or a
-// click on its tab: a letter typed at once lands in a field in view, in the
-// entry that field shows, and the saved file changes in that element only.
+// organisation, "Bb" typed into its foreign registration number, perhaps a
+// visit to the lawyer list, the paper turned far up with the wheel; a contract
+// template or a founding document opened through File › Open, and the request
+// brought back by the tabs: a key typed at once lands in a field in view, in
+// the entry that field shows, and the saved file changes in that element only.
 TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
 {
     const TBackCase &C = GetParam();
@@ -478,8 +495,19 @@ TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
     const vk::xml::Node Typed = vktest::BoundElement(dynamic_cast<TvkXMLInputControlBase *>(Field));
     ASSERT_FALSE(Typed.isNull());
     ASSERT_EQ(Typed.peekText().toStdString(), "Bb");
+    const vk::xml::Node TypedEntry = FrameElement(Field, Paper);
+    ASSERT_FALSE(TypedEntry.isNull());
+    if (C.Stay == bsInLawyerList) {
+        // The user goes to the lawyer list and leaves it as it was.
+        QComboBox *Lawyers = Main.LawyerCombo();
+        vktest::WindowClick(Lawyers, Lawyers->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Lawyers->view()->isVisible(); })) << "the lawyer list did not open";
+        vktest::WindowKey(Lawyers->view(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Lawyers->view()->isVisible(); })) << "the lawyer list did not close";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Lawyers; })) << FocusName();
+    }
 
-    // The wheel turned far up, the keyboard still in the field.
+    // The wheel turned far up.
     QScrollBar *Bar = Paper->verticalScrollBar();
     const int Far = std::max(0, Bar->value() - 8 * Paper->viewport()->height());
     for (int Notch = 0; Notch < 400 && Bar->value() > Far; ++Notch) {
@@ -487,6 +515,9 @@ TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
         QApplication::processEvents();
     }
     ASSERT_LE(Bar->value(), Far) << "the wheel did not move the paper";
+    if (C.Stay == bsInLawyerList) {
+        ASSERT_NE(FrameElement(Field, Paper), TypedEntry) << "the typed field's page was not given back to the pool";
+    }
     const vk::xml::DocumentPtr Before = Saved(*Request, DataRoot() + QStringLiteral("before.xml"));
     ASSERT_TRUE(Before);
     ASSERT_TRUE(vktest::TreeValues(Before->documentElement()).filter(QRegularExpression(QStringLiteral("=Bb$"))).size() == 1);
@@ -507,18 +538,40 @@ TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
     ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Between);
     QApplication::processEvents();
     TvkPageControl *Tabs = Main.VisualDocument()->PageControl();
-    if (C.Back == bwCtrlTab) {
+    QTabBar *TabBar = Tabs->tabBar();
+    switch (C.Back) {
+    case bwCtrlTab:
         vktest::WindowKey(&Main, Qt::Key_Tab, Qt::ControlModifier);
-    } else {
-        QTabBar *TabBar = Tabs->tabBar();
+        break;
+    case bwTabClick: {
         const int Index = Tabs->indexOf(Main.VisualDocument()->TabSheet1);
         ASSERT_GE(Index, 0);
         vktest::WindowClick(TabBar, TabBar->tabRect(Index).center());
+        break;
+    }
+    case bwCtrlShiftTab:
+        vktest::WindowKey(&Main, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case bwTabBarLeft:
+        // The user goes to the tabs by Shift+Tab.
+        for (int Press = 0; Press < 30 && QApplication::focusWidget() != TabBar; ++Press) {
+            vktest::WindowKey(&Main, Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), TabBar) << "Shift+Tab did not reach the tabs but " << FocusName();
+        ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Between);
+        vktest::WindowKey(&Main, Qt::Key_Left);
+        break;
+    case bwTabBarWheel:
+        // A notch away from the user: the tab before.
+        vktest::WindowWheel(TabBar, TabBar->rect().center(), 120);
+        break;
     }
     ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Request) << "the request did not come to the front";
 
-    // A letter typed at once.
-    vktest::WindowType(&Main, QStringLiteral("Z"));
+    // A key typed at once: a digit, which the request's first field (its
+    // registration number) takes too.
+    vktest::WindowType(&Main, QStringLiteral("7"));
     QWidget *Focus = QApplication::focusWidget();
     ASSERT_TRUE(InFieldOf(*Request)) << "the keyboard is on " << FocusName();
     QWidget *Viewport = Paper->viewport();
@@ -530,9 +583,15 @@ TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
     ASSERT_NE(Control, nullptr) << FocusName() << " is no field";
     const vk::xml::Node Landed = vktest::BoundElement(Control);
     ASSERT_FALSE(Landed.isNull()) << "the keyboard is on a field bound to no element";
+    if (C.Stay == bsInLawyerList) {
+        // The field typed in shows another entry now, or none: the keyboard
+        // goes to the document's first field, the registration number.
+        EXPECT_NE(dynamic_cast<TvkFirmRegNo *>(Control), nullptr)
+            << "the keyboard is on " << FocusName() << ", not on the request's first field";
+    }
     const QString Shown = Control->GetXMLValue();
-    EXPECT_TRUE(Shown.contains(u'Z')) << "the field shows \"" << Shown.toStdString() << '"';
-    EXPECT_EQ(Landed.peekText().toStdString(), Shown.toStdString()) << "the letter went into another element";
+    EXPECT_TRUE(Shown.contains(u'7')) << FocusName() << " shows \"" << Shown.toStdString() << '"';
+    EXPECT_EQ(Landed.peekText().toStdString(), Shown.toStdString()) << "the key went into another element";
     EXPECT_TRUE(Within(Landed, FrameElement(Focus, Request->DocumentPaper())))
         << "the field's element is not in the entry its page shows";
     if (Landed != Typed) {
