@@ -12,12 +12,14 @@
 #include "DocumentWindowsTest.h"
 
 #include "contract/editor/UVisualSZMDoc.h"
+#include "contract/editor/Uvk4SZM_Address.h"
 #include "contract/editor/Uvk4RepeatStripeContainer.h"
 #include "contract/editor/Uvk4SZM_reszvenyek_megoszlasa.h"
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Address.h"
 #include "courtform/editor/Uvk4Tisztseg.h"
 #include "founding/editor/UVisualLODoc.h"
+#include "founding/editor/Uvk4LOAddressEdit.h"
 #include "founding/editor/Uvk4LOAddressInput.h"
 #include "founding/editor/Uvk4LORepeatStripe.h"
 #include "founding/editor/Uvk4LORepeatStripeContainer.h"
@@ -1042,5 +1044,177 @@ TEST_P(FocusMarkTest, EveryStopShowsTheFocusAndWhatIsTypedAfterATabLandsThere)
 
 INSTANTIATE_TEST_SUITE_P(Requests, FocusMarkTest, testing::ValuesIn(CMarkCases),
                          [](const testing::TestParamInfo<TMarkCase> &Info) { return std::string(Info.param.Name); });
+
+// --- the template's and the founding document's stops, the address lines with the keyboard back on them
+
+// The address line (a read-only memo whose editor opens above it) that holds
+// W; nil when W lies in none.
+QWidget *AddressLineHolding(const QWidget *W)
+{
+    for (; W; W = W->parentWidget()) {
+        if (const auto *Field = dynamic_cast<const TvkSZM_Address_field *>(W))
+            return Field->vkMemo1;
+        if (const auto *Input = dynamic_cast<const TvkLOAddressInput *>(W))
+            return Input->vkmemAddress;
+    }
+    return nullptr;
+}
+
+// The editor the line opened, shown or not; nil while none exists.
+QWidget *EditorOf(const QWidget *Line)
+{
+    for (const QWidget *W = Line; W; W = W->parentWidget()) {
+        if (const auto *Field = dynamic_cast<const TvkSZM_Address_field *>(W))
+            return Field->Editor();
+        if (const auto *Input = dynamic_cast<const TvkLOAddressInput *>(W))
+            return Input->Editor();
+    }
+    return nullptr;
+}
+
+// A key pressed and released in the window that has the keyboard, as the
+// window system hands it on, and what it posted run; false when no window
+// has the keyboard.
+bool KeyToKeyboard(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier, const QString &Text = QString())
+{
+    QWindow *Window = QGuiApplication::focusWindow();
+    if (!Window)
+        return false;
+    qt_handleKeyEvent(Window, QEvent::KeyPress, Key, Modifiers, Text);
+    qt_handleKeyEvent(Window, QEvent::KeyRelease, Key, Modifiers, Text);
+    // The editor opens from a message the line posts, and the window system
+    // tells of its activation afterwards.
+    for (int Turn = 0; Turn < 3; ++Turn)
+        QApplication::processEvents();
+    return true;
+}
+
+// Where the keyboard is, named for a failure.
+std::string KeyboardPlace()
+{
+    QWindow *Window = QGuiApplication::focusWindow();
+    return "window " + (Window ? '"' + Window->title().toStdString() + '"' : std::string("none")) + ", control "
+           + Describe(QApplication::focusWidget());
+}
+
+struct TPaperLapCase
+{
+    const char *Name;
+    const char16_t *Fixture; // empty: a new Kft founding document
+};
+
+const TPaperLapCase CPaperLapCases[] = {
+    {"FoundingDocumentKftFull", u"/founding/kft-full.xml"},
+    {"NewKftFoundingDocument", u""},
+    {"TemplateFilled1", u"/contract/filled-1.xml"},
+};
+
+void PrintTo(const TPaperLapCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+class AddressFocusMarkTest : public TabOrderTest, public testing::WithParamInterface<TPaperLapCase>
+{
+};
+
+// A keyboard user tabs through a whole template or founding document, every
+// key given to the window that has the keyboard. An address line that Tab
+// reaches opens its editor, which takes the keyboard; Esc closes it and gives
+// the keyboard back to the line. Each stop, the address lines with the
+// keyboard back on them too, is drawn differently while it has the keyboard
+// than after Tab has left it, and after every key a shown window of the
+// program has the keyboard. The lines used to look the same either way, and
+// the first Tab after an editor went left no window active.
+TEST_P(AddressFocusMarkTest, EveryStopShowsTheKeyboardAndAKeyAlwaysFindsAWindow)
+{
+    const TPaperLapCase &C = GetParam();
+    const QString Fixture = QString::fromUtf16(C.Fixture);
+    QWidget *Window = nullptr;
+    if (Fixture.isEmpty()) {
+        Window = NewFoundingDocument(tlotKftTársaságiSzerződés);
+    } else if (Fixture.startsWith(u"/contract/")) {
+        Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
+        Window = Open<QWidget>(QStringLiteral(VK_FIXTURES_DIR) + Fixture, &TvkVisualDocument::vkVisualSZMDoc);
+    } else {
+        Window = Open<QWidget>(QStringLiteral(VK_FIXTURES_DIR) + Fixture, &TvkVisualDocument::vkVisualLODoc);
+    }
+    ASSERT_NE(Window, nullptr);
+    TOiletPaper *Oilet = nullptr;
+    if (auto *Template = dynamic_cast<TvkVisualSZMDoc *>(Window))
+        Oilet = Template->Paper();
+    else
+        Oilet = static_cast<TvkVisualLODoc *>(Window)->OiletPaperLO;
+    const TPaperStripes Paper(*Oilet);
+    const QList<TPlace> Fields = Paper.AllFields();
+    ASSERT_GT(Fields.size(), 50);
+    QWidget *First = Paper.FieldAt(Fields.first());
+    ASSERT_NE(First, nullptr);
+    // A steady caret: a text field's mark is its caret.
+    const int FlashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto Restore = qScopeGuard([FlashTime] { QApplication::setCursorFlashTime(FlashTime); });
+    ASSERT_TRUE(FocusAfresh(First)) << Describe(QApplication::focusWidget());
+    for (int Turn = 0; Turn < 3; ++Turn)
+        QApplication::processEvents();
+
+    QStringList Faults;
+    const auto Fault = [&Faults](const std::string &Text) {
+        if (Faults.size() < 30)
+            Faults << QString::fromStdString(Text);
+    };
+    int Lines = 0;    // address lines compared with the keyboard back on them
+    int Compared = 0; // stops compared
+    bool End = false; // Tab went on out of the document
+    QPointer<QWidget> Left;
+    QImage LeftFocused;
+    for (qsizetype Key = 0; Key < 2 * Fields.size() && !End; ++Key) {
+        // The main window's own focus: the line while its editor has the keyboard.
+        QWidget *Stop = m_Main.focusWidget();
+        const std::string From = Describe(Paper.PlaceOf(Stop));
+        if (QWidget *Line = AddressLineHolding(Stop)) {
+            // The line's editor took the keyboard: Esc gives it back to the line.
+            QWidget *Editor = EditorOf(Line);
+            if (!Editor || !Editor->isVisible() || QApplication::activeWindow() != Editor) {
+                Fault("the editor of " + From + " did not take the keyboard: " + KeyboardPlace());
+            } else if (!KeyToKeyboard(Qt::Key_Escape)) {
+                Fault("Esc in the editor of " + From + " found no window with the keyboard");
+            }
+            Stop = QApplication::focusWidget();
+            if (QApplication::activeWindow() != Line->window() || !AddressLineHolding(Stop)) {
+                Fault("after Esc in the editor of " + From + " the keyboard is not back on the line: "
+                      + KeyboardPlace());
+                break;
+            }
+            ++Lines;
+        }
+        Left = Stop;
+        LeftFocused = Stop->grab().toImage();
+        if (!KeyToKeyboard(Qt::Key_Tab, Qt::NoModifier, u"\t"_s)) {
+            Fault("Tab from " + From + ": no window had the keyboard");
+            break;
+        }
+        if (!QApplication::activeWindow() || !QApplication::focusWidget() || !QGuiApplication::focusWindow()
+            || !QGuiApplication::focusWindow()->isVisible()) {
+            Fault("after Tab from " + From + " no shown window has the keyboard: " + KeyboardPlace());
+            break;
+        }
+        QWidget *Now = m_Main.focusWidget();
+        End = Paper.PlaceOf(Now).Stripe < 0;
+        if (Left && Left != Now && Left->isVisible()) {
+            ++Compared;
+            if (Left->grab().toImage() == LeftFocused)
+                Fault(From + " looks the same with the keyboard as without it");
+        }
+    }
+    EXPECT_TRUE(End) << "the lap did not reach the document's end: " << KeyboardPlace();
+    EXPECT_GT(Compared, Fields.size() / 2);
+    EXPECT_GE(Lines, 5) << "the lap passed too few address lines";
+    EXPECT_TRUE(Faults.isEmpty()) << Compared << " stops compared, " << Lines << " of them address lines\n"
+                                  << Faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, AddressFocusMarkTest, testing::ValuesIn(CPaperLapCases),
+                         [](const testing::TestParamInfo<TPaperLapCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -80,6 +80,14 @@ bool XKeys(const QStringList &Keys)
                [&](const TDelivered &D) { return D.Keys >= Keys.size(); });
 }
 
+bool XKeysApart(const QStringList &Keys, int GapMs)
+{
+    return Run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                           QString::number(GapMs)}
+                   + Keys,
+               [&](const TDelivered &D) { return D.Keys >= Keys.size(); });
+}
+
 bool XType(const QString &Text)
 {
     return Run({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), Text},

@@ -18,6 +18,9 @@ bool RunXdotool(const QStringList &Arguments);
 // Keys as xdotool names them ("Tab", "shift+Tab", "Return", "ctrl+s"), one
 // after the other.
 bool XKeys(const QStringList &Keys);
+// The same keys GapMs milliseconds apart (0: as fast as the server takes
+// them), as they queue up while the program is busy.
+bool XKeysApart(const QStringList &Keys, int GapMs);
 // Text typed one character at a time (ASCII: the test server's keyboard map).
 bool XType(const QString &Text);
 // A click of the left button at a point of the screen.

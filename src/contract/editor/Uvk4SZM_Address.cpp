@@ -655,19 +655,22 @@ bool TvkSZM_Address_field::event(QEvent *Event)
 bool TvkSZM_Address_field::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == vkMemo1 || Watched == vkMemo1->viewport()) {
-        if (Event->type() == QEvent::MouseButtonDblClick && FvkSZM_Address) {
-            ShowEditor();
+        if (Event->type() == QEvent::MouseButtonDblClick && vkMemo1->hasFocus()) {
+            vk::guarded([this] { OpenEditor(); });
         } else if (Event->type() == QEvent::MouseButtonPress && FvkSZM_Address && FvkSZM_Address->isVisible()
                    && vkMemo1->hasFocus() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
             // The editor shows behind after a click into the document: a
             // click on its line gives it the keyboard again.
             ShowToolWindow(FvkSZM_Address);
-        } else if (Event->type() == QEvent::KeyPress && FvkSZM_Address) {
+        } else if (Event->type() == QEvent::KeyPress && Watched == vkMemo1) {
             const auto *Key = static_cast<QKeyEvent *>(Event);
-            if (Key->key() == Qt::Key_Escape)
-                HideToolWindow(FvkSZM_Address);
-            else if (KeyTypesText(*Key))
-                ShowEditor();
+            if (Key->key() == Qt::Key_Escape) {
+                if (FvkSZM_Address)
+                    HideToolWindow(FvkSZM_Address);
+            } else if (KeyTypesText(*Key)) {
+                // Shown again, or made anew when none is left for the line.
+                vk::guarded([this] { OpenEditor(); });
+            }
         }
     }
     return TvkStripe::eventFilter(Watched, Event);

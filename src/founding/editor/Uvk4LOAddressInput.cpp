@@ -175,6 +175,16 @@ void TvkLOAddressInput::ShowEditor()
     FEditor->ShowEditor();
 }
 
+void TvkLOAddressInput::ShowOrOpenEditor()
+{
+    // The line with the keyboard always has an editor to show: one released
+    // while the line kept the keyboard is made anew.
+    if (FEditor)
+        ShowEditor();
+    else if (vkmemAddress->hasFocus())
+        OpenEditor();
+}
+
 void TvkLOAddressInput::FocusChanged(QWidget *Now)
 {
     if (!FEditor || !Now)
@@ -182,6 +192,11 @@ void TvkLOAddressInput::FocusChanged(QWidget *Now)
     // The editor's own lists are popups of their own: working them does not
     // leave the editor.
     if (vk::belongsTo(Now, FEditor) || vk::belongsTo(Now, this))
+        return;
+    // Only another control of the input's own window leaves the input. A
+    // window that comes and goes (a dialog, a question, a menu) gives the
+    // keyboard back to the line, which still shows its editor on a key.
+    if (Now->window() != window())
         return;
     ReleaseEditor();
 }
@@ -206,7 +221,7 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == vkmemAddress || Watched == vkmemAddress->viewport()) {
         if (Event->type() == QEvent::MouseButtonDblClick) {
-            vk::guarded([this] { ShowEditor(); });
+            vk::guarded([this] { ShowOrOpenEditor(); });
             return false;
         }
         // The editor closed by "Mégse", Esc or its close box leaves the focus
@@ -231,7 +246,7 @@ bool TvkLOAddressInput::eventFilter(QObject *Watched, QEvent *Event)
                 if (FEditor)
                     HideToolWindow(FEditor);
             } else if (KeyTypesText(*Key)) {
-                vk::guarded([this] { ShowEditor(); });
+                vk::guarded([this] { ShowOrOpenEditor(); });
             }
         }
     }

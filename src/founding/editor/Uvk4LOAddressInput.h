@@ -58,6 +58,7 @@ protected:
 
 private:
     void ShowEditor();
+    void ShowOrOpenEditor();
     void FocusChanged(QWidget *Now);
 
     QPointer<TvkLOAddressEdit> FEditor;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QList>
+#include <QPointer>
 #include <QWindow>
 
 bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *DefaultButton, QPushButton *CancelButton)
@@ -45,8 +47,123 @@ void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control)
     Tool->windowHandle()->setTransientParent(Document);
 }
 
+namespace {
+
+// Keeps the keyboard in a shown window of the program while tool windows come
+// and go faster than the window manager answers. A tool asks for its
+// activation when it shows; hidden before the answer came, the window manager
+// (or Qt, asked again by the accessibility bridge) may still hand the keyboard
+// to the hidden window, or the keyboard may leave the document window for
+// nothing: X keeps its focus on the program while Qt has no focus window, and
+// every key is lost until a click. So once a tool hid, its document window
+// takes the keyboard back whenever the hidden tool or no window gets it, until
+// the document window (or another shown window) has it.
+class TKeyboardKeeper : public QObject
+{
+public:
+    static TKeyboardKeeper &Instance()
+    {
+        static auto *Keeper = new TKeyboardKeeper(qApp);
+        return *Keeper;
+    }
+
+    void Shown(QWidget *Tool)
+    {
+        Watch(Tool);
+        if (FTool == Tool)
+            Settle();
+    }
+
+    void Hidden(QWidget *Tool, QWindow *Owner)
+    {
+        Watch(Tool);
+        FTool = Tool;
+        FOwner = Owner;
+        FGivenBack = 0;
+        Check();
+        // A window freed while it has the keyboard leaves Qt with none, and
+        // says so to no one: looked at once the events queued now have run.
+        QMetaObject::invokeMethod(this, &TKeyboardKeeper::Check, Qt::QueuedConnection);
+    }
+
+private:
+    explicit TKeyboardKeeper(QObject *Parent) : QObject(Parent)
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *) { Check(); });
+    }
+
+    void Watch(QWidget *Tool)
+    {
+        if (FWatched.contains(Tool))
+            return;
+        FWatched.append(Tool);
+        connect(Tool, &QObject::destroyed, this, [this] {
+            FWatched.removeAll(nullptr);
+            QMetaObject::invokeMethod(this, &TKeyboardKeeper::Check, Qt::QueuedConnection);
+        });
+    }
+
+    // A hidden tool window of ours, whoever it was hidden by.
+    bool IsHiddenTool(const QWindow *Window) const
+    {
+        for (const QPointer<QWidget> &Tool : FWatched)
+            if (Tool && Tool->windowHandle() == Window && !Tool->isVisible())
+                return true;
+        return false;
+    }
+
+    void Check()
+    {
+        QWindow *Now = QGuiApplication::focusWindow();
+        if (Now && IsHiddenTool(Now)) {
+            // A late activation of a hidden tool: its document window takes it.
+            QWindow *Owner = Now->transientParent();
+            GiveBack(Owner ? Owner : FOwner.data());
+            return;
+        }
+        if (!FOwner)
+            return;
+        if (Now == FOwner || (Now && Now->isVisible())) {
+            Settle(); // the keyboard is where it belongs: in a shown window
+            return;
+        }
+        if (!Now)
+            GiveBack(FOwner);
+    }
+
+    void GiveBack(QWindow *Owner)
+    {
+        // Bounded: a user who went to another program meanwhile keeps it.
+        if (!Owner || !Owner->isVisible() || ++FGivenBack > 3) {
+            Settle();
+            return;
+        }
+        FOwner = Owner;
+        // Qt at once, so that the next key has a window and a control: X
+        // delivers the keys to the document window, whose focus it kept or
+        // gets back by the activation asked for.
+        if (QWidget *Window = QWidget::find(Owner->winId()); Window && Window->isWindow())
+            QApplication::setActiveWindow(Window);
+        Owner->requestActivate();
+    }
+
+    void Settle()
+    {
+        FTool = nullptr;
+        FOwner = nullptr;
+    }
+
+    QList<QPointer<QWidget>> FWatched;
+    QPointer<QWidget> FTool;
+    QPointer<QWindow> FOwner;
+    int FGivenBack = 0;
+};
+
+} // namespace
+
 void ShowToolWindow(QWidget *Tool)
 {
+    TKeyboardKeeper::Instance().Shown(Tool);
     Tool->show();
     Tool->raise();
     Tool->activateWindow();
@@ -54,14 +171,10 @@ void ShowToolWindow(QWidget *Tool)
 
 void HideToolWindow(QWidget *Tool)
 {
-    // The application's active window, not isActiveWindow(): a style may
-    // count a tool window active whenever its owner is.
-    const bool HeldKeyboard = QApplication::activeWindow() == Tool;
+    QWindow *Owner = Tool->windowHandle() ? Tool->windowHandle()->transientParent() : nullptr;
     Tool->hide();
-    if (!HeldKeyboard)
-        return;
-    if (QWindow *Owner = Tool->windowHandle() ? Tool->windowHandle()->transientParent() : nullptr)
-        Owner->requestActivate();
+    if (Owner)
+        TKeyboardKeeper::Instance().Hidden(Tool, Owner);
 }
 
 bool FocusWentOnFrom(const QWidget *Line)

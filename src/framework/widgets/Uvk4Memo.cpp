@@ -86,7 +86,14 @@ void TvkMemo::Change()
 void TvkMemo::ApplyFaceColor()
 {
     TvkTextControlBase::ApplyFaceColor();
-    // The text is painted on the viewport, a widget of its own.
+    // The text is painted on the viewport, a widget of its own, which does
+    // not always hear of its memo's new palette: told the face itself, so
+    // that the focused face shows (a read-only line has no caret to show it).
+    QPalette Palette = viewport()->palette();
+    const QColor Face = palette().color(QPalette::Base);
+    Palette.setColor(QPalette::Base, Face);
+    Palette.setColor(QPalette::Window, Face);
+    viewport()->setPalette(Palette);
     viewport()->update();
 }
 
