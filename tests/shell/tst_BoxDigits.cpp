@@ -12,8 +12,11 @@
 #include "DocumentWindowsTest.h"
 
 #include "courtform/editor/UVisualFirmDoc.h"
+#include "courtform/editor/Uvk4Address.h"
+#include "framework/model/Uvk4ZipNoLists.h"
 #include "framework/widgets/Uvk4Date.h"
 #include "framework/widgets/Uvk4DateSimple.h"
+#include "framework/widgets/Uvk4EditWithList.h"
 #include "framework/widgets/Uvk4FirmRegNo.h"
 #include "framework/widgets/Uvk4Paper.h"
 #include "framework/widgets/Uvk4TEAOR.h"
@@ -25,13 +28,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -213,20 +219,42 @@ const TInterruption CInterruptions[] = {
 class BoxDigitsTest : public DocumentWindowsManagedTest
 {
 protected:
-    // The main window shown and active with the request in File opened through
-    // File > Open and added to Documents; its window, or nil.
-    TvkVisualFirmDoc *OpenRequest(TForm1 &Main, const QString &File, QList<IvkDocumentWindow *> &Documents)
+    void TearDown() override
     {
-        Main.resize(1280, 900);
-        if (!ShowActive(Main))
+        CloseMain();
+        DocumentWindowsManagedTest::TearDown();
+    }
+
+    // A main window shown and active with the request in File opened through
+    // File > Open, the one before closed; its paper, or nil.
+    TvkPaper *OpenRequest(const QString &File)
+    {
+        CloseMain();
+        m_Main = std::make_unique<TForm1>();
+        m_Main->resize(1280, 900);
+        if (!ShowActive(*m_Main))
             return nullptr;
-        Main.ActFileOpenAccept(File);
-        TvkVisualDocument *Host = Main.VisualDocument();
+        m_Main->ActFileOpenAccept(File);
+        TvkVisualDocument *Host = m_Main->VisualDocument();
         IvkDocumentWindow *Document = Host ? Host->vkVisualFirmDoc() : nullptr;
         if (Document)
-            Documents << Document;
-        return Document ? static_cast<TvkVisualFirmDoc *>(Document->Widget()) : nullptr;
+            m_Documents << Document;
+        return Document ? static_cast<TvkVisualFirmDoc *>(Document->Widget())->GetPaper() : nullptr;
     }
+
+    // The main window closes without the save questions.
+    void CloseMain()
+    {
+        if (!m_Main)
+            return;
+        for (IvkDocumentWindow *Document : std::exchange(m_Documents, {}))
+            Document->StoreCurrentXML();
+        m_Main->close();
+        m_Main.reset();
+    }
+
+    std::unique_ptr<TForm1> m_Main;
+    QList<IvkDocumentWindow *> m_Documents;
 
     // The window in front again, as the window manager gives it back.
     static bool BackInFront(TForm1 &Main)
@@ -265,12 +293,10 @@ TEST_F(BoxDigitsTest, DigitsTypedBeforeAndAfterAWindowCameAndWentAreAllKept)
         ASSERT_TRUE(Generated && Uvk4XMLGenerator::ExportCleanCourtForm(*Generated, Clean));
         const QString File = DataRoot() + u"request.xml"_s;
         ASSERT_TRUE(Clean->saveToFile(File).isEmpty());
-        TForm1 Main;
-        QList<IvkDocumentWindow *> Documents;
-        const auto Close = ClosedWithoutQuestions(Main, Documents);
-        TvkVisualFirmDoc *Window = OpenRequest(Main, File, Documents);
-        ASSERT_NE(Window, nullptr);
-        TvkPaper &Paper = *Window->GetPaper();
+        TvkPaper *Opened = OpenRequest(File);
+        ASSERT_NE(Opened, nullptr);
+        TForm1 &Main = *m_Main;
+        TvkPaper &Paper = *Opened;
 
         for (const TInterruption &Interruption : CInterruptions) {
             SCOPED_TRACE(Interruption.Name);
@@ -320,5 +346,105 @@ TEST_F(BoxDigitsTest, DigitsTypedBeforeAndAfterAWindowCameAndWentAreAllKept)
         }
     }
 }
+
+// A code typed into the seat's postal-code boxes of a registration stored at
+// 9021 Győr, Baross Gábor út, entered at once after opening: by Tab through
+// the fields before them from the one the document opened in, or by Shift+Tab
+// from the town after them.
+struct TSeatCase
+{
+    const char *Code;
+    bool Backwards; // Shift+Tab from the town, else Tab from the first field
+};
+
+void PrintTo(const TSeatCase &Case, std::ostream *Out)
+{
+    *Out << Case.Code << (Case.Backwards ? " after Shift+Tab" : " after Tab");
+}
+
+class SeatCodeTest : public BoxDigitsTest, public testing::WithParamInterface<TSeatCase>
+{
+};
+
+// The boxes hold the typed code, the town is its town (its list drops down
+// when it has several), the district and the street get none of its digits,
+// and Ctrl+S saves the typed code. The first entry by the keyboard selected
+// nothing, so the digits were typed box by box over the stored code: the
+// first known code on the way was taken and the rest went into the district.
+TEST_P(SeatCodeTest, ACodeTypedOnEnteringTheSeatByTheKeyboardIsTheCodeSaved)
+{
+    const TSeatCase &Case = GetParam();
+    const QString Typed = QString::fromLatin1(Case.Code);
+    const QString File = DataRoot() + u"seat.xml"_s;
+    QFile::remove(File);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/declarations/kft-registration.xml"), File));
+    QFile::setPermissions(File, QFile::ReadOwner | QFile::WriteOwner);
+    TvkPaper *Opened = OpenRequest(File);
+    ASSERT_NE(Opened, nullptr);
+    TForm1 &Main = *m_Main;
+    TvkPaper &Paper = *Opened;
+    QWidget *First = QApplication::focusWidget();
+
+    TvkZipNoHandler *Zip = FindOnThePaper<TvkZipNoHandler>(Paper, [](TvkZipNoHandler &Boxes) {
+        return PlaceOf(BoundNode(&Boxes)).contains(u"CégSzékhelye"_s);
+    });
+    ASSERT_NE(Zip, nullptr) << "the request shows no seat";
+    TvkAddress *Seat = nullptr;
+    for (QWidget *W = Zip->parentWidget(); W && !Seat; W = W->parentWidget())
+        Seat = dynamic_cast<TvkAddress *>(W);
+    ASSERT_NE(Seat, nullptr);
+    ASSERT_EQ(Zip->GetXMLValue(), u"9021"_s);
+    ASSERT_EQ(Seat->vkTerület->text(), u"Baross Gábor"_s);
+    ASSERT_FALSE(Zip->hasFocus());
+    const QString Place = PlaceOf(BoundNode(Zip));
+
+    if (Case.Backwards) {
+        Paper.ScrollInView(Seat->vkHely);
+        vktest::WindowClick(Seat->vkHely, Seat->vkHely->rect().center());
+        ASSERT_TRUE(Seat->vkHely->hasFocus()) << FocusName();
+    } else {
+        // The field the document opened with; Tab goes on from there.
+        ASSERT_TRUE(First && First->hasFocus()) << FocusName();
+    }
+    QWidget *Before = nullptr;
+    for (int I = 0; I < 80 && !Zip->hasFocus(); ++I) {
+        Before = QApplication::focusWidget();
+        if (Case.Backwards)
+            vktest::WindowKey(&Main, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            vktest::WindowKey(&Main, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(Zip->hasFocus()) << "the keyboard went round to " << FocusName();
+    ASSERT_TRUE(!Case.Backwards || Before == Seat->vkHely) << "Shift+Tab came from another field than the town";
+
+    vktest::WindowType(&Main, Typed);
+    QApplication::processEvents();
+    EXPECT_EQ(Zip->GetXMLValue().toStdString(), Case.Code);
+    const QStringList Towns = TZipNoLists::CitiesOfZipNo(Typed);
+    ASSERT_FALSE(Towns.isEmpty());
+    if (Towns.size() == 1) {
+        EXPECT_EQ(Seat->vkHely->text().toStdString(), Towns.first().toStdString());
+    } else {
+        EXPECT_TRUE(Seat->vkHely->IsListOpen()) << "the towns of the code do not drop down";
+        vktest::WindowKey(&Main, Qt::Key_Escape);
+    }
+    EXPECT_EQ(Seat->vkKerület->text().toStdString(), TZipNoLists::DistrictOfZipNo(Typed).toStdString());
+    EXPECT_EQ(Seat->vkTerület->text().toStdString(), "Baross Gábor");
+
+    const vk::xml::DocumentPtr Saved = Save(Main, File);
+    ASSERT_TRUE(Saved) << "Ctrl+S saved nothing";
+    EXPECT_EQ(TextAt(*Saved, Place).toStdString(), Case.Code);
+}
+
+// The stored code itself among them.
+const TSeatCase CSeatCases[] = {
+    {"6720", false}, {"7621", false}, {"8000", false}, {"9021", false}, {"1011", false}, {"9400", false},
+    {"6720", true},  {"7621", true},  {"8000", true},  {"9021", true},  {"1011", true},  {"9400", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(SeatCodes, SeatCodeTest, testing::ValuesIn(CSeatCases),
+                         [](const testing::TestParamInfo<TSeatCase> &Info) {
+                             return std::string(Info.param.Code) + (Info.param.Backwards ? "ShiftTab" : "Tab");
+                         });
 
 } // namespace
