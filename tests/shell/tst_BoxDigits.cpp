@@ -23,6 +23,7 @@
 #include "framework/widgets/Uvk4ZipNoHandler.h"
 #include "platform/widgets/MessageBoxPresenter.h"
 #include "platform/widgets/ModalRunner.h"
+#include "shell/ProgramSettings.h"
 #include "support/WindowInput.h"
 #include "support/XmlPaths.h"
 
@@ -231,6 +232,10 @@ protected:
     {
         CloseMain();
         m_Main = std::make_unique<TForm1>();
+        // The start-up windows stay away: a dialog answered in its own window
+        // would otherwise meet the data-protection notice, a second late.
+        HideWelcomeWindow();
+        HideDataProtectionNotice();
         m_Main->resize(1280, 900);
         if (!ShowActive(*m_Main))
             return nullptr;
