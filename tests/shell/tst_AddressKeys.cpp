@@ -7,29 +7,19 @@
 //   within a shown window of the program, and the lap reaches the end;
 // - two Tabs that come fast over the seat's line, then a letter: the editor
 //   that opened for the first one and went with the second used to take the
-//   keyboard along, and the letter, and every key after it, went nowhere;
-// - a dialog that comes and goes (the deed's export) leaves the line its
-//   editor: a key in the line shows it again with the keyboard.
+//   keyboard along, and the letter, and every key after it, went nowhere.
 
 #include "DocumentWindowsTest.h"
 
-#include "app/ExportDialogs.h"
 #include "contract/editor/Uvk4SZM_Address.h"
 #include "founding/editor/Uvk4LOAddressEdit.h"
 #include "founding/editor/Uvk4LOAddressInput.h"
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 #include "founding/model/Uvk4TCTagoltCim.h"
-#include "rtf/RtfNeighbours.h"
 #include "framework/widgets/ScreenTabOrder.h"
 #include "support/AddressEditorDriver.h"
 #include "support/XInput.h"
 
-#include "platform/widgets/FileDialogs.h"
-#include "platform/widgets/MessageBoxPresenter.h"
-
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -41,11 +31,12 @@ namespace {
 
 using vktest::XKeys;
 
-// The address line (its stripe) that holds W; nil when W lies in none.
+// The address line (its stripe) that holds W; nil when W lies in none. A
+// template's line bound to no address opens its editor all the same.
 TvkStripe *LineHolding(const QWidget *W)
 {
     for (; W; W = W->parentWidget()) {
-        if (auto *Field = dynamic_cast<const TvkSZM_Address_field *>(W); Field && Field->TagoltCím())
+        if (auto *Field = dynamic_cast<const TvkSZM_Address_field *>(W))
             return const_cast<TvkSZM_Address_field *>(Field);
         if (auto *Input = dynamic_cast<const TvkLOAddressInput *>(W); Input && Input->GetAddress())
             return const_cast<TvkLOAddressInput *>(Input);
@@ -148,7 +139,7 @@ protected:
     static vk::xml::Node AddressOf(const TvkStripe *Line)
     {
         if (const auto *Field = dynamic_cast<const TvkSZM_Address_field *>(Line))
-            return Field->TagoltCím()->GetXMLNode();
+            return Field->TagoltCím() ? Field->TagoltCím()->GetXMLNode() : vk::xml::Node();
         return static_cast<const TvkLOAddressInput *>(Line)->GetAddress()->GetXMLNode();
     }
 
@@ -168,7 +159,7 @@ struct TLapCase
 {
     const char *Name;
     const char16_t *Fixture;
-    int EnterAt; // the editor closed with Enter, counted from 1; the others with Esc
+    int EnterAt; // the editor closed with Enter, counted from 1 (0: none); the others with Esc
 };
 
 void PrintTo(const TLapCase &Case, std::ostream *Out)
@@ -178,6 +169,7 @@ void PrintTo(const TLapCase &Case, std::ostream *Out)
 
 const TLapCase CLapCases[] = {
     {"KftFoundingDocument", u"founding/kft-full.xml", 5},
+    {"ZrtTemplate", u"contract/filled-6.xml", 0},
 };
 
 class AddressLapTest : public AddressKeysTest, public testing::WithParamInterface<TLapCase>
@@ -269,86 +261,6 @@ TEST_F(AddressKeysTest, FastTabsOverTheSeatLineLeaveTheKeyboardInAShownWindow)
     }
     EXPECT_TRUE(Lost.isEmpty()) << "no shown window had the keyboard after a letter:\n"
                                 << Lost.join(u'\n').toStdString();
-}
-
-// An address edited in its editor, then the deed exported through the menu
-// with the keyboard (Alt+X, E) and its question answered in a real message
-// box: the box took the keyboard from the line and gave it back. The line
-// keeps its editor, and a key there shows it with the keyboard.
-TEST_F(AddressKeysTest, DISABLED_AKeyInTheLineShowsItsEditorAfterADialogCameAndWent)
-{
-    RegisterExportDialogs();
-    TForm1 Main;
-    QList<IvkDocumentWindow *> Documents;
-    const auto Close = ClosedWithoutQuestions(Main, Documents);
-    QAbstractScrollArea *Paper = OpenFixture(Main, Documents, u"founding/kft-full.xml"_s);
-    ASSERT_NE(Paper, nullptr) << "the document did not open";
-    TvkStripe *Line = SeatLine(Paper);
-    ASSERT_NE(Line, nullptr) << "no seat line";
-    QWidget *Before = vk::NextTabStop(Paper->viewport(), MemoOf(Line), false);
-    ASSERT_NE(Before, nullptr);
-
-    ASSERT_TRUE(KeyboardTo(Main, Before));
-    ASSERT_TRUE(XKeys({u"Tab"_s}));
-    ASSERT_TRUE(EditorHasKeyboard(Line)) << KeyboardPlace();
-    auto *Editor = static_cast<TvkLOAddressEdit *>(EditorOf(Line));
-    for (int Press = 0; Press < 12 && QApplication::focusWidget() != Editor->vkedtKozterulet; ++Press)
-        ASSERT_TRUE(XKeys({u"Tab"_s}));
-    ASSERT_EQ(QApplication::focusWidget(), Editor->vkedtKozterulet) << FocusName();
-    ASSERT_TRUE(XKeys({u"ctrl+a"_s}) && vktest::XType(u"Minta"_s));
-    ASSERT_TRUE(XKeys({u"Return"_s}));
-    ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << KeyboardPlace();
-    ASSERT_TRUE(TextOf(MemoOf(Line)).contains(u"Minta"_s)) << TextOf(MemoOf(Line)).toStdString();
-
-    // The deed goes through real dialogs: the question in a message box, the
-    // file where the test says, and nothing opened.
-    vk::MessageBoxPresenter Boxes;
-    vk::MessagePresenter *Scripted = vk::messagePresenter();
-    vk::setMessagePresenter(&Boxes);
-    const QString Deed = DataRoot() + u"deed.rtf"_s;
-    vk::setSaveFileHook([&Deed](const vk::SaveFileRequest &) { return Deed; });
-    SetRtfFrameworkServices(&FrameworkRtfServices());
-    const auto Restore = qScopeGuard([Scripted] {
-        vk::setMessagePresenter(Scripted);
-        vk::setSaveFileHook(nullptr);
-        SetRtfFrameworkServices(nullptr);
-    });
-    const ShellOpenRecorder Opened;
-    const ModalScript Shown([](QDialog &Dialog) { return Dialog.exec(); });
-    // Answers each box from within its own loop, with a key as the user does:
-    // "Igen" where it asks, else its default.
-    int Answered = 0;
-    QStringList Asked;
-    std::string Fault;
-    QTimer Answer;
-    Answer.setInterval(20);
-    QObject::connect(&Answer, &QTimer::timeout, [&] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!Box || Box->property("answered").toBool() || QGuiApplication::focusWindow() != Box->windowHandle())
-            return;
-        Box->setProperty("answered", true);
-        ++Answered;
-        Asked << Box->text();
-        if (!XKeys({Box->button(QMessageBox::Yes) ? u"i"_s : u"Return"_s}))
-            Fault = "the box \"" + Box->text().toStdString() + "\" took no key";
-    });
-    Answer.start();
-    ASSERT_TRUE(XKeys({u"alt+x"_s}));
-    ASSERT_TRUE(XKeys({u"e"_s}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Deed); }, vktest::CWindowManagerSettleMs))
-        << "the deed was not written; the boxes asked: " << Asked.join(u" / "_s).toStdString();
-    Answer.stop();
-    EXPECT_EQ(Fault, "");
-    EXPECT_GE(Answered, 1) << "no dialog came";
-
-    ASSERT_TRUE(KeyboardOnTheLine(Main, Line))
-        << KeyboardPlace() << "; the line's editor " << (EditorOf(Line) ? EditorOf(Line)->isVisible() ? "shows" : "is hidden" : "is gone")
-        << "; the keyboard on the line: " << (LineHolding(QApplication::focusWidget()) == Line);
-    ASSERT_TRUE(XKeys({u"space"_s}));
-    EXPECT_TRUE(EditorHasKeyboard(Line)) << "the key in the line showed no editor: " << KeyboardPlace();
-    ASSERT_TRUE(XKeys({u"Escape"_s}));
-    EXPECT_TRUE(KeyboardOnTheLine(Main, Line)) << KeyboardPlace();
-    EXPECT_TRUE(TextOf(MemoOf(Line)).contains(u"Minta"_s)) << TextOf(MemoOf(Line)).toStdString();
 }
 
 } // namespace

@@ -82,10 +82,28 @@ bool XKeys(const QStringList &Keys)
 
 bool XKeysApart(const QStringList &Keys, int GapMs)
 {
-    return Run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+    // The program goes on with its events while the keys come, as it does for
+    // a user: waiting for xdotool without them would queue every key up and
+    // hand them over at once, whatever the gap.
+    TDelivered Delivered;
+    QProcess Tool;
+    Tool.start(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
                            QString::number(GapMs)}
-                   + Keys,
-               [&](const TDelivered &D) { return D.Keys >= Keys.size(); });
+                   + Keys);
+    if (!Tool.waitForStarted(CWindowManagerSettleMs)
+        || !QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, CWindowManagerSettleMs)
+        || Tool.exitStatus() != QProcess::NormalExit || Tool.exitCode() != 0) {
+        ADD_FAILURE() << "xdotool key " << Keys.join(u' ').toStdString() << " did not run: "
+                      << Tool.errorString().toStdString() << ' ' << Tool.readAllStandardError().toStdString();
+        return false;
+    }
+    if (QTest::qWaitFor([&] { return Delivered.Keys >= Keys.size(); }, CWindowManagerSettleMs)) {
+        QApplication::processEvents();
+        return true;
+    }
+    ADD_FAILURE() << "xdotool key " << Keys.join(u' ').toStdString() << ": the program did not receive it";
+    return false;
 }
 
 bool XType(const QString &Text)

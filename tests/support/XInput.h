@@ -19,7 +19,7 @@ bool RunXdotool(const QStringList &Arguments);
 // after the other.
 bool XKeys(const QStringList &Keys);
 // The same keys GapMs milliseconds apart (0: as fast as the server takes
-// them), as they queue up while the program is busy.
+// them), the program going on with its events meanwhile.
 bool XKeysApart(const QStringList &Keys, int GapMs);
 // Text typed one character at a time (ASCII: the test server's keyboard map).
 bool XType(const QString &Text);

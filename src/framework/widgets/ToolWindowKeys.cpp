@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *DefaultButton, QPushButton *CancelButton)
@@ -72,14 +73,31 @@ public:
         Watch(Tool);
         if (FTool == Tool)
             Settle();
+        // Asked for its activation: pending until the tool has the keyboard.
+        FAsked = Tool;
     }
 
     void Hidden(QWidget *Tool, QWindow *Owner)
     {
         Watch(Tool);
+        const bool Pending = FAsked == Tool;
+        FAsked = nullptr;
         FTool = Tool;
         FOwner = Owner;
         FGivenBack = 0;
+        FPending = Pending;
+        if (Pending) {
+            // The window manager answers the tool's activation after this:
+            // asked for the document window now, the answer that comes last
+            // is the document window's. Watched a while, as the keyboard
+            // may still go to the hidden tool or to no window meanwhile.
+            Owner->requestActivate();
+            const int Round = ++FRound;
+            QTimer::singleShot(CPendingWatchMs, this, [this, Round] {
+                if (Round == FRound && FPending)
+                    Settle();
+            });
+        }
         Check();
         // A window freed while it has the keyboard leaves Qt with none, and
         // says so to no one: looked at once the events queued now have run.
@@ -89,7 +107,12 @@ public:
 private:
     explicit TKeyboardKeeper(QObject *Parent) : QObject(Parent)
     {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *) { Check(); });
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *Now) {
+            ++FChanges;
+            if (FAsked && FAsked->windowHandle() == Now)
+                FAsked = nullptr;
+            Check();
+        });
     }
 
     void Watch(QWidget *Tool)
@@ -123,6 +146,8 @@ private:
         }
         if (!FOwner)
             return;
+        if (Now == FOwner && FPending)
+            return; // where it belongs, until the late answer may come
         if (Now == FOwner || (Now && Now->isVisible())) {
             Settle(); // the keyboard is where it belongs: in a shown window
             return;
@@ -134,6 +159,11 @@ private:
     void GiveBack(QWindow *Owner)
     {
         // Bounded: a user who went to another program meanwhile keeps it.
+        // Once for each state of the keyboard: asked again only when it
+        // moved again since.
+        if (FGivenBack > 0 && FChangesAtGiveBack == FChanges)
+            return;
+        FChangesAtGiveBack = FChanges;
         if (!Owner || !Owner->isVisible() || ++FGivenBack > 3) {
             Settle();
             return;
@@ -151,12 +181,22 @@ private:
     {
         FTool = nullptr;
         FOwner = nullptr;
+        FPending = false;
     }
 
+    // How long a document window whose tool hid with its activation pending
+    // is kept the keyboard: well past any window manager's answer.
+    static constexpr int CPendingWatchMs = 3000;
+
     QList<QPointer<QWidget>> FWatched;
+    QPointer<QWidget> FAsked;
+    bool FPending = false;
+    int FRound = 0;
     QPointer<QWidget> FTool;
     QPointer<QWindow> FOwner;
     int FGivenBack = 0;
+    int FChanges = 0; // of Qt's focus window
+    int FChangesAtGiveBack = -1;
 };
 
 } // namespace
