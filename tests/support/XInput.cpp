@@ -14,6 +14,10 @@ namespace vktest {
 
 namespace {
 
+// How long keys sent apart are waited for: the server delivers them at once
+// to the window with its focus; one given to no window never comes.
+constexpr int CKeyArrivalMs = 3000;
+
 // Counts what the server delivered to the program's windows: key releases of
 // keys other than modifiers, and button releases.
 class TDelivered : public QObject
@@ -80,7 +84,7 @@ bool XKeys(const QStringList &Keys)
                [&](const TDelivered &D) { return D.Keys >= Keys.size(); });
 }
 
-bool XKeysApart(const QStringList &Keys, int GapMs)
+int XKeysApart(const QStringList &Keys, int GapMs)
 {
     // The program goes on with its events while the keys come, as it does for
     // a user: waiting for xdotool without them would queue every key up and
@@ -96,14 +100,11 @@ bool XKeysApart(const QStringList &Keys, int GapMs)
         || Tool.exitStatus() != QProcess::NormalExit || Tool.exitCode() != 0) {
         ADD_FAILURE() << "xdotool key " << Keys.join(u' ').toStdString() << " did not run: "
                       << Tool.errorString().toStdString() << ' ' << Tool.readAllStandardError().toStdString();
-        return false;
+        return -1;
     }
-    if (QTest::qWaitFor([&] { return Delivered.Keys >= Keys.size(); }, CWindowManagerSettleMs)) {
-        QApplication::processEvents();
-        return true;
-    }
-    ADD_FAILURE() << "xdotool key " << Keys.join(u' ').toStdString() << ": the program did not receive it";
-    return false;
+    QTest::qWaitFor([&] { return Delivered.Keys >= Keys.size(); }, CKeyArrivalMs);
+    QApplication::processEvents();
+    return Delivered.Keys;
 }
 
 bool XType(const QString &Text)

@@ -19,8 +19,10 @@ bool RunXdotool(const QStringList &Arguments);
 // after the other.
 bool XKeys(const QStringList &Keys);
 // The same keys GapMs milliseconds apart (0: as fast as the server takes
-// them), the program going on with its events meanwhile.
-bool XKeysApart(const QStringList &Keys, int GapMs);
+// them), the program going on with its events meanwhile; how many of them
+// reached a window of the program (-1 when xdotool did not run). A key the
+// server gave no window of ours is not waited for long.
+int XKeysApart(const QStringList &Keys, int GapMs);
 // Text typed one character at a time (ASCII: the test server's keyboard map).
 bool XType(const QString &Text);
 // A click of the left button at a point of the screen.
