@@ -498,7 +498,12 @@ void TvkVisualDocument::PageHidden(QWidget *Page)
 
 void TvkVisualDocument::PageShown(QWidget *Page)
 {
-    if (FSwitchingPage && Page == ActivePage())
+    if (!FSwitchingPage)
+        return;
+    // Ended here too: a page hidden with no switch announced after it must
+    // not keep the fields from being remembered.
+    FSwitchingPage = false;
+    if (Page == ActivePage())
         FocusFrontDocument();
 }
 

@@ -121,8 +121,8 @@ private:
     std::unique_ptr<IvkDocumentWindow> FvkVisualLODoc;
     QWidget *FActiveTab = nullptr;
     bool FSettingPage = false;
-    // From the moment the page in front goes behind until the page control
-    // announces the new one: the focus moves for the switch, not the user.
+    // From the moment the page in front goes behind until the next page
+    // shows: the focus moves for the switch, not the user.
     bool FSwitchingPage = false;
     // Per slot, the field of its paper that last had the keyboard, with the
     // frame it stood in and the frame's node handler then: a court-form frame
