@@ -7,9 +7,16 @@
 //   within a shown window of the program, and the lap reaches the end;
 // - two Tabs that come fast over the seat's line, then a letter: the editor
 //   that opened for the first one and went with the second used to take the
-//   keyboard along, and the letter, and every key after it, went nowhere.
+//   keyboard along, and the letter, and every key after it, went nowhere;
+// - a member's address edited, then the deed exported through the menu and its
+//   windows (or the About box shown), all with the keys: a key on the line
+//   shows the editor again, which takes the keyboard. The line used to release
+//   its editor as soon as the keyboard went to the menu bar, and opened a new
+//   one when the menu gave it back, over the window coming up.
 
 #include "DocumentWindowsTest.h"
+
+#include "app/ExportDialogs.h"
 
 #include "contract/editor/Uvk4SZM_Address.h"
 #include "founding/editor/Uvk4LOAddressEdit.h"
@@ -17,9 +24,18 @@
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 #include "founding/model/Uvk4TCTagoltCim.h"
 #include "framework/widgets/ScreenTabOrder.h"
+#include "platform/widgets/MessageBoxPresenter.h"
+#include "rtf/RtfNeighbours.h"
+#include "shell/MorvellAbout.h"
+#include "shell/UExportDialogs.h"
 #include "support/AddressEditorDriver.h"
 #include "support/XInput.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -266,5 +282,179 @@ TEST_F(AddressKeysTest, FastTabsOverTheSeatLineLeaveTheKeyboardInAShownWindow)
     EXPECT_TRUE(Lost.isEmpty()) << "no shown window had the keyboard after a letter:\n"
                                 << Lost.join(u'\n').toStdString();
 }
+
+// How another window of the program comes and goes over the line.
+enum class TRoad
+{
+    Deed,     // Exportálás › Szerkeszthető szerződés: its question and its save dialog
+    AboutBox, // Egyéb... › Névjegy, closed with Esc
+};
+
+struct TKeyCase
+{
+    const char *Name;
+    const char16_t *Fixture;
+    const char16_t *Address; // an element on the way to the member's address
+    TRoad Road;
+    const char *Key; // as xdotool names it
+};
+
+void PrintTo(const TKeyCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TKeyCase CKeyCases[] = {
+    {"FoundingDocumentDeedThenLetter", u"founding/kft-full.xml", u"Lakcím", TRoad::Deed, "k"},
+    {"FoundingDocumentDeedThenSpace", u"founding/kft-full.xml", u"Lakcím", TRoad::Deed, "space"},
+    {"FoundingDocumentAboutBoxThenLetter", u"founding/kft-full.xml", u"Lakcím", TRoad::AboutBox, "k"},
+    {"TemplateAboutBoxThenSpace", u"contract/filled-6.xml", u"Lakóhely", TRoad::AboutBox, "space"},
+};
+
+class AddressKeyAfterWindowTest : public AddressKeysTest, public testing::WithParamInterface<TKeyCase>
+{
+protected:
+    // The editor's box of the public-space name.
+    static QLineEdit *StreetOf(QWidget *Editor)
+    {
+        if (auto *Founding = dynamic_cast<TvkLOAddressEdit *>(Editor))
+            return Founding->vkedtKozterulet;
+        return static_cast<TvkSZM_Address *>(Editor)->vkEdit3;
+    }
+
+    // The program's exports, the deed among them, as it sets them up on start.
+    void SetUp() override
+    {
+        AddressKeysTest::SetUp();
+        SetRtfFrameworkServices(&FrameworkRtfServices());
+        RegisterExportDialogs();
+    }
+    void TearDown() override
+    {
+        ClearExports();
+        SetRtfFrameworkServices(nullptr);
+        AddressKeysTest::TearDown();
+    }
+
+    // Once Dialog has the keyboard, Keys are sent to it as the user would;
+    // a dialog that never got the keyboard, or that is still open after
+    // them, is closed, so the test goes on to fail where it went wrong.
+    static int AnsweredByKeys(QDialog &Dialog, const QStringList &Keys, const QString &Typed, bool &HadKeyboard)
+    {
+        QTimer::singleShot(0, &Dialog, [&Dialog, Keys, Typed, &HadKeyboard] {
+            HadKeyboard = QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == Dialog.windowHandle(); }, vktest::CWindowManagerSettleMs);
+            const bool Sent = HadKeyboard && (Typed.isEmpty() || vktest::XType(Typed)) && XKeys(Keys);
+            if (!Sent || !QTest::qWaitFor([&] { return !Dialog.isVisible(); }, vktest::CWindowManagerSettleMs))
+                Dialog.reject();
+        });
+        return Dialog.exec();
+    }
+};
+
+// Tab to a member's address line, its editor opens; a street typed and Enter
+// give the keyboard back to the line. The menu is opened there with the keys
+// and another window comes and goes: the deed, whose question is answered
+// "Igen" and whose save dialog gets a name and Enter, or the About box. The
+// line has the keyboard again, and a key on it shows the editor with the
+// street typed, and the keyboard.
+TEST_P(AddressKeyAfterWindowTest, AKeyOnTheLineShowsTheEditorAfterAnotherWindowCameAndWent)
+{
+    const TKeyCase &C = GetParam();
+    TForm1 Main;
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
+    ASSERT_NE(Paper, nullptr) << "the document did not open";
+    TvkStripe *Line = nullptr;
+    for (QWidget *W : Paper->findChildren<QWidget *>())
+        if (TvkStripe *Found = LineHolding(W);
+            Found == W && vktest::ElementPath(AddressOf(Found)).contains(QString::fromUtf16(C.Address))) {
+            Line = Found;
+            break;
+        }
+    ASSERT_NE(Line, nullptr) << "no member's address line";
+    QWidget *Before = vk::NextTabStop(Paper->viewport(), MemoOf(Line), false);
+    ASSERT_TRUE(Before && !LineHolding(Before)) << "no plain field before the member's address line";
+    ASSERT_TRUE(KeyboardTo(Main, Before)) << KeyboardPlace();
+
+    ASSERT_TRUE(XKeys({u"Tab"_s}));
+    ASSERT_TRUE(EditorHasKeyboard(Line)) << "Tab into the line: " << KeyboardPlace();
+    QLineEdit *Street = StreetOf(EditorOf(Line));
+    // As a click there would (xdotool's click waits for a pointer that may already stand there).
+    Street->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Street->hasFocus(); }, vktest::CWindowManagerSettleMs))
+        << "the street box did not take the keyboard: " << KeyboardPlace();
+    ASSERT_TRUE(vktest::XType(u"Fenyves"_s));
+    const QString StreetTyped = Street->text();
+    ASSERT_TRUE(StreetTyped.contains(u"Fenyves"_s)) << StreetTyped.toStdString();
+    ASSERT_TRUE(XKeys({u"Return"_s}));
+    ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "after Enter in the editor: " << KeyboardPlace();
+
+    // The question shows as the real message box, the save dialog as the real
+    // file dialog, and the written deed opens nowhere.
+    vk::MessageBoxPresenter RealBoxes;
+    vk::MessagePresenter *Scripted = vk::messagePresenter();
+    vk::setMessagePresenter(&RealBoxes);
+    const auto Restore = qScopeGuard([Scripted] { vk::setMessagePresenter(Scripted); });
+    ShellOpenRecorder Opened;
+    const QString Deed = DataRoot() + u"okirat.rtf"_s;
+    QStringList Answered; // the windows that came, and whether each had the keyboard
+    ModalScript RealModal{[&](QDialog &Dialog) {
+        bool HadKeyboard = false;
+        int Result = 0;
+        QString Name;
+        if (auto *Files = qobject_cast<QFileDialog *>(&Dialog)) {
+            // The program's own dialog, whatever platform dialogs the desktop offers.
+            Files->setOption(QFileDialog::DontUseNativeDialog);
+            Files->setDirectory(DataRoot());
+            Name = u"save dialog"_s;
+            Result = AnsweredByKeys(Dialog, {u"Return"_s}, u"okirat"_s, HadKeyboard);
+        } else if (auto *Box = qobject_cast<QMessageBox *>(&Dialog)) {
+            Name = u"question"_s;
+            if (Box->text() != QString::fromUtf16(SAskFormatNotForModelContract))
+                Name += u" \""_s + Box->text() + u'"';
+            Result = AnsweredByKeys(Dialog, {u"alt+i"_s}, QString(), HadKeyboard);
+        } else if (dynamic_cast<TfrmMorvellAbout *>(&Dialog)) {
+            Name = u"About box"_s;
+            Result = AnsweredByKeys(Dialog, {u"Escape"_s}, QString(), HadKeyboard);
+        } else {
+            return 0;
+        }
+        Answered << Name + (HadKeyboard ? u""_s : u" (no keyboard)"_s);
+        return Result;
+    }};
+    const bool ByDeed = C.Road == TRoad::Deed;
+    ASSERT_TRUE(XKeys({ByDeed ? u"alt+x"_s : u"alt+e"_s}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible(); },
+        vktest::CWindowManagerSettleMs))
+        << "no menu opened: " << KeyboardPlace();
+    ASSERT_TRUE(XKeys({ByDeed ? u"e"_s : u"n"_s}));
+    const QStringList Expected = ByDeed ? QStringList{u"question"_s, u"save dialog"_s} : QStringList{u"About box"_s};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Answered.size() >= Expected.size() && !QApplication::activeModalWidget(); },
+                                vktest::CWindowManagerSettleMs))
+        << "the windows that came: " << Answered.join(u", "_s).toStdString();
+    ASSERT_EQ(Answered.join(u", "_s).toStdString(), Expected.join(u", "_s).toStdString());
+    if (ByDeed) {
+        ASSERT_EQ(Opened.opened, QStringList{Deed});
+        QFile Written(Deed);
+        ASSERT_TRUE(Written.open(QIODevice::ReadOnly)) << "no deed written";
+        EXPECT_TRUE(Written.readAll().contains("Fenyves")) << "the deed lacks the street typed";
+    }
+    ASSERT_TRUE(KeyboardOnTheLine(Main, Line))
+        << "after the windows: " << KeyboardPlace()
+        << (EditorOf(Line) && EditorOf(Line)->isVisible() ? " (the line's editor shows)" : "");
+
+    ASSERT_TRUE(XKeys({QString::fromLatin1(C.Key)}));
+    ASSERT_TRUE(EditorHasKeyboard(Line)) << C.Key << " on the line showed no editor with the keyboard: "
+                                         << KeyboardPlace();
+    EXPECT_EQ(StreetOf(EditorOf(Line))->text().toStdString(), StreetTyped.toStdString());
+    ASSERT_TRUE(XKeys({u"Escape"_s}));
+    EXPECT_TRUE(KeyboardOnTheLine(Main, Line)) << KeyboardPlace();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AddressKeyAfterWindowTest, testing::ValuesIn(CKeyCases),
+                         [](const testing::TestParamInfo<TKeyCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

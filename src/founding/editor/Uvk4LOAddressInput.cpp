@@ -196,7 +196,7 @@ void TvkLOAddressInput::FocusChanged(QWidget *Now)
     // Only another control of the input's own window leaves the input. A
     // window that comes and goes (a dialog, a question, a menu) gives the
     // keyboard back to the line, which still shows its editor on a key.
-    if (Now->window() != window())
+    if (Now->window() != window() || vk::isMenuBar(Now))
         return;
     ReleaseEditor();
 }

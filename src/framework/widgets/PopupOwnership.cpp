@@ -1,5 +1,6 @@
 #include "PopupOwnership.h"
 
+#include <QMenuBar>
 #include <QWidget>
 
 namespace vk {
@@ -32,6 +33,11 @@ bool belongsTo(const QWidget *Widget, const QWidget *Owner)
             return false;
     }
     return false;
+}
+
+bool isMenuBar(const QWidget *Widget)
+{
+    return qobject_cast<const QMenuBar *>(Widget) != nullptr;
 }
 
 } // namespace vk

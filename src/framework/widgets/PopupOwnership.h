@@ -21,4 +21,9 @@ QWidget *outsidePopups(QWidget *Widget);
 // its parent.
 bool belongsTo(const QWidget *Widget, const QWidget *Owner);
 
+// True for a window's menu bar: it has the keyboard only while a menu opened
+// with the keys is worked, and gives it back to the control it came from;
+// like a popup, going there and back leaves nothing.
+bool isMenuBar(const QWidget *Widget);
+
 } // namespace vk

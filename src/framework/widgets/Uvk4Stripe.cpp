@@ -82,6 +82,12 @@ void FocusMoved(QWidget *Old, QWidget *Now)
     // into it and back neither leaves nor enters anything.
     Old = vk::outsidePopups(Old);
     Now = vk::outsidePopups(Now);
+    // The menu bar too: the keyboard comes back from it to where it was, or
+    // goes on to a dialog, which leaves nothing either.
+    if (vk::isMenuBar(Now))
+        return;
+    if (vk::isMenuBar(Old))
+        Old = nullptr;
     auto &LastFocus = LastFocusOfWindow();
     LastFocus.removeIf([](const auto &Entry) { return Entry.value().isNull(); });
     QWidget *Before = nullptr;

@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -475,6 +478,72 @@ TEST(TvkStripe, AControlsOwnListNeitherExitsNorEntersTheStripe)
         EXPECT_EQ(Log, S.want);
     }
     EXPECT_EQ(Edit->text(), u"Szeged"_s);
+}
+
+// A menu opened with the keys (Alt and its letter) takes the keyboard to the
+// menu bar, which gives it back to the control it came from when the menu
+// closes: going there and back, and on to the window an item opens, neither
+// leaves nor enters the stripe, whose entry would open its editor again.
+TEST(TvkStripe, AMenuOpenedWithTheKeysNeitherExitsNorReentersTheStripe)
+{
+    QMainWindow Window;
+    Window.resize(600, 400);
+    auto *Client = new QWidget(&Window);
+    Window.setCentralWidget(Client);
+    auto *Stripe = new TTestStripe(Client);
+    Stripe->setGeometry(0, 0, 500, 200);
+    auto *Inside = new QLineEdit(Stripe);
+    auto *Outside = new QLineEdit(Client);
+    Outside->move(0, 300);
+    QMenu *Menu = Window.menuBar()->addMenu(u"&Egyéb"_s);
+    QWidget Dialog(nullptr, Qt::Dialog);
+    auto *DialogEdit = new QLineEdit(&Dialog);
+    QObject::connect(Menu->addAction(u"&Névjegy"_s), &QAction::triggered, [&] {
+        Dialog.show();
+        QApplication::setActiveWindow(&Dialog);
+        DialogEdit->setFocus();
+    });
+    Window.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&Window);
+    Outside->setFocus();
+
+    std::vector<std::string> Log;
+    struct TLogger
+    {
+        std::vector<std::string> *Log;
+        void Enter(vk::Object *) { Log->push_back("enter"); }
+        void Exit(vk::Object *) { Log->push_back("exit"); }
+    } Logger{&Log};
+    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
+    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        QWidget *focused;
+        std::vector<std::string> want;
+    };
+    const Step Steps[] = {
+        {"into the stripe", [&] { Inside->setFocus(Qt::TabFocusReason); }, Inside, {"enter"}},
+        {"Alt+E opens the menu", [&] { vktest::WindowKey(Inside, Qt::Key_E, Qt::AltModifier); }, Window.menuBar(), {}},
+        {"Esc closes it", [&] { vktest::WindowKey(Menu, Qt::Key_Escape); vktest::WindowKey(Window.menuBar(), Qt::Key_Escape); },
+         Inside, {}},
+        {"Alt+E again", [&] { vktest::WindowKey(Inside, Qt::Key_E, Qt::AltModifier); }, Window.menuBar(), {}},
+        {"N opens a window", [&] { vktest::WindowKey(Menu, Qt::Key_N); }, DialogEdit, {}},
+        {"the window closed, activation back",
+         [&] { Dialog.hide(); QApplication::setActiveWindow(&Window); }, Inside, {}},
+        {"to another control of the window", [&] { Outside->setFocus(Qt::TabFocusReason); }, Outside, {"exit"}},
+    };
+    for (const Step &S : Steps) {
+        SCOPED_TRACE(S.name);
+        Log.clear();
+        S.act();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), S.focused);
+        EXPECT_EQ(Log, S.want);
+    }
 }
 
 // A window that watches where the focus goes counts a list opened from one of
