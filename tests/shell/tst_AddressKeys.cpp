@@ -142,12 +142,12 @@ protected:
         return qobject_cast<QAbstractScrollArea *>(Document->DocumentPaper());
     }
 
-    // The seat's line: the first address line whose element is the company's seat.
-    static TvkStripe *SeatLine(QAbstractScrollArea *Paper)
+    // The first address line whose element lies in Element (the seat's:
+    // "Székhely"); nil when the paper has none.
+    static TvkStripe *LineIn(QAbstractScrollArea *Paper, const QString &Element)
     {
         for (QWidget *W : Paper->findChildren<QWidget *>())
-            if (TvkStripe *Line = LineHolding(W);
-                Line == W && vktest::ElementPath(AddressOf(Line)).contains(u"Székhely"_s))
+            if (TvkStripe *Line = LineHolding(W); Line == W && vktest::ElementPath(AddressOf(Line)).contains(Element))
                 return Line;
         return nullptr;
     }
@@ -248,7 +248,7 @@ TEST_F(AddressKeysTest, FastTabsOverTheSeatLineLeaveTheKeyboardInAShownWindow)
     const auto Close = ClosedWithoutQuestions(Main, Documents);
     QAbstractScrollArea *Paper = OpenFixture(Main, Documents, u"founding/kft-full.xml"_s);
     ASSERT_NE(Paper, nullptr) << "the document did not open";
-    TvkStripe *Line = SeatLine(Paper);
+    TvkStripe *Line = LineIn(Paper, u"Székhely"_s);
     ASSERT_NE(Line, nullptr) << "no seat line";
     QWidget *Before = vk::NextTabStop(Paper->viewport(), MemoOf(Line), false);
     ASSERT_TRUE(Before && !LineHolding(Before)) << "no plain field before the seat's line";
@@ -366,13 +366,7 @@ TEST_P(AddressKeyAfterWindowTest, AKeyOnTheLineShowsTheEditorAfterAnotherWindowC
     const auto Close = ClosedWithoutQuestions(Main, Documents);
     QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
     ASSERT_NE(Paper, nullptr) << "the document did not open";
-    TvkStripe *Line = nullptr;
-    for (QWidget *W : Paper->findChildren<QWidget *>())
-        if (TvkStripe *Found = LineHolding(W);
-            Found == W && vktest::ElementPath(AddressOf(Found)).contains(QString::fromUtf16(C.Address))) {
-            Line = Found;
-            break;
-        }
+    TvkStripe *Line = LineIn(Paper, QString::fromUtf16(C.Address));
     ASSERT_NE(Line, nullptr) << "no member's address line";
     QWidget *Before = vk::NextTabStop(Paper->viewport(), MemoOf(Line), false);
     ASSERT_TRUE(Before && !LineHolding(Before)) << "no plain field before the member's address line";

@@ -525,17 +525,13 @@ void TFramedBoxes::focusInEvent(QFocusEvent *Event)
 {
     QWidget::focusInEvent(Event);
     vk::guarded([this, Event] {
-        if (!WindowCameBetween(Event)) {
-            // The window lost the keyboard while the boxes had it and the
-            // focus moved on before it came back: that was a leaving, unseen.
-            if (FLeftWithWindow)
-                ResetSelection();
-            // Entered by the keyboard, a filled code is taken whole, as on
-            // leaving: a digit typed into one box of it would make another
-            // code on the way.
-            if (Event->reason() == Qt::TabFocusReason || Event->reason() == Qt::BacktabFocusReason)
-                ResetSelection();
-        }
+        // The window lost the keyboard while the boxes had it and the focus
+        // moved on before it came back: that was a leaving, unseen. Entered by
+        // the keyboard, a filled code is taken whole, as on leaving: a digit
+        // typed into one box of it would make another code on the way.
+        const bool ByKeyboard = Event->reason() == Qt::TabFocusReason || Event->reason() == Qt::BacktabFocusReason;
+        if (!WindowCameBetween(Event) && (FLeftWithWindow || ByKeyboard))
+            ResetSelection();
         FLeftWithWindow = false;
         PostFaceColorUpdate();
         update();

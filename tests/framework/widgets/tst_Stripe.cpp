@@ -35,6 +35,23 @@ struct TEventLog
     TNotifyEvent Event() { return TNotifyEvent(this, &TEventLog::Record); }
 };
 
+// Records the entries and exits of stripes, in order: "enter" and "exit",
+// after the stripe's name when it was given one.
+struct TFocusLog
+{
+    std::vector<std::string> Lines;
+    void Watch(TvkStripe *Stripe, const std::string &Name = {})
+    {
+        const std::string Prefix = Name.empty() ? Name : Name + ' ';
+        const auto Record = [this, Prefix](const char *What) {
+            return TNotifyEvent(nullptr, std::function<void(vk::Object *)>(
+                                             [this, Prefix, What](vk::Object *) { Lines.push_back(Prefix + What); }));
+        };
+        Stripe->SetOnReceiveFocus(Record("enter"));
+        Stripe->SetOnLoseFocus(Record("exit"));
+    }
+};
+
 QString RaisedMessage(const std::function<void()> &Action)
 {
     try {
@@ -329,20 +346,9 @@ TEST(TvkStripe, FocusEnteringAndLeavingTheStripeFiresItsEvents)
     QApplication::setActiveWindow(&Window);
     Elsewhere->setFocus(); // activation may have put the focus into a stripe
 
-    std::vector<std::string> Log;
-    struct TLogger
-    {
-        std::vector<std::string> *Log;
-        const char *Name;
-        void Enter(vk::Object *) { Log->push_back(std::string(Name) + " enter"); }
-        void Exit(vk::Object *) { Log->push_back(std::string(Name) + " exit"); }
-    };
-    TLogger OuterLog{&Log, "outer"};
-    TLogger InnerLog{&Log, "inner"};
-    Outer->SetOnReceiveFocus(TNotifyEvent(&OuterLog, &TLogger::Enter));
-    Outer->SetOnLoseFocus(TNotifyEvent(&OuterLog, &TLogger::Exit));
-    Inner->SetOnReceiveFocus(TNotifyEvent(&InnerLog, &TLogger::Enter));
-    Inner->SetOnLoseFocus(TNotifyEvent(&InnerLog, &TLogger::Exit));
+    TFocusLog Log;
+    Log.Watch(Outer, "outer");
+    Log.Watch(Inner, "inner");
 
     struct Step
     {
@@ -357,10 +363,10 @@ TEST(TvkStripe, FocusEnteringAndLeavingTheStripeFiresItsEvents)
     };
     for (const Step &S : Steps) {
         SCOPED_TRACE(S.Target->pos().y());
-        Log.clear();
+        Log.Lines.clear();
         S.Target->setFocus();
         ASSERT_TRUE(S.Target->hasFocus());
-        EXPECT_EQ(Log, S.Want);
+        EXPECT_EQ(Log.Lines, S.Want);
     }
 }
 
@@ -384,15 +390,8 @@ TEST(TvkStripe, AnotherWindowNeitherExitsNorReentersTheFocusedStripe)
     QApplication::setActiveWindow(&Window);
     Outside->setFocus();
 
-    std::vector<std::string> Log;
-    struct TLogger
-    {
-        std::vector<std::string> *Log;
-        void Enter(vk::Object *) { Log->push_back("enter"); }
-        void Exit(vk::Object *) { Log->push_back("exit"); }
-    } Logger{&Log};
-    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
-    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+    TFocusLog Log;
+    Log.Watch(Stripe);
 
     struct Step
     {
@@ -411,11 +410,11 @@ TEST(TvkStripe, AnotherWindowNeitherExitsNorReentersTheFocusedStripe)
     };
     for (const Step &S : Steps) {
         SCOPED_TRACE(S.name);
-        Log.clear();
+        Log.Lines.clear();
         S.act();
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), S.focused);
-        EXPECT_EQ(Log, S.want);
+        EXPECT_EQ(Log.Lines, S.want);
     }
 }
 
@@ -438,15 +437,8 @@ TEST(TvkStripe, AControlsOwnListNeitherExitsNorEntersTheStripe)
     QApplication::setActiveWindow(&Window);
     Outside->setFocus();
 
-    std::vector<std::string> Log;
-    struct TLogger
-    {
-        std::vector<std::string> *Log;
-        void Enter(vk::Object *) { Log->push_back("enter"); }
-        void Exit(vk::Object *) { Log->push_back("exit"); }
-    } Logger{&Log};
-    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
-    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+    TFocusLog Log;
+    Log.Watch(Stripe);
     const auto OpenList = [&] { vktest::WindowClick(Edit, Edit->ButtonRect().center()); };
 
     struct Step
@@ -471,11 +463,11 @@ TEST(TvkStripe, AControlsOwnListNeitherExitsNorEntersTheStripe)
     };
     for (const Step &S : Steps) {
         SCOPED_TRACE(S.name);
-        Log.clear();
+        Log.Lines.clear();
         S.act();
         QApplication::processEvents();
         EXPECT_EQ(Edit->IsListOpen(), S.listOpen);
-        EXPECT_EQ(Log, S.want);
+        EXPECT_EQ(Log.Lines, S.want);
     }
     EXPECT_EQ(Edit->text(), u"Szeged"_s);
 }
@@ -508,15 +500,8 @@ TEST(TvkStripe, AMenuOpenedWithTheKeysNeitherExitsNorReentersTheStripe)
     QApplication::setActiveWindow(&Window);
     Outside->setFocus();
 
-    std::vector<std::string> Log;
-    struct TLogger
-    {
-        std::vector<std::string> *Log;
-        void Enter(vk::Object *) { Log->push_back("enter"); }
-        void Exit(vk::Object *) { Log->push_back("exit"); }
-    } Logger{&Log};
-    Stripe->SetOnReceiveFocus(TNotifyEvent(&Logger, &TLogger::Enter));
-    Stripe->SetOnLoseFocus(TNotifyEvent(&Logger, &TLogger::Exit));
+    TFocusLog Log;
+    Log.Watch(Stripe);
 
     struct Step
     {
@@ -538,11 +523,11 @@ TEST(TvkStripe, AMenuOpenedWithTheKeysNeitherExitsNorReentersTheStripe)
     };
     for (const Step &S : Steps) {
         SCOPED_TRACE(S.name);
-        Log.clear();
+        Log.Lines.clear();
         S.act();
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), S.focused);
-        EXPECT_EQ(Log, S.want);
+        EXPECT_EQ(Log.Lines, S.want);
     }
 }
 
