@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -205,6 +206,18 @@ std::function<void(TForm1 &, QStringList &)> KeyAnswered(int Key, int Answer, co
 const TInterruption CInterruptions[] = {
     {"Ctrl+P and Esc", KeyAnswered(Qt::Key_P, Qt::Key_Escape, u"Rovatok kiválasztása"_s)},
     {"Ctrl+S and its question answered", KeyAnswered(Qt::Key_S, Qt::Key_Return, u"Vendrik"_s)},
+    {"the File menu by Alt+F, left with Esc", [](TForm1 &Main, QStringList &Faults) {
+         vktest::WindowKey(&Main, Qt::Key_F, Qt::AltModifier);
+         QWidget *Menu = QApplication::activePopupWidget();
+         if (!Menu) {
+             Faults << u"Alt+F opened no menu"_s;
+             return;
+         }
+         vktest::WindowKey(Menu, Qt::Key_Escape);
+         // The first Esc leaves the keyboard on the menu bar, the second gives it back.
+         if (auto *Bar = qobject_cast<QMenuBar *>(QApplication::focusWidget()))
+             vktest::WindowKey(Bar, Qt::Key_Escape);
+     }},
     {"another window", [](TForm1 &, QStringList &Faults) {
          QWidget Other;
          Other.setWindowTitle(u"Másik program"_s);

@@ -512,11 +512,20 @@ void TFramedBoxes::mouseReleaseEvent(QMouseEvent *Event)
 
 namespace {
 
-// A dialog, a message box, a menu or another program took the keyboard for a
-// while: the user has not left the field, and comes back to it as it was.
+// A dialog, a message box, a menu (opened with the mouse or with the keys,
+// which take the keyboard to the menu bar) or another program took the
+// keyboard for a while: the user has not left the field, and comes back to it
+// as it was.
 bool WindowCameBetween(const QFocusEvent *Event)
 {
-    return Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason;
+    switch (Event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace

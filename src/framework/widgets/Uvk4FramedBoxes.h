@@ -150,7 +150,7 @@ private:
     int FSelEnd = 0;
     int FCol = 0;
     bool FMousePressed = false;
-    // The keyboard went to another window while the boxes had it.
+    // The keyboard went to another window or the menu bar while the boxes had it.
     bool FLeftWithWindow = false;
     int FBorderLineWidth = 1;
     int FDefaultColWidth = 13;
