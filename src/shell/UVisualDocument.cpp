@@ -63,13 +63,16 @@ TvkVisualDocument::TvkVisualDocument(QWidget *Parent) : QWidget(Parent)
     for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
         page->installEventFilter(this);
     QObject::connect(vkPageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        FSwitchingPage = false;
         if (FSettingPage)
             return;
         vk::guarded([this] {
             vkPageControl1Change();
             if (OnChange)
                 OnChange();
+            // The user brought another document to the front (its tab, the
+            // tab bar's keys or wheel, Ctrl+Tab): its field takes the keys,
+            // wherever the keyboard was.
+            FocusFrontDocument();
         });
     });
     // Each document keeps the field the user last worked in, for when it
@@ -183,7 +186,7 @@ TvkStripe *FrameOf(const QWidget *Paper, QWidget *Field)
 
 void TvkVisualDocument::RememberField(QWidget *Now)
 {
-    if (!Now || FSwitchingPage)
+    if (!Now)
         return;
     for (TSlot which : {slRequest, slTemplate, slFounding}) {
         IvkDocumentWindow *window = Slot(which).get();
@@ -484,12 +487,13 @@ void TvkVisualDocument::vkPageControl1Resize()
 // Qt's page switch hides the page in front, shows the other one and gives the
 // focus back to the control that last had it on that page. On a court-form
 // paper that control may since have been lent to another entry by the pool, so
-// the focus is put where FocusFrontDocument puts it before Qt looks.
+// the focus is put where FocusFrontDocument puts it before Qt looks. Nothing is
+// kept between the two events: a close hides its page after the next one shows,
+// and a page may be hidden with no switch at all.
 void TvkVisualDocument::PageHidden(QWidget *Page)
 {
     if (!vkPageControl1->isVisible())
         return; // the whole area goes, not one page
-    FSwitchingPage = true;
     // Parked on the area, so that hiding the page does not pass the focus on
     // along the window's Tab order.
     if (QWidget *focus = QApplication::focusWidget(); focus && Page->isAncestorOf(focus))
@@ -498,12 +502,13 @@ void TvkVisualDocument::PageHidden(QWidget *Page)
 
 void TvkVisualDocument::PageShown(QWidget *Page)
 {
-    if (!FSwitchingPage)
+    if (Page != ActivePage() || !vkPageControl1->isVisible())
         return;
-    // Ended here too: a page hidden with no switch announced after it must
-    // not keep the fields from being remembered.
-    FSwitchingPage = false;
-    if (Page == ActivePage())
+    // The window's own focus, also while a message box has the keyboard: in
+    // the area but not on this page, it was parked for the switch or is on
+    // the page going behind.
+    QWidget *focus = window()->focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)) && !Page->isAncestorOf(focus))
         FocusFrontDocument();
 }
 

@@ -121,9 +121,6 @@ private:
     std::unique_ptr<IvkDocumentWindow> FvkVisualLODoc;
     QWidget *FActiveTab = nullptr;
     bool FSettingPage = false;
-    // From the moment the page in front goes behind until the next page
-    // shows: the focus moves for the switch, not the user.
-    bool FSwitchingPage = false;
     // Per slot, the field of its paper that last had the keyboard, with the
     // frame it stood in and the frame's node handler then: a court-form frame
     // given back to the pool may come back showing another page.

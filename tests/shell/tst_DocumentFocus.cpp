@@ -16,8 +16,12 @@
 // before the paper was turned, and the field's page was lent to the pool,
 // what is typed goes into the document's first field. An exit cancelled at the
 // second save question leaves the keyboard in the document in front, not in
-// the lawyer list. Every key and click goes to the main window through the
-// window system (Alt+F4 through the window manager where there is one).
+// the lawyer list. Whatever document came and went before (closed by Ctrl+F4,
+// Fájl › Bezárás or an exit cancelled at its second question), a field far
+// down the document in front keeps the keyboard through a cancelled close, a
+// damaged file, a new or opened document and the way back by Ctrl+Tab or the
+// tab. Every key and click goes to the main window through the window system
+// (Alt+F4 through the window manager where there is one).
 
 #include "DocumentWindowsTest.h"
 
@@ -97,12 +101,43 @@ protected:
         return ShowActive(Main) && Main.LawyerCombo() && Main.LawyerCombo()->count() >= 2;
     }
 
+    void TearDown() override
+    {
+        vk::setSaveFileHook(nullptr);
+        TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
+        DocumentWindowsManagedTest::TearDown();
+    }
+
     IvkDocumentWindow *WindowOf(TForm1 &Main, TDocKind Kind)
     {
         TvkVisualDocument *Host = Main.VisualDocument();
         if (!Host)
             return nullptr;
         return Kind == kdRequest ? Host->vkVisualFirmDoc() : Kind == kdTemplate ? Host->vkVisualSZMDoc() : Host->vkVisualLODoc();
+    }
+
+    // The document saved as File, whatever its validation says, and read back.
+    vk::xml::DocumentPtr Saved(IvkDocumentWindow &Document, const QString &File)
+    {
+        vk::setSaveFileHook([File](const vk::SaveFileRequest &) { return File; });
+        TvkVisualFirmDoc::SetSaveFileChooser([File](QWidget *, const QString &) { return File; });
+        RecordingPresenter Answers;
+        EXPECT_TRUE(Document.SaveFileAs()) << "the document was not saved";
+        vk::xml::ParseResult Read = vk::xml::Document::load(File);
+        return Read ? std::move(Read.document) : nullptr;
+    }
+
+    // The keyboard on the field, with a click at its end, and Text typed
+    // there; false when the field did not take it.
+    bool TypeInto(TForm1 &Main, QWidget *Field, const QString &Text)
+    {
+        vktest::WindowClick(Field, QPoint(Field->width() - 3, Field->height() / 2));
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; }))
+            return false;
+        vktest::WindowKey(&Main, Qt::Key_End);
+        const QString Before = TextOf(Field);
+        vktest::WindowType(&Main, Text);
+        return TextOf(Field) == Before + Text;
     }
 };
 
@@ -273,13 +308,6 @@ const TComeCase CComeCases[] = {
 
 class ComeFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TComeCase>
 {
-protected:
-    void TearDown() override
-    {
-        vk::setSaveFileHook(nullptr);
-        TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
-        DocumentFocusTest::TearDown();
-    }
 };
 
 TEST_P(ComeFocusTest, ALetterTypedAtOnceLandsInTheDocumentAndIsSaved)
@@ -403,6 +431,20 @@ QWidget *ForeignRegistrationInView(QAbstractScrollArea &Paper)
     return Found;
 }
 
+// The same field far down the 40-entry request, Page Down ×32 and on until
+// one comes into view; nil when none does.
+QWidget *FarForeignRegistration(QWidget &Main, QAbstractScrollArea &Paper)
+{
+    QWidget *Field = nullptr;
+    for (int Press = 1; Press <= 80 && (Press <= 33 || !Field); ++Press) {
+        vktest::WindowKey(&Main, Qt::Key_PageDown);
+        QApplication::processEvents();
+        if (Press >= 32)
+            Field = ForeignRegistrationInView(Paper);
+    }
+    return Field;
+}
+
 enum TBackWay { bwCtrlTab, bwCtrlShiftTab, bwTabClick, bwTabBarLeft, bwTabBarWheel };
 
 // Where the keyboard is while the paper is turned far away: still in the
@@ -438,22 +480,6 @@ const TBackCase CBackCases[] = {
 
 class BackFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TBackCase>
 {
-protected:
-    void TearDown() override
-    {
-        TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
-        DocumentFocusTest::TearDown();
-    }
-
-    // The request saved as File, whatever its validation says, and read back.
-    vk::xml::DocumentPtr Saved(IvkDocumentWindow &Request, const QString &File)
-    {
-        TvkVisualFirmDoc::SetSaveFileChooser([File](QWidget *, const QString &) { return File; });
-        RecordingPresenter Answers;
-        EXPECT_TRUE(Request.SaveFileAs()) << "the request was not saved";
-        vk::xml::ParseResult Read = vk::xml::Document::load(File);
-        return Read ? std::move(Read.document) : nullptr;
-    }
 };
 
 // The realistic 40-entry Kft registration, Page Down ×32 to a member's
@@ -480,13 +506,7 @@ TEST_P(BackFocusTest, ALetterTypedAtOnceLandsInTheEntryTheFieldInViewShows)
     ASSERT_NE(Paper, nullptr);
     QApplication::processEvents();
 
-    QWidget *Field = nullptr;
-    for (int Press = 1; Press <= 80 && (Press <= 33 || !Field); ++Press) {
-        vktest::WindowKey(&Main, Qt::Key_PageDown);
-        QApplication::processEvents();
-        if (Press >= 32)
-            Field = ForeignRegistrationInView(*Paper);
-    }
+    QWidget *Field = FarForeignRegistration(Main, *Paper);
     ASSERT_NE(Field, nullptr) << "no member's organisation came into view";
     vktest::WindowClick(Field, QPoint(std::min(20, Field->width() / 2), Field->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; })) << FocusName();
@@ -637,12 +657,6 @@ const TExitCase CExitCases[] = {
 class ExitFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TExitCase>
 {
 protected:
-    void TearDown() override
-    {
-        TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
-        DocumentFocusTest::TearDown();
-    }
-
     // A click into the lowest field in view of the document, and "q" typed
     // there; the field, nil when there is none.
     QWidget *ChangeLowestField(TForm1 &Main, IvkDocumentWindow &Document)
@@ -728,5 +742,233 @@ TEST_P(ExitFocusTest, TheKeyboardIsInTheDocumentLeftAndTheLawyerStays)
 
 INSTANTIATE_TEST_SUITE_P(Exits, ExitFocusTest, testing::ValuesIn(CExitCases),
                          [](const testing::TestParamInfo<TExitCase> &Info) { return CaseName(Info.param.Name); });
+
+// --- a road taken after another document came and went
+
+// How the other document went before the user typed far down the one in front.
+enum TGoneWay { gwNone, gwCtrlF4, gwMenu, gwExitCancelled };
+
+// What the user does next, the document in front staying in front.
+enum TRoad {
+    rdCloseCancelled, // Ctrl+F4, Mégse at the save question
+    rdDamagedFile,    // a non-XML file opened, the message answered
+    rdNewByKeys,      // Fájl › Új by the menu keys, Ctrl+Tab back
+    rdOpenCtrlTab,    // File › Open of the other kind, Ctrl+Tab back
+    rdOpenTabClick,   // File › Open of the other kind, a click on the tab
+};
+
+struct TRoadCase
+{
+    const char *Name;
+    TDocKind Front;
+    TGoneWay Gone;
+    TRoad Road;
+};
+
+void PrintTo(const TRoadCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TRoadCase CRoadCases[] = {
+    {"RequestTemplateGoneByCtrlF4ThenCloseCancelled", kdRequest, gwCtrlF4, rdCloseCancelled},
+    {"RequestTemplateGoneByExitThenCloseCancelled", kdRequest, gwExitCancelled, rdCloseCancelled},
+    {"RequestTemplateGoneByExitThenDamagedFile", kdRequest, gwExitCancelled, rdDamagedFile},
+    {"RequestTemplateGoneThroughTheMenuThenNewByKeys", kdRequest, gwMenu, rdNewByKeys},
+    {"RequestTemplateGoneByCtrlF4ThenOpenAndCtrlTab", kdRequest, gwCtrlF4, rdOpenCtrlTab},
+    {"RequestTemplateGoneThroughTheMenuThenOpenAndTabClick", kdRequest, gwMenu, rdOpenTabClick},
+    {"TemplateRequestGoneByCtrlF4ThenCloseCancelled", kdTemplate, gwCtrlF4, rdCloseCancelled},
+    {"TemplateRequestGoneThroughTheMenuThenDamagedFile", kdTemplate, gwMenu, rdDamagedFile},
+    {"TemplateRequestGoneByExitThenOpenAndCtrlTab", kdTemplate, gwExitCancelled, rdOpenCtrlTab},
+    {"TemplateRequestGoneByCtrlF4ThenNewByKeys", kdTemplate, gwCtrlF4, rdNewByKeys},
+    {"FoundingRequestGoneByCtrlF4ThenOpenAndTabClick", kdFounding, gwCtrlF4, rdOpenTabClick},
+    {"FoundingRequestGoneByExitThenCloseCancelled", kdFounding, gwExitCancelled, rdCloseCancelled},
+    {"FoundingRequestGoneThroughTheMenuThenNewByKeys", kdFounding, gwMenu, rdNewByKeys},
+    {"FoundingRequestGoneByCtrlF4ThenDamagedFile", kdFounding, gwCtrlF4, rdDamagedFile},
+    // Nothing came and went before.
+    {"RequestAloneThenCloseCancelled", kdRequest, gwNone, rdCloseCancelled},
+    {"TemplateAloneThenOpenAndCtrlTab", kdTemplate, gwNone, rdOpenCtrlTab},
+    {"FoundingAloneThenDamagedFile", kdFounding, gwNone, rdDamagedFile},
+};
+
+class RoadFocusTest : public DocumentFocusTest, public testing::WithParamInterface<TRoadCase>
+{
+protected:
+    // The document of the kind opened through File › Open: the 40-entry
+    // request, the filled template, the full Kft founding document.
+    IvkDocumentWindow *OpenFront(TForm1 &Main, TDocKind Kind)
+    {
+        if (Kind == kdTemplate)
+            return OpenThroughFileOpen(Main, kdTemplate);
+        QString File;
+        if (Kind == kdRequest) {
+            File = SavedRequest(dtRegistration, 40, false);
+        } else {
+            File = DataRoot() + QStringLiteral("kft-full.xml");
+            QFile::remove(File);
+            if (!QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/founding/kft-full.xml"), File))
+                return nullptr;
+        }
+        Main.ActFileOpenAccept(File);
+        return WindowOf(Main, Kind);
+    }
+
+    static QString Question(IvkDocumentWindow *Document)
+    {
+        return QString::fromUtf16(SAskSaveChanges).replace(QStringLiteral("%s"), Document->vkDocument()->GetTitle());
+    }
+};
+
+// The user types near the top of the document in front, another document is
+// opened and closed (or not), then the user types far down the first one and
+// takes one road that leaves it in front: a key typed at once lands in that
+// field, in view, and against the file saved before the typing the saved file
+// changes in that element only.
+TEST_P(RoadFocusTest, ALetterTypedAtOnceLandsInTheFieldTypedInLast)
+{
+    const TRoadCase &C = GetParam();
+    const TDocKind Other = C.Front == kdRequest ? kdTemplate : kdRequest;
+    TForm1 Main;
+    ASSERT_TRUE(Ready(Main));
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+
+    IvkDocumentWindow *Front = OpenFront(Main, C.Front);
+    ASSERT_NE(Front, nullptr) << "the document did not open";
+    Documents.append(Front);
+    auto *Paper = qobject_cast<QAbstractScrollArea *>(Front->DocumentPaper());
+    ASSERT_NE(Paper, nullptr);
+    QWidget *Top = FieldInView(*Paper, false);
+    ASSERT_NE(Top, nullptr);
+    ASSERT_TRUE(TypeInto(Main, Top, QStringLiteral("Aa"))) << "the top field took no letters";
+
+    if (C.Gone != gwNone) {
+        IvkDocumentWindow *Gone = OpenThroughFileOpen(Main, Other);
+        ASSERT_NE(Gone, nullptr) << "the other document did not open";
+        Documents.append(Gone);
+        ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Gone);
+        Gone->StoreCurrentXML();
+        switch (C.Gone) {
+        case gwCtrlF4:
+            vktest::WindowKey(&Main, Qt::Key_F4, Qt::ControlModifier);
+            break;
+        case gwMenu:
+            ClickFileMenuItem(Main, QStringLiteral("Be&zárás"));
+            break;
+        default:
+            // The exit closes the other one and asks about the first: Mégse.
+            Messages.expect(Question(Front), vk::Cancel);
+            ClickFileMenuItem(Main, QStringLiteral("&Kilépés"));
+            break;
+        }
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOf(Main, Other) == nullptr; })) << "the other one stayed";
+        Documents.removeOne(Gone);
+        ASSERT_TRUE(Main.isVisible()) << "the program ended";
+        ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Front);
+    }
+
+    // Far down the document, the user types into a field.
+    QWidget *Field = nullptr;
+    if (C.Front == kdRequest) {
+        Field = FarForeignRegistration(Main, *Paper);
+    } else {
+        for (int Press = 0; Press < 6; ++Press) {
+            vktest::WindowKey(&Main, Qt::Key_PageDown);
+            QApplication::processEvents();
+        }
+        Field = LowestFieldInView(*Paper);
+    }
+    ASSERT_NE(Field, nullptr) << "no field far down came into view";
+    ASSERT_NE(Field, Top);
+    // Saved before, so that the document is changed when the road begins.
+    const vk::xml::DocumentPtr Before = Saved(*Front, DataRoot() + QStringLiteral("before.xml"));
+    ASSERT_TRUE(Before);
+    ASSERT_TRUE(TypeInto(Main, Field, QStringLiteral("Bb"))) << "the field took no letters";
+    const QString Key = C.Front == kdRequest ? QStringLiteral("7") : QStringLiteral("q");
+    const QString Expected = TextOf(Field) + Key;
+
+    // The road.
+    switch (C.Road) {
+    case rdCloseCancelled:
+        Messages.expect(Question(Front), vk::Cancel);
+        vktest::WindowKey(&Main, Qt::Key_F4, Qt::ControlModifier);
+        break;
+    case rdDamagedFile: {
+        const QString Damaged = DataRoot() + QStringLiteral("damaged.xml");
+        WriteFile(Damaged, QByteArrayLiteral("PK\x03\x04 nem XML"));
+        Messages.expect(QString::fromUtf16(SShowFileCorrupt));
+        Main.ActFileOpenAccept(Damaged);
+        break;
+    }
+    case rdNewByKeys:
+        // Fájl › Új › Szerződésminta › Korlátolt felelősségű társaság beside
+        // the request; beside the others, Fájl › Új › Cégnévfoglalási kérelem.
+        vktest::WindowKey(&Main, Qt::Key_F, Qt::AltModifier);
+        vktest::WindowKey(&Main, Qt::Key_J);
+        if (C.Front == kdRequest) {
+            vktest::WindowKey(&Main, Qt::Key_S);
+            vktest::WindowKey(&Main, Qt::Key_K);
+        } else {
+            vktest::WindowKey(&Main, Qt::Key_F);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Main.VisualDocument()->FrontWindow() != Front; }))
+            << "no new document came to the front";
+        Documents.append(Main.VisualDocument()->FrontWindow());
+        vktest::WindowKey(&Main, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case rdOpenCtrlTab:
+    case rdOpenTabClick: {
+        IvkDocumentWindow *Opened = OpenThroughFileOpen(Main, Other);
+        ASSERT_NE(Opened, nullptr) << "the other document did not open";
+        Documents.append(Opened);
+        ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Opened);
+        if (C.Road == rdOpenCtrlTab) {
+            vktest::WindowKey(&Main, Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            TvkPageControl *Tabs = Main.VisualDocument()->PageControl();
+            TvkVisualDocument *Host = Main.VisualDocument();
+            const int Index = Tabs->indexOf(C.Front == kdRequest    ? Host->TabSheet1
+                                            : C.Front == kdTemplate ? Host->TabSheet2
+                                                                    : Host->TabSheet3);
+            ASSERT_GE(Index, 0);
+            // Clicked where the user sees it, once the tab bar is laid out.
+            QApplication::processEvents();
+            vktest::WindowClick(Tabs->tabBar(), Tabs->tabBar()->tabRect(Index).center());
+        }
+        break;
+    }
+    }
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Main.VisualDocument()->FrontWindow(), Front) << "the document did not come back to the front";
+    QApplication::processEvents();
+
+    // A key typed at once.
+    vktest::WindowType(&Main, Key);
+    ASSERT_EQ(QApplication::focusWidget(), Field) << "the keyboard is on " << FocusName();
+    QWidget *Viewport = Paper->viewport();
+    EXPECT_TRUE(Viewport->rect().contains(QRect(Field->mapTo(Viewport, QPoint()), QSize(1, Field->height()))))
+        << "the field stands at y " << Field->mapTo(Viewport, QPoint()).y() << ", out of the "
+        << Viewport->height() << "-pixel view";
+    EXPECT_EQ(TextOf(Field).toStdString(), Expected.toStdString()) << "the key did not land at the field's end";
+
+    // The saved file changes in that element only.
+    const vk::xml::DocumentPtr After = Saved(*Front, DataRoot() + QStringLiteral("after.xml"));
+    ASSERT_TRUE(After);
+    // The founding document stamps each save with its time.
+    const QRegularExpression Stamp(QStringLiteral("/XmlGenerálásIdőpontja="));
+    QStringList Added = vktest::ValuesMissing(After->documentElement(), Before->documentElement());
+    QStringList Lost = vktest::ValuesMissing(Before->documentElement(), After->documentElement());
+    Added.removeIf([&](const QString &V) { return V.contains(Stamp); });
+    Lost.removeIf([&](const QString &V) { return V.contains(Stamp); });
+    ASSERT_EQ(Added.size(), 1) << "the file has new values: " << Added.join(u"; ").toStdString();
+    EXPECT_TRUE(Added.first().endsWith(u'=' + Expected)) << Added.first().toStdString();
+    EXPECT_LE(Lost.size(), 1) << "the file lost values: " << Lost.join(u"; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadFocusTest, testing::ValuesIn(CRoadCases),
+                         [](const testing::TestParamInfo<TRoadCase> &Info) { return CaseName(Info.param.Name); });
 
 } // namespace
