@@ -26,6 +26,7 @@
 #include "framework/model/UTextUtils.h"
 #include "framework/model/UsrMessages.h"
 #include "framework/model/VerString.h"
+#include "framework/widgets/ActiveWindowSync.h"
 #include "framework/widgets/AltKeys.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/Uvk4Flasher.h"
@@ -711,6 +712,8 @@ TForm1::TForm1(const QString &CommandLineFile, QWidget *Parent)
     setObjectName(QStringLiteral("Form1"));
     // In every window of the program an Alt combination is a menu key, never text.
     KeepAltCombinationsFromTyping();
+    // Back from a dialog whose popup was still open, the window takes the keys.
+    FollowSystemFocusAfterPopups();
     FitMinimumSize();
     BuildActions();
     BuildMenus();

@@ -21,7 +21,10 @@
 // down the document in front keeps the keyboard through a cancelled close, a
 // damaged file, a new or opened document and the way back by Ctrl+Tab or the
 // tab. Every key and click goes to the main window through the window system
-// (Alt+F4 through the window manager where there is one).
+// (Alt+F4 through the window manager where there is one). On the desktop, keys
+// through the X server and the question and file dialog real windows: a
+// founding document opened by Ctrl+O after a close, or brought up by Ctrl+Tab,
+// takes a Tab and a letter.
 
 #include "DocumentWindowsTest.h"
 
@@ -30,6 +33,7 @@
 #include "framework/widgets/Uvk4Stripe.h"
 #include "framework/widgets/Uvk4TabControl.h"
 #include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/MessageBoxPresenter.h"
 #include "shell/MRUfiles.h"
 #include "support/InputPaths.h"
 #include "support/WindowInput.h"
@@ -39,11 +43,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -970,5 +977,159 @@ TEST_P(RoadFocusTest, ALetterTypedAtOnceLandsInTheFieldTypedInLast)
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadFocusTest, testing::ValuesIn(CRoadCases),
                          [](const testing::TestParamInfo<TRoadCase> &Info) { return CaseName(Info.param.Name); });
+
+// --- on the desktop: a founding document come to the front takes the keys
+
+enum TDeskRoad {
+    drClosedThenCtrlO, // a change request closed (Ctrl+F4, "Nem"), the founding document opened by Ctrl+O
+    drCtrlTab,         // from a registration the user typed in, Ctrl+Tab to the founding document
+};
+
+struct TDeskCase
+{
+    const char *Name;
+    TDeskRoad Road;
+};
+
+void PrintTo(const TDeskCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TDeskCase CDeskCases[] = {
+    {"ChangeRequestClosedThenCtrlO", drClosedThenCtrlO},
+    {"CtrlTabFromARegistration", drCtrlTab},
+};
+
+class DesktopRoadTest : public DocumentFocusTest, public testing::WithParamInterface<TDeskCase>
+{
+protected:
+    // The window Qt gives the keys to, named for a failure.
+    static std::string FocusWindowName()
+    {
+        QWindow *Window = QGuiApplication::focusWindow();
+        if (!Window)
+            return "none";
+        std::string Name = '"' + Window->title().toStdString() + '"' + (Window->isVisible() ? "" : " (hidden)");
+        for (QWidget *Top : QApplication::topLevelWidgets())
+            if (Top->windowHandle() == Window)
+                Name += std::string(" ") + typeid(*Top).name();
+        return Name;
+    }
+
+    // The window the program runs modally gets the keys once it has the
+    // keyboard; one that never gets it, or stays open, is closed, so that
+    // the case fails where it went wrong.
+    static int AnsweredByKeys(QDialog &Dialog, const QString &Typed, const QStringList &Keys)
+    {
+        QTimer::singleShot(0, &Dialog, [&Dialog, Typed, Keys] {
+            const bool Sent = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Dialog.windowHandle(); },
+                                              vktest::CWindowManagerSettleMs)
+                              && (Typed.isEmpty() || vktest::XType(Typed)) && vktest::XKeys(Keys);
+            if (!Sent || !QTest::qWaitFor([&] { return !Dialog.isVisible(); }, vktest::CWindowManagerSettleMs))
+                Dialog.reject();
+        });
+        return Dialog.exec();
+    }
+};
+
+// Every key through the X server, the question and the file dialog real
+// windows: after the founding document comes to the front, a Tab moves the
+// keyboard within it and a letter lands in its field.
+TEST_P(DesktopRoadTest, ATabAndALetterReachTheFoundingDocument)
+{
+    if (!UnderWindowManager())
+        GTEST_SKIP() << "keys through the X server under a window manager";
+    const TDeskCase &C = GetParam();
+    TForm1 Main;
+    ASSERT_TRUE(Ready(Main));
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    vk::MessageBoxPresenter RealBoxes;
+    vk::MessagePresenter *Scripted = vk::messagePresenter();
+    vk::setMessagePresenter(&RealBoxes);
+    const auto Restore = qScopeGuard([Scripted] { vk::setMessagePresenter(Scripted); });
+    const QString Founding = DataRoot() + QStringLiteral("kft-full.xml");
+    QFile::remove(Founding);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/founding/kft-full.xml"), Founding));
+    QStringList Windows; // the windows that came
+    ModalScript RealModal{[&](QDialog &Dialog) {
+        if (auto *Files = qobject_cast<QFileDialog *>(&Dialog)) {
+            Files->setOption(QFileDialog::DontUseNativeDialog);
+            Windows << QStringLiteral("file dialog");
+            return AnsweredByKeys(Dialog, Founding, {QStringLiteral("Return")});
+        }
+        if (qobject_cast<QMessageBox *>(&Dialog)) {
+            Windows << QStringLiteral("question");
+            return AnsweredByKeys(Dialog, QString(), {QStringLiteral("alt+n")});
+        }
+        return 0;
+    }};
+
+    const QString Request = SavedRequest(C.Road == drCtrlTab ? dtRegistration : dtChange, 2);
+    ASSERT_FALSE(Request.isEmpty());
+    Main.ActFileOpenAccept(Request);
+    IvkDocumentWindow *First = WindowOf(Main, kdRequest);
+    ASSERT_NE(First, nullptr) << "the request did not open";
+    Documents.append(First);
+    if (C.Road == drCtrlTab) {
+        Main.ActFileOpenAccept(Founding);
+        ASSERT_NE(WindowOf(Main, kdFounding), nullptr) << "the founding document did not open";
+        Documents.append(WindowOf(Main, kdFounding));
+        ASSERT_TRUE(vktest::XKeys({QStringLiteral("ctrl+Tab")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Main.VisualDocument()->FrontWindow() == First; }));
+    }
+    // The user types in the request.
+    auto *Paper = qobject_cast<QAbstractScrollArea *>(First->DocumentPaper());
+    ASSERT_NE(Paper, nullptr);
+    QWidget *Field = FieldInView(*Paper, false);
+    ASSERT_NE(Field, nullptr);
+    ASSERT_TRUE(vktest::XClick(Field->mapToGlobal(QPoint(Field->width() - 3, Field->height() / 2))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; })) << FocusName();
+    ASSERT_TRUE(vktest::XType(QStringLiteral("Aa")));
+
+    if (C.Road == drClosedThenCtrlO) {
+        ASSERT_TRUE(vktest::XKeys({QStringLiteral("ctrl+F4")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !WindowOf(Main, kdRequest); }, vktest::CWindowManagerSettleMs))
+            << "the request was not closed; windows: " << Windows.join(u", ").toStdString();
+        Documents.removeOne(First);
+        ASSERT_TRUE(vktest::XKeys({QStringLiteral("ctrl+o")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOf(Main, kdFounding) != nullptr; }, vktest::CWindowManagerSettleMs))
+            << "the founding document did not open; windows: " << Windows.join(u", ").toStdString();
+        Documents.append(WindowOf(Main, kdFounding));
+    } else {
+        ASSERT_TRUE(vktest::XKeys({QStringLiteral("ctrl+Tab")}));
+    }
+    IvkDocumentWindow *Document = WindowOf(Main, kdFounding);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.VisualDocument()->FrontWindow() == Document; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.isActiveWindow() && InFieldOf(*Document); },
+                                vktest::CWindowManagerSettleMs))
+        << "the keyboard is not in a field of the founding document but on " << FocusName() << "; windows: "
+        << Windows.join(u", ").toStdString() << "; the main window is " << (Main.isActiveWindow() ? "" : "not ")
+        << "active, its focus on " << (Main.focusWidget() ? typeid(*Main.focusWidget()).name() : "nothing")
+        << ", the focus window " << FocusWindowName() << ", the active window "
+        << (QApplication::activeWindow() ? typeid(*QApplication::activeWindow()).name() : "none") << ", popup "
+        << (QApplication::activePopupWidget() ? typeid(*QApplication::activePopupWidget()).name() : "none");
+
+    // A Tab moves the keyboard within the document; the way back lands where it was.
+    QWidget *Start = QApplication::focusWidget();
+    ASSERT_TRUE(vktest::XKeys({QStringLiteral("Tab")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != Start; }, vktest::CWindowManagerSettleMs))
+        << "Tab did not move the keyboard from " << FocusName();
+    ASSERT_TRUE(vktest::XKeys({QStringLiteral("shift+Tab")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Start; }, vktest::CWindowManagerSettleMs))
+        << "Shift+Tab did not come back but is on " << FocusName();
+    // A letter lands in the field and reaches the document.
+    Document->StoreCurrentXML();
+    const QString Was = TextOf(Start);
+    ASSERT_TRUE(vktest::XType(QStringLiteral("Z")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Start).size() == Was.size() + 1; }, vktest::CWindowManagerSettleMs))
+        << "the letter did not land in the field, which shows \"" << TextOf(Start).toStdString() << '"';
+    EXPECT_TRUE(TextOf(Start).contains(u'Z'));
+    EXPECT_TRUE(Document->vkDocument()->IsDocumentModified()) << "the letter did not reach the document";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRoadTest, testing::ValuesIn(CDeskCases),
+                         [](const testing::TestParamInfo<TDeskCase> &Info) { return CaseName(Info.param.Name); });
 
 } // namespace
