@@ -165,7 +165,8 @@ TvkSZM_nev_cim *RepresentativeOf(TvkVisualSZMDoc &Window, int Row)
 
 // A shareholder firm's representative stands in the first entry of its
 // "KépviseletreJogosultak": a stored one shows in the row, name and address;
-// one typed into the row of a firm whose file has no entry is saved there.
+// one typed into the row of a firm whose file has no entry is printed and
+// saved there.
 TEST(ContractZrtRepresentative, AStoredRepresentativeShowsInItsRowAndATypedOneIsSavedThere)
 {
     RegisterContractEditorStripes();
@@ -202,6 +203,10 @@ TEST(ContractZrtRepresentative, AStoredRepresentativeShowsInItsRowAndATypedOneIs
     vktest::WindowKey(C.Window, Qt::Key_Return);
     vktest::Settle();
     EXPECT_EQ(Line.Line().toStdString(), "Rákóczi");
+    // The print draws both, as the rows show them.
+    const QString Printed = PrintedText(*Window);
+    EXPECT_TRUE(Printed.contains(u"KovácsÉvaLakcím:6720SzegedKárászutca12"_s)) << Printed.toStdString();
+    EXPECT_TRUE(Printed.contains(u"SzabóPéter"_s)) << Printed.toStdString();
 
     const vk::xml::DocumentPtr Saved = SavedThroughTheWindow(*Window, Dir);
     ASSERT_NE(Saved, nullptr);
