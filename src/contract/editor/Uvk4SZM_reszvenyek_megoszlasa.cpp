@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 #define SZM_CEG u"Cégmutató/CégAzonosító/"
-#define SZM_KEPVISELO u"Cégmutató/CégAzonosító/KépviseletreJogosultak/Alrovat/"
+// The row shows the firm's first representative: the first entry of its list.
+#define SZM_KEPVISELO u"Cégmutató/CégAzonosító/KépviseletreJogosultak/KépviselőAdatai/"
 
 const TItem CRészvényes[] = {
     Heading(u"6.", u".", idFejléc),

@@ -4,6 +4,7 @@
 // shareholder's line of a Kft and a Zrt, every press and key through the window
 // system.
 
+#include "ContractAddressLine.h"
 #include "ContractEditorTestSupport.h"
 
 #include "contract/editor/ContractEditorRegistry.h"
@@ -18,8 +19,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
-
-#include <array>
 
 using namespace szmtest;
 using namespace Uvk4SZM;
@@ -63,12 +62,6 @@ QString WithTwoAddresses(int Form, int Member, const QTemporaryDir &Dir)
     return Path;
 }
 
-std::array<TvkParentedInputNH *, 11> PartsOf(const TSZM_TagoltCím *C)
-{
-    return {C->Ország, C->Irsz, C->Hely, C->Kerület, C->Terület, C->Jelleg,
-            C->Hsz,    C->Épület, C->Lépcsőház, C->Szint, C->Ajtó};
-}
-
 TvkSZM_Address_field *FieldAt(QWidget &Window, const QString &PathEnd)
 {
     for (auto *Field : Window.findChildren<TvkSZM_Address_field *>())
@@ -76,34 +69,6 @@ TvkSZM_Address_field *FieldAt(QWidget &Window, const QString &PathEnd)
             && vktest::ElementPath(Field->TagoltCím()->GetXMLNode()).endsWith(PathEnd))
             return Field;
     return nullptr;
-}
-
-vktest::TAddressLine LineOf(TvkVisualSZMDoc &Window, TvkSZM_Address_field *Field, QWidget *Away)
-{
-    vktest::TAddressLine Line = vktest::LineOnPaper(
-        Window, [&Window](QWidget *W) { Window.Paper()->AutoScrollInView(W); }, Field->vkMemo1,
-        [Field]() -> QWidget * { return Field->Editor(); }, Away);
-    Line.Controls = [](QWidget *Opened) {
-        auto *E = static_cast<TvkSZM_Address *>(Opened);
-        return vktest::TAddressEditorControls{E,          E->vkEditWithList3, E->vkEditWithList1, E->vkEdit1,
-                                              E->vkEdit3, E->Button1,         E->Button2};
-    };
-    Line.Parts = [Field] {
-        QStringList Texts;
-        for (TvkParentedInputNH *Part : PartsOf(Field->TagoltCím()))
-            Texts << Part->GetXMLNode().peekText();
-        return Texts;
-    };
-    Line.PutBack = [&Window, Field](const QStringList &Texts) {
-        int K = 0;
-        for (TvkParentedInputNH *Part : PartsOf(Field->TagoltCím()))
-            Part->GetXMLNode().setText(Texts.value(K++));
-        Field->UpdateMemo();
-        Window.vkDocument()->StoreCurrentXML();
-    };
-    Line.Line = [Field] { return Field->vkMemo1->GetText(); };
-    Line.Modified = [&Window] { return Window.vkDocument()->IsDocumentModified(); };
-    return Line;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "founding/editor/UVisualLODoc.h"
 #include "founding/model/Uvk4LOXML.SzerzodesMinta.h"
+#include "support/AddressEditorDriver.h"
 #include "support/ScriptedPresenter.h"
 
 #include "framework/model/Uvk4Document.h"
@@ -19,6 +20,7 @@
 #include <string>
 
 class QTemporaryDir;
+class TvkLOAddressInput;
 
 namespace lotest {
 
@@ -36,6 +38,10 @@ inline std::unique_ptr<TvkVisualLODoc> NewWindow()
     Window->resize(1400, 900);
     return Window;
 }
+
+// The address line Input of Window as the address-editor driver drives it;
+// Away: the field the user goes on to when leaving it (nil: it is not left).
+vktest::TAddressLine LineOf(TvkVisualLODoc &Window, TvkLOAddressInput *Input, QWidget *Away);
 
 // Types Text into a line edit as the user would, one key event a character.
 void TypeInto(QWidget *Control, const QString &Text);

@@ -15,17 +15,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include <iterator>
-
 using namespace lotest;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The eleven parts of an address, country to door.
-QString TCím::*const CParts[] = {&TCím::Ország,  &TCím::Irsz,   &TCím::Hely,      &TCím::Kerület,
-                                 &TCím::Terület, &TCím::Jelleg, &TCím::Hsz,       &TCím::Épület,
-                                 &TCím::Lépcsőház, &TCím::Szint, &TCím::Ajtó};
 
 TvkLOAddressInput *InputAt(QWidget &Window, const QString &PathEnd)
 {
@@ -36,42 +29,6 @@ TvkLOAddressInput *InputAt(QWidget &Window, const QString &PathEnd)
             && vktest::ElementPath(Input->GetAddress()->GetXMLNode()).endsWith(PathEnd))
             return Input;
     return nullptr;
-}
-
-vktest::TAddressLine LineOf(TvkVisualLODoc &Window, TvkLOAddressInput *Input, QWidget *Away)
-{
-    vktest::TAddressLine Line = vktest::LineOnPaper(
-        Window, [&Window](QWidget *W) { Window.OiletPaperLO->AutoScrollInView(W); }, Input->vkmemAddress,
-        [Input]() -> QWidget * { return Input->Editor(); }, Away);
-    Line.Controls = [](QWidget *Opened) {
-        auto *E = static_cast<TvkLOAddressEdit *>(Opened);
-        return vktest::TAddressEditorControls{E,
-                                              E->vkedtwlCimek,
-                                              E->vkedtwlOrszagkod,
-                                              E->vkedtIrsz,
-                                              E->vkedtKozterulet,
-                                              E->btnOK,
-                                              E->btnCancel};
-    };
-    Line.Parts = [Input] {
-        TCím A;
-        Input->GetAddress()->GetCím(A);
-        QStringList Texts;
-        for (QString TCím::*Part : CParts)
-            Texts << A.*Part;
-        return Texts;
-    };
-    Line.PutBack = [&Window, Input](const QStringList &P) {
-        TCím A;
-        for (qsizetype K = 0; K < std::size(CParts); ++K)
-            A.*CParts[K] = P.value(K);
-        Input->GetAddress()->SetCím(A);
-        Input->UpdateMemo();
-        Window.vkDocument()->StoreCurrentXML();
-    };
-    Line.Line = [Input] { return Input->vkmemAddress->GetText(); };
-    Line.Modified = [&Window] { return Window.vkDocument()->IsDocumentModified(); };
-    return Line;
 }
 
 } // namespace
