@@ -14,10 +14,29 @@
 #include <QObject>
 #include <QPointer>
 
+class TvkZipNoFiller;
+
 class TvkZipNoHandler : public TFramedBoxes
 {
 public:
     explicit TvkZipNoHandler(QWidget *Parent = nullptr);
+
+    // The filler whose postal code is typed here; the filler sets it.
+    TvkZipNoFiller *GetFiller() const { return FFiller; }
+    void SetFiller(TvkZipNoFiller *Value) { FFiller = Value; }
+    // The user, in the field now, has typed the code to its last box. Typed
+    // over a filled code box by box, the codes met on the way are not the
+    // user's: only the last box ends the code.
+    bool CodeTypedToItsEnd() const { return hasFocus() && TypedSinceEntered(LastFreeBox()); }
+    // The user changed the code since entering the field.
+    bool CodeChangedSinceEntered() { return AnyTypedSinceEntered() && GetXMLValue() != GetValueWhenEntered(); }
+
+protected:
+    bool KeyPress(QChar Key) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+
+private:
+    QPointer<TvkZipNoFiller> FFiller;
 };
 
 class TvkZipNoFiller : public QObject, public vk::Component, public TZipNoLists
@@ -34,7 +53,7 @@ public:
     void SetCountryNode(IvkXMLHandlerComponent *Value);
 
     QWidget *GetZipNoControl() const { return FZipNoControl; }
-    void SetZipNoControl(QWidget *Value) { FZipNoControl = Value; }
+    void SetZipNoControl(QWidget *Value);
     TvkEditWithList *GetCity() const { return FCity; }
     void SetCity(TvkEditWithList *Value);
     TvkEdit *GetDistrict() const { return FDistrict; }
@@ -53,12 +72,25 @@ public:
     // user types it into ZipNoControl the single city, the district and the
     // focus. A frame bound to no document hands its typed code here.
     void FillFromZipNo(const QString &ZipNo);
+    // The postal-code boxes tell: the user typed the code to its last box,
+    // which left it as a digit before had made it; or left the field with a
+    // code changed but not typed to its end. The town and district follow the
+    // code; only the first moves the keyboard on.
+    void CodeTyped();
+    void CodeLeft();
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;
 
 private:
+    enum class TFill { Suggestions, Typed, Left };
     void Watch(IvkXMLHandlerComponent *&Field, IvkXMLHandlerComponent *Value);
+    // The code watched: the node's, none for a foreign country; a control
+    // bound to no document gives its own.
+    QString ZipNoNow() const;
+    // How a change of the code is taken now.
+    TFill FillNow() const;
+    void Fill(const QString &ZipNo, TFill How);
 
     IvkXMLHandlerComponent *FZipNoNode = nullptr;
     IvkXMLHandlerComponent *FCountryNode = nullptr;
@@ -67,4 +99,6 @@ private:
     QPointer<TvkEdit> FDistrict;
     QPointer<QWidget> FControlAfterAutofill;
     bool FChangesFocus = true;
+    // Set while one fill runs: the keyboard it moves on leaves the boxes.
+    bool FFilling = false;
 };
