@@ -403,7 +403,7 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
         QString Town;     // the town after the code
         bool Street;      // the focus goes on to the street
         bool Choice;      // the town's list opens to choose from
-        QString Over;     // a code typed first, then the code typed over it from its first box
+        QString Over = {}; // a code typed first, then the code typed over it from its first box
     };
     const QString own = QStringLiteral("Saját község");
     const TCase cases[] = {

@@ -238,10 +238,8 @@ void TFramedBoxes::PasteText(QString Text)
     if (Text.size() != GetColCount())
         NormalizeValue(Text);
     BlankInvalidChars(Text);
-    // A paste gives the whole value at once, as if every box was typed.
-    for (int I = 0; I < GetColCount(); ++I)
-        if (!IsFixed(I))
-            FTypedBoxes.set(static_cast<size_t>(I));
+    // A paste gives the whole value at once, as if typed to its last box.
+    FLastTypedBox = LastFreeBox();
     SpreadValue(Text);
     const int First = FirstFreeBox();
     if (First >= 0)
@@ -393,7 +391,7 @@ bool TFramedBoxes::KeyPress(QChar Key)
     ClearSelectedBoxes();
     const int Low = std::min(FSelStart, FSelEnd);
     FValues[static_cast<size_t>(Low)] = Key.unicode();
-    FTypedBoxes.set(static_cast<size_t>(Low));
+    FLastTypedBox = Low;
     int Next = Low;
     if (Low != GetColCount() - 1) {
         const int Free = NextFreeBox(Low);
@@ -541,7 +539,7 @@ void TFramedBoxes::focusInEvent(QFocusEvent *Event)
         if (!WindowCameBetween(Event)) {
             if (FLeftWithWindow || ByKeyboard)
                 ResetSelection();
-            FTypedBoxes.reset();
+            FLastTypedBox = -1;
             FValueWhenEntered = GetXMLValue();
         }
         FLeftWithWindow = false;

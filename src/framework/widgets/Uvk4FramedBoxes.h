@@ -84,11 +84,11 @@ public:
     int PrevFreeBox(int Box) const;
 
     // What the user did since the keyboard last came into the field (a window
-    // that came and went does not end the visit): the boxes a key or a paste
-    // filled, and the value the field showed when entered. A code retyped
-    // digit by digit over another passes through codes the user never meant.
-    bool TypedSinceEntered(int Box) const { return Box >= 0 && Box <= CMaxBoxes && FTypedBoxes.test(static_cast<size_t>(Box)); }
-    bool AnyTypedSinceEntered() const { return FTypedBoxes.any(); }
+    // that came and went does not end the visit): the box the latest key
+    // filled (a paste fills up to the last box; -1 when nothing was typed),
+    // and the value the field showed when entered. A code retyped digit by
+    // digit over another passes through codes the user never meant.
+    int GetLastTypedBox() const { return FLastTypedBox; }
     QString GetValueWhenEntered() const { return FValueWhenEntered; }
 
     TBeforePaste GetBeforePaste() const { return FBeforePaste; }
@@ -163,7 +163,7 @@ private:
     bool FMousePressed = false;
     // The keyboard went to another window or the menu bar while the boxes had it.
     bool FLeftWithWindow = false;
-    std::bitset<CMaxBoxes + 1> FTypedBoxes;
+    int FLastTypedBox = -1;
     QString FValueWhenEntered;
     int FBorderLineWidth = 1;
     int FDefaultColWidth = 13;

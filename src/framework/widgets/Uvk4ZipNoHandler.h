@@ -24,12 +24,12 @@ public:
     // The filler whose postal code is typed here; the filler sets it.
     TvkZipNoFiller *GetFiller() const { return FFiller; }
     void SetFiller(TvkZipNoFiller *Value) { FFiller = Value; }
-    // The user, in the field now, has typed the code to its last box. Typed
+    // The user, in the field now, has just typed the code's last box. Typed
     // over a filled code box by box, the codes met on the way are not the
     // user's: only the last box ends the code.
-    bool CodeTypedToItsEnd() const { return hasFocus() && TypedSinceEntered(LastFreeBox()); }
+    bool CodeTypedToItsEnd() const { return hasFocus() && GetLastTypedBox() >= 0 && GetLastTypedBox() == LastFreeBox(); }
     // The user changed the code since entering the field.
-    bool CodeChangedSinceEntered() { return AnyTypedSinceEntered() && GetXMLValue() != GetValueWhenEntered(); }
+    bool CodeChangedSinceEntered() { return GetLastTypedBox() >= 0 && GetXMLValue() != GetValueWhenEntered(); }
 
 protected:
     bool KeyPress(QChar Key) override;
