@@ -2,8 +2,9 @@
 
 // The Hungarian postal code in four digit boxes, and the filler that watches a
 // postal-code node: a known code offers its settlements as the city's list and,
-// while the user types the code, fills a single city and its Budapest district
-// and moves the focus on.
+// when the user has typed the code to its last box, fills a single city and
+// its Budapest district and moves the focus on. A code changed but not typed
+// to its end gets its town when the user leaves the boxes.
 
 #include "Uvk4Edit.h"
 #include "Uvk4EditWithList.h"
@@ -68,14 +69,15 @@ public:
     // node and, in the mixed form, to the country node.
     void ZipOrCountryChanged(vk::Object *Sender);
     TNotifyEvent ZipOrCountryChangedEvent() { return TNotifyEvent(this, &TvkZipNoFiller::ZipOrCountryChanged); }
-    // The filling for a Hungarian postal code: the city's list, and while the
-    // user types it into ZipNoControl the single city, the district and the
-    // focus. A frame bound to no document hands its typed code here.
+    // The filling for a Hungarian postal code: the city's list, and when the
+    // user typed it into ZipNoControl (boxes: up to the last box) the single
+    // city, the district and the focus. A frame bound to no document hands its
+    // typed code here.
     void FillFromZipNo(const QString &ZipNo);
-    // The postal-code boxes tell: the user typed the code to its last box,
-    // which left it as a digit before had made it; or left the field with a
-    // code changed but not typed to its end. The town and district follow the
-    // code; only the first moves the keyboard on.
+    // The postal-code boxes tell: the user typed the code's last box, which
+    // left the code as an earlier digit had made it (so no change told it);
+    // or the user left the boxes with a code changed since entering them. The
+    // town and district follow the code; only the first moves the keyboard on.
     void CodeTyped();
     void CodeLeft();
 
