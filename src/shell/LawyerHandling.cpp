@@ -444,8 +444,9 @@ void TFrmLawyerHandling::ZipNoChanged()
     }
     // While the code is typed the boxes hand the focus on, as an address on
     // the paper does: what is typed next goes into the next field, not into
-    // boxes that take digits only.
-    if (!vkZipNoHandler1->hasFocus())
+    // boxes that take digits only. Typed over a filled code box by box, only
+    // its last box ends the code: a listed code met on the way is not the user's.
+    if (!vkZipNoHandler1->CodeTypedToItsEnd())
         return;
     if (cities.size() == 1) {
         if (EdtUtca->isEnabled() && !EdtUtca->isReadOnly())

@@ -390,7 +390,9 @@ TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
 // its only town and hands the focus on to the street, so that what is typed
 // next is the street's (the boxes kept the focus, and took no letter of it);
 // a code of several towns opens the town's list to choose from; an unknown or
-// incomplete code keeps the focus in the boxes.
+// incomplete code keeps the focus in the boxes. A code typed over another
+// after a click into its first box is the code typed, not the first known
+// code on the way.
 TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIsLost)
 {
     LoadStoredSettings();
@@ -401,6 +403,7 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
         QString Town;     // the town after the code
         bool Street;      // the focus goes on to the street
         bool Choice;      // the town's list opens to choose from
+        QString Over = {}; // a code typed first, then the code typed over it from its first box
     };
     const QString own = QStringLiteral("Saját község");
     const TCase cases[] = {
@@ -409,6 +412,8 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
         {"several towns", QStringLiteral("7838"), own, false, true},
         {"unknown code", QStringLiteral("0001"), own, false, false},
         {"three digits", QStringLiteral("105"), own, false, false},
+        // Each digit replaces one box: the known 6722 on the way.
+        {"retyped from the first box", QStringLiteral("6720"), QStringLiteral("Szeged"), true, false, QStringLiteral("1052")},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -434,6 +439,12 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
             EXPECT_EQ(dialog.EdtWLVaros->text(), own);
         }
 
+        if (!c.Over.isEmpty()) {
+            vktest::WindowClick(zip, zip->BoxRect(0).center());
+            vktest::WindowType(zip, c.Over);
+            QApplication::processEvents();
+            ASSERT_EQ(dialog.ZipNo(), c.Over);
+        }
         vktest::WindowClick(zip, zip->BoxRect(0).center());
         vktest::WindowType(zip, c.Code);
         QApplication::processEvents();

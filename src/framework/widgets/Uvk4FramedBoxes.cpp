@@ -238,6 +238,8 @@ void TFramedBoxes::PasteText(QString Text)
     if (Text.size() != GetColCount())
         NormalizeValue(Text);
     BlankInvalidChars(Text);
+    // A paste gives the whole value at once, as if typed to its last box.
+    FLastTypedBox = LastFreeBox();
     SpreadValue(Text);
     const int First = FirstFreeBox();
     if (First >= 0)
@@ -389,6 +391,7 @@ bool TFramedBoxes::KeyPress(QChar Key)
     ClearSelectedBoxes();
     const int Low = std::min(FSelStart, FSelEnd);
     FValues[static_cast<size_t>(Low)] = Key.unicode();
+    FLastTypedBox = Low;
     int Next = Low;
     if (Low != GetColCount() - 1) {
         const int Free = NextFreeBox(Low);
@@ -510,13 +513,9 @@ void TFramedBoxes::mouseReleaseEvent(QMouseEvent *Event)
     });
 }
 
-namespace {
-
-// A dialog, a message box, a menu (opened with the mouse or with the keys,
-// which take the keyboard to the menu bar) or another program took the
-// keyboard for a while: the user has not left the field, and comes back to it
-// as it was.
-bool WindowCameBetween(const QFocusEvent *Event)
+// A menu opened with the keys takes the keyboard to the menu bar, which
+// counts as such a window.
+bool TFramedBoxes::WindowCameBetween(const QFocusEvent *Event)
 {
     switch (Event->reason()) {
     case Qt::ActiveWindowFocusReason:
@@ -528,8 +527,6 @@ bool WindowCameBetween(const QFocusEvent *Event)
     }
 }
 
-} // namespace
-
 void TFramedBoxes::focusInEvent(QFocusEvent *Event)
 {
     QWidget::focusInEvent(Event);
@@ -539,8 +536,12 @@ void TFramedBoxes::focusInEvent(QFocusEvent *Event)
         // the keyboard, a filled code is taken whole, as on leaving: a digit
         // typed into one box of it would make another code on the way.
         const bool ByKeyboard = Event->reason() == Qt::TabFocusReason || Event->reason() == Qt::BacktabFocusReason;
-        if (!WindowCameBetween(Event) && (FLeftWithWindow || ByKeyboard))
-            ResetSelection();
+        if (!WindowCameBetween(Event)) {
+            if (FLeftWithWindow || ByKeyboard)
+                ResetSelection();
+            FLastTypedBox = -1;
+            FValueWhenEntered = GetXMLValue();
+        }
         FLeftWithWindow = false;
         PostFaceColorUpdate();
         update();

@@ -83,6 +83,14 @@ public:
     int NextFreeBox(int Box) const;
     int PrevFreeBox(int Box) const;
 
+    // What the user did since the keyboard last came into the field (a window
+    // that came and went does not end the visit): the box the latest key
+    // filled (a paste fills up to the last box; -1 when nothing was typed),
+    // and the value the field showed when entered. A code retyped digit by
+    // digit over another passes through codes the user never meant.
+    int GetLastTypedBox() const { return FLastTypedBox; }
+    QString GetValueWhenEntered() const { return FValueWhenEntered; }
+
     TBeforePaste GetBeforePaste() const { return FBeforePaste; }
     void SetBeforePaste(const TBeforePaste &Value) { FBeforePaste = Value; }
     TNotifyEvent GetOnChange() const { return FOnChange; }
@@ -106,6 +114,9 @@ public:
     virtual void DoPrintTo(QPainter &Painter, int X, int Y);
 
 protected:
+    // A dialog, a message box, a menu or another program took the keyboard for
+    // a while: the user has not left the field, and comes back to it as it was.
+    static bool WindowCameBetween(const QFocusEvent *Event);
     // The typing rule for one character; true when the key was taken.
     virtual bool KeyPress(QChar Key);
     // A pasted text after BeforePaste, before it is fitted to the boxes.
@@ -152,6 +163,8 @@ private:
     bool FMousePressed = false;
     // The keyboard went to another window or the menu bar while the boxes had it.
     bool FLeftWithWindow = false;
+    int FLastTypedBox = -1;
+    QString FValueWhenEntered;
     int FBorderLineWidth = 1;
     int FDefaultColWidth = 13;
     int FDefaultRowHeight = 26;

@@ -1,9 +1,39 @@
 #include "Uvk4ZipNoHandler.h"
 
+#include "EventGuard.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
 TvkZipNoHandler::TvkZipNoHandler(QWidget *Parent) : TFramedBoxes(Parent)
 {
     SetColCount(4);
     FitWidthToBoxes();
+}
+
+bool TvkZipNoHandler::KeyPress(QChar Key)
+{
+    const int Box = std::min(GetSelStart(), GetSelEnd());
+    const QString Before = GetXMLValue();
+    if (!TFramedBoxes::KeyPress(Key))
+        return false;
+    // A digit that changed the code told the filler through the change. One
+    // that left the code as an earlier digit had made it told nobody, yet the
+    // user has now typed the code to its end.
+    if (FFiller && Box == LastFreeBox() && GetXMLValue() == Before && CodeChangedSinceEntered())
+        FFiller->CodeTyped();
+    return true;
+}
+
+void TvkZipNoHandler::focusOutEvent(QFocusEvent *Event)
+{
+    // Left half retyped, the code is still the one the user made: its town
+    // follows it, and the keyboard goes where the user sent it.
+    const bool Changed = !WindowCameBetween(Event) && CodeChangedSinceEntered();
+    TFramedBoxes::focusOutEvent(Event);
+    if (Changed && FFiller)
+        vk::guarded([this] { FFiller->CodeLeft(); });
 }
 
 TvkZipNoFiller::TvkZipNoFiller(QObject *Parent) : QObject(Parent) {}
@@ -38,6 +68,17 @@ void TvkZipNoFiller::SetCountryNode(IvkXMLHandlerComponent *Value)
     Watch(FCountryNode, Value);
 }
 
+void TvkZipNoFiller::SetZipNoControl(QWidget *Value)
+{
+    if (FZipNoControl == Value)
+        return;
+    if (auto *Boxes = dynamic_cast<TvkZipNoHandler *>(FZipNoControl.data()); Boxes && Boxes->GetFiller() == this)
+        Boxes->SetFiller(nullptr);
+    FZipNoControl = Value;
+    if (auto *Boxes = dynamic_cast<TvkZipNoHandler *>(Value))
+        Boxes->SetFiller(this);
+}
+
 void TvkZipNoFiller::SetCity(TvkEditWithList *Value)
 {
     FCity = Value;
@@ -59,39 +100,76 @@ void TvkZipNoFiller::notification(vk::Component *AComponent, Operation AOperatio
         FCountryNode = nullptr;
 }
 
-void TvkZipNoFiller::ZipOrCountryChanged(vk::Object *)
+QString TvkZipNoFiller::ZipNoNow() const
 {
-    QString ZipNo;
-    bool Foreign = false;
     if (FCountryNode) {
         const vk::xml::Node Country = FCountryNode->GetXMLNode();
         const QString Code = Country.isNull() ? QString() : Country.peekText().toUpper();
-        Foreign = !Code.isEmpty() && Code != QStringLiteral("HU");
+        if (!Code.isEmpty() && Code != QStringLiteral("HU"))
+            return QString();
     }
-    if (!Foreign && FZipNoNode) {
+    if (FZipNoNode) {
         const vk::xml::Node ZipNode = FZipNoNode->GetXMLNode();
-        ZipNo = ZipNode.isNull() ? QString() : ZipNode.peekText();
+        return ZipNode.isNull() ? QString() : ZipNode.peekText();
     }
-    FillFromZipNo(ZipNo);
+    if (auto *Control = dynamic_cast<IvkXMLInputControl *>(FZipNoControl.data()))
+        return Control->GetXMLValue();
+    return QString();
+}
+
+TvkZipNoFiller::TFill TvkZipNoFiller::FillNow() const
+{
+    if (!FZipNoControl || !FZipNoControl->hasFocus() || !FChangesFocus)
+        return TFill::Suggestions;
+    // Typed over a filled code box by box, each digit makes another code: a
+    // listed one met on the way is not the one the user is typing.
+    if (auto *Boxes = dynamic_cast<TvkZipNoHandler *>(FZipNoControl.data()); Boxes && !Boxes->CodeTypedToItsEnd())
+        return TFill::Suggestions;
+    return TFill::Typed;
+}
+
+void TvkZipNoFiller::ZipOrCountryChanged(vk::Object *)
+{
+    Fill(ZipNoNow(), FillNow());
 }
 
 void TvkZipNoFiller::FillFromZipNo(const QString &ZipNo)
 {
+    Fill(ZipNo, FillNow());
+}
+
+void TvkZipNoFiller::CodeTyped()
+{
+    if (!FFilling && FillNow() == TFill::Typed)
+        Fill(ZipNoNow(), TFill::Typed);
+}
+
+void TvkZipNoFiller::CodeLeft()
+{
+    // The keyboard a fill moves on leaves the boxes too: that fill is done.
+    if (!FFilling && FChangesFocus)
+        Fill(ZipNoNow(), TFill::Left);
+}
+
+void TvkZipNoFiller::Fill(const QString &ZipNo, TFill How)
+{
     if (!FCity)
         return;
+    const QScopedValueRollback<bool> Filling(FFilling, true);
     FCity->ClearLines();
     if (ZipNo.size() != 4)
         return;
     const QStringList Cities = CitiesOfZipNo(ZipNo);
     if (Cities.isEmpty())
         return;
-    const bool Typing = FZipNoControl && FZipNoControl->hasFocus() && FChangesFocus;
-    if (Typing && FDistrict)
+    if (How != TFill::Suggestions && FDistrict)
         FDistrict->SetText(QString());
     for (const QString &City : Cities)
         FCity->AddLine(City);
-    if (!Typing)
+    if (How == TFill::Suggestions)
         return;
+    // Leaving, the keyboard goes where the user sends it.
+    const bool MoveOn = How == TFill::Typed;
     if (Cities.size() == 1) {
         FCity->SetText(Cities.first());
         if (!FDistrict)
@@ -99,11 +177,11 @@ void TvkZipNoFiller::FillFromZipNo(const QString &ZipNo)
         const QString District = DistrictOfZipNo(ZipNo);
         if (!District.isEmpty()) {
             FDistrict->SetText(District);
-            if (FControlAfterAutofill && FControlAfterAutofill->isEnabled())
+            if (MoveOn && FControlAfterAutofill && FControlAfterAutofill->isEnabled())
                 FControlAfterAutofill->setFocus(Qt::OtherFocusReason);
-        } else if (FDistrict->isEnabled())
+        } else if (MoveOn && FDistrict->isEnabled())
             FDistrict->setFocus(Qt::OtherFocusReason);
-    } else {
+    } else if (MoveOn) {
         if (FCity->isEnabled())
             FCity->setFocus(Qt::OtherFocusReason);
         FCity->DropListDown();

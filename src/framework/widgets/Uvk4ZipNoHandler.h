@@ -2,8 +2,9 @@
 
 // The Hungarian postal code in four digit boxes, and the filler that watches a
 // postal-code node: a known code offers its settlements as the city's list and,
-// while the user types the code, fills a single city and its Budapest district
-// and moves the focus on.
+// when the user has typed the code to its last box, fills a single city and
+// its Budapest district and moves the focus on. A code changed but not typed
+// to its end gets its town when the user leaves the boxes.
 
 #include "Uvk4Edit.h"
 #include "Uvk4EditWithList.h"
@@ -14,10 +15,29 @@
 #include <QObject>
 #include <QPointer>
 
+class TvkZipNoFiller;
+
 class TvkZipNoHandler : public TFramedBoxes
 {
 public:
     explicit TvkZipNoHandler(QWidget *Parent = nullptr);
+
+    // The filler whose postal code is typed here; the filler sets it.
+    TvkZipNoFiller *GetFiller() const { return FFiller; }
+    void SetFiller(TvkZipNoFiller *Value) { FFiller = Value; }
+    // The user, in the field now, has just typed the code's last box. Typed
+    // over a filled code box by box, the codes met on the way are not the
+    // user's: only the last box ends the code.
+    bool CodeTypedToItsEnd() const { return hasFocus() && GetLastTypedBox() >= 0 && GetLastTypedBox() == LastFreeBox(); }
+    // The user changed the code since entering the field.
+    bool CodeChangedSinceEntered() { return GetLastTypedBox() >= 0 && GetXMLValue() != GetValueWhenEntered(); }
+
+protected:
+    bool KeyPress(QChar Key) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+
+private:
+    QPointer<TvkZipNoFiller> FFiller;
 };
 
 class TvkZipNoFiller : public QObject, public vk::Component, public TZipNoLists
@@ -34,7 +54,7 @@ public:
     void SetCountryNode(IvkXMLHandlerComponent *Value);
 
     QWidget *GetZipNoControl() const { return FZipNoControl; }
-    void SetZipNoControl(QWidget *Value) { FZipNoControl = Value; }
+    void SetZipNoControl(QWidget *Value);
     TvkEditWithList *GetCity() const { return FCity; }
     void SetCity(TvkEditWithList *Value);
     TvkEdit *GetDistrict() const { return FDistrict; }
@@ -49,16 +69,30 @@ public:
     // node and, in the mixed form, to the country node.
     void ZipOrCountryChanged(vk::Object *Sender);
     TNotifyEvent ZipOrCountryChangedEvent() { return TNotifyEvent(this, &TvkZipNoFiller::ZipOrCountryChanged); }
-    // The filling for a Hungarian postal code: the city's list, and while the
-    // user types it into ZipNoControl the single city, the district and the
-    // focus. A frame bound to no document hands its typed code here.
+    // The filling for a Hungarian postal code: the city's list, and when the
+    // user typed it into ZipNoControl (boxes: up to the last box) the single
+    // city, the district and the focus. A frame bound to no document hands its
+    // typed code here.
     void FillFromZipNo(const QString &ZipNo);
+    // The postal-code boxes tell: the user typed the code's last box, which
+    // left the code as an earlier digit had made it (so no change told it);
+    // or the user left the boxes with a code changed since entering them. The
+    // town and district follow the code; only the first moves the keyboard on.
+    void CodeTyped();
+    void CodeLeft();
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;
 
 private:
+    enum class TFill { Suggestions, Typed, Left };
     void Watch(IvkXMLHandlerComponent *&Field, IvkXMLHandlerComponent *Value);
+    // The code watched: the node's, none for a foreign country; a control
+    // bound to no document gives its own.
+    QString ZipNoNow() const;
+    // How a change of the code is taken now.
+    TFill FillNow() const;
+    void Fill(const QString &ZipNo, TFill How);
 
     IvkXMLHandlerComponent *FZipNoNode = nullptr;
     IvkXMLHandlerComponent *FCountryNode = nullptr;
@@ -67,4 +101,6 @@ private:
     QPointer<TvkEdit> FDistrict;
     QPointer<QWidget> FControlAfterAutofill;
     bool FChangesFocus = true;
+    // Set while one fill runs: the keyboard it moves on leaves the boxes.
+    bool FFilling = false;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace controlstest;
 using namespace Qt::StringLiterals;
 
@@ -98,6 +100,54 @@ TEST(ZipNoFillerTest, TypingAPostalCodeFillsCityAndDistrictFromTheLists)
         EXPECT_EQ(F.City->IsListOpen(), C.Suggestions.size() > 1);
         if (F.City->IsListOpen())
             F.City->CloseList(-1);
+    }
+}
+
+// A stored code typed over box by box, each key to the control that has the
+// keyboard: the town is the one of the code the user made, filled when its
+// last box is typed or the field is left, never at a listed code met on the way.
+TEST(ZipNoFillerTest, ACodeRetypedBoxByBoxFillsTheTownOfTheCodeMade)
+{
+    struct TStep
+    {
+        int Box; // clicked into; -1: Tab
+        const char16_t *Typed;
+    };
+    struct Case
+    {
+        const char *Name;
+        std::vector<TStep> Steps;
+        QString Code;
+        QString City;
+        const char *Focus;
+    };
+    const Case Cases[] = {
+        // 2120 Dunakeszi on the way.
+        {"its last box first, then the first three, then Tab", {{3, u"0"}, {0, u"210"}, {-1, nullptr}},
+         u"2100"_s, u"Gödöllő"_s, "City"},
+        {"from its first box to its end", {{0, u"2100"}}, u"2100"_s, u"Gödöllő"_s, "District"},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        AddressFixture F;
+        F.City->setObjectName(u"City"_s);
+        F.District->setObjectName(u"District"_s);
+        F.Zip->SetXMLValue(u"7621"_s);
+        F.City->SetText(u"Pécs"_s);
+        for (const TStep &Step : C.Steps) {
+            if (Step.Box < 0) {
+                PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+                continue;
+            }
+            QTest::mouseClick(F.Zip, Qt::LeftButton, {}, F.Zip->BoxRect(Step.Box).center());
+            for (const QChar Digit : QString::fromUtf16(Step.Typed))
+                TypeText(QApplication::focusWidget(), QString(Digit));
+        }
+        EXPECT_EQ(F.Doc.Text(ZipNode).toStdString(), C.Code.toStdString());
+        EXPECT_EQ(F.Doc.Text(CityNode).toStdString(), C.City.toStdString());
+        EXPECT_EQ(F.Doc.Text(DistrictNode).toStdString(), "");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), C.Focus);
     }
 }
 

@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -783,17 +784,20 @@ TEST_F(SpecimenAddress, ATypedPostalCodeFillsTheTownAsOnTheRequest)
 // nothing either. Tab left only the first box selected, and the filler ran on
 // every key: a digit typed over the same digit filled the person's town and
 // moved the focus on, so the rest went into the district or the street.
-TEST_F(SpecimenAddress, ACodeTypedAfterTabIsTheCodePrinted)
+// A click into one box of the code, the digits typed from there, give the
+// code they make: the filler took the first listed code on the way (6722,
+// 1012) and the rest went into the district or the street.
+TEST_F(SpecimenAddress, ACodeTypedAfterTabOrAClickIsTheCodePrinted)
 {
     vktest::ScriptedPresenter messages;
     const struct
     {
         const char *code;
-        bool byTab; // else a click into the first box
-    } cases[] = {{"6720", true}, {"7621", true}, {"8000", true}, {"9021", true},
-                 {"1011", true}, {"1052", true}, {"1052", false}};
-    for (const auto &[code, byTab] : cases) {
-        SCOPED_TRACE(std::string(code) + (byTab ? " after Tab" : " after a click"));
+        int clickedBox; // -1: Tab into the field; else the digits typed from the box clicked
+    } cases[] = {{"6720", -1}, {"7621", -1}, {"8000", -1}, {"9021", -1}, {"1011", -1},
+                 {"1052", -1}, {"1052", 0},  {"6720", 0},  {"1011", 1}};
+    for (const auto &[code, clickedBox] : cases) {
+        SCOPED_TRACE(std::string(code) + (clickedBox < 0 ? " after Tab" : " after a click into box " + std::to_string(clickedBox + 1)));
         const QString typed = QString::fromLatin1(code);
         TvkSubscriberPicker dialog;
         ASSERT_TRUE(showFor(dialog, váciUtcaRepresentatives()));
@@ -801,13 +805,14 @@ TEST_F(SpecimenAddress, ACodeTypedAfterTabIsTheCodePrinted)
         TvkAddress *frame = dialog.HungarianAddress();
         TvkZipNoHandler *zip = frame->vkIrszBoxes;
         ASSERT_EQ(zip->GetXMLValue(), QStringLiteral("1052")) << "no person was picked";
-        if (byTab)
+        ASSERT_TRUE(clickedBox < 0 || typed.left(clickedBox) == QStringLiteral("1052").left(clickedBox));
+        if (clickedBox < 0)
             ASSERT_TRUE(tabIntoPostalCode(dialog)) << "Tab never reached the postal code";
         else
-            vktest::WindowClick(zip, zip->BoxRect(0).center());
+            vktest::WindowClick(zip, zip->BoxRect(clickedBox).center());
         ASSERT_TRUE(zip->hasFocus());
 
-        vktest::WindowType(&dialog, typed);
+        vktest::WindowType(&dialog, typed.mid(std::max(clickedBox, 0)));
         QCoreApplication::processEvents();
         EXPECT_EQ(frame->vkIrszBoxes->GetXMLValue().toStdString(), code);
         const QStringList towns = TZipNoLists::CitiesOfZipNo(typed);
