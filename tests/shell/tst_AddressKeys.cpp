@@ -12,7 +12,14 @@
 //   windows (or the About box shown), all with the keys: a key on the line
 //   shows the editor again, which takes the keyboard. The line used to release
 //   its editor as soon as the keyboard went to the menu bar, and opened a new
-//   one when the menu gave it back, over the window coming up.
+//   one when the menu gave it back, over the window coming up;
+// - beside another program's window (a process of its own that logs the keys
+//   it gets): two fast Tabs over the seat's line, then the user goes to the
+//   other program with Alt+Tab or a click. The program used to take the
+//   keyboard back within moments, and what the user typed for the other
+//   program went into the document; an editor left open while the user was
+//   there, then clicked into and closed with Esc, left the keyboard with the
+//   other program.
 
 #include "DocumentWindowsTest.h"
 

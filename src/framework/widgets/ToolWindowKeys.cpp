@@ -186,12 +186,16 @@ void ShowToolWindow(QWidget *Tool)
 void HideToolWindow(QWidget *Tool)
 {
     QWindow *Owner = Tool->windowHandle() ? Tool->windowHandle()->transientParent() : nullptr;
-    // While the program has the keyboard, it is handed to the document window
-    // before the tool goes: the window manager would otherwise give it to the
-    // window that had it before the tool, which may be another program's.
-    if (Owner && Tool->isVisible() && CanTakeKeyboard(Owner)
-        && vk::keyboardPlace().Holder == vk::KeyboardHolder::Program)
-        Owner->requestActivate();
+    // While the tool (or its document window) has the keyboard, it is handed
+    // to the document window before the tool goes: the window manager would
+    // otherwise give it to the window that had it before the tool, which may
+    // be another program's. Never from a dialog of ours, or from anyone else.
+    if (Owner && Tool->isVisible() && CanTakeKeyboard(Owner)) {
+        const vk::KeyboardPlace Place = vk::keyboardPlace();
+        if (Place.Holder == vk::KeyboardHolder::Program
+            && (Place.Window == Tool->windowHandle() || Place.Window == Owner))
+            Owner->requestActivate();
+    }
     Tool->hide();
     if (Owner)
         TKeyboardKeeper::Instance().Hidden(Tool, Owner);
