@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxml2-dev nlohmann-json3-dev
           libssl-dev openssl libcurl4-openssl-dev libpcre2-dev zlib1g-dev libcpp-httplib-dev
           libgtest-dev libxslt1-dev ca-certificates fonts-dejavu-core fonts-liberation ccache
-          qt6-translations-l10n "$@")
+          qt6-translations-l10n libxcb1-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -12,7 +12,14 @@
 //   windows (or the About box shown), all with the keys: a key on the line
 //   shows the editor again, which takes the keyboard. The line used to release
 //   its editor as soon as the keyboard went to the menu bar, and opened a new
-//   one when the menu gave it back, over the window coming up.
+//   one when the menu gave it back, over the window coming up;
+// - beside another program's window (a process of its own that logs the keys
+//   it gets): two fast Tabs over the seat's line, then the user goes to the
+//   other program with Alt+Tab or a click. The program used to take the
+//   keyboard back within moments, and what the user typed for the other
+//   program went into the document; an editor left open while the user was
+//   there, then clicked into and closed with Esc, left the keyboard with the
+//   other program.
 
 #include "DocumentWindowsTest.h"
 
@@ -29,9 +36,12 @@
 #include "shell/MorvellAbout.h"
 #include "shell/UExportDialogs.h"
 #include "support/AddressEditorDriver.h"
+#include "support/OtherProgram.h"
 #include "support/XInput.h"
+#include "support/XmlTreeDifference.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -130,7 +140,12 @@ protected:
         const bool Template = Fixture.startsWith(u"contract/");
         if (Template)
             Messages.expect(QString::fromUtf16(SShowLegacyFormatNotice));
-        Main.ActFileOpenAccept(QStringLiteral(VK_FIXTURES_DIR "/") + Fixture);
+        // A copy, so that a save does no harm.
+        const QString File = DataRoot() + QFileInfo(Fixture).fileName();
+        QFile::remove(File);
+        if (!QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/") + Fixture, File))
+            return nullptr;
+        Main.ActFileOpenAccept(File);
         TvkVisualDocument *Host = Main.VisualDocument();
         IvkDocumentWindow *Document = !Host ? nullptr : Template ? Host->vkVisualSZMDoc() : Host->vkVisualLODoc();
         if (!Document)
@@ -282,6 +297,216 @@ TEST_F(AddressKeysTest, FastTabsOverTheSeatLineLeaveTheKeyboardInAShownWindow)
     EXPECT_TRUE(Lost.isEmpty()) << "no shown window had the keyboard after a letter:\n"
                                 << Lost.join(u'\n').toStdString();
 }
+
+// How the user goes on after two fast Tabs over the seat's line.
+enum class TAfterTabs
+{
+    Stays,    // a letter, in the program
+    AltTab,   // to another program, with Alt+Tab
+    Click,    // to another program, with a click into its window
+};
+
+struct TSwitchCase
+{
+    const char *Name;
+    const char16_t *Fixture;
+    const char16_t *Address; // an element on the way to the seat's address
+    TAfterTabs After;
+};
+
+void PrintTo(const TSwitchCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TSwitchCase CSwitchCases[] = {
+    {"FoundingDocumentAltTab", u"founding/kft-full.xml", u"Székhely", TAfterTabs::AltTab},
+    {"FoundingDocumentClick", u"founding/kft-full.xml", u"Székhely", TAfterTabs::Click},
+    {"FoundingDocumentStays", u"founding/kft-full.xml", u"Székhely", TAfterTabs::Stays},
+    {"TemplateAltTab", u"contract/filled-1.xml", u"CégSzékhelye", TAfterTabs::AltTab},
+    {"TemplateClick", u"contract/filled-1.xml", u"CégSzékhelye", TAfterTabs::Click},
+    {"TemplateStays", u"contract/filled-1.xml", u"CégSzékhelye", TAfterTabs::Stays},
+};
+
+class OtherProgramTest : public AddressKeysTest, public testing::WithParamInterface<TSwitchCase>
+{
+};
+
+// Another program's window stands beside the main window. The keyboard on the
+// field before the seat's line, two Tabs 10 to 40 ms apart: the line's editor
+// shows for the first and, as a rule, hides with the second before the window
+// manager gave it the keyboard. Then, a pause of 0 to 1.5 s later, the user
+// goes to the other program with Alt+Tab or a click: it keeps the keyboard
+// (3.5 s later it still has it) and gets the letters and the Space typed for
+// it, and the document saved afterwards is the document saved before. Or the
+// user stays and types a letter: a shown window of the program has the
+// keyboard.
+TEST_P(OtherProgramTest, TheOtherProgramKeepsTheKeyboardTheUserGaveIt)
+{
+    const TSwitchCase &C = GetParam();
+    TForm1 Main;
+    Main.move(0, 0);
+    vktest::TOtherProgram Other(QRect(1150, 150, 300, 200));
+    ASSERT_TRUE(Other.Shown()) << "the other program's window did not show";
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
+    ASSERT_NE(Paper, nullptr) << "the document did not open";
+    TvkStripe *Line = LineIn(Paper, QString::fromUtf16(C.Address));
+    ASSERT_NE(Line, nullptr) << "no seat line";
+    QWidget *Before = vk::NextTabStop(Paper->viewport(), MemoOf(Line), false);
+    ASSERT_TRUE(Before && !LineHolding(Before)) << "no plain field before the seat's line";
+
+    const QString File = Documents.first()->Filename();
+    const QString SavedBefore = DataRoot() + u"saved-before.xml"_s;
+    const bool Switches = C.After != TAfterTabs::Stays;
+    if (Switches) {
+        ASSERT_TRUE(KeyboardTo(Main, Before)) << KeyboardPlace();
+        ASSERT_TRUE(XKeys({u"ctrl+s"_s}));
+        QFile::remove(SavedBefore);
+        ASSERT_TRUE(QFile::copy(File, SavedBefore));
+    }
+
+    struct TRound
+    {
+        int GapMs;   // between the two Tabs
+        int PauseMs; // after them
+    };
+    const QList<TRound> Rounds = Switches ? QList<TRound>{{10, 0}, {25, 400}, {40, 1500}}
+                                          : QList<TRound>{{10, 0}, {15, 0}, {20, 0}, {25, 0}, {30, 0}, {35, 0}, {40, 0}};
+    for (const TRound &R : Rounds) {
+        SCOPED_TRACE("Tabs " + std::to_string(R.GapMs) + " ms apart, then " + std::to_string(R.PauseMs) + " ms");
+        ASSERT_TRUE(KeyboardTo(Main, Before)) << KeyboardPlace();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !EditorOf(Line); }, vktest::CWindowManagerSettleMs))
+            << "the editor was not released when the keyboard left the line";
+        ASSERT_GE(vktest::XKeysApart({u"Tab"_s, u"Tab"_s}, R.GapMs), 0);
+        QTest::qWait(R.PauseMs);
+        if (!Switches) {
+            ASSERT_GE(vktest::XKeysApart({u"x"_s}, 0), 0);
+            EXPECT_TRUE(QTest::qWaitFor(KeyboardInAShownWindow, vktest::CWindowManagerSettleMs)) << KeyboardPlace();
+            // The letter typed into the editor goes with Mégse, which gives the
+            // keyboard back to the main window.
+            if (QWidget *Editor = EditorOf(Line); Editor && Editor->isVisible()) {
+                ASSERT_TRUE(EditorHasKeyboard(Line)) << KeyboardPlace();
+                ASSERT_TRUE(XKeys({u"Escape"_s}));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return KeyboardInAShownWindow() && QGuiApplication::focusWindow() == Main.windowHandle(); },
+                    vktest::CWindowManagerSettleMs))
+                    << KeyboardPlace();
+            }
+            continue;
+        }
+        ASSERT_TRUE(C.After == TAfterTabs::AltTab ? Other.GoByAltTab() : Other.GoByClick())
+            << "the switch did not reach the other program: the keyboard is in " << Other.FocusName();
+        // As long as a user takes to look at the other program: whatever the
+        // program does meanwhile, it does with the keyboard elsewhere.
+        QTest::qWait(3500);
+        EXPECT_TRUE(Other.HasKeyboard()) << "3.5 s after the switch the keyboard is in " << Other.FocusName()
+                                         << "; in the program, " << KeyboardPlace();
+        const QString Received = Other.Received();
+        ASSERT_TRUE(vktest::RunXdotool({u"type"_s, u"--delay"_s, u"20"_s, u"ab c"_s}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Other.Received().size() >= Received.size() + 4; }, 3000))
+            << "the other program received \"" << Other.Received().mid(Received.size()).toStdString()
+            << "\" of \"ab c\"";
+        EXPECT_EQ(Other.Received().mid(Received.size()).toStdString(), "ab c");
+    }
+    if (!Switches)
+        return;
+    ASSERT_TRUE(KeyboardTo(Main, Before)) << KeyboardPlace();
+    ASSERT_TRUE(XKeys({u"ctrl+s"_s}));
+    EXPECT_EQ(vktest::FileTreeDifference(SavedBefore, File), "") << "the document changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OtherProgramTest, testing::ValuesIn(CSwitchCases),
+                         [](const testing::TestParamInfo<TSwitchCase> &Info) { return std::string(Info.param.Name); });
+
+// How the user comes back from another program to an address editor left open.
+enum class TComeBack
+{
+    TitleBar,    // a click on the main window's title bar, then Ctrl+S
+    EditorEsc,   // a click into the editor's street box, Esc, then Ctrl+S
+};
+
+struct TComeBackCase
+{
+    const char *Name;
+    TComeBack Way;
+};
+
+void PrintTo(const TComeBackCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+const TComeBackCase CComeBackCases[] = {
+    {"ClickOnTheTitleBar", TComeBack::TitleBar},
+    {"ClickIntoTheEditorThenEsc", TComeBack::EditorEsc},
+};
+
+class EditorLeftOpenTest : public AddressKeysTest, public testing::WithParamInterface<TComeBackCase>
+{
+};
+
+// The seat's editor of a founding document opened by one Tab and left open
+// while the user goes to another program with a click and types there; back
+// in the program, the document saved is the document saved before: the editor
+// kept the address it showed.
+TEST_P(EditorLeftOpenTest, AnEditorLeftOpenKeepsItsAddress)
+{
+    const TComeBackCase &C = GetParam();
+    TForm1 Main;
+    Main.move(0, 0);
+    vktest::TOtherProgram Other(QRect(1150, 150, 300, 200));
+    ASSERT_TRUE(Other.Shown()) << "the other program's window did not show";
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    QAbstractScrollArea *Paper = OpenFixture(Main, Documents, u"founding/kft-full.xml"_s);
+    ASSERT_NE(Paper, nullptr) << "the document did not open";
+    TvkStripe *Line = LineIn(Paper, u"Székhely"_s);
+    ASSERT_NE(Line, nullptr) << "no seat line";
+    QWidget *Before = vk::NextTabStop(Paper->viewport(), MemoOf(Line), false);
+    ASSERT_TRUE(Before && !LineHolding(Before)) << "no plain field before the seat's line";
+    const QString File = Documents.first()->Filename();
+    const QString SavedBefore = DataRoot() + u"saved-before.xml"_s;
+    ASSERT_TRUE(KeyboardTo(Main, Before)) << KeyboardPlace();
+    ASSERT_TRUE(XKeys({u"ctrl+s"_s}));
+    QFile::remove(SavedBefore);
+    ASSERT_TRUE(QFile::copy(File, SavedBefore));
+
+    ASSERT_TRUE(XKeys({u"Tab"_s}));
+    ASSERT_TRUE(EditorHasKeyboard(Line)) << "Tab into the line: " << KeyboardPlace();
+    QWidget *Editor = EditorOf(Line);
+    ASSERT_TRUE(Other.GoByClick()) << "the click did not reach the other program: " << Other.FocusName();
+    ASSERT_TRUE(vktest::RunXdotool({u"type"_s, u"--delay"_s, u"20"_s, u"ab c"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Other.Received().endsWith(u"ab c"_s); }, vktest::CWindowManagerSettleMs))
+        << "the other program received \"" << Other.Received().toStdString() << '"';
+    ASSERT_TRUE(Editor->isVisible()) << "the editor did not stay open";
+
+    switch (C.Way) {
+    case TComeBack::TitleBar: {
+        const QRect Frame = vktest::FrameOnTheServer(Main);
+        const QPoint Title(Frame.center().x(), Frame.top() + Main.windowHandle()->frameMargins().top() / 2);
+        ASSERT_TRUE(vktest::RunXdotool({u"mousemove"_s, u"--sync"_s, QString::number(Title.x()),
+                                        QString::number(Title.y()), u"click"_s, u"1"_s}));
+        break;
+    }
+    case TComeBack::EditorEsc: {
+        QLineEdit *Street = dynamic_cast<TvkLOAddressEdit *>(Editor)->vkedtKozterulet;
+        ASSERT_TRUE(vktest::XClick(Street->mapToGlobal(Street->rect().center())));
+        ASSERT_TRUE(EditorHasKeyboard(Line)) << KeyboardPlace();
+        ASSERT_TRUE(XKeys({u"Escape"_s}));
+        break;
+    }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Main.windowHandle(); },
+                                vktest::CWindowManagerSettleMs))
+        << "back in the program: " << KeyboardPlace();
+    ASSERT_TRUE(XKeys({u"ctrl+s"_s}));
+    EXPECT_EQ(vktest::FileTreeDifference(SavedBefore, File), "") << "the document changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ComeBacks, EditorLeftOpenTest, testing::ValuesIn(CComeBackCases),
+                         [](const testing::TestParamInfo<TComeBackCase> &Info) { return std::string(Info.param.Name); });
 
 // How another window of the program comes and goes over the line.
 enum class TRoad

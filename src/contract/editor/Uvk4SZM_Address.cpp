@@ -630,6 +630,10 @@ void TvkSZM_Address_field::OpenEditor()
     auto *Editor = new TvkSZM_Address();
     FvkSZM_Address = Editor;
     KeepAboveWindowOf(Editor, this);
+    ReleaseWhenFocusWentOn(Editor, this, [this, Editor] {
+        if (FvkSZM_Address == Editor)
+            ReleaseEditor();
+    });
     Editor->CheckJelleg = FCheckJelleg;
     PlaceBesideField(Editor, this, CEditorGap);
     Editor->SetTagoltCím(FTagoltCím);

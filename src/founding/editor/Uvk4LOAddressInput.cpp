@@ -159,6 +159,10 @@ void TvkLOAddressInput::OpenEditor()
         FFocusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
                                        [this](QWidget *, QWidget *Now) { FocusChanged(Now); });
         KeepAboveWindowOf(FEditor, this);
+        ReleaseWhenFocusWentOn(FEditor, this, [this, Editor = FEditor] {
+            if (FEditor == Editor)
+                ReleaseEditor();
+        });
     }
     ShowEditor();
     UpdateMemo();

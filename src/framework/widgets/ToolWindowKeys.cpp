@@ -1,11 +1,12 @@
 #include "ToolWindowKeys.h"
 
+#include "platform/widgets/KeyboardHolder.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *DefaultButton, QPushButton *CancelButton)
@@ -50,15 +51,26 @@ void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control)
 
 namespace {
 
+// A window of the program that can take the keyboard: shown on the screen, not
+// minimised.
+bool CanTakeKeyboard(const QWindow *Window)
+{
+    return Window && Window->isVisible() && Window->isExposed() && !(Window->windowStates() & Qt::WindowMinimized);
+}
+
 // Keeps the keyboard in a shown window of the program while tool windows come
-// and go faster than the window manager answers. A tool asks for its
-// activation when it shows; hidden before the answer came, the window manager
-// (or Qt, asked again by the accessibility bridge) may still hand the keyboard
-// to the hidden window, or the keyboard may leave the document window for
-// nothing: X keeps its focus on the program while Qt has no focus window, and
-// every key is lost until a click. So once a tool hid, its document window
-// takes the keyboard back whenever the hidden tool or no window gets it, until
-// the document window (or another shown window) has it.
+// and go faster than the window manager answers, and never takes it from
+// anyone else. A tool asks for its activation when it shows; hidden before the
+// answer came, the window manager may still hand the keyboard to the hidden
+// window, or move it away from the document window to none: X keeps its focus
+// on no window, or on the program while Qt has no focus window, and every key
+// is lost until a click. Qt alone cannot tell that from a switch to another
+// program, which also leaves it with no focus window; the X server can. So
+// whenever a hidden tool of ours, or no window of ours, has Qt's keyboard, the
+// X server is asked where its keyboard is: on no window, or on the program,
+// the tool's document window takes it; on another program's window (a switch
+// by Alt+Tab or a click), or on another shown window of ours (a dialog coming
+// up), it stays where it is.
 class TKeyboardKeeper : public QObject
 {
 public:
@@ -68,36 +80,13 @@ public:
         return *Keeper;
     }
 
-    void Shown(QWidget *Tool)
-    {
-        Watch(Tool);
-        if (FTool == Tool)
-            Settle();
-        // Asked for its activation: pending until the tool has the keyboard.
-        FAsked = Tool;
-    }
+    void Shown(QWidget *Tool) { Watch(Tool); }
 
     void Hidden(QWidget *Tool, QWindow *Owner)
     {
         Watch(Tool);
-        const bool Pending = FAsked == Tool;
-        FAsked = nullptr;
-        FTool = Tool;
         FOwner = Owner;
-        FGivenBack = 0;
-        FPending = Pending;
-        if (Pending) {
-            // The window manager answers the tool's activation after this:
-            // asked for the document window now, the answer that comes last
-            // is the document window's. Watched a while, as the keyboard
-            // may still go to the hidden tool or to no window meanwhile.
-            Owner->requestActivate();
-            const int Round = ++FRound;
-            QTimer::singleShot(CPendingWatchMs, this, [this, Round] {
-                if (Round == FRound && FPending)
-                    Settle();
-            });
-        }
+        // Hidden with Qt's keyboard: its document window takes it at once.
         Check();
         // A window freed while it has the keyboard leaves Qt with none, and
         // says so to no one: looked at once the events queued now have run.
@@ -107,12 +96,7 @@ public:
 private:
     explicit TKeyboardKeeper(QObject *Parent) : QObject(Parent)
     {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *Now) {
-            ++FChanges;
-            if (FAsked && FAsked->windowHandle() == Now)
-                FAsked = nullptr;
-            Check();
-        });
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { Check(); });
     }
 
     void Watch(QWidget *Tool)
@@ -141,62 +125,52 @@ private:
         if (Now && IsHiddenTool(Now)) {
             // A late activation of a hidden tool: its document window takes it.
             QWindow *Owner = Now->transientParent();
-            GiveBack(Owner ? Owner : FOwner.data());
-            return;
+            GiveBack(Owner ? Owner : FOwner.data(), true);
+        } else if (!Now && FOwner) {
+            GiveBack(FOwner, false);
         }
-        if (!FOwner)
-            return;
-        if (Now == FOwner && FPending)
-            return; // where it belongs, until the late answer may come
-        if (Now == FOwner || (Now && Now->isVisible())) {
-            Settle(); // the keyboard is where it belongs: in a shown window
-            return;
-        }
-        if (!Now)
-            GiveBack(FOwner);
     }
 
-    void GiveBack(QWindow *Owner)
+    // Owner takes the keyboard, when no one else has it. ToHiddenTool: Qt has
+    // given it to a hidden tool of ours.
+    void GiveBack(QWindow *Owner, bool ToHiddenTool)
     {
-        // Bounded: a user who went to another program meanwhile keeps it.
-        // Once for each state of the keyboard: asked again only when it
-        // moved again since.
-        if (FGivenBack > 0 && FChangesAtGiveBack == FChanges)
+        if (!CanTakeKeyboard(Owner))
             return;
-        FChangesAtGiveBack = FChanges;
-        if (!Owner || !Owner->isVisible() || ++FGivenBack > 3) {
-            Settle();
-            return;
+        const vk::KeyboardPlace Place = vk::keyboardPlace();
+        switch (Place.Holder) {
+        case vk::KeyboardHolder::OtherProgram:
+            return; // the user went there
+        case vk::KeyboardHolder::Unknown:
+            // The window system cannot say: Qt's own word counts only when
+            // it gave the keyboard to a window of ours.
+            if (!ToHiddenTool)
+                return;
+            break;
+        case vk::KeyboardHolder::Program:
+            // Another shown window of ours has it, Qt hears of it next.
+            if (Place.Window && Place.Window != Owner && !IsHiddenTool(Place.Window) && Place.Window->isVisible())
+                return;
+            break;
+        case vk::KeyboardHolder::NoWindow:
+            break;
         }
-        FOwner = Owner;
+        Activate(Owner);
+    }
+
+    static void Activate(QWindow *Owner)
+    {
         // Qt at once, so that the next key has a window and a control: X
         // delivers the keys to the document window, whose focus it kept or
-        // gets back by the activation asked for.
+        // gets by the activation asked for (which also tells Qt, when X kept
+        // it there all along).
         if (QWidget *Window = QWidget::find(Owner->winId()); Window && Window->isWindow())
             QApplication::setActiveWindow(Window);
         Owner->requestActivate();
     }
 
-    void Settle()
-    {
-        FTool = nullptr;
-        FOwner = nullptr;
-        FPending = false;
-    }
-
-    // How long a document window whose tool hid with its activation pending
-    // is kept the keyboard: well past any window manager's answer.
-    static constexpr int CPendingWatchMs = 3000;
-
     QList<QPointer<QWidget>> FWatched;
-    QPointer<QWidget> FAsked;
-    bool FPending = false;
-    int FRound = 0;
-    QPointer<QWidget> FTool;
-    QPointer<QWindow> FOwner;
-    int FGivenBack = 0;
-    int FChanges = 0; // of Qt's focus window
-    int FChangesAtGiveBack = -1;
+    QPointer<QWindow> FOwner; // the document window of the tool hidden last
 };
 
 } // namespace
@@ -212,6 +186,16 @@ void ShowToolWindow(QWidget *Tool)
 void HideToolWindow(QWidget *Tool)
 {
     QWindow *Owner = Tool->windowHandle() ? Tool->windowHandle()->transientParent() : nullptr;
+    // While the tool (or its document window) has the keyboard, it is handed
+    // to the document window before the tool goes: the window manager would
+    // otherwise give it to the window that had it before the tool, which may
+    // be another program's. Never from a dialog of ours, or from anyone else.
+    if (Owner && Tool->isVisible() && CanTakeKeyboard(Owner)) {
+        const vk::KeyboardPlace Place = vk::keyboardPlace();
+        if (Place.Holder == vk::KeyboardHolder::Program
+            && (Place.Window == Tool->windowHandle() || Place.Window == Owner))
+            Owner->requestActivate();
+    }
     Tool->hide();
     if (Owner)
         TKeyboardKeeper::Instance().Hidden(Tool, Owner);
@@ -221,4 +205,38 @@ bool FocusWentOnFrom(const QWidget *Line)
 {
     const QWidget *Focused = Line->window()->focusWidget();
     return Focused && Focused != Line && !Line->isAncestorOf(Focused);
+}
+
+namespace {
+
+class TFocusGoneOnWatch : public QObject
+{
+public:
+    TFocusGoneOnWatch(QWidget *Tool, const QWidget *Line, std::function<void()> Release)
+        : QObject(Tool), FLine(Line), FRelease(std::move(Release))
+    {
+        Tool->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        // Looked at once the activation is over: released on its way in, the
+        // tool would leave Qt's focus in a window going away.
+        if (Event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(
+                this, [this] { if (FLine && FocusWentOnFrom(FLine)) FRelease(); }, Qt::QueuedConnection);
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QPointer<const QWidget> FLine;
+    std::function<void()> FRelease;
+};
+
+} // namespace
+
+void ReleaseWhenFocusWentOn(QWidget *Tool, const QWidget *Line, std::function<void()> Release)
+{
+    new TFocusGoneOnWatch(Tool, Line, std::move(Release));
 }

@@ -7,6 +7,8 @@
 // document window it edits, and the keyboard, which it takes when it shows
 // and gives back to that window when it hides.
 
+#include <functional>
+
 class QKeyEvent;
 class QPushButton;
 class QWidget;
@@ -27,10 +29,19 @@ void ShowToolWindow(QWidget *Tool);
 
 // Hides Tool. When it held the keyboard, the window it is kept above (see
 // KeepAboveWindowOf) becomes active again, its focus where it was left: the
-// line that opened the tool.
+// line that opened the tool. So it does whenever Qt later gives the keyboard
+// to the hidden tool, or to no window, while the window system has it on no
+// window or on the program (the window manager answering the tool's
+// activation late); never while another program has it.
 void HideToolWindow(QWidget *Tool);
 
 // True when the focus of Line's window has gone on to a control outside
 // Line: a tool window that Line opens on entry, on a message posted then, is
 // no longer wanted (it would take the keyboard from where the user went).
 bool FocusWentOnFrom(const QWidget *Line);
+
+// Release runs when Tool, opened for Line, takes the keyboard while the focus
+// of Line's window has gone on from Line: a Tab given to that window while the
+// tool was coming up moves its focus on without telling anyone, as the window
+// is not active then, and the tool would stand for a line the user has left.
+void ReleaseWhenFocusWentOn(QWidget *Tool, const QWidget *Line, std::function<void()> Release);
