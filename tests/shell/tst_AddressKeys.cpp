@@ -560,21 +560,6 @@ protected:
         SetRtfFrameworkServices(nullptr);
         AddressKeysTest::TearDown();
     }
-
-    // Once Dialog has the keyboard, Keys are sent to it as the user would;
-    // a dialog that never got the keyboard, or that is still open after
-    // them, is closed, so the test goes on to fail where it went wrong.
-    static int AnsweredByKeys(QDialog &Dialog, const QStringList &Keys, const QString &Typed, bool &HadKeyboard)
-    {
-        QTimer::singleShot(0, &Dialog, [&Dialog, Keys, Typed, &HadKeyboard] {
-            HadKeyboard = QTest::qWaitFor(
-                [&] { return QGuiApplication::focusWindow() == Dialog.windowHandle(); }, vktest::CWindowManagerSettleMs);
-            const bool Sent = HadKeyboard && (Typed.isEmpty() || vktest::XType(Typed)) && XKeys(Keys);
-            if (!Sent || !QTest::qWaitFor([&] { return !Dialog.isVisible(); }, vktest::CWindowManagerSettleMs))
-                Dialog.reject();
-        });
-        return Dialog.exec();
-    }
 };
 
 // Tab to a member's address line, its editor opens; a street typed and Enter
@@ -628,15 +613,15 @@ TEST_P(AddressKeyAfterWindowTest, AKeyOnTheLineShowsTheEditorAfterAnotherWindowC
             Files->setOption(QFileDialog::DontUseNativeDialog);
             Files->setDirectory(DataRoot());
             Name = u"save dialog"_s;
-            Result = AnsweredByKeys(Dialog, {u"Return"_s}, u"okirat"_s, HadKeyboard);
+            Result = vktest::AnsweredByKeys(Dialog, {u"Return"_s}, u"okirat"_s, &HadKeyboard);
         } else if (auto *Box = qobject_cast<QMessageBox *>(&Dialog)) {
             Name = u"question"_s;
             if (Box->text() != QString::fromUtf16(SAskFormatNotForModelContract))
                 Name += u" \""_s + Box->text() + u'"';
-            Result = AnsweredByKeys(Dialog, {u"alt+i"_s}, QString(), HadKeyboard);
+            Result = vktest::AnsweredByKeys(Dialog, {u"alt+i"_s}, QString(), &HadKeyboard);
         } else if (dynamic_cast<TfrmMorvellAbout *>(&Dialog)) {
             Name = u"About box"_s;
-            Result = AnsweredByKeys(Dialog, {u"Escape"_s}, QString(), HadKeyboard);
+            Result = vktest::AnsweredByKeys(Dialog, {u"Escape"_s}, QString(), &HadKeyboard);
         } else {
             return 0;
         }

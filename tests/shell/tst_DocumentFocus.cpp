@@ -1016,21 +1016,6 @@ protected:
                 Name += std::string(" ") + typeid(*Top).name();
         return Name;
     }
-
-    // The window the program runs modally gets the keys once it has the
-    // keyboard; one that never gets it, or stays open, is closed, so that
-    // the case fails where it went wrong.
-    static int AnsweredByKeys(QDialog &Dialog, const QString &Typed, const QStringList &Keys)
-    {
-        QTimer::singleShot(0, &Dialog, [&Dialog, Typed, Keys] {
-            const bool Sent = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Dialog.windowHandle(); },
-                                              vktest::CWindowManagerSettleMs)
-                              && (Typed.isEmpty() || vktest::XType(Typed)) && vktest::XKeys(Keys);
-            if (!Sent || !QTest::qWaitFor([&] { return !Dialog.isVisible(); }, vktest::CWindowManagerSettleMs))
-                Dialog.reject();
-        });
-        return Dialog.exec();
-    }
 };
 
 // Every key through the X server, the question and the file dialog real
@@ -1057,11 +1042,11 @@ TEST_P(DesktopRoadTest, ATabAndALetterReachTheFoundingDocument)
         if (auto *Files = qobject_cast<QFileDialog *>(&Dialog)) {
             Files->setOption(QFileDialog::DontUseNativeDialog);
             Windows << QStringLiteral("file dialog");
-            return AnsweredByKeys(Dialog, Founding, {QStringLiteral("Return")});
+            return vktest::AnsweredByKeys(Dialog, {QStringLiteral("Return")}, Founding);
         }
         if (qobject_cast<QMessageBox *>(&Dialog)) {
             Windows << QStringLiteral("question");
-            return AnsweredByKeys(Dialog, QString(), {QStringLiteral("alt+n")});
+            return vktest::AnsweredByKeys(Dialog, {QStringLiteral("alt+n")});
         }
         return 0;
     }};

@@ -3,9 +3,11 @@
 #include "WindowManager.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,20 @@ bool XClick(QPoint Global)
     return Run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(Global.x()),
                 QString::number(Global.y()), QStringLiteral("click"), QStringLiteral("1")},
                [](const TDelivered &D) { return D.Clicks >= 1; });
+}
+
+int AnsweredByKeys(QDialog &Dialog, const QStringList &Keys, const QString &Typed, bool *HadKeyboard)
+{
+    QTimer::singleShot(0, &Dialog, [&Dialog, Keys, Typed, HadKeyboard] {
+        const bool Had = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Dialog.windowHandle(); },
+                                         CWindowManagerSettleMs);
+        if (HadKeyboard)
+            *HadKeyboard = Had;
+        const bool Sent = Had && (Typed.isEmpty() || XType(Typed)) && XKeys(Keys);
+        if (!Sent || !QTest::qWaitFor([&] { return !Dialog.isVisible(); }, CWindowManagerSettleMs))
+            Dialog.reject();
+    });
+    return Dialog.exec();
 }
 
 } // namespace vktest

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QStringList>
 
+class QDialog;
+
 namespace vktest {
 
 // Runs xdotool with Arguments to its end; false (with the reason as a test
@@ -27,5 +29,13 @@ int XKeysApart(const QStringList &Keys, int GapMs);
 bool XType(const QString &Text);
 // A click of the left button at a point of the screen.
 bool XClick(QPoint Global);
+
+// Runs Dialog modally as the program does; once it has the keyboard, Typed
+// (if any) and then Keys are given to it through the server, as a user would.
+// A dialog that never got the keyboard, or that is still open after them, is
+// closed, so that a test goes on to fail where it went wrong. HadKeyboard, when
+// given, tells whether it got the keyboard.
+int AnsweredByKeys(QDialog &Dialog, const QStringList &Keys, const QString &Typed = QString(),
+                   bool *HadKeyboard = nullptr);
 
 } // namespace vktest
