@@ -141,10 +141,11 @@ bool HoldsSoleShare(const TvkNodeHandler *Percentage, const TvkNodeHandler *Hold
 template <class Share>
 bool HoldsCommonShare(const Share &S)
 {
-    const bool owners = S.Tulajdonosok && std::any_of(S.Tulajdonosok->Alrovatok().begin(),
-                                                      S.Tulajdonosok->Alrovatok().end(), [](const TAlrovat *e) {
-                                                          return !SzmNodeText(static_cast<const TAlrovat_Név *>(e)->Név).isEmpty();
-                                                      });
+    const auto named = [](const TAlrovat *owner) {
+        return !SzmNodeText(static_cast<const TAlrovat_Név *>(owner)->Név).isEmpty();
+    };
+    const bool owners =
+        S.Tulajdonosok && std::any_of(S.Tulajdonosok->Alrovatok().begin(), S.Tulajdonosok->Alrovatok().end(), named);
     return owners || !SzmNodeText(S.Százalék).isEmpty() || !SzmNodeText(S.KözösKépviselő->Név).isEmpty()
            || !SzmAddressText(S.KözösKépviselő->TagoltCím).isEmpty();
 }
