@@ -55,11 +55,16 @@ QString SzmNodeRtfOrTab(const TvkNodeHandler *Handler)
     return SzmNodeRtfOr(Handler, DeedTab);
 }
 
-QString SzmAddressRtfOr(const TvkNodeHandler *Handler, const QString &Default)
+QString SzmAddressText(const TvkNodeHandler *Handler)
 {
     if (!Handler || Handler->GetXMLNode().isNull())
-        return Default;
-    const QString text = AddressToText(Handler->GetXMLNode());
+        return {};
+    return AddressToText(Handler->GetXMLNode());
+}
+
+QString SzmAddressRtfOr(const TvkNodeHandler *Handler, const QString &Default)
+{
+    const QString text = SzmAddressText(Handler);
     return text.isEmpty() ? Default : TextToRtf(text);
 }
 
@@ -215,6 +220,24 @@ QString ActivityRtf(bool Teaor, const TvkNodeHandler *Code, const TvkNodeHandler
     return Teaor ? SzmNodeRtf(Code) + u"'08 "_s + name : name;
 }
 
+// The two sides of a joint-signing group's sentence ("<first> és <second>").
+// The Kft forms keep a group as a list of any number of members: all but the
+// last are named on the first side, the last on the second. A group that
+// holds the pair of the other forms reads it as it stands.
+std::pair<QString, QString> JointSignatoriesRtf(const TAlrovat_Együttes &Group)
+{
+    const bool pair = !SzmNodeText(Group.EgyikJegyző).isEmpty() || !SzmNodeText(Group.MásikJegyző).isEmpty();
+    QStringList members;
+    if (!pair && Group.EgyüttJegyzők)
+        for (const TAlrovat *entry : Group.EgyüttJegyzők->Alrovatok())
+            if (const QString name = SzmNodeText(static_cast<const TAlrovat_Név *>(entry)->Név); !name.isEmpty())
+                members << TextToRtf(name);
+    if (members.isEmpty())
+        return {SzmNodeRtfOrTab(Group.EgyikJegyző), SzmNodeRtfOrTab(Group.MásikJegyző)};
+    const QString last = members.size() > 1 ? members.takeLast() : DeedTab;
+    return {members.join(u", "_s), last};
+}
+
 const TDeedChoice SeatChoices[] = {
     {u"a", u"a) \\i0 egyben a központi ügyintézés helye is."},
     {u"b", u"b) \\i0 nem azonos a központi ügyintézés helyével:"},
@@ -244,9 +267,7 @@ void FillCommonDeedChapters(QString &Rtf, const TSzerződésminta &Root)
 
     // 3. Seat. The address is user text like every other value: converted.
     const auto *seat = DeedEntry<TAlrovat_Székhely>(áa.CégSzékhelye, 0);
-    const QString seatText =
-        seat && !seat->Cím->GetXMLNode().isNull() ? AddressToText(seat->Cím->GetXMLNode()) : QString();
-    FillDeedTag(Rtf, u"<TársaságSzékhelye>"_s, TextToRtf(seatText));
+    FillDeedTag(Rtf, u"<TársaságSzékhelye>"_s, TextToRtf(seat ? SzmAddressText(seat->Cím) : QString()));
     if (seat) {
         MarkDeedChoice(Rtf, seat->ÜgyintézésHelye->Érték, {SeatChoices[0], SeatChoices[1]});
         FillDeedTag(Rtf, u"<TársaságKözpontiÜgyintézésHelye>"_s, SzmAddressRtfOrTab(seat->ÜgyintézésHelye->Cím));
@@ -298,8 +319,9 @@ void FillCommonDeedChapters(QString &Rtf, const TSzerződésminta &Root)
                     DeedRows(signing.Együttes, [&pair](const TAlrovat_Együttes &e) {
                         QString row = LoadRtfTemplate(u"CEGJEGYZES_EGYUTTES_SZM_RTFEXPORT"_s);
                         FillDeedTag(row, u"<S>"_s, TextToRtf(IntToLetters(pair++)));
-                        FillDeedTag(row, u"<EgyüttesCégjegyzésiJoggalRendelkező1>"_s, SzmNodeRtfOrTab(e.EgyikJegyző));
-                        FillDeedTag(row, u"<EgyüttesCégjegyzésiJoggalRendelkező2>"_s, SzmNodeRtfOrTab(e.MásikJegyző));
+                        const auto [first, second] = JointSignatoriesRtf(e);
+                        FillDeedTag(row, u"<EgyüttesCégjegyzésiJoggalRendelkező1>"_s, first);
+                        FillDeedTag(row, u"<EgyüttesCégjegyzésiJoggalRendelkező2>"_s, second);
                         return row;
                     }));
 

@@ -32,6 +32,9 @@ QString SzmNodeRtf(const TvkNodeHandler *Handler);
 // SzmNodeRtf, or the default (already RTF) when the text is empty.
 QString SzmNodeRtfOr(const TvkNodeHandler *Handler, const QString &Default);
 QString SzmNodeRtfOrTab(const TvkNodeHandler *Handler);
+// The one-line address text of a structured address handler; empty for a nil
+// handler or one without a node.
+QString SzmAddressText(const TvkNodeHandler *Handler);
 // TextToRtf of the one-line address of a structured address handler, or the default.
 QString SzmAddressRtfOr(const TvkNodeHandler *Handler, const QString &Default);
 QString SzmAddressRtfOrTab(const TvkNodeHandler *Handler);

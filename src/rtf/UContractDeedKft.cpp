@@ -8,6 +8,8 @@
 
 #include "contract/model/Uvk4SZM_XMLGenerator.h"
 
+#include <algorithm>
+
 using namespace Uvk4SZM;
 
 namespace {
@@ -76,47 +78,141 @@ QString KftDepositRow(const TAlrovat_TagokTörzsbetétje &e)
                         FillDeedTag(line, u"<NemPénzbeliÉrték>"_s, SzmNodeRtfOrTab(item.Érték));
                         return line;
                     }));
-    ReplaceDeedSentence(row, e.RendelkezésreBocsátásMódja,
+    // The Kft window keeps how and by when a non-cash contribution is provided
+    // with each item; the contribution's one sentence takes the first item's
+    // when the contribution itself holds neither.
+    const TvkNodeHandler *mode = e.RendelkezésreBocsátásMódja;
+    const TvkNodeHandler *date = e.RendelkezésreBocsátásIdeje;
+    if (SzmNodeText(mode).isEmpty() && SzmNodeText(date).isEmpty() && e.NemPénzbeliHozzájárulás)
+        for (const TAlrovat *entry : e.NemPénzbeliHozzájárulás->Alrovatok()) {
+            const auto &item = *static_cast<const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás *>(entry);
+            if (!SzmNodeText(item.RendelkezésreBocsátásMódja).isEmpty()
+                || !SzmNodeText(item.RendelkezésreBocsátásIdeje).isEmpty()) {
+                mode = item.RendelkezésreBocsátásMódja;
+                date = item.RendelkezésreBocsátásIdeje;
+                break;
+            }
+        }
+    ReplaceDeedSentence(row, mode,
                         u"alapításkor/cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig"_s,
                         {{u"alapításkor",
                           u"\\ul alapításkor\\ulnone /cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig"_s},
                          {u"cégbejegyzést követően",
                           u"alapításkor/\\ul cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig\\ulnone "_s}});
-    FillDeedTag(row, u"<NemPénzbeliRendelkezésreBocsátásIdeje>"_s,
-                SzmNodeRtfOr(e.RendelkezésreBocsátásIdeje, DeedEllipses(9) + u"."_s));
+    FillDeedTag(row, u"<NemPénzbeliRendelkezésreBocsátásIdeje>"_s, SzmNodeRtfOr(date, DeedEllipses(9) + u"."_s));
     return row;
+}
+
+// A share held by one holder: its number, percentage and holder.
+QString SoleShareRow(const QString &Number, const TvkNodeHandler *Percentage, const TvkNodeHandler *Holder)
+{
+    QString row = DeedRtf(u"\\tab <S>. üzletrész <Százalék> %\\par\r\n"
+                          u"\\tab Név (Cégnév): <Név>\\par\r\n\\par\r\n"_s);
+    FillDeedTag(row, u"<S>"_s, Number);
+    FillDeedTag(row, u"<Százalék>"_s, SzmNodeRtfOr(Percentage, DeedDots(45)));
+    FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(Holder));
+    return row;
+}
+
+// A share held in common (either group's kind): its number, percentage,
+// owners and common representative with address.
+template <class Share>
+QString CommonShareRow(const QString &Number, const Share &S)
+{
+    QString row = LoadRtfTemplate(u"09_KFT_UZLETRESZ_SZM_RTFEXPORT"_s);
+    FillDeedTag(row, u"<S>"_s, Number);
+    FillDeedTag(row, u"<Százalék>"_s, SzmNodeRtfOr(S.Százalék, DeedDots(45)));
+    ReplaceDeedList(row, u"<<ÜzletrészTulajdonosok>>\\par"_s,
+                    DeedRows(S.Tulajdonosok, [](const TAlrovat_Név &owner) {
+                        QString line = DeedRtf(u"\\tab Név (Cégnév): <Név>\\par"_s) + DeedCrLf;
+                        FillDeedTag(line, u"<Név>"_s, SzmNodeRtfOrTab(owner.Név));
+                        return line;
+                    }));
+    FillDeedTag(row, u"<KözösKépviselő>"_s, SzmNodeRtfOrTab(S.KözösKépviselő->Név));
+    FillDeedTag(row, u"<KözösKépviselőLakcím>"_s, SzmAddressRtfOrTab(S.KözösKépviselő->TagoltCím));
+    return row;
+}
+
+bool HoldsSoleShare(const TvkNodeHandler *Percentage, const TvkNodeHandler *Holder)
+{
+    return !SzmNodeText(Percentage).isEmpty() || !SzmNodeText(Holder).isEmpty();
+}
+
+template <class Share>
+bool HoldsCommonShare(const Share &S)
+{
+    const auto named = [](const TAlrovat *owner) {
+        return !SzmNodeText(static_cast<const TAlrovat_Név *>(owner)->Név).isEmpty();
+    };
+    const bool owners =
+        S.Tulajdonosok && std::any_of(S.Tulajdonosok->Alrovatok().begin(), S.Tulajdonosok->Alrovatok().end(), named);
+    return owners || !SzmNodeText(S.Százalék).isEmpty() || !SzmNodeText(S.KözösKépviselő->Név).isEmpty()
+           || !SzmAddressText(S.KözösKépviselő->TagoltCím).isEmpty();
+}
+
+// Whether the older share group holds a share: such a file keeps reading it.
+bool HoldsShares(const TÜzletrész &Shares)
+{
+    const auto &sole = Shares.FixÜzletrészek->Alrovatok();
+    const auto &common = Shares.Üzletrészek->Alrovatok();
+    return std::any_of(sole.begin(), sole.end(), [](const TAlrovat *e) {
+               const auto &share = *static_cast<const TAlrovat_FixÜzletrész *>(e);
+               return HoldsSoleShare(share.Százalék, share.Név);
+           }) || std::any_of(common.begin(), common.end(), [](const TAlrovat *e) {
+               return HoldsCommonShare(*static_cast<const TAlrovat_Üzletrészek *>(e));
+           });
+}
+
+// The shares the Kft window keeps under "KftÜzletrész": an entry may hold a
+// share held alone, a share held in common, or both.
+struct TKftWindowShares
+{
+    QList<const TAlrovat_KftÜzletrészek *> Sole;
+    QList<const TKftKözösÜzletrész *> Common;
+};
+
+TKftWindowShares KftWindowShares(const TKftÜzletrész &Shares)
+{
+    TKftWindowShares held;
+    for (const TAlrovat *e : Shares.Üzletrészek->Alrovatok()) {
+        const auto &share = *static_cast<const TAlrovat_KftÜzletrészek *>(e);
+        if (HoldsSoleShare(share.Százalék, share.Név))
+            held.Sole << &share;
+        if (HoldsCommonShare(*share.KözösÜzletrész))
+            held.Common << share.KözösÜzletrész;
+    }
+    return held;
 }
 
 void FillKftBusinessShares(QString &Rtf, const TSzerződésminta &Root)
 {
-    const TÜzletrész &shares = *Root.CégformátólFüggőAdatok->Üzletrész;
+    const TCégformátólFüggőAdatok &cfa = *Root.CégformátólFüggőAdatok;
+    const TÜzletrész &shares = *cfa.Üzletrész;
     MarkDeedChoice(Rtf, shares.Érték,
                    {{u"a tagok törzsbetétjéhez igazodik.", u"a) \\i0 a tagok törzsbetétjéhez igazodik."},
                     {u"a tagok törzsbetétjétől eltér.", u"b) \\i0 a tagok törzsbetétjétől eltér."}});
-    ReplaceDeedList(Rtf, u"\\tab <<FixÜzletrészek>>\\par"_s,
-                    DeedRows(shares.FixÜzletrészek, [](const TAlrovat_FixÜzletrész &e) {
-                        QString row = DeedRtf(u"\\tab <S>. üzletrész <Százalék> %\\par\r\n"
-                                              u"\\tab Név (Cégnév): <Név>\\par\r\n\\par\r\n"_s);
-                        FillDeedTag(row, u"<S>"_s, SzmNodeRtf(e.Sorszám));
-                        FillDeedTag(row, u"<Százalék>"_s, SzmNodeRtfOr(e.Százalék, DeedDots(45)));
-                        FillDeedTag(row, u"<Név>"_s, SzmNodeRtfOrTab(e.Név));
-                        return row;
-                    }));
-    ReplaceDeedList(Rtf, u"\\tab <<Üzletrészek>>\\par"_s,
-                    DeedRows(shares.Üzletrészek, [](const TAlrovat_Üzletrészek &e) {
-                        QString row = LoadRtfTemplate(u"09_KFT_UZLETRESZ_SZM_RTFEXPORT"_s);
-                        FillDeedTag(row, u"<S>"_s, SzmNodeRtf(e.Sorszám));
-                        FillDeedTag(row, u"<Százalék>"_s, SzmNodeRtfOr(e.Százalék, DeedDots(45)));
-                        ReplaceDeedList(row, u"<<ÜzletrészTulajdonosok>>\\par"_s,
-                                        DeedRows(e.Tulajdonosok, [](const TAlrovat_Név &owner) {
-                                            QString line = DeedRtf(u"\\tab Név (Cégnév): <Név>\\par"_s) + DeedCrLf;
-                                            FillDeedTag(line, u"<Név>"_s, SzmNodeRtfOrTab(owner.Név));
-                                            return line;
-                                        }));
-                        FillDeedTag(row, u"<KözösKépviselő>"_s, SzmNodeRtfOrTab(e.KözösKépviselő->Név));
-                        FillDeedTag(row, u"<KözösKépviselőLakcím>"_s, SzmAddressRtfOrTab(e.KözösKépviselő->TagoltCím));
-                        return row;
-                    }));
+    QString soleRows, commonRows;
+    const TKftWindowShares window = KftWindowShares(*cfa.KftÜzletrész);
+    if (!HoldsShares(shares) && (!window.Sole.isEmpty() || !window.Common.isEmpty())) {
+        // The shares held alone first, then those held in common, numbered on
+        // as the older group numbers its two lists.
+        int number = 0;
+        for (const TAlrovat_KftÜzletrészek *share : window.Sole)
+            soleRows += SoleShareRow(TextToRtf(QString::number(++number)), share->Százalék, share->Név);
+        for (const TKftKözösÜzletrész *share : window.Common)
+            commonRows += CommonShareRow(TextToRtf(QString::number(++number)), *share);
+    } else {
+        // A file whose older group holds shares reads it as before; so does a
+        // template without any share, whose chapter keeps its blank rows.
+        soleRows = DeedRows(shares.FixÜzletrészek, [](const TAlrovat_FixÜzletrész &e) {
+            return SoleShareRow(SzmNodeRtf(e.Sorszám), e.Százalék, e.Név);
+        });
+        commonRows = DeedRows(shares.Üzletrészek, [](const TAlrovat_Üzletrészek &e) {
+            return CommonShareRow(SzmNodeRtf(e.Sorszám), e);
+        });
+    }
+    ReplaceDeedList(Rtf, u"\\tab <<FixÜzletrészek>>\\par"_s, soleRows);
+    ReplaceDeedList(Rtf, u"\\tab <<Üzletrészek>>\\par"_s, commonRows);
 }
 
 void FillKftShareTransfer(QString &Rtf, const TSzerződésminta &Root)

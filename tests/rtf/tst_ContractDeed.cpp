@@ -355,3 +355,149 @@ TEST(ContractDeed, ReadBackWithLibreOffice)
         EXPECT_EQ(dates.Others, QStringList()) << it.value().toStdString();
     }
 }
+
+// ---------------------------------------------------------------------------
+// What the contract-template window writes reaches the deed.
+
+namespace {
+
+// The business shares of tests/fixtures/contract/filled-1.xml as the Kft
+// window writes them: one entry with a share held alone and a share held in
+// common.
+const QString FilledSoleShare = u"<Százalék>25</Százalék><Név>Minta Név 759</Név>"_qs;
+const QString FilledCommonShare =
+    u"<KözösÜzletrész><Százalék>25</Százalék><Tulajdonosok><Alrovat sorszám=\"1\"><Név>Minta Név 786</Név></Alrovat>"
+    u"</Tulajdonosok><KözösKépviselő><Név>Minta Név 794</Név><TagoltCím><Irsz>1011</Irsz><Hely>Budapest</Hely>"
+    u"<Terület>Fő</Terület><Jelleg>utca</Jelleg><Hsz>1</Hsz></TagoltCím></KözösKépviselő></KözösÜzletrész>"_qs;
+QString KftShares(const QString &Entries)
+{
+    return u"<KftÜzletrész><Üzletrészek>"_qs + Entries + u"</Üzletrészek></KftÜzletrész>"_qs;
+}
+const QString FilledShares = KftShares(u"<Alrovat sorszám=\"1\">"_qs + FilledSoleShare + FilledCommonShare + u"</Alrovat>"_qs);
+
+// Chapter 8 of a Kft deed as read back, up to the heading of chapter 9.
+QString ShareChapter(const QString &Text)
+{
+    const qsizetype from = Text.indexOf(u"8. Üzletrész"_qs);
+    const qsizetype to = Text.indexOf(u"9. Az üzletrészek átruházása"_qs, from);
+    return from < 0 || to < 0 ? QString() : Text.mid(from, to - from);
+}
+
+} // namespace
+
+// The shares the Kft window writes under "KftÜzletrész" are listed in chapter
+// 8: those held alone first, then those held in common, numbered on. A file
+// with shares in the older "Üzletrész" group reads that group, and a template
+// without any share keeps the chapter's blank rows.
+TEST(ContractDeed, KftShareChapterListsTheSharesTheTemplateHolds)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice/libreoffice) is not installed: the read-back check needs it";
+    const QString dots = QString(45, u'.');
+    struct Case
+    {
+        const char *name;
+        QString fixture, replace, with;
+        QStringList lines;  // in this order
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"one-share", u"../contract/filled-1.xml"_qs, FilledShares,
+         KftShares(u"<Alrovat sorszám=\"1\">"_qs + FilledSoleShare + u"</Alrovat>"_qs),
+         {u"\t1. üzletrész 25 %\n"_qs, u"\tNév (Cégnév): Minta Név 759\n"_qs},
+         {u"2. üzletrész"_qs, u"közös tulajdonában"_qs, dots}},
+        // the template: one entry holding a share alone and one in common
+        {"alone-and-in-common", u"../contract/filled-1.xml"_qs, {}, {},
+         {u"\t1. üzletrész 25 %\n"_qs, u"\tNév (Cégnév): Minta Név 759\n"_qs,
+          u"\t2. üzletrész 25 %, amely több tag közös tulajdonában áll.\n"_qs, u"\tNév (Cégnév): Minta Név 786\n"_qs,
+          u"A közös képviselő neve: Minta Név 794, lakcíme: 1011 Budapest Fő utca 1\n"_qs},
+         {dots}},
+        {"two-entries", u"../contract/filled-1.xml"_qs, FilledShares,
+         KftShares(u"<Alrovat sorszám=\"1\"><Százalék>60</Százalék><Név>Kiss Anna</Név></Alrovat>"
+                   u"<Alrovat sorszám=\"2\"><KözösÜzletrész><Százalék>40</Százalék><Tulajdonosok>"
+                   u"<Alrovat sorszám=\"1\"><Név>Béta Zrt.</Név></Alrovat><Alrovat sorszám=\"2\"><Név>Gamma Bt.</Név>"
+                   u"</Alrovat></Tulajdonosok><KözösKépviselő><Név>Közös Károly</Név><TagoltCím><Irsz>6720</Irsz>"
+                   u"<Hely>Szeged</Hely><Terület>Kárász</Terület><Jelleg>utca</Jelleg><Hsz>12</Hsz></TagoltCím>"
+                   u"</KözösKépviselő></KözösÜzletrész></Alrovat>"_qs),
+         {u"\t1. üzletrész 60 %\n"_qs, u"\tNév (Cégnév): Kiss Anna\n"_qs,
+          u"\t2. üzletrész 40 %, amely több tag közös tulajdonában áll.\n"_qs, u"\tNév (Cégnév): Béta Zrt.\n"_qs,
+          u"\tNév (Cégnév): Gamma Bt.\n"_qs,
+          u"A közös képviselő neve: Közös Károly, lakcíme: 6720 Szeged Kárász utca 12\n"_qs},
+         {u"3. üzletrész"_qs, dots}},
+        // no share: the chapter's blank rows, as the deed always wrote them
+        {"no-share", u"../contract/filled-1.xml"_qs, FilledShares, {},
+         {u"\t1. üzletrész "_qs + dots + u" %\n"_qs, u"\tNév (Cégnév): \t\n"_qs,
+          u"\t2. üzletrész "_qs + dots + u" %, amely több tag közös tulajdonában áll.\n"_qs,
+          u"A közös képviselő neve: \t, lakcíme: \t\n"_qs},
+         {u"Minta"_qs}},
+        // shares in the older group are read from it, whatever the newer holds
+        {"older-group", u"kft-full.xml"_qs, u"</Üzletrész>"_qs, u"</Üzletrész>"_qs + FilledShares,
+         {u"\t1. üzletrész 60 %\n"_qs, u"\tNév (Cégnév): Kiss Anna\n"_qs,
+          u"\t2. üzletrész 40 %, amely több tag közös tulajdonában áll.\n"_qs, u"\tNév (Cégnév): Gamma Bt.\n"_qs,
+          u"A közös képviselő neve: Közös Károly, lakcíme: HU-1011 Budapest Üllői utca 12\n"_qs},
+         {u"Minta"_qs, dots}},
+    };
+    QHash<QString, QString> rtfByName;
+    for (const Case &c : cases)
+        rtfByName.insert(QString::fromLatin1(c.name), Deed(c.fixture, false, c.replace, c.with));
+    QString error;
+    const QHash<QString, QString> texts = LibreOfficeText(rtfByName, &error);
+    ASSERT_EQ(texts.size(), qsizetype(std::size(cases))) << error.toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString chapter = ShareChapter(texts.value(QString::fromLatin1(c.name)));
+        ASSERT_FALSE(chapter.isEmpty());
+        qsizetype at = 0;
+        for (const QString &line : c.lines) {
+            const qsizetype found = chapter.indexOf(line, at);
+            EXPECT_GE(found, 0) << line.toStdString() << "\n" << chapter.toStdString();
+            if (found >= 0)
+                at = found + line.size();
+        }
+        for (const QString &text : c.absent)
+            EXPECT_FALSE(chapter.contains(text)) << text.toStdString() << "\n" << chapter.toStdString();
+    }
+}
+
+// The Kft forms keep a joint-signing group as a list of any number of members;
+// the other forms keep a pair. Each group prints its members.
+TEST(ContractDeed, JointSigningGroupsPrintTheirMembers)
+{
+    const QString members = u"<Alrovat sorszám=\"2\"><Név>Minta Név 1361</Név></Alrovat></EgyüttJegyzők>"_qs;
+    const struct
+    {
+        QString fixture, replace, with, printed;
+    } cases[] = {
+        {u"../contract/filled-1.xml"_qs, {}, {}, u"Minta Név 1340 és Minta Név 1361 a céget"_qs},
+        {u"../contract/filled-2.xml"_qs, {}, {}, u"Minta Név 833 és Minta Név 854 a céget"_qs},
+        {u"../contract/filled-1.xml"_qs, members,
+         u"<Alrovat sorszám=\"2\"><Név>Minta Név 1361</Név></Alrovat><Alrovat sorszám=\"3\"><Név>Harmadik Hanna</Név>"
+         u"</Alrovat></EgyüttJegyzők>"_qs,
+         u"Minta Név 1340, Minta Név 1361 és Harmadik Hanna a céget"_qs},
+        // one member only: the other side stays blank to fill in
+        {u"../contract/filled-1.xml"_qs, members, u"</EgyüttJegyzők>"_qs, u"Minta Név 1340 és \\tab a céget"_qs},
+        {u"../contract/filled-6.xml"_qs, {}, {}, u"Minta EgyikJegyző 1550 és Minta MásikJegyző 1568 a céget"_qs},
+        {u"kft-full.xml"_qs, {}, {}, u"Nagy Béla és Vezető Vera a céget"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        const QString rtf = Deed(c.fixture, false, c.replace, c.with);
+        EXPECT_EQ(rtf.count(u"\\i a)\\i0  "_qs + DeedRtf(c.printed)), 1) << rtf.toStdString();
+    }
+}
+
+// The Kft window keeps how and by when a non-cash contribution is provided
+// with each item; the contribution's sentence prints the first item's.
+TEST(ContractDeed, KftNonCashProvisionIsReadFromTheItems)
+{
+    const QString rtf = Deed(u"../contract/filled-1.xml"_qs);
+    EXPECT_EQ(rtf.count(DeedRtf(u"alapításkor/\\ul cégbejegyzést követően 2027.\\~01.\\~23-ig\\ulnone "_qs)), 1)
+        << rtf.toStdString();
+    const QString second = Deed(u"../contract/filled-1.xml"_qs, false,
+                                u"<RendelkezésreBocsátásMódja>cégbejegyzést követően</RendelkezésreBocsátásMódja>"
+                                u"<RendelkezésreBocsátásIdeje>2027-01-23</RendelkezésreBocsátásIdeje>"_qs,
+                                u"<RendelkezésreBocsátásMódja>alapításkor</RendelkezésreBocsátásMódja>"_qs);
+    EXPECT_EQ(second.count(DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően "_qs)
+                           + u"\\'85"_qs.repeated(9) + u".-ig"_qs),
+              1);
+}
