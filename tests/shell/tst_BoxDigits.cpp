@@ -471,162 +471,6 @@ INSTANTIATE_TEST_SUITE_P(SeatCodes, SeatCodeTest, testing::ValuesIn(CSeatCases),
                              return std::string(Info.param.Code) + (Info.param.Backwards ? "ShiftTab" : "Tab");
                          });
 
-// A postal code retyped over the one a change request stores, at its seat and
-// at a representative's residence: a click into one of its boxes (or, as
-// before, into empty boxes, or Shift+Tab from the town) and the digits typed.
-struct TRetypeCase
-{
-    const char *Stored; // "": no code and no town
-    int Box;            // the box clicked into; -1: entered by Shift+Tab from the town
-    const char *Typed;
-    bool ThenTab = false; // the field left by Tab after the digits
-};
-
-// What the boxes hold after the digits: each digit replaces the box under the
-// caret, from the box clicked on; a code entered whole is replaced whole.
-QString CodeTyped(const TRetypeCase &Case)
-{
-    const QString Stored = QString::fromLatin1(Case.Stored);
-    const QString Typed = QString::fromLatin1(Case.Typed);
-    if (Stored.isEmpty() || Case.Box < 0)
-        return Typed;
-    return Stored.left(Case.Box) + Typed + Stored.mid(Case.Box + Typed.size());
-}
-
-void PrintTo(const TRetypeCase &Case, std::ostream *Out)
-{
-    *Out << '"' << Case.Typed << "\" over \"" << Case.Stored << '"'
-         << (Case.Box < 0 ? std::string(" after Shift+Tab") : " from box " + std::to_string(Case.Box + 1))
-         << (Case.ThenTab ? ", then Tab" : "");
-}
-
-class RetypedCodeTest : public BoxDigitsTest, public testing::WithParamInterface<TRetypeCase>
-{
-};
-
-// The code saved is the one typed, with its town (or its towns offered in the
-// town's list), its district or none, the street as it was, and the keyboard
-// moved on. Each digit replaced one box, and whenever the four boxes made a
-// listed code on the way the filler took it: its town, the keyboard moved on,
-// and the rest of the digits went into the district, the town's list or the street.
-TEST_P(RetypedCodeTest, ACodeRetypedOverAStoredOneIsTheCodeSavedWithItsTown)
-{
-    const TRetypeCase &Case = GetParam();
-    const QString Stored = QString::fromLatin1(Case.Stored);
-    const QString Code = CodeTyped(Case);
-    const QStringList Towns = TZipNoLists::CitiesOfZipNo(Code);
-    ASSERT_FALSE(Towns.isEmpty()) << Code.toStdString() << " is no listed code";
-    const QString District = TZipNoLists::DistrictOfZipNo(Code);
-
-    // The small change request, its seat and its first representative's
-    // residence at the stored code and its town.
-    const vk::xml::ParseResult Fixture = vk::xml::Document::load(QStringLiteral(VK_FIXTURES_DIR "/declarations/kft-change.xml"));
-    ASSERT_TRUE(Fixture) << Fixture.error.toStdString();
-    const QString Request = u"/Nyomtatvány/VáltozásbejegyzésiKérelem/ÁltalánosAdatok/"_s;
-    const QString Addresses[] = {Request + u"CégSzékhelye/Alrovat/TagoltCím"_s,
-                                 Request + u"KépviseletreJogosultak/Alrovat/TermészetesSzemély/Személymutató/Lakóhely/TagoltCím"_s};
-    for (const QString &Path : Addresses) {
-        vk::xml::Node Address = vktest::NodeAt(*Fixture.document, Path);
-        ASSERT_FALSE(Address.isNull()) << Path.toStdString();
-        ASSERT_TRUE(vktest::FindElement(Address, u"Ker"_s).isNull()) << "the stored addresses have no district";
-        Address.childOrCreate(u"Irsz"_s).setText(Stored);
-        Address.childOrCreate(u"Hely"_s).setText(Stored.isEmpty() ? QString() : TZipNoLists::CitiesOfZipNo(Stored).first());
-    }
-    const QString File = DataRoot() + u"retype.xml"_s;
-    ASSERT_TRUE(Fixture.document->saveToFile(File).isEmpty());
-    TvkPaper *Opened = OpenRequest(File);
-    ASSERT_NE(Opened, nullptr);
-    TForm1 &Main = *m_Main;
-    TvkPaper &Paper = *Opened;
-
-    struct TPlace
-    {
-        const char *Name;
-        std::function<bool(const QString &)> Takes; // by the place of the code's element
-    };
-    const TPlace Places[] = {
-        {"seat", [](const QString &Place) { return Place.contains(u"/CégSzékhelye"_s); }},
-        {"residence", [](const QString &Place) {
-             return Place.contains(u"/KépviseletreJogosultak"_s) && Place.contains(u"/Lakóhely"_s);
-         }},
-    };
-    QHash<QString, QString> Streets; // the address's place -> its street
-    for (const TPlace &P : Places) {
-        SCOPED_TRACE(P.Name);
-        TvkZipNoHandler *Zip = FindOnThePaper<TvkZipNoHandler>(
-            Paper, [&P](TvkZipNoHandler &Boxes) { return P.Takes(PlaceOf(BoundNode(&Boxes))); });
-        ASSERT_NE(Zip, nullptr) << "the request shows no such address";
-        TvkAddress *Address = nullptr;
-        for (QWidget *W = Zip->parentWidget(); W && !Address; W = W->parentWidget())
-            Address = dynamic_cast<TvkAddress *>(W);
-        ASSERT_NE(Address, nullptr);
-        ASSERT_EQ(Zip->GetXMLValue(), Stored);
-        const QString Street = Address->vkTerület->text();
-        ASSERT_FALSE(Street.isEmpty());
-        Paper.ScrollInView(Zip);
-        if (Case.Box >= 0) {
-            vktest::WindowClick(Zip, Zip->BoxRect(Case.Box).center());
-        } else {
-            vktest::WindowClick(Address->vkHely, Address->vkHely->rect().center());
-            ASSERT_TRUE(Address->vkHely->hasFocus()) << FocusName();
-            vktest::WindowKey(&Main, Qt::Key_Backtab, Qt::ShiftModifier);
-        }
-        ASSERT_TRUE(Zip->hasFocus()) << FocusName();
-
-        vktest::WindowType(&Main, QString::fromLatin1(Case.Typed));
-        if (Case.ThenTab)
-            vktest::WindowKey(&Main, Qt::Key_Tab);
-        QApplication::processEvents();
-        EXPECT_EQ(Zip->GetXMLValue().toStdString(), Code.toStdString());
-        EXPECT_FALSE(Zip->hasFocus()) << "the keyboard stayed in the boxes";
-        if (Towns.size() == 1) {
-            EXPECT_EQ(Address->vkHely->text().toStdString(), Towns.first().toStdString());
-        } else {
-            EXPECT_TRUE(Address->vkHely->IsListOpen()) << "the towns of the code do not drop down";
-            EXPECT_EQ(Address->vkHely->GetLines(), Towns);
-            vktest::WindowKey(&Main, Qt::Key_Escape);
-        }
-        EXPECT_EQ(Address->vkKerület->text().toStdString(), District.toStdString());
-        EXPECT_EQ(Address->vkTerület->text().toStdString(), Street.toStdString());
-        const QString Place = PlaceOf(BoundNode(Zip));
-        Streets.insert(Place.left(Place.lastIndexOf(u'/')), Street);
-    }
-    ASSERT_EQ(Streets.size(), 2);
-
-    const vk::xml::DocumentPtr Saved = Save(Main, File);
-    ASSERT_TRUE(Saved) << "Ctrl+S saved nothing";
-    for (auto It = Streets.cbegin(); It != Streets.cend(); ++It) {
-        SCOPED_TRACE(It.key().toStdString());
-        EXPECT_EQ(TextAt(*Saved, It.key() + u"/Irsz"_s).toStdString(), Code.toStdString());
-        if (Towns.size() == 1) {
-            EXPECT_EQ(TextAt(*Saved, It.key() + u"/Hely"_s).toStdString(), Towns.first().toStdString());
-        }
-        EXPECT_EQ(TextAt(*Saved, It.key() + u"/Ker"_s).toStdString(), District.toStdString());
-        EXPECT_EQ(TextAt(*Saved, It.key() + u"/Terület"_s).toStdString(), It.value().toStdString());
-    }
-}
-
-const TRetypeCase CRetypeCases[] = {
-    // A click into the first box, a whole code typed.
-    {"7621", 0, "6720"}, {"7621", 0, "1011"}, {"4025", 0, "6720"}, {"3300", 0, "8200"},
-    {"9021", 0, "1052"}, {"1011", 0, "1063"}, {"2000", 0, "7838"},
-    // The first digit alone makes the code typed: the last three leave it as it is.
-    {"7621", 0, "6621"},
-    // A click into the second box, the last three digits typed.
-    {"1011", 1, "052"}, {"9071", 1, "345"}, {"3652", 1, "526"}, {"8244", 1, "452"},
-    // As before: empty boxes, a code entered whole by the keyboard, the last
-    // digit changed, a code changed in its first box and left by Tab.
-    {"", 0, "6720"}, {"7621", -1, "6720"}, {"2000", 3, "9"}, {"7621", 0, "6", true},
-};
-
-INSTANTIATE_TEST_SUITE_P(RetypedCodes, RetypedCodeTest, testing::ValuesIn(CRetypeCases),
-                         [](const testing::TestParamInfo<TRetypeCase> &Info) {
-                             const TRetypeCase &C = Info.param;
-                             return (*C.Stored ? std::string(C.Stored) : std::string("Empty"))
-                                    + (C.Box < 0 ? std::string("ShiftTab") : "Box" + std::to_string(C.Box + 1))
-                                    + C.Typed + (C.ThenTab ? "Tab" : "");
-                         });
-
 // How the document is saved while the postal code's boxes keep the keyboard.
 enum TSaveRoad { srCtrlS, srToolbar, srCloseAnsweredSave };
 
@@ -736,6 +580,133 @@ protected:
 
     QString m_File;
 };
+
+// A postal code retyped over the one a change request stores, at its seat and
+// at a representative's residence: a click into one of its boxes (or, as
+// before, into empty boxes, or Shift+Tab from the town) and the digits typed.
+struct TRetypeCase
+{
+    const char *Stored; // "": no code and no town
+    int Box;            // the box clicked into; -1: entered by Shift+Tab from the town
+    const char *Typed;
+    bool ThenTab = false; // the field left by Tab after the digits
+};
+
+// What the boxes hold after the digits: each digit replaces the box under the
+// caret, from the box clicked on; a code entered whole is replaced whole.
+QString CodeTyped(const TRetypeCase &Case)
+{
+    const QString Stored = QString::fromLatin1(Case.Stored);
+    const QString Typed = QString::fromLatin1(Case.Typed);
+    if (Stored.isEmpty() || Case.Box < 0)
+        return Typed;
+    return Stored.left(Case.Box) + Typed + Stored.mid(Case.Box + Typed.size());
+}
+
+void PrintTo(const TRetypeCase &Case, std::ostream *Out)
+{
+    *Out << '"' << Case.Typed << "\" over \"" << Case.Stored << '"'
+         << (Case.Box < 0 ? std::string(" after Shift+Tab") : " from box " + std::to_string(Case.Box + 1))
+         << (Case.ThenTab ? ", then Tab" : "");
+}
+
+class RetypedCodeTest : public AddressFileTest, public testing::WithParamInterface<TRetypeCase>
+{
+};
+
+// The code saved is the one typed, with its town (or its towns offered in the
+// town's list), its district or none, the street as it was, and the keyboard
+// moved on. Each digit replaced one box, and whenever the four boxes made a
+// listed code on the way the filler took it: its town, the keyboard moved on,
+// and the rest of the digits went into the district, the town's list or the street.
+TEST_P(RetypedCodeTest, ACodeRetypedOverAStoredOneIsTheCodeSavedWithItsTown)
+{
+    const TRetypeCase &Case = GetParam();
+    const QString Stored = QString::fromLatin1(Case.Stored);
+    const QString Code = CodeTyped(Case);
+    const QStringList Towns = TZipNoLists::CitiesOfZipNo(Code);
+    ASSERT_FALSE(Towns.isEmpty()) << Code.toStdString() << " is no listed code";
+    const QString District = TZipNoLists::DistrictOfZipNo(Code);
+
+    TvkPaper *Opened = OpenWithCodes(Stored);
+    ASSERT_NE(Opened, nullptr);
+    TForm1 &Main = *m_Main;
+    TvkPaper &Paper = *Opened;
+
+    QHash<QString, QString> Streets; // the address's place -> its street
+    for (const char *Place : {"seat", "residence"}) {
+        SCOPED_TRACE(Place);
+        TvkZipNoHandler *Zip = BoxesOf(Paper, Place);
+        ASSERT_NE(Zip, nullptr) << "the request shows no such address";
+        TvkAddress *Address = StripeOf(Zip);
+        ASSERT_NE(Address, nullptr);
+        ASSERT_TRUE(Address->vkKerület->text().isEmpty()) << "the stored addresses have no district";
+        ASSERT_EQ(Zip->GetXMLValue(), Stored);
+        const QString Street = Address->vkTerület->text();
+        ASSERT_FALSE(Street.isEmpty());
+        Paper.ScrollInView(Zip);
+        if (Case.Box >= 0) {
+            vktest::WindowClick(Zip, Zip->BoxRect(Case.Box).center());
+        } else {
+            vktest::WindowClick(Address->vkHely, Address->vkHely->rect().center());
+            ASSERT_TRUE(Address->vkHely->hasFocus()) << FocusName();
+            vktest::WindowKey(&Main, Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        ASSERT_TRUE(Zip->hasFocus()) << FocusName();
+
+        vktest::WindowType(&Main, QString::fromLatin1(Case.Typed));
+        if (Case.ThenTab)
+            vktest::WindowKey(&Main, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(Zip->GetXMLValue().toStdString(), Code.toStdString());
+        EXPECT_FALSE(Zip->hasFocus()) << "the keyboard stayed in the boxes";
+        if (Towns.size() == 1) {
+            EXPECT_EQ(Address->vkHely->text().toStdString(), Towns.first().toStdString());
+        } else {
+            EXPECT_TRUE(Address->vkHely->IsListOpen()) << "the towns of the code do not drop down";
+            EXPECT_EQ(Address->vkHely->GetLines(), Towns);
+            vktest::WindowKey(&Main, Qt::Key_Escape);
+        }
+        EXPECT_EQ(Address->vkKerület->text().toStdString(), District.toStdString());
+        EXPECT_EQ(Address->vkTerület->text().toStdString(), Street.toStdString());
+        const QString Place = PlaceOf(BoundNode(Zip));
+        Streets.insert(Place.left(Place.lastIndexOf(u'/')), Street);
+    }
+    ASSERT_EQ(Streets.size(), 2);
+
+    const vk::xml::DocumentPtr Saved = Save(Main, m_File);
+    ASSERT_TRUE(Saved) << "Ctrl+S saved nothing";
+    for (auto It = Streets.cbegin(); It != Streets.cend(); ++It) {
+        SCOPED_TRACE(It.key().toStdString());
+        EXPECT_EQ(TextAt(*Saved, It.key() + u"/Irsz"_s).toStdString(), Code.toStdString());
+        if (Towns.size() == 1) {
+            EXPECT_EQ(TextAt(*Saved, It.key() + u"/Hely"_s).toStdString(), Towns.first().toStdString());
+        }
+        EXPECT_EQ(TextAt(*Saved, It.key() + u"/Ker"_s).toStdString(), District.toStdString());
+        EXPECT_EQ(TextAt(*Saved, It.key() + u"/Terület"_s).toStdString(), It.value().toStdString());
+    }
+}
+
+const TRetypeCase CRetypeCases[] = {
+    // A click into the first box, a whole code typed.
+    {"7621", 0, "6720"}, {"7621", 0, "1011"}, {"4025", 0, "6720"}, {"3300", 0, "8200"},
+    {"9021", 0, "1052"}, {"1011", 0, "1063"}, {"2000", 0, "7838"},
+    // The first digit alone makes the code typed: the last three leave it as it is.
+    {"7621", 0, "6621"},
+    // A click into the second box, the last three digits typed.
+    {"1011", 1, "052"}, {"9071", 1, "345"}, {"3652", 1, "526"}, {"8244", 1, "452"},
+    // As before: empty boxes, a code entered whole by the keyboard, the last
+    // digit changed, a code changed in its first box and left by Tab.
+    {"", 0, "6720"}, {"7621", -1, "6720"}, {"2000", 3, "9"}, {"7621", 0, "6", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(RetypedCodes, RetypedCodeTest, testing::ValuesIn(CRetypeCases),
+                         [](const testing::TestParamInfo<TRetypeCase> &Info) {
+                             const TRetypeCase &C = Info.param;
+                             return (*C.Stored ? std::string(C.Stored) : std::string("Empty"))
+                                    + (C.Box < 0 ? std::string("ShiftTab") : "Box" + std::to_string(C.Box + 1))
+                                    + C.Typed + (C.ThenTab ? "Tab" : "");
+                         });
 
 // One digit of a stored code changed after a click into its box, and the
 // document saved at once, the keyboard still in the boxes.
