@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -161,6 +162,7 @@ TFrmLawyerHandling::TFrmLawyerHandling(QWidget *Parent) : QDialog(Parent)
     // The boxes paint their own digits: the row keeps their designed size.
     vkZipNoHandler1->setMinimumSize(vkZipNoHandler1->size());
     vkZipNoHandler1->SetOnChange(TNotifyEvent(this, std::function<void(vk::Object *)>([this](vk::Object *) { ZipNoChanged(); })));
+    vkZipNoHandler1->installEventFilter(this);
     address->addRow(QStringLiteral("Irányítószám:"), vkZipNoHandler1);
     EdtWLVaros = NewEdit<TvkEditWithList>(GbOfficeAddress, "EdtWLVaros");
     // A read-only list field opens its list on any press; here read-only means
@@ -279,6 +281,9 @@ void TFrmLawyerHandling::UpdateTownButton()
 
 bool TFrmLawyerHandling::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == vkZipNoHandler1 && Event->type() == QEvent::FocusIn
+        && !TFramedBoxes::WindowCameBetween(static_cast<QFocusEvent *>(Event)))
+        FTownAtStart = EdtWLVaros->text();
     // While the record is only shown, the town's list does not open: a choice
     // there would change the town shown, the one that a court form then takes.
     if (Watched == EdtWLVaros && !FieldsEditable()) {
@@ -360,6 +365,7 @@ void TFrmLawyerHandling::CbLawyersChange()
     auto filled = qScopeGuard([this] {
         FFilling = false;
         FZipNoModified = false;
+        FTownAtStart = EdtWLVaros->text();
     });
     if (record.isNull()) {
         for (QLineEdit *edit : AllEdits())
@@ -429,24 +435,23 @@ void TFrmLawyerHandling::ZipNoChanged()
         FZipNoModified = true;
     EdtWLVaros->ClearLines();
     const QString zipNo = ZipNo();
-    if (zipNo.size() != 4)
-        return;
-    const QStringList cities = TZipNoLists::CitiesOfZipNo(zipNo);
+    const QStringList cities = zipNo.size() == 4 ? TZipNoLists::CitiesOfZipNo(zipNo) : QStringList();
     for (const QString &city : cities)
         EdtWLVaros->AddLine(city);
     UpdateTownButton();
     // A stored record keeps its own town; only a changed code fills one in.
-    if (FFilling || cities.isEmpty() || EdtWLVaros->isReadOnly())
+    if (FFilling || EdtWLVaros->isReadOnly())
         return;
-    if (cities.size() == 1) {
-        EdtWLVaros->setText(cities.first());
+    // The town follows the code shown at once: OK takes the fields as they are.
+    if (const QString town = TownForChangedZipNo(cities, EdtWLVaros->text(), FTownAtStart); town != EdtWLVaros->text()) {
+        EdtWLVaros->setText(town);
         EdtWLVaros->setModified(true);
     }
     // While the code is typed the boxes hand the focus on, as an address on
     // the paper does: what is typed next goes into the next field, not into
     // boxes that take digits only. Typed over a filled code box by box, only
     // its last box ends the code: a listed code met on the way is not the user's.
-    if (!vkZipNoHandler1->CodeTypedToItsEnd())
+    if (cities.isEmpty() || !vkZipNoHandler1->CodeTypedToItsEnd())
         return;
     if (cities.size() == 1) {
         if (EdtUtca->isEnabled() && !EdtUtca->isReadOnly())

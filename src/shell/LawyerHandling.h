@@ -127,6 +127,9 @@ private:
     bool FEditing = false; // the first press of "Szerkesztés" happened
     bool FFilling = false;  // the fields are being filled from a record
     bool FZipNoModified = false;
+    // The town shown where the user's change of the postal code began: on
+    // entering its boxes or when a record was shown.
+    QString FTownAtStart;
     vk::xml::Node FXMLNode;
     vk::xml::Node XMLUgyvedekNode;
     std::vector<vk::xml::Node> FRecords; // by the combo items' data

@@ -13,6 +13,8 @@
 
 #include "courtform/editor/UVisualFirmDoc.h"
 #include "courtform/editor/Uvk4Address.h"
+#include "courtform/editor/Uvk4PartyBlock.h"
+#include "courtform/editor/Uvk4PartyPickers.h"
 #include "framework/model/Uvk4ZipNoLists.h"
 #include "framework/widgets/Uvk4Date.h"
 #include "framework/widgets/Uvk4DateSimple.h"
@@ -30,9 +32,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -466,6 +471,116 @@ INSTANTIATE_TEST_SUITE_P(SeatCodes, SeatCodeTest, testing::ValuesIn(CSeatCases),
                              return std::string(Info.param.Code) + (Info.param.Backwards ? "ShiftTab" : "Tab");
                          });
 
+// How the document is saved while the postal code's boxes keep the keyboard.
+enum TSaveRoad { srCtrlS, srToolbar, srCloseAnsweredSave };
+
+const char *NameOf(TSaveRoad Road)
+{
+    switch (Road) {
+    case srCtrlS:
+        return "CtrlS";
+    case srToolbar:
+        return "Toolbar";
+    case srCloseAnsweredSave:
+        return "Close";
+    }
+    return "";
+}
+
+// The small change request with its seat and its representative's residence
+// at Stored and its town (the requests hold no district there); the paper
+// opened. Extra runs on the document before it is saved.
+class AddressFileTest : public BoxDigitsTest
+{
+protected:
+    static QString Request() { return u"/Nyomtatvány/VáltozásbejegyzésiKérelem/ÁltalánosAdatok/"_s; }
+
+    TvkPaper *OpenWithCodes(const QString &Stored, const std::function<void(vk::xml::Document &)> &Extra = {})
+    {
+        const vk::xml::ParseResult Fixture =
+            vk::xml::Document::load(QStringLiteral(VK_FIXTURES_DIR "/declarations/kft-change.xml"));
+        EXPECT_TRUE(Fixture) << Fixture.error.toStdString();
+        if (!Fixture)
+            return nullptr;
+        for (const QString &Path :
+             {Request() + u"CégSzékhelye/Alrovat/TagoltCím"_s,
+              Request() + u"KépviseletreJogosultak/Alrovat/TermészetesSzemély/Személymutató/Lakóhely/TagoltCím"_s}) {
+            vk::xml::Node Address = vktest::NodeAt(*Fixture.document, Path);
+            EXPECT_FALSE(Address.isNull()) << Path.toStdString();
+            if (Address.isNull())
+                return nullptr;
+            Address.childOrCreate(u"Irsz"_s).setText(Stored);
+            Address.childOrCreate(u"Hely"_s).setText(TZipNoLists::CitiesOfZipNo(Stored).value(0));
+        }
+        if (Extra)
+            Extra(*Fixture.document);
+        m_File = DataRoot() + u"codes.xml"_s;
+        QFile::remove(m_File);
+        EXPECT_TRUE(Fixture.document->saveToFile(m_File).isEmpty());
+        return OpenRequest(m_File);
+    }
+
+    // The boxes of the seat ("seat") or of the residence shown first ("residence").
+    static TvkZipNoHandler *BoxesOf(TvkPaper &Paper, const char *Place)
+    {
+        const bool Seat = std::string(Place) == "seat";
+        return FindOnThePaper<TvkZipNoHandler>(Paper, [Seat](TvkZipNoHandler &Boxes) {
+            const QString At = PlaceOf(BoundNode(&Boxes));
+            return Seat ? At.contains(u"/CégSzékhelye"_s)
+                        : At.contains(u"/KépviseletreJogosultak"_s) && At.contains(u"/Lakóhely"_s);
+        });
+    }
+
+    static TvkAddress *StripeOf(QWidget *Control)
+    {
+        for (QWidget *W = Control->parentWidget(); W; W = W->parentWidget())
+            if (auto *Address = dynamic_cast<TvkAddress *>(W))
+                return Address;
+        return nullptr;
+    }
+
+    // The document saved by Road, its questions answered through their own
+    // windows; the file as saved, null when it was not.
+    vk::xml::DocumentPtr SaveBy(TSaveRoad Road)
+    {
+        TForm1 &Main = *m_Main;
+        if (Road == srCtrlS)
+            return Save(Main, m_File);
+        const QByteArray Before = FileBytes(m_File);
+        QStringList Faults;
+        {
+            const RealMessageBoxes Boxes;
+            AnsweredInTheirWindow Answering(Qt::Key_Return);
+            if (Road == srToolbar) {
+                QToolButton *Button = nullptr;
+                for (QToolButton *B : Main.findChildren<QToolButton *>())
+                    if (B->defaultAction() == Main.Action(ActFileSave) && B->isVisible())
+                        Button = B;
+                EXPECT_NE(Button, nullptr) << "the toolbar shows no save button";
+                if (Button)
+                    vktest::WindowClick(Button, Button->rect().center());
+            } else {
+                // The document goes with its window: nothing is left to store at the end.
+                m_Documents.clear();
+                vktest::WindowKey(&Main, Qt::Key_F4, Qt::ControlModifier);
+            }
+            Faults << Answering.Faults;
+            if (Answering.Titles.isEmpty())
+                Faults << u"no question was asked"_s;
+        }
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+        BackInFront(Main);
+        if (Road == srCloseAnsweredSave)
+            EXPECT_EQ(Main.VisualDocument(), nullptr) << "the document stayed open";
+        if (FileBytes(m_File) == Before)
+            return nullptr;
+        const vk::xml::ParseResult Saved = vk::xml::Document::load(m_File);
+        return Saved ? Saved.document : nullptr;
+    }
+
+    QString m_File;
+};
+
 // A postal code retyped over the one a change request stores, at its seat and
 // at a representative's residence: a click into one of its boxes (or, as
 // before, into empty boxes, or Shift+Tab from the town) and the digits typed.
@@ -495,7 +610,7 @@ void PrintTo(const TRetypeCase &Case, std::ostream *Out)
          << (Case.ThenTab ? ", then Tab" : "");
 }
 
-class RetypedCodeTest : public BoxDigitsTest, public testing::WithParamInterface<TRetypeCase>
+class RetypedCodeTest : public AddressFileTest, public testing::WithParamInterface<TRetypeCase>
 {
 };
 
@@ -513,48 +628,19 @@ TEST_P(RetypedCodeTest, ACodeRetypedOverAStoredOneIsTheCodeSavedWithItsTown)
     ASSERT_FALSE(Towns.isEmpty()) << Code.toStdString() << " is no listed code";
     const QString District = TZipNoLists::DistrictOfZipNo(Code);
 
-    // The small change request, its seat and its first representative's
-    // residence at the stored code and its town.
-    const vk::xml::ParseResult Fixture = vk::xml::Document::load(QStringLiteral(VK_FIXTURES_DIR "/declarations/kft-change.xml"));
-    ASSERT_TRUE(Fixture) << Fixture.error.toStdString();
-    const QString Request = u"/Nyomtatvány/VáltozásbejegyzésiKérelem/ÁltalánosAdatok/"_s;
-    const QString Addresses[] = {Request + u"CégSzékhelye/Alrovat/TagoltCím"_s,
-                                 Request + u"KépviseletreJogosultak/Alrovat/TermészetesSzemély/Személymutató/Lakóhely/TagoltCím"_s};
-    for (const QString &Path : Addresses) {
-        vk::xml::Node Address = vktest::NodeAt(*Fixture.document, Path);
-        ASSERT_FALSE(Address.isNull()) << Path.toStdString();
-        ASSERT_TRUE(vktest::FindElement(Address, u"Ker"_s).isNull()) << "the stored addresses have no district";
-        Address.childOrCreate(u"Irsz"_s).setText(Stored);
-        Address.childOrCreate(u"Hely"_s).setText(Stored.isEmpty() ? QString() : TZipNoLists::CitiesOfZipNo(Stored).first());
-    }
-    const QString File = DataRoot() + u"retype.xml"_s;
-    ASSERT_TRUE(Fixture.document->saveToFile(File).isEmpty());
-    TvkPaper *Opened = OpenRequest(File);
+    TvkPaper *Opened = OpenWithCodes(Stored);
     ASSERT_NE(Opened, nullptr);
     TForm1 &Main = *m_Main;
     TvkPaper &Paper = *Opened;
 
-    struct TPlace
-    {
-        const char *Name;
-        std::function<bool(const QString &)> Takes; // by the place of the code's element
-    };
-    const TPlace Places[] = {
-        {"seat", [](const QString &Place) { return Place.contains(u"/CégSzékhelye"_s); }},
-        {"residence", [](const QString &Place) {
-             return Place.contains(u"/KépviseletreJogosultak"_s) && Place.contains(u"/Lakóhely"_s);
-         }},
-    };
     QHash<QString, QString> Streets; // the address's place -> its street
-    for (const TPlace &P : Places) {
-        SCOPED_TRACE(P.Name);
-        TvkZipNoHandler *Zip = FindOnThePaper<TvkZipNoHandler>(
-            Paper, [&P](TvkZipNoHandler &Boxes) { return P.Takes(PlaceOf(BoundNode(&Boxes))); });
+    for (const char *Place : {"seat", "residence"}) {
+        SCOPED_TRACE(Place);
+        TvkZipNoHandler *Zip = BoxesOf(Paper, Place);
         ASSERT_NE(Zip, nullptr) << "the request shows no such address";
-        TvkAddress *Address = nullptr;
-        for (QWidget *W = Zip->parentWidget(); W && !Address; W = W->parentWidget())
-            Address = dynamic_cast<TvkAddress *>(W);
+        TvkAddress *Address = StripeOf(Zip);
         ASSERT_NE(Address, nullptr);
+        ASSERT_TRUE(Address->vkKerület->text().isEmpty()) << "the stored addresses have no district";
         ASSERT_EQ(Zip->GetXMLValue(), Stored);
         const QString Street = Address->vkTerület->text();
         ASSERT_FALSE(Street.isEmpty());
@@ -588,7 +674,7 @@ TEST_P(RetypedCodeTest, ACodeRetypedOverAStoredOneIsTheCodeSavedWithItsTown)
     }
     ASSERT_EQ(Streets.size(), 2);
 
-    const vk::xml::DocumentPtr Saved = Save(Main, File);
+    const vk::xml::DocumentPtr Saved = Save(Main, m_File);
     ASSERT_TRUE(Saved) << "Ctrl+S saved nothing";
     for (auto It = Streets.cbegin(); It != Streets.cend(); ++It) {
         SCOPED_TRACE(It.key().toStdString());
@@ -621,5 +707,238 @@ INSTANTIATE_TEST_SUITE_P(RetypedCodes, RetypedCodeTest, testing::ValuesIn(CRetyp
                                     + (C.Box < 0 ? std::string("ShiftTab") : "Box" + std::to_string(C.Box + 1))
                                     + C.Typed + (C.ThenTab ? "Tab" : "");
                          });
+
+// One digit of a stored code changed after a click into its box, and the
+// document saved at once, the keyboard still in the boxes.
+struct TDigitCase
+{
+    const char *Stored;
+    int Box;
+    char Digit;
+    const char *Place; // "seat" or "residence"
+    TSaveRoad Road;
+};
+
+QString CodeOf(const TDigitCase &Case)
+{
+    QString Code = QString::fromLatin1(Case.Stored);
+    Code[Case.Box] = QChar::fromLatin1(Case.Digit);
+    return Code;
+}
+
+void PrintTo(const TDigitCase &Case, std::ostream *Out)
+{
+    *Out << Case.Stored << " -> " << CodeOf(Case).toStdString() << " at the " << Case.Place << ", saved by "
+         << NameOf(Case.Road);
+}
+
+class ChangedDigitTest : public AddressFileTest, public testing::WithParamInterface<TDigitCase>
+{
+};
+
+// The file holds the code shown with its own town and district: a code of one
+// town that town, a Budapest code its district, a code of several towns none
+// of the old town (its towns offered in the town's list), and the street as
+// it was; the keyboard stays in the boxes, the digit typed went into no other
+// field. The town followed the code only when its last box was typed or the
+// boxes were left, so every save before that took the old town.
+TEST_P(ChangedDigitTest, ACodeChangedInOneBoxIsSavedWithItsOwnTownAndDistrict)
+{
+    const TDigitCase &Case = GetParam();
+    const QString Stored = QString::fromLatin1(Case.Stored);
+    const QString Code = CodeOf(Case);
+    const QStringList Towns = TZipNoLists::CitiesOfZipNo(Code);
+    ASSERT_FALSE(Towns.isEmpty()) << Code.toStdString() << " is no listed code";
+    const QString Town = Towns.size() == 1 ? Towns.first() : QString();
+    const QString District = Towns.size() == 1 ? TZipNoLists::DistrictOfZipNo(Code) : QString();
+
+    TvkPaper *Opened = OpenWithCodes(Stored);
+    ASSERT_NE(Opened, nullptr);
+    TForm1 &Main = *m_Main;
+    TvkZipNoHandler *Zip = BoxesOf(*Opened, Case.Place);
+    ASSERT_NE(Zip, nullptr) << "the request shows no " << Case.Place;
+    TvkAddress *Address = StripeOf(Zip);
+    ASSERT_NE(Address, nullptr);
+    ASSERT_EQ(Zip->GetXMLValue(), Stored);
+    const QString Street = Address->vkTerület->text();
+    const QString Here = PlaceOf(BoundNode(Zip));
+    const QString At = Here.left(Here.lastIndexOf(u'/'));
+    Opened->ScrollInView(Zip);
+    vktest::WindowClick(Zip, Zip->BoxRect(Case.Box).center());
+    ASSERT_TRUE(Zip->hasFocus()) << FocusName();
+
+    vktest::WindowType(&Main, QString(QChar::fromLatin1(Case.Digit)));
+    QApplication::processEvents();
+    EXPECT_EQ(Zip->GetXMLValue().toStdString(), Code.toStdString());
+    ASSERT_TRUE(Zip->hasFocus()) << "the keyboard went on to " << FocusName();
+    EXPECT_EQ(Address->vkHely->text().toStdString(), Town.toStdString());
+    EXPECT_EQ(Address->vkHely->GetLines(), Towns);
+    EXPECT_FALSE(Address->vkHely->IsListOpen()) << "the towns dropped down before the code was typed to its end";
+    EXPECT_EQ(Address->vkKerület->text().toStdString(), District.toStdString());
+
+    const vk::xml::DocumentPtr Saved = SaveBy(Case.Road);
+    ASSERT_TRUE(Saved) << "nothing was saved";
+    EXPECT_EQ(TextAt(*Saved, At + u"/Irsz"_s).toStdString(), Code.toStdString());
+    EXPECT_EQ(TextAt(*Saved, At + u"/Hely"_s).toStdString(), Town.toStdString());
+    EXPECT_EQ(TextAt(*Saved, At + u"/Ker"_s).toStdString(), District.toStdString());
+    EXPECT_EQ(TextAt(*Saved, At + u"/Terület"_s).toStdString(), Street.toStdString());
+}
+
+const TDigitCase CDigitCases[] = {
+    // The one-digit changes of 9021 Győr.
+    {"9021", 0, '2', "seat", srCtrlS},       {"9021", 1, '1', "residence", srToolbar},
+    {"9021", 2, '6', "seat", srCloseAnsweredSave}, {"9021", 2, '7', "residence", srCtrlS},
+    {"9021", 2, '8', "seat", srToolbar},     {"9021", 2, '9', "residence", srCloseAnsweredSave},
+    {"9021", 0, '1', "seat", srToolbar},     {"9021", 0, '3', "residence", srCtrlS},
+    {"9021", 0, '1', "residence", srCloseAnsweredSave},
+    // Other towns: Szerencs, Csécse (no district V. left), a code of several towns.
+    {"3700", 1, '9', "residence", srCtrlS},  {"1052", 0, '3', "seat", srCloseAnsweredSave},
+    {"3700", 2, '8', "seat", srToolbar},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChangedDigits, ChangedDigitTest, testing::ValuesIn(CDigitCases),
+                         [](const testing::TestParamInfo<TDigitCase> &Info) {
+                             const TDigitCase &C = Info.param;
+                             return std::string(C.Stored) + "Box" + std::to_string(C.Box + 1) + C.Digit + C.Place
+                                    + NameOf(C.Road);
+                         });
+
+// A picker copies an address in after a digit was typed into the boxes.
+enum TPicker { pkAddress, pkPerson };
+
+struct TPickCase
+{
+    const char *Name;
+    TPicker Picker;
+    const char *Place; // where the digit is typed and the address copied in
+    const char *Irsz, *Hely, *Ker, *Terület; // the address picked
+};
+
+void PrintTo(const TPickCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+class PickedAddressTest : public AddressFileTest, public testing::WithParamInterface<TPickCase>
+{
+protected:
+    // Picks the only offered line naming Terület in the picker, then OK, all through its window.
+    static ModalScript Picking(const QString &Terület, QStringList &Faults)
+    {
+        return ModalScript([&Faults, Terület](QDialog &Dialog) {
+            QTimer::singleShot(0, &Dialog, [&Dialog, &Faults, Terület] {
+                if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &Dialog; }, 5000))
+                    Faults << Dialog.windowTitle() + u" never had the keyboard"_s;
+                TvkEditWithList *List = nullptr;
+                QPushButton *OK = nullptr;
+                std::function<void(TvkEditWithList *, const QString &)> Choose;
+                if (auto *Picker = dynamic_cast<TvkAddressPicker *>(&Dialog)) {
+                    List = Picker->vkList;
+                    OK = Picker->btnOK;
+                    Choose = [Picker](TvkEditWithList *L, const QString &Line) { Picker->ChooseFrom(L, Line); };
+                } else if (auto *Party = dynamic_cast<TvkPartyPickerBase *>(&Dialog)) {
+                    List = Party->vkEditWithList1;
+                    OK = Party->btnOK;
+                    Choose = [Party](TvkEditWithList *L, const QString &Line) { Party->ChooseFrom(L, Line); };
+                }
+                QString Line;
+                if (List)
+                    for (const QString &L : List->GetLines())
+                        if (L.contains(Terület) || L.contains(u"Zöld Zoltán"_s))
+                            Line = L;
+                if (Line.isEmpty()) {
+                    Faults << u"%1 offers nothing to pick"_s.arg(Dialog.windowTitle());
+                    Dialog.reject();
+                    return;
+                }
+                Choose(List, Line);
+                if (!OK->isEnabled())
+                    Faults << u"OK stays disabled after %1"_s.arg(Line);
+                vktest::WindowClick(OK, OK->rect().center());
+            });
+            return Dialog.exec();
+        });
+    }
+};
+
+// The file holds the address as picked: its code, town, district and street.
+// The filler, still counting the digit typed before, filled the town and the
+// district from the lists over the picked ones when the boxes were left.
+TEST_P(PickedAddressTest, AnAddressPickedAfterADigitIsSavedAsPicked)
+{
+    const TPickCase &Case = GetParam();
+    const QString Irsz = QString::fromLatin1(Case.Irsz);
+    const QString Hely = QString::fromUtf8(Case.Hely), Ker = QString::fromUtf8(Case.Ker),
+                  Terület = QString::fromUtf8(Case.Terület);
+    // The supervisory board member lives at the address to pick.
+    TvkPaper *Opened = OpenWithCodes(u"9021"_s, [&](vk::xml::Document &Document) {
+        vk::xml::Node Address = vktest::NodeAt(
+            Document, Request() + u"FelügyelőbizottságiTagok/Alrovat/TermészetesSzemély/Személymutató/Lakóhely/TagoltCím"_s);
+        ASSERT_FALSE(Address.isNull());
+        Address.childOrCreate(u"Irsz"_s).setText(Irsz);
+        Address.childOrCreate(u"Hely"_s).setText(Hely);
+        Address.childOrCreate(u"Ker"_s).setText(Ker);
+        Address.childOrCreate(u"Terület"_s).setText(Terület);
+    });
+    ASSERT_NE(Opened, nullptr);
+    ASSERT_NE(TZipNoLists::DistrictOfZipNo(Irsz), Ker) << "the list would give the district picked";
+    TForm1 &Main = *m_Main;
+    TvkZipNoHandler *Zip = BoxesOf(*Opened, Case.Place);
+    ASSERT_NE(Zip, nullptr);
+    TvkAddress *Address = StripeOf(Zip);
+    ASSERT_NE(Address, nullptr);
+    const QString Here = PlaceOf(BoundNode(Zip));
+    const QString At = Here.left(Here.lastIndexOf(u'/'));
+    Opened->ScrollInView(Zip);
+    vktest::WindowClick(Zip, Zip->BoxRect(0).center());
+    ASSERT_TRUE(Zip->hasFocus()) << FocusName();
+    vktest::WindowType(&Main, u"2"_s); // 2021 Tahitótfalu
+    ASSERT_EQ(Zip->GetXMLValue(), u"2021"_s);
+
+    QStringList Faults;
+    {
+        const ModalScript Script = Picking(Terület, Faults);
+        if (Case.Picker == pkAddress) {
+            vktest::WindowClick(Address->btnPicker, Address->btnPicker->rect().center());
+        } else {
+            TvkPartyBlock *Block = nullptr;
+            for (QWidget *W = Address->parentWidget(); W && !Block; W = W->parentWidget())
+                Block = dynamic_cast<TvkPartyBlock *>(W);
+            ASSERT_NE(Block, nullptr);
+            ASSERT_NE(Block->Button1, nullptr);
+            vktest::WindowClick(Block->Button1, Block->Button1->rect().center());
+            auto *Menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(Menu, nullptr) << "the block's tools button opened no menu";
+            vktest::WindowClick(Menu, Menu->actionGeometry(Block->Személykiválasztása1).center());
+        }
+    }
+    EXPECT_TRUE(Faults.isEmpty()) << Faults.join(u'\n').toStdString();
+    ASSERT_TRUE(BackInFront(Main));
+    QApplication::processEvents();
+    ASSERT_EQ(Zip->GetXMLValue(), Irsz) << "nothing was picked";
+    EXPECT_EQ(Address->vkKerület->text(), Ker);
+    // The keyboard goes on from where the pick left it.
+    vktest::WindowKey(&Main, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Address->vkHely->text().toStdString(), Hely.toStdString());
+    EXPECT_EQ(Address->vkKerület->text().toStdString(), Ker.toStdString());
+
+    const vk::xml::DocumentPtr Saved = SaveBy(srCtrlS);
+    ASSERT_TRUE(Saved) << "nothing was saved";
+    EXPECT_EQ(TextAt(*Saved, At + u"/Irsz"_s).toStdString(), Irsz.toStdString());
+    EXPECT_EQ(TextAt(*Saved, At + u"/Hely"_s).toStdString(), Hely.toStdString());
+    EXPECT_EQ(TextAt(*Saved, At + u"/Ker"_s).toStdString(), Ker.toStdString());
+    EXPECT_EQ(TextAt(*Saved, At + u"/Terület"_s).toStdString(), Terület.toStdString());
+}
+
+const TPickCase CPickCases[] = {
+    {"MargitszigetIntoTheSeat", pkAddress, "seat", "1007", "Budapest", "XIII.", "Margitsziget"},
+    {"MargitszigetIntoTheResidence", pkAddress, "residence", "1007", "Budapest", "XIII.", "Margitsziget"},
+    {"ADistrictWrittenAnotherWayByThePersonPicker", pkPerson, "residence", "1011", "Budapest", "Teszt Ker 4", "Fő"},
+    {"ATownWithADistrictByThePersonPicker", pkPerson, "residence", "6720", "Szeged", "Belváros", "Tisza Lajos"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PickedAddresses, PickedAddressTest, testing::ValuesIn(CPickCases),
+                         [](const testing::TestParamInfo<TPickCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -389,8 +389,9 @@ TEST_F(LawyerDialogTest, ALawyerTypedWithTabOnlyLandsFieldByField)
 // key that only moves leaves a town typed by hand; a complete known code fills
 // its only town and hands the focus on to the street, so that what is typed
 // next is the street's (the boxes kept the focus, and took no letter of it);
-// a code of several towns opens the town's list to choose from; an unknown or
-// incomplete code keeps the focus in the boxes. A code typed over another
+// a code of several towns opens the town's list to choose from, the town
+// typed by hand being none of them; an unknown or incomplete code keeps the
+// focus in the boxes and the town. A code typed over another
 // after a click into its first box is the code typed, not the first known
 // code on the way.
 TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIsLost)
@@ -409,7 +410,8 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
     const TCase cases[] = {
         {"Budapest", QStringLiteral("1052"), QStringLiteral("Budapest"), true, false},
         {"one town", QStringLiteral("2000"), QStringLiteral("Szentendre"), true, false},
-        {"several towns", QStringLiteral("7838"), own, false, true},
+        // A town that is none of the code's is not kept.
+        {"several towns", QStringLiteral("7838"), QString(), false, true},
         {"unknown code", QStringLiteral("0001"), own, false, false},
         {"three digits", QStringLiteral("105"), own, false, false},
         // Each digit replaces one box: the known 6722 on the way.
@@ -469,6 +471,73 @@ TEST_F(LawyerDialogTest, AKnownPostalCodeHandsTheFocusOnAndNothingTypedAfterItIs
         EXPECT_EQ(dialog.EdtUtca->text(), QStringLiteral("Váci utca"));
         EXPECT_EQ(dialog.ZipNo(), c.Code) << "no letter lands in the boxes";
         EXPECT_EQ(dialog.Address(), c.Code + u' ' + c.Town + QStringLiteral(" Váci utca"));
+    }
+}
+
+// A stored lawyer at 1011 Budapest edited: a click into the first box of the
+// office's postal code, another code typed, OK. The registry never holds the
+// town of a code met on the way: a code of several towns empties the town (OK
+// then asks for it and stores nothing), an unknown code keeps Budapest, a code
+// of one town has that town. Every listed code on the way filled its town,
+// which stayed: "7838 Pellérd" was stored.
+TEST_F(LawyerDialogTest, AStoredCodeRetypedKeepsNoTownOfACodeMetOnTheWay)
+{
+    struct TCase
+    {
+        const char *Code;
+        const char *Town;     // "" for a code of several towns
+        QStringList OnTheWay; // the towns of the codes the digits pass
+    };
+    const TCase cases[] = {
+        {"7838", "", {QStringLiteral("Alap"), QStringLiteral("Pellérd")}},
+        {"9001", "Budapest", {QStringLiteral("Győr")}},
+        {"7821", "Budapest", {QStringLiteral("Alap")}},
+        {"3781", "Budapest", {QStringLiteral("Heréd"), QStringLiteral("Szirmabesenyő")}},
+        {"2611", "Felsőpetény", {QStringLiteral("Budakalász")}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Code);
+        ResetFolders();
+        LoadStoredSettings();
+        AddLawyer(QStringLiteral("Dr. Kiss"), QStringLiteral("1011"));
+        const QString code = QString::fromLatin1(c.Code), town = QString::fromUtf8(c.Town);
+        {
+            TFrmLawyerHandling dialog;
+            dialog.SetMode(fmEdit);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_EQ(dialog.ZipNo(), QStringLiteral("1011"));
+            vktest::WindowClick(dialog.BtnOK, dialog.BtnOK->rect().center()); // "Szerkesztés"
+            TvkZipNoHandler *zip = dialog.vkZipNoHandler1;
+            ASSERT_TRUE(zip->isEnabled());
+            vktest::WindowClick(zip, zip->BoxRect(0).center());
+            ASSERT_TRUE(zip->hasFocus());
+            vktest::WindowType(zip, code);
+            QApplication::processEvents();
+            EXPECT_EQ(dialog.ZipNo(), code);
+            EXPECT_EQ(dialog.EdtWLVaros->text().toStdString(), town.toStdString());
+            if (dialog.EdtWLVaros->IsListOpen()) {
+                vktest::WindowKey(dialog.EdtWLVaros->GetDropList(), Qt::Key_Escape);
+                QApplication::processEvents();
+            }
+            if (town.isEmpty())
+                Messages.expect(S(SMissingLawyerData));
+            vktest::WindowClick(dialog.BtnOK, dialog.BtnOK->rect().center()); // "Mentés"
+            EXPECT_EQ(dialog.isVisible(), town.isEmpty());
+        }
+        const vk::xml::Node office =
+            SettingsElement(S(SÜgyvédek)).findChild(S(SÜgyvéd)).findChild(QStringLiteral("IrodaCíme"));
+        const QString storedCode = office.findChild(QStringLiteral("Irányítószám")).peekText();
+        const QString storedTown = office.findChild(QStringLiteral("Város")).peekText();
+        EXPECT_FALSE(c.OnTheWay.contains(storedTown)) << "the registry holds " << storedCode.toStdString() << ' '
+                                                     << storedTown.toStdString();
+        if (town.isEmpty()) {
+            EXPECT_EQ(storedCode.toStdString() + ' ' + storedTown.toStdString(), "1011 Budapest");
+        } else {
+            EXPECT_EQ(storedCode.toStdString() + ' ' + storedTown.toStdString(),
+                      code.toStdString() + ' ' + town.toStdString());
+        }
     }
 }
 

@@ -69,10 +69,36 @@ QPoint MenuPoint(const TvkEdit *Edit)
     return {std::min(10, Edit->width() / 2), Edit->height() / 2};
 }
 
+// Edit's window made the active one and Edit given the keyboard, as the user
+// has it before typing: under load the window manager may not have given the
+// window back yet, and an input method's event then has nowhere to go. False,
+// with the case failed, when no control of the window has the keyboard.
+bool TakeTheKeyboard(TvkEdit *Edit)
+{
+    QWidget *Top = Edit->window();
+    if (QApplication::activeWindow() != Top) {
+        Top->activateWindow();
+        if (!QTest::qWaitFor([Top] { return QApplication::activeWindow() == Top; }, 1000))
+            QApplication::setActiveWindow(Top);
+        QTest::qWaitFor([Top] { return QApplication::activeWindow() == Top; }, 5000);
+    }
+    if (QApplication::activeWindow() == Top && !Edit->hasFocus())
+        Edit->setFocus(Qt::OtherFocusReason);
+    if (QApplication::activeWindow() != Top || !QGuiApplication::focusObject()) {
+        ADD_FAILURE() << "no control of the window \"" << Top->windowTitle().toStdString()
+                      << "\" has the keyboard: the window is " << (QApplication::activeWindow() == Top ? "" : "not ")
+                      << "the active one; nothing was put in";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void PutInput(TvkEdit *Edit, TInputPath Path, const QString &Text)
 {
+    if (!TakeTheKeyboard(Edit))
+        return;
     switch (Path) {
     case ipTyping:
         WindowKey(Edit, Qt::Key_A, Qt::ControlModifier);
@@ -116,7 +142,11 @@ void PutInput(TvkEdit *Edit, TInputPath Path, const QString &Text)
             Commit.setCommitString(Text);
         else
             Commit.setCommitString(Text, -1, 1);
-        QApplication::sendEvent(QGuiApplication::focusObject(), &Commit);
+        // The keys before it may have let another window in.
+        if (QObject *Target = QGuiApplication::focusObject())
+            QApplication::sendEvent(Target, &Commit);
+        else
+            ADD_FAILURE() << "no control has the keyboard for the input method's commit";
         break;
     }
     }

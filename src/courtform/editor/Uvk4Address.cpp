@@ -429,17 +429,33 @@ void TvkAddress::notification(vk::Component *AComponent, Operation AOperation)
     FFillerWatchesCountry = false;
 }
 
+void TvkAddress::CopyIn(const std::function<void()> &Copy)
+{
+    const bool ChangesFocus = FFiller->GetChangesFocus();
+    FFiller->SetChangesFocus(false);
+    struct TRestore
+    {
+        TvkZipNoFiller *Filler;
+        bool ChangesFocus;
+        ~TRestore() { Filler->SetChangesFocus(ChangesFocus); }
+    } Restore{FFiller, ChangesFocus};
+    Copy();
+    FFiller->AddressCopiedIn();
+}
+
 void TvkAddress::FillFromXMLNode(const vk::xml::Node &Node)
 {
-    vkOrszág->SetText(ChildText(Node, u"Ország"));
-    const QString Irsz = ChildText(Node, u"Irsz");
-    vkIrszEdit->SetText(Irsz);
-    vkIrszBoxes->SetXMLValue(Irsz);
-    const QStringList Names{u"Hely"_s, u"Ker"_s, u"Terület"_s, u"Jelleg"_s, u"Hsz"_s,
-                            u"Épület"_s, u"Lépcsőház"_s, u"Szint"_s, u"Ajtó"_s};
-    const QList<TvkEdit *> Edits = RestEdits();
-    for (int I = 0; I < Names.size(); ++I)
-        Edits[I]->SetText(ChildLeafText(Node, Names[I]));
+    CopyIn([&] {
+        vkOrszág->SetText(ChildText(Node, u"Ország"));
+        const QString Irsz = ChildText(Node, u"Irsz");
+        vkIrszEdit->SetText(Irsz);
+        vkIrszBoxes->SetXMLValue(Irsz);
+        const QStringList Names{u"Hely"_s, u"Ker"_s, u"Terület"_s, u"Jelleg"_s, u"Hsz"_s,
+                                u"Épület"_s, u"Lépcsőház"_s, u"Szint"_s, u"Ajtó"_s};
+        const QList<TvkEdit *> Edits = RestEdits();
+        for (int I = 0; I < Names.size(); ++I)
+            Edits[I]->SetText(ChildLeafText(Node, Names[I]));
+    });
 }
 
 void TvkAddress::SaveTo(vk::xml::Node Node)
@@ -459,29 +475,33 @@ void TvkAddress::SaveTo(vk::xml::Node Node)
 
 void TvkAddress::CopyFrom(const TvkAddress &Other)
 {
-    if (vkOrszág->isVisibleTo(this) && Other.vkOrszág->isVisibleTo(&Other))
-        vkOrszág->SetText(Other.vkOrszág->GetText());
-    if (vkIrszEdit->isVisibleTo(this)) {
-        if (Other.vkIrszEdit->isVisibleTo(&Other))
-            vkIrszEdit->SetText(Other.vkIrszEdit->GetText());
-        else if (Other.vkIrszBoxes->isVisibleTo(&Other))
-            vkIrszEdit->SetText(Other.vkIrszBoxes->GetXMLValue());
-    }
-    if (vkIrszBoxes->isVisibleTo(this) && Other.vkIrszBoxes->isVisibleTo(&Other))
-        vkIrszBoxes->SpreadValue(Other.vkIrszBoxes->GetXMLValue());
-    const QList<TvkEdit *> Mine = RestEdits();
-    const QList<TvkEdit *> Theirs = Other.RestEdits();
-    for (int I = 0; I < Mine.size(); ++I)
-        Mine[I]->SetText(Theirs[I]->GetText());
+    CopyIn([&] {
+        if (vkOrszág->isVisibleTo(this) && Other.vkOrszág->isVisibleTo(&Other))
+            vkOrszág->SetText(Other.vkOrszág->GetText());
+        if (vkIrszEdit->isVisibleTo(this)) {
+            if (Other.vkIrszEdit->isVisibleTo(&Other))
+                vkIrszEdit->SetText(Other.vkIrszEdit->GetText());
+            else if (Other.vkIrszBoxes->isVisibleTo(&Other))
+                vkIrszEdit->SetText(Other.vkIrszBoxes->GetXMLValue());
+        }
+        if (vkIrszBoxes->isVisibleTo(this) && Other.vkIrszBoxes->isVisibleTo(&Other))
+            vkIrszBoxes->SpreadValue(Other.vkIrszBoxes->GetXMLValue());
+        const QList<TvkEdit *> Mine = RestEdits();
+        const QList<TvkEdit *> Theirs = Other.RestEdits();
+        for (int I = 0; I < Mine.size(); ++I)
+            Mine[I]->SetText(Theirs[I]->GetText());
+    });
 }
 
 void TvkAddress::Clear()
 {
-    vkOrszág->SetText(QString());
-    vkIrszEdit->SetText(QString());
-    vkIrszBoxes->SpreadValue(QString());
-    for (TvkEdit *Edit : RestEdits())
-        Edit->SetText(QString());
+    CopyIn([&] {
+        vkOrszág->SetText(QString());
+        vkIrszEdit->SetText(QString());
+        vkIrszBoxes->SpreadValue(QString());
+        for (TvkEdit *Edit : RestEdits())
+            Edit->SetText(QString());
+    });
 }
 
 void TvkAddress::LaunchAddressPicker()
@@ -513,16 +533,18 @@ void TvkAddress::LaunchAddressPicker()
     if (vk::runModal(*Picker) != QDialog::Accepted)
         return;
     const TvkAddress &From = *Picker->vkAddress;
-    if (vkOrszág->isVisibleTo(this))
-        vkOrszág->SetText(From.vkOrszág->GetText());
-    if (vkIrszEdit->isVisibleTo(this))
-        vkIrszEdit->SetText(From.vkIrszEdit->GetText());
-    else
-        vkIrszBoxes->SpreadValue(From.vkIrszBoxes->GetXMLValue());
-    const QList<TvkEdit *> Mine = RestEdits();
-    const QList<TvkEdit *> Theirs = From.RestEdits();
-    for (int I = 0; I < Mine.size(); ++I)
-        Mine[I]->SetText(Theirs[I]->GetText());
+    CopyIn([&] {
+        if (vkOrszág->isVisibleTo(this))
+            vkOrszág->SetText(From.vkOrszág->GetText());
+        if (vkIrszEdit->isVisibleTo(this))
+            vkIrszEdit->SetText(From.vkIrszEdit->GetText());
+        else
+            vkIrszBoxes->SpreadValue(From.vkIrszBoxes->GetXMLValue());
+        const QList<TvkEdit *> Mine = RestEdits();
+        const QList<TvkEdit *> Theirs = From.RestEdits();
+        for (int I = 0; I < Mine.size(); ++I)
+            Mine[I]->SetText(Theirs[I]->GetText());
+    });
 }
 
 // --- TvkAddressPicker

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -106,6 +107,10 @@ private:
     void PassFormToHandler();
     // The city to door edits, in binding order.
     QList<TvkEdit *> RestEdits() const;
+    // Copies an address in whole: meanwhile the filler neither fills nor moves
+    // the keyboard, and the copy is where the user's next change of the code
+    // begins, so no digit typed before it changes it afterwards.
+    void CopyIn(const std::function<void()> &Copy);
 
     bool FTypeIsSet = false;
     TAddressTypeSet FAddressType = CAddressMixed;

@@ -249,6 +249,12 @@ void TFramedBoxes::PasteText(QString Text)
 
 void TFramedBoxes::PreparePastedText(QString &) const {}
 
+void TFramedBoxes::TakeValueAsEntered()
+{
+    FLastTypedBox = -1;
+    FValueWhenEntered = GetXMLValue();
+}
+
 void TFramedBoxes::Change()
 {
     TextChanged();
@@ -539,8 +545,7 @@ void TFramedBoxes::focusInEvent(QFocusEvent *Event)
         if (!WindowCameBetween(Event)) {
             if (FLeftWithWindow || ByKeyboard)
                 ResetSelection();
-            FLastTypedBox = -1;
-            FValueWhenEntered = GetXMLValue();
+            TakeValueAsEntered();
         }
         FLeftWithWindow = false;
         PostFaceColorUpdate();

@@ -84,10 +84,11 @@ public:
     int PrevFreeBox(int Box) const;
 
     // What the user did since the keyboard last came into the field (a window
-    // that came and went does not end the visit): the box the latest key
-    // filled (a paste fills up to the last box; -1 when nothing was typed),
-    // and the value the field showed when entered. A code retyped digit by
-    // digit over another passes through codes the user never meant.
+    // that came and went does not end the visit) or a value was copied in
+    // whole: the box the latest key filled (a paste fills up to the last box;
+    // -1 when nothing was typed), and the value the field showed then. A code
+    // retyped digit by digit over another passes through codes the user never
+    // meant.
     int GetLastTypedBox() const { return FLastTypedBox; }
     QString GetValueWhenEntered() const { return FValueWhenEntered; }
 
@@ -113,10 +114,14 @@ public:
     // Frames and characters in black, with the top-left corner at (X, Y).
     virtual void DoPrintTo(QPainter &Painter, int X, int Y);
 
-protected:
     // A dialog, a message box, a menu or another program took the keyboard for
     // a while: the user has not left the field, and comes back to it as it was.
     static bool WindowCameBetween(const QFocusEvent *Event);
+    // The value shown now counts as the one the field was entered with, and
+    // nothing as typed since: a value copied in whole starts the user's change.
+    void TakeValueAsEntered();
+
+protected:
     // The typing rule for one character; true when the key was taken.
     virtual bool KeyPress(QChar Key);
     // A pasted text after BeforePaste, before it is fitted to the boxes.

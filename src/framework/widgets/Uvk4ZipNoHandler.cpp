@@ -1,7 +1,6 @@
 #include "Uvk4ZipNoHandler.h"
 
-#include "EventGuard.h"
-
+#include <QFocusEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -26,14 +25,13 @@ bool TvkZipNoHandler::KeyPress(QChar Key)
     return true;
 }
 
-void TvkZipNoHandler::focusOutEvent(QFocusEvent *Event)
+QString TownForChangedZipNo(const QStringList &Cities, const QString &Held, const QString &HeldBefore)
 {
-    // Left half retyped, the code is still the one the user made: its town
-    // follows it, and the keyboard goes where the user sent it.
-    const bool Changed = !WindowCameBetween(Event) && CodeChangedSinceEntered();
-    TFramedBoxes::focusOutEvent(Event);
-    if (Changed && FFiller)
-        vk::guarded([this] { FFiller->CodeLeft(); });
+    if (Cities.isEmpty())
+        return HeldBefore;
+    if (Cities.size() == 1)
+        return Cities.first();
+    return Cities.contains(Held.trimmed(), Qt::CaseInsensitive) ? Held : QString();
 }
 
 TvkZipNoFiller::TvkZipNoFiller(QObject *Parent) : QObject(Parent) {}
@@ -72,11 +70,39 @@ void TvkZipNoFiller::SetZipNoControl(QWidget *Value)
 {
     if (FZipNoControl == Value)
         return;
+    if (FZipNoControl)
+        FZipNoControl->removeEventFilter(this);
     if (auto *Boxes = dynamic_cast<TvkZipNoHandler *>(FZipNoControl.data()); Boxes && Boxes->GetFiller() == this)
         Boxes->SetFiller(nullptr);
     FZipNoControl = Value;
     if (auto *Boxes = dynamic_cast<TvkZipNoHandler *>(Value))
         Boxes->SetFiller(this);
+    if (Value) {
+        Value->installEventFilter(this);
+        if (Value->hasFocus())
+            TakeAddressAsStart();
+    }
+}
+
+bool TvkZipNoFiller::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FZipNoControl && Event->type() == QEvent::FocusIn
+        && !TFramedBoxes::WindowCameBetween(static_cast<QFocusEvent *>(Event)))
+        TakeAddressAsStart();
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TvkZipNoFiller::TakeAddressAsStart()
+{
+    FTownAtStart = FCity ? FCity->GetText() : QString();
+    FDistrictAtStart = FDistrict ? FDistrict->GetText() : QString();
+}
+
+void TvkZipNoFiller::AddressCopiedIn()
+{
+    TakeAddressAsStart();
+    if (auto *Boxes = dynamic_cast<TFramedBoxes *>(FZipNoControl.data()))
+        Boxes->TakeValueAsEntered();
 }
 
 void TvkZipNoFiller::SetCity(TvkEditWithList *Value)
@@ -100,14 +126,19 @@ void TvkZipNoFiller::notification(vk::Component *AComponent, Operation AOperatio
         FCountryNode = nullptr;
 }
 
+bool TvkZipNoFiller::ForeignNow() const
+{
+    if (!FCountryNode)
+        return false;
+    const vk::xml::Node Country = FCountryNode->GetXMLNode();
+    const QString Code = Country.isNull() ? QString() : Country.peekText().toUpper();
+    return !Code.isEmpty() && Code != QStringLiteral("HU");
+}
+
 QString TvkZipNoFiller::ZipNoNow() const
 {
-    if (FCountryNode) {
-        const vk::xml::Node Country = FCountryNode->GetXMLNode();
-        const QString Code = Country.isNull() ? QString() : Country.peekText().toUpper();
-        if (!Code.isEmpty() && Code != QStringLiteral("HU"))
-            return QString();
-    }
+    if (ForeignNow())
+        return QString();
     if (FZipNoNode) {
         const vk::xml::Node ZipNode = FZipNoNode->GetXMLNode();
         return ZipNode.isNull() ? QString() : ZipNode.peekText();
@@ -121,15 +152,20 @@ TvkZipNoFiller::TFill TvkZipNoFiller::FillNow() const
 {
     if (!FZipNoControl || !FZipNoControl->hasFocus() || !FChangesFocus)
         return TFill::Suggestions;
-    // Typed over a filled code box by box, each digit makes another code: a
-    // listed one met on the way is not the one the user is typing.
+    // Typed over a filled code box by box, each digit makes another code: its
+    // town follows it, but only the last box ends the code.
     if (auto *Boxes = dynamic_cast<TvkZipNoHandler *>(FZipNoControl.data()); Boxes && !Boxes->CodeTypedToItsEnd())
-        return TFill::Suggestions;
+        return TFill::Changed;
     return TFill::Typed;
 }
 
 void TvkZipNoFiller::ZipOrCountryChanged(vk::Object *)
 {
+    if (ForeignNow()) {
+        if (FCity)
+            FCity->ClearLines();
+        return;
+    }
     Fill(ZipNoNow(), FillNow());
 }
 
@@ -144,44 +180,41 @@ void TvkZipNoFiller::CodeTyped()
         Fill(ZipNoNow(), TFill::Typed);
 }
 
-void TvkZipNoFiller::CodeLeft()
-{
-    // The keyboard a fill moves on leaves the boxes too: that fill is done.
-    if (!FFilling && FChangesFocus)
-        Fill(ZipNoNow(), TFill::Left);
-}
-
 void TvkZipNoFiller::Fill(const QString &ZipNo, TFill How)
 {
     if (!FCity)
         return;
     const QScopedValueRollback<bool> Filling(FFilling, true);
     FCity->ClearLines();
-    if (ZipNo.size() != 4)
-        return;
-    const QStringList Cities = CitiesOfZipNo(ZipNo);
-    if (Cities.isEmpty())
-        return;
-    if (How != TFill::Suggestions && FDistrict)
-        FDistrict->SetText(QString());
+    const QStringList Cities = ZipNo.size() == 4 ? CitiesOfZipNo(ZipNo) : QStringList();
     for (const QString &City : Cities)
         FCity->AddLine(City);
     if (How == TFill::Suggestions)
         return;
-    // Leaving, the keyboard goes where the user sends it.
-    const bool MoveOn = How == TFill::Typed;
+    // The town and district follow the code shown at once: whatever reads the
+    // address next (a save, a print, a dialog's OK) finds them together.
+    auto Show = [](TvkEdit *Edit, const QString &Text) {
+        if (Edit && Edit->GetText() != Text)
+            Edit->SetText(Text);
+    };
+    Show(FCity, TownForChangedZipNo(Cities, FCity->GetText(), FTownAtStart));
+    if (Cities.isEmpty()) {
+        Show(FDistrict, FDistrictAtStart);
+        return;
+    }
+    const QString District = Cities.size() == 1 ? DistrictOfZipNo(ZipNo) : QString();
+    Show(FDistrict, District);
+    if (How != TFill::Typed)
+        return;
     if (Cities.size() == 1) {
-        FCity->SetText(Cities.first());
         if (!FDistrict)
             return;
-        const QString District = DistrictOfZipNo(ZipNo);
         if (!District.isEmpty()) {
-            FDistrict->SetText(District);
-            if (MoveOn && FControlAfterAutofill && FControlAfterAutofill->isEnabled())
+            if (FControlAfterAutofill && FControlAfterAutofill->isEnabled())
                 FControlAfterAutofill->setFocus(Qt::OtherFocusReason);
-        } else if (MoveOn && FDistrict->isEnabled())
+        } else if (FDistrict->isEnabled())
             FDistrict->setFocus(Qt::OtherFocusReason);
-    } else if (MoveOn) {
+    } else {
         if (FCity->isEnabled())
             FCity->setFocus(Qt::OtherFocusReason);
         FCity->DropListDown();

@@ -2,9 +2,8 @@
 
 // The Hungarian postal code in four digit boxes, and the filler that watches a
 // postal-code node: a known code offers its settlements as the city's list and,
-// when the user has typed the code to its last box, fills a single city and
-// its Budapest district and moves the focus on. A code changed but not typed
-// to its end gets its town when the user leaves the boxes.
+// at every change the user makes, the town and district follow the code shown.
+// The keyboard moves on only when the user has typed the code to its last box.
 
 #include "Uvk4Edit.h"
 #include "Uvk4EditWithList.h"
@@ -14,6 +13,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class TvkZipNoFiller;
 
@@ -34,11 +34,17 @@ public:
 
 protected:
     bool KeyPress(QChar Key) override;
-    void focusOutEvent(QFocusEvent *Event) override;
 
 private:
     QPointer<TvkZipNoFiller> FFiller;
 };
+
+// The town an address holds once the user changed its Hungarian postal code to
+// one whose towns are Cities: the only town; of several, the town held when it
+// is one of them, else none; for a code the list does not know (Cities empty),
+// the town held before the user began changing the code, never one filled on
+// the way.
+QString TownForChangedZipNo(const QStringList &Cities, const QString &Held, const QString &HeldBefore);
 
 class TvkZipNoFiller : public QObject, public vk::Component, public TZipNoLists
 {
@@ -64,35 +70,45 @@ public:
     // False silences filling and focus moves (a picker copies an address in).
     bool GetChangesFocus() const { return FChangesFocus; }
     void SetChangesFocus(bool Value) { FChangesFocus = Value; }
+    // An address was copied in whole: it is where the user's next change of
+    // the code begins, and the boxes take the copied code as the one entered.
+    void AddressCopiedIn();
 
     // The change notification the address stripe subscribes to the postal-code
     // node and, in the mixed form, to the country node.
     void ZipOrCountryChanged(vk::Object *Sender);
     TNotifyEvent ZipOrCountryChangedEvent() { return TNotifyEvent(this, &TvkZipNoFiller::ZipOrCountryChanged); }
     // The filling for a Hungarian postal code: the city's list, and when the
-    // user typed it into ZipNoControl (boxes: up to the last box) the single
-    // city, the district and the focus. A frame bound to no document hands its
-    // typed code here.
+    // user changed it in ZipNoControl the town and district; the keyboard
+    // moves on when the user typed it to its end (boxes: the key just typed
+    // went into the last box). A frame bound to no document hands its typed
+    // code here.
     void FillFromZipNo(const QString &ZipNo);
     // The postal-code boxes tell: the user typed the code's last box, which
-    // left the code as an earlier digit had made it (so no change told it);
-    // or the user left the boxes with a code changed since entering them. The
-    // town and district follow the code; only the first moves the keyboard on.
+    // left the code as an earlier digit had made it (so no change told it).
     void CodeTyped();
-    void CodeLeft();
 
 protected:
     void notification(vk::Component *AComponent, Operation AOperation) override;
+    // The keyboard coming into ZipNoControl from another control starts the
+    // user's change of the code.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    enum class TFill { Suggestions, Typed, Left };
+    // Suggestions: the city's list only; Changed: the town and district follow
+    // the code; Typed: and the keyboard moves on.
+    enum class TFill { Suggestions, Changed, Typed };
     void Watch(IvkXMLHandlerComponent *&Field, IvkXMLHandlerComponent *Value);
     // The code watched: the node's, none for a foreign country; a control
     // bound to no document gives its own.
     QString ZipNoNow() const;
+    bool ForeignNow() const;
     // How a change of the code is taken now.
     TFill FillNow() const;
     void Fill(const QString &ZipNo, TFill How);
+    // The town and district as they are now are where the user's change of
+    // the code begins.
+    void TakeAddressAsStart();
 
     IvkXMLHandlerComponent *FZipNoNode = nullptr;
     IvkXMLHandlerComponent *FCountryNode = nullptr;
@@ -101,6 +117,10 @@ private:
     QPointer<TvkEdit> FDistrict;
     QPointer<QWidget> FControlAfterAutofill;
     bool FChangesFocus = true;
-    // Set while one fill runs: the keyboard it moves on leaves the boxes.
+    // Set while one fill runs: what it sets off fills nothing again.
     bool FFilling = false;
+    // The town and district the address held where the user's change of the
+    // code began.
+    QString FTownAtStart;
+    QString FDistrictAtStart;
 };

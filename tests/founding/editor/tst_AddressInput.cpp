@@ -496,8 +496,10 @@ TEST_F(AddressEditorListTest, APostalCodeOfSeveralTownsOffersThemInTheOpenEditor
         vktest::WindowKey(Editor, Digit);
     TCím Want = Start;
     Want.Irsz = u"2066"_s;
-    // A new postal code typed in its field takes the old district with it.
+    // A new postal code typed in its field takes the old district with it, and
+    // the old town too: Pécs is none of the code's towns.
     Want.Kerület.clear();
+    Want.Hely.clear();
     EXPECT_TRUE(Same(Read(Address(0)), Want)) << Read(Address(0)).AsString().toStdString();
 
     enum class TAct { Esc, PressOutside, ClickRow };

@@ -73,10 +73,11 @@ TEST(ZipNoFillerTest, TypingAPostalCodeFillsCityAndDistrictFromTheLists)
     const Case Cases[] = {
         {"Budapest with its district", u"1011"_s, {u"Budapest"_s}, u"Budapest"_s, u"I."_s, "Street"},
         {"one settlement, no district", u"2000"_s, {u"Szentendre"_s}, u"Szentendre"_s, QString(), "District"},
+        // A town that is none of the code's is not kept while the user chooses.
         {"several settlements",
          u"7838"_s,
          {u"Vajszló"_s, u"Besence"_s, u"Hirics"_s, u"Lúzsok"_s, u"Nagycsány"_s, u"Páprád"_s, u"Piskó"_s, u"Vejti"_s},
-         u"régi"_s, QString(), "DropList"},
+         QString(), QString(), "DropList"},
         {"three digits", u"101"_s, {}, u"régi"_s, u"régi"_s, "Zip"},
         {"unknown code", u"0001"_s, {}, u"régi"_s, u"régi"_s, "Zip"},
     };
@@ -104,8 +105,8 @@ TEST(ZipNoFillerTest, TypingAPostalCodeFillsCityAndDistrictFromTheLists)
 }
 
 // A stored code typed over box by box, each key to the control that has the
-// keyboard: the town is the one of the code the user made, filled when its
-// last box is typed or the field is left, never at a listed code met on the way.
+// keyboard: the town is the one of the code the user made, never that of a
+// listed code met on the way.
 TEST(ZipNoFillerTest, ACodeRetypedBoxByBoxFillsTheTownOfTheCodeMade)
 {
     struct TStep
@@ -148,6 +149,85 @@ TEST(ZipNoFillerTest, ACodeRetypedBoxByBoxFillsTheTownOfTheCodeMade)
         EXPECT_EQ(F.Doc.Text(DistrictNode).toStdString(), "");
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), C.Focus);
+    }
+}
+
+// A stored code changed box by box, each key to the control that has the
+// keyboard: at every change the town and district are the code's own, a town
+// filled on the way is never kept, and only a key into the last box moves the
+// keyboard on. An address copied in whole meanwhile stays as copied, and is
+// what an unknown code then keeps. The town followed the code only when the
+// last box was typed or the boxes were left.
+TEST(ZipNoFillerTest, AChangedCodeHasItsOwnTownAtOnceAndNoneMetOnTheWay)
+{
+    struct TStep
+    {
+        int Box; // clicked into; -1: Tab; -2: an address copied in (Typed is its code, Budapest XIII.)
+        const char16_t *Typed;
+    };
+    struct Case
+    {
+        const char *Name;
+        QString Stored, Town, District;
+        std::vector<TStep> Steps;
+        QString Code;
+        QString City, DistrictAfter;
+        const char *Focus;
+        bool Dropped = false;
+    };
+    const Case Cases[] = {
+        {"one digit in the first box", u"9021"_s, u"Győr"_s, {}, {{0, u"2"}}, u"2021"_s, u"Tahitótfalu"_s, {}, "Zip"},
+        {"Budapest and its district", u"9021"_s, u"Győr"_s, {}, {{0, u"1"}}, u"1021"_s, u"Budapest"_s, u"II."_s, "Zip"},
+        {"a Budapest district left", u"1052"_s, u"Budapest"_s, u"V."_s, {{0, u"3"}}, u"3052"_s, u"Csécse"_s, {}, "Zip"},
+        {"several towns, the old one not among them", u"3700"_s, u"Kazincbarcika"_s, {}, {{2, u"8"}}, u"3780"_s, {}, {},
+         "Zip"},
+        {"several towns, the old one among them", u"7628"_s, u"Pécs"_s, {}, {{2, u"6"}}, u"7668"_s, u"Pécs"_s, {}, "Zip"},
+        // 7011 Alap and 7831 Pellérd on the way.
+        {"several towns typed to the end", u"1011"_s, u"Budapest"_s, u"I."_s, {{0, u"7838"}}, u"7838"_s, {}, {},
+         "DropList", true},
+        // 9011 Győr on the way.
+        {"an unknown code", u"1011"_s, u"Budapest"_s, u"I."_s, {{0, u"9001"}}, u"9001"_s, u"Budapest"_s, u"I."_s, "Zip"},
+        {"an incomplete code", u"9021"_s, u"Győr"_s, {}, {{0, u"2"}, {2, u"\b"}}, u"20 1"_s, u"Győr"_s, {}, "Zip"},
+        {"an address copied in after a digit, then Tab", u"9021"_s, u"Győr"_s, {}, {{0, u"2"}, {-2, u"1007"}, {-1, nullptr}},
+         u"1007"_s, u"Budapest"_s, u"XIII."_s, "City"},
+        {"an unknown code after a copy keeps the copied town", u"9021"_s, u"Győr"_s, {},
+         {{0, u"2"}, {-2, u"1007"}, {3, u"9"}}, u"1009"_s, u"Budapest"_s, u"XIII."_s, "Zip"},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        AddressFixture F;
+        F.Zip->setObjectName(u"Zip"_s);
+        F.City->setObjectName(u"City"_s);
+        F.Zip->SetXMLValue(C.Stored);
+        F.City->SetText(C.Town);
+        F.District->SetText(C.District);
+        for (const TStep &Step : C.Steps) {
+            if (Step.Box == -1) {
+                PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            } else if (Step.Box == -2) {
+                F.Filler->SetChangesFocus(false);
+                F.Zip->SetXMLValue(QString::fromUtf16(Step.Typed));
+                F.City->SetText(u"Budapest"_s);
+                F.District->SetText(u"XIII."_s);
+                F.Filler->AddressCopiedIn();
+                F.Filler->SetChangesFocus(true);
+            } else {
+                QTest::mouseClick(F.Zip, Qt::LeftButton, {}, F.Zip->BoxRect(Step.Box).center());
+                for (const QChar Key : QString::fromUtf16(Step.Typed))
+                    if (Key == u'\b')
+                        PressKey(QApplication::focusWidget(), Qt::Key_Delete);
+                    else
+                        TypeText(QApplication::focusWidget(), QString(Key));
+            }
+        }
+        EXPECT_EQ(F.Doc.Text(ZipNode).toStdString(), C.Code.toStdString());
+        EXPECT_EQ(F.Doc.Text(CityNode).toStdString(), C.City.toStdString());
+        EXPECT_EQ(F.Doc.Text(DistrictNode).toStdString(), C.DistrictAfter.toStdString());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), C.Focus);
+        EXPECT_EQ(F.City->IsListOpen(), C.Dropped);
+        if (F.City->IsListOpen())
+            F.City->CloseList(-1);
     }
 }
 

@@ -549,6 +549,22 @@ protected:
         return parsed.document;
     }
 
+    // A registration whose two representatives live at the address given
+    // (Ker empty: no district).
+    static vk::xml::DocumentPtr representativesAt(const QString &Irsz, const QString &Hely, const QString &Ker,
+                                                  const QString &Terület, const QString &Hsz)
+    {
+        QString xml = budapestRepresentatives()->toString();
+        xml.replace(QStringLiteral("<Irsz>1011</Irsz>"), QStringLiteral("<Irsz>%1</Irsz>").arg(Irsz));
+        xml.replace(QStringLiteral("<Hely>Budapest</Hely>"), QStringLiteral("<Hely>%1</Hely>").arg(Hely));
+        xml.replace(QStringLiteral("<Ker>I.</Ker>"), Ker.isEmpty() ? QString() : QStringLiteral("<Ker>%1</Ker>").arg(Ker));
+        xml.replace(QStringLiteral("<Terület>Kossuth Lajos</Terület>"), QStringLiteral("<Terület>%1</Terület>").arg(Terület));
+        xml.replace(QStringLiteral("<Hsz>7</Hsz>"), QStringLiteral("<Hsz>%1</Hsz>").arg(Hsz));
+        auto parsed = vk::xml::Document::parseString(xml);
+        EXPECT_TRUE(parsed) << parsed.error.toStdString();
+        return parsed.document;
+    }
+
     // Tab pressed in the dialog's window until the frame's postal code has the
     // keyboard; false when it never does.
     static bool tabIntoPostalCode(TvkSubscriberPicker &dialog)
@@ -714,7 +730,8 @@ TEST_F(SpecimenAddress, TheForeignCountryCodeIsTheCourtFormsTypedOrChosen)
 // list brings the stored address as it is; a postal code typed over it fills
 // the town and the district from the postal-code lists as the request's paper
 // does, and the declaration prints what the frame then shows. A code naming
-// several towns offers them all in the town's list, dropped down.
+// several towns offers them all in the town's list, dropped down, and keeps
+// none of the old town.
 TEST_F(SpecimenAddress, ATypedPostalCodeFillsTheTownAsOnTheRequest)
 {
     vktest::ScriptedPresenter messages;
@@ -755,7 +772,7 @@ TEST_F(SpecimenAddress, ATypedPostalCodeFillsTheTownAsOnTheRequest)
         const QStringList towns = TZipNoLists::CitiesOfZipNo(QStringLiteral("7838"));
         ASSERT_EQ(towns.size(), 8);
         EXPECT_EQ(frame->vkHely->GetLines(), towns);
-        EXPECT_EQ(frame->vkHely->text(), QStringLiteral("Budapest")) << "the town waits for the user's choice";
+        EXPECT_EQ(frame->vkHely->text(), QString()) << "a town that is none of the code's is kept";
         EXPECT_EQ(frame->vkKerület->text(), QString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return frame->vkHely->IsListOpen(); }, 1000)) << "the towns are not offered";
         const int row = static_cast<int>(towns.indexOf(QStringLiteral("Vajszló")));
@@ -823,5 +840,72 @@ TEST_F(SpecimenAddress, ACodeTypedAfterTabOrAClickIsTheCodePrinted)
         const QString paper = typeIdentityAndClickOK(dialog);
         for (const QString &printed : {RtfEscape(typed + u' ' + towns.first()), RtfEscape(QStringLiteral(" Váci utca 12"))})
             EXPECT_TRUE(paper.contains(printed)) << "the paper does not print " << printed.toStdString();
+    }
+}
+
+// The card numbers typed, then a click into one box of the person's code and
+// one digit: the dialog confirmed at once by Enter (the boxes keep the
+// keyboard) or by a click on OK. The frame and the paper hold the code with
+// its own town: a code of several towns none of the old one. The town
+// followed the code only when its last box was typed or the boxes were left,
+// and Enter never leaves them: the paper printed "3900 Kazincbarcika".
+TEST_F(SpecimenAddress, ACodeChangedInOneBoxIsPrintedWithItsOwnTown)
+{
+    vktest::ScriptedPresenter messages;
+    const struct
+    {
+        const char *stored, *town, *district, *street, *number;
+        int box;
+        char digit;
+        bool byEnter;
+    } cases[] = {
+        {"3700", "Kazincbarcika", "", "Egressy", "3", 1, '9', true},
+        {"1052", "Budapest", "V.", "Váci", "19", 0, '3', true},
+        {"9021", "Győr", "", "Baross Gábor", "5", 2, '6', true},
+        {"9021", "Győr", "", "Baross Gábor", "5", 0, '1', false},
+        {"3700", "Kazincbarcika", "", "Egressy", "3", 2, '8', true},
+        {"1052", "Budapest", "V.", "Váci", "19", 0, '3', false},
+    };
+    for (const auto &c : cases) {
+        QString code = QString::fromLatin1(c.stored);
+        code[c.box] = QChar::fromLatin1(c.digit);
+        const QString oldTown = QString::fromUtf8(c.town), street = QString::fromUtf8(c.street);
+        SCOPED_TRACE(std::string(c.stored) + " -> " + code.toStdString() + (c.byEnter ? ", Enter" : ", OK"));
+        const QStringList towns = TZipNoLists::CitiesOfZipNo(code);
+        ASSERT_FALSE(towns.isEmpty());
+        const QString town = towns.size() == 1 ? towns.first() : QString();
+        TvkSubscriberPicker dialog;
+        ASSERT_TRUE(showFor(dialog, representativesAt(QString::fromLatin1(c.stored), oldTown,
+                                                      QString::fromUtf8(c.district), street,
+                                                      QString::fromLatin1(c.number))));
+        pickFirstPerson(dialog);
+        TvkAddress *frame = dialog.HungarianAddress();
+        TvkZipNoHandler *zip = frame->vkIrszBoxes;
+        ASSERT_EQ(zip->GetXMLValue(), QString::fromLatin1(c.stored)) << "no person was picked";
+        clickAndType(dialog.IDCardEdit(), QStringLiteral("123456AB"));
+        clickAndType(dialog.AddressCardEdit(), QStringLiteral("654321CD"));
+        vktest::WindowClick(zip, zip->BoxRect(c.box).center());
+        ASSERT_TRUE(zip->hasFocus());
+        vktest::WindowType(&dialog, QString(QChar::fromLatin1(c.digit)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zip->GetXMLValue(), code);
+        EXPECT_TRUE(zip->hasFocus()) << "the keyboard left the boxes";
+        EXPECT_EQ(frame->vkHely->text(), town);
+        EXPECT_EQ(frame->vkHely->GetLines(), towns);
+
+        if (c.byEnter) {
+            vktest::WindowKey(&dialog, Qt::Key_Return);
+        } else {
+            QPushButton *ok = dialog.OKButton();
+            vktest::WindowClick(ok, ok->rect().center());
+        }
+        vktest::Settle();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const QString paper = savedText();
+        EXPECT_TRUE(paper.contains(RtfEscape(code + u' ' + town))) << "the paper does not print " << code.toStdString()
+                                                                  << ' ' << town.toStdString();
+        if (town != oldTown)
+            EXPECT_FALSE(paper.contains(RtfEscape(code + u' ' + oldTown))) << "the paper prints the old town";
+        EXPECT_TRUE(paper.contains(RtfEscape(QStringLiteral(" ") + street + QStringLiteral(" utca ") + QString::fromLatin1(c.number))));
     }
 }
