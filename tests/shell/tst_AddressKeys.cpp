@@ -45,6 +45,7 @@
 #include "shell/UExportDialogs.h"
 #include "support/AddressEditorDriver.h"
 #include "support/OtherProgram.h"
+#include "support/WindowInput.h"
 #include "support/XInput.h"
 #include "support/XmlPaths.h"
 #include "support/XmlTreeDifference.h"
@@ -53,6 +54,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -61,6 +63,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -684,8 +688,10 @@ enum class TFrontRoad
     CtrlTab,       // Ctrl+Tab
     CtrlShiftTab,  // Ctrl+Shift+Tab
     Wheel,         // one wheel step over the tab bar
+    TabBarKeys,    // the keyboard on the tab bar, then Left or Right
     CloseRequest,  // Ctrl+F4 in the request, its question answered "Nem"
     ExitCancelled, // Alt+F4, "Nem" for the request, "Mégse" for the document
+    DamagedBeside, // Ctrl+Tab, then a damaged file opened beside, its message answered
 };
 
 struct TFrontCase
@@ -693,7 +699,7 @@ struct TFrontCase
     const char *Name;
     const char16_t *Fixture;
     const char16_t *Line; // a piece of the path of the line's element, with positions
-    bool OnLine;          // the keyboard left on the line, or on the plain field before it
+    bool OnLine;          // the keyboard left on the line, or on the document's first plain field
     TFrontRoad ToFront;
     TFrontRoad Back;
     bool DoubleClick;   // the editor opened by a double-click on the line, not by a key
@@ -706,26 +712,33 @@ void PrintTo(const TFrontCase &Case, std::ostream *Out)
     *Out << Case.Name;
 }
 
+constexpr const char16_t *CZrtShareholder2 =
+    u"/RészvényesekAdatai[1]/Alrovat[2]/Cégmutató[1]/CégAzonosító[1]/KépviseletreJogosultak[1]/";
+
 const TFrontCase CFrontCases[] = {
     {"KftSiteByTheWheel", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::Wheel, TFrontRoad::Wheel,
      false, true, false},
     {"KftSiteByCtrlTab", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::CtrlTab, TFrontRoad::CtrlTab,
      false, false, false},
+    {"KftSiteByTheTabBarKeys", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::TabBarKeys,
+     TFrontRoad::CtrlTab, false, false, false},
     {"KftSiteAfterTheRequestClosed", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::CloseRequest,
      TFrontRoad::None, false, false, false},
+    {"KftSiteThroughADamagedFileBeside", u"founding/kft-full.xml", u"/Telephely[1]/", true,
+     TFrontRoad::DamagedBeside, TFrontRoad::Wheel, false, false, false},
     {"OneMemberKftMemberByCtrlShiftTab", u"founding/ekft-full.xml", u"/Lakcím[1]/", true, TFrontRoad::CtrlShiftTab,
      TFrontRoad::TabClick, true, true, false},
-    {"ZrtShareholderByATabClick", u"contract/filled-6.xml",
-     u"/RészvényesekAdatai[1]/Alrovat[2]/Cégmutató[1]/CégAzonosító[1]/KépviseletreJogosultak[1]/", true,
-     TFrontRoad::TabClick, TFrontRoad::Wheel, false, true, true},
-    {"ZrtShareholderAfterACancelledExit", u"contract/filled-6.xml",
-     u"/RészvényesekAdatai[1]/Alrovat[2]/Cégmutató[1]/CégAzonosító[1]/KépviseletreJogosultak[1]/", true,
+    {"ZrtShareholderByATabClick", u"contract/filled-6.xml", CZrtShareholder2, true, TFrontRoad::TabClick,
+     TFrontRoad::Wheel, false, true, true},
+    {"ZrtShareholderAfterACancelledExit", u"contract/filled-6.xml", CZrtShareholder2, true,
      TFrontRoad::ExitCancelled, TFrontRoad::None, false, false, true},
     {"KftTemplateSeatByTheWheel", u"contract/filled-1.xml", u"/CégSzékhelye[1]/Alrovat[1]/TagoltCím[1]", true,
      TFrontRoad::Wheel, TFrontRoad::CtrlShiftTab, true, false, false},
     // The keyboard left on an ordinary field comes back there.
     {"KftPlainFieldByCtrlTab", u"founding/kft-full.xml", u"/Telephely[1]/", false, TFrontRoad::CtrlTab,
      TFrontRoad::TabClick, false, false, false},
+    {"ZrtTemplatePlainFieldByTheWheel", u"contract/filled-6.xml", CZrtShareholder2, false, TFrontRoad::Wheel,
+     TFrontRoad::Wheel, false, false, true},
 };
 
 // Every tool window of the program that shows while it lives, by its caption.
@@ -748,6 +761,9 @@ protected:
     }
 };
 
+// The same test on the desktop, every key, click and wheel step through the X
+// server, another program's window beside; and offscreen, each given to the
+// window Qt has given the keyboard (or to the window under the pointer).
 class FrontRoadTest : public AddressKeysTest, public testing::WithParamInterface<TFrontCase>
 {
 protected:
@@ -762,6 +778,79 @@ protected:
             return false;
         return vktest::RunXdotool({u"mousemove"_s, u"--sync"_s, X, Y, u"click"_s, u"--repeat"_s,
                                    QString::number(Times), u"--delay"_s, u"80"_s, Button});
+    }
+
+    static void Click(QWidget *Target, QPoint At, int Times = 1)
+    {
+        if (UnderWindowManager()) {
+            ASSERT_TRUE(ClickAt(Target->mapToGlobal(At), u"1"_s, Times));
+        } else if (Times == 2) {
+            vktest::WindowClick(Target, At);
+            QTest::mouseDClick(Target->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               Target->mapTo(Target->window(), At));
+        } else {
+            vktest::WindowClick(Target, At);
+        }
+    }
+
+    // One wheel step over Target, towards the user or away from him.
+    static void Wheel(QWidget *Target, bool TowardsUser)
+    {
+        if (UnderWindowManager())
+            ASSERT_TRUE(ClickAt(Target->mapToGlobal(Target->rect().center()), TowardsUser ? u"5"_s : u"4"_s));
+        else
+            vktest::WindowWheel(Target, Target->rect().center(), TowardsUser ? -120 : 120);
+    }
+
+    // Keys as xdotool names them, GapMs apart; how many reached a window of
+    // the program. Offscreen each goes to the window that has the keyboard.
+    static int Keys(const QStringList &Names, int GapMs = 0)
+    {
+        if (UnderWindowManager())
+            return vktest::XKeysApart(Names, GapMs);
+        int Reached = 0;
+        for (const QString &Name : Names) {
+            // After what the window system told before it, as a real key comes.
+            QApplication::processEvents();
+            QWindow *Window = QGuiApplication::focusWindow();
+            if (!Window)
+                continue;
+            ++Reached;
+            Qt::KeyboardModifiers Held;
+            QString Key = Name;
+            for (const auto &[Prefix, Modifier] : {std::pair{u"ctrl+"_s, Qt::ControlModifier},
+                                                   std::pair{u"shift+"_s, Qt::ShiftModifier},
+                                                   std::pair{u"alt+"_s, Qt::AltModifier}})
+                if (Key.startsWith(Prefix)) {
+                    Held |= Modifier;
+                    Key.remove(0, Prefix.size());
+                }
+            static const QHash<QString, Qt::Key> Named{{u"Tab"_s, Qt::Key_Tab}, {u"Escape"_s, Qt::Key_Escape},
+                                                       {u"Left"_s, Qt::Key_Left}, {u"Right"_s, Qt::Key_Right},
+                                                       {u"F4"_s, Qt::Key_F4}};
+            if (Named.contains(Key)) {
+                const Qt::Key Code = Named.value(Key) == Qt::Key_Tab && (Held & Qt::ShiftModifier)
+                                         ? Qt::Key_Backtab
+                                         : Named.value(Key);
+                QTest::keyClick(Window, Code, Held);
+            } else {
+                QTest::keyClick(Window, Key.at(0).toLatin1(), Held);
+            }
+            QApplication::processEvents();
+        }
+        return Reached;
+    }
+
+    static void Type(const QString &Text)
+    {
+        if (UnderWindowManager()) {
+            ASSERT_TRUE(vktest::XType(Text));
+        } else {
+            QStringList Letters;
+            for (const QChar Ch : Text)
+                Letters << QString(Ch);
+            ASSERT_EQ(Keys(Letters), Letters.size()) << "no window had the keyboard";
+        }
     }
 
     // The first address line whose element's path holds Piece.
@@ -801,11 +890,17 @@ protected:
         return From;
     }
 
-    // Takes Road to bring Page to the front; the save questions of a close or
-    // an exit come as the real windows and are answered by keys.
+    static QString Question(IvkDocumentWindow *Document)
+    {
+        return QString::fromUtf16(SAskSaveChanges).replace(u"%s"_s, Document->vkDocument()->GetTitle());
+    }
+
+    // Takes Road to bring Page to the front. The save questions of a close or
+    // an exit are the real windows on the desktop, answered by keys.
     void Take(TForm1 &Main, TFrontRoad Road, QWidget *Page)
     {
-        TvkPageControl *Tabs = Main.VisualDocument()->PageControl();
+        TvkVisualDocument *Host = Main.VisualDocument();
+        TvkPageControl *Tabs = Host->PageControl();
         QTabBar *Bar = Tabs->tabBar();
         const int Index = Tabs->indexOf(Page);
         switch (Road) {
@@ -813,61 +908,96 @@ protected:
             return;
         case TFrontRoad::TabClick:
             ASSERT_GE(Index, 0);
-            ASSERT_TRUE(ClickAt(Bar->mapToGlobal(Bar->tabRect(Index).center())));
+            Click(Bar, Bar->tabRect(Index).center());
             return;
         case TFrontRoad::CtrlTab:
-            ASSERT_TRUE(XKeys({u"ctrl+Tab"_s}));
+            ASSERT_EQ(Keys({u"ctrl+Tab"_s}), 1);
             return;
         case TFrontRoad::CtrlShiftTab:
-            ASSERT_TRUE(XKeys({u"ctrl+shift+Tab"_s}));
+            ASSERT_EQ(Keys({u"ctrl+shift+Tab"_s}), 1);
             return;
-        case TFrontRoad::Wheel: {
-            ASSERT_GE(Index, 0);
+        case TFrontRoad::Wheel:
             // A step towards the user goes to the tab after, away from him to the one before.
-            ASSERT_TRUE(ClickAt(Bar->mapToGlobal(Bar->rect().center()), Index > Tabs->currentIndex() ? u"5"_s : u"4"_s));
+            ASSERT_GE(Index, 0);
+            Wheel(Bar, Index > Tabs->currentIndex());
+            return;
+        case TFrontRoad::TabBarKeys:
+            // The keyboard on the tabs as Shift+Tab brings it there, without
+            // passing the fields between, which the document would remember.
+            ASSERT_GE(Index, 0);
+            Bar->setFocus(Qt::BacktabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Bar; }, vktest::CWindowManagerSettleMs))
+                << "the tabs did not take the keyboard: " << FocusName();
+            ASSERT_EQ(Keys({Index > Tabs->currentIndex() ? u"Right"_s : u"Left"_s}), 1);
+            return;
+        case TFrontRoad::DamagedBeside: {
+            Take(Main, TFrontRoad::CtrlTab, Page);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Tabs->currentWidget() == Page; }, vktest::CWindowManagerSettleMs));
+            const QString Damaged = DataRoot() + u"damaged.xml"_s;
+            QFile File(Damaged);
+            ASSERT_TRUE(File.open(QIODevice::WriteOnly) && File.write("PK\x03\x04 nem XML") > 0);
+            File.close();
+            Messages.expect(QString::fromUtf16(SShowFileCorrupt));
+            Main.ActFileOpenAccept(Damaged);
             return;
         }
         case TFrontRoad::CloseRequest:
         case TFrontRoad::ExitCancelled:
             break;
         }
+        IvkDocumentWindow *Request = Host->vkVisualFirmDoc();
+        IvkDocumentWindow *Document = Host->vkVisualSZMDoc() ? Host->vkVisualSZMDoc() : Host->vkVisualLODoc();
+        const bool Exit = Road == TFrontRoad::ExitCancelled;
+        if (!UnderWindowManager()) {
+            Messages.expect(Question(Request), vk::No);
+            if (Exit) {
+                Messages.expect(Question(Document), vk::Cancel);
+                Main.windowHandle()->close(); // what the window system does on Alt+F4
+            } else {
+                ASSERT_EQ(Keys({u"ctrl+F4"_s}), 1);
+            }
+            ASSERT_EQ(Host->vkVisualFirmDoc(), nullptr) << "the request was not closed";
+            return;
+        }
         vk::MessageBoxPresenter RealBoxes;
         vk::MessagePresenter *Scripted = vk::messagePresenter();
         vk::setMessagePresenter(&RealBoxes);
         const auto Restore = qScopeGuard([Scripted] { vk::setMessagePresenter(Scripted); });
-        QStringList Answers = Road == TFrontRoad::CloseRequest ? QStringList{u"alt+n"_s}
-                                                               : QStringList{u"alt+n"_s, u"Escape"_s};
+        QStringList Answers = Exit ? QStringList{u"alt+n"_s, u"Escape"_s} : QStringList{u"alt+n"_s};
         const int Questions = Answers.size();
         ModalScript RealModal{[&](QDialog &Dialog) {
             if (!qobject_cast<QMessageBox *>(&Dialog) || Answers.isEmpty())
                 return 0;
             return vktest::AnsweredByKeys(Dialog, {Answers.takeFirst()});
         }};
-        ASSERT_TRUE(XKeys({Road == TFrontRoad::CloseRequest ? u"ctrl+F4"_s : u"alt+F4"_s}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Main.VisualDocument()->vkVisualFirmDoc() && Answers.isEmpty(); },
+        ASSERT_TRUE(XKeys({Exit ? u"alt+F4"_s : u"ctrl+F4"_s}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Host->vkVisualFirmDoc() && Answers.isEmpty(); },
                                     vktest::CWindowManagerSettleMs))
             << "the request was not closed; questions answered: " << Questions - Answers.size();
-        ASSERT_TRUE(Main.isVisible()) << "the program ended";
     }
 };
 
-// The founding document or the template opened, the keyboard left on an
-// address line (its editor opened by Tab and closed with Esc) or on the field
-// before it, a request opened beside and typed into; another program's window
-// beside the main window. The document comes to the front: no editor shows,
-// the keyboard is where it was left, and a key (or a double-click) on the line
-// opens the editor, as it always does. The request comes back, the editor left
-// open or not: no editor shows, the keys typed at once land in the request's
-// field, and Ctrl+Shift+Tab there and back again leaves them landing there.
-// The saved files change only where typed; the other program gets no key and
-// keeps no keyboard.
+// The founding document or the template opened, a letter typed into its
+// first plain field, the keyboard left on an address line (its editor opened
+// as by a click on the line and closed with Esc) or on that plain field; a
+// request opened beside it and typed into. The document comes to the front: no
+// window shows, the keyboard is where it was left, and a key (or a
+// double-click) on the line opens the editor, as it always does. The request
+// comes back, the editor left open or not: no editor shows, the keys typed at
+// once land in the request's field, and so they do, typed slowly, after
+// Ctrl+Shift+Tab there and back. The saved files change only where typed. On
+// the desktop another program's window stands beside: it gets no key and no
+// keyboard.
 TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverTheRequest)
 {
     const TFrontCase &C = GetParam();
     TForm1 Main;
     Main.move(0, 0);
-    vktest::TOtherProgram Other(QRect(1150, 150, 300, 200));
-    ASSERT_TRUE(Other.Shown()) << "the other program's window did not show";
+    std::optional<vktest::TOtherProgram> Other;
+    if (UnderWindowManager()) {
+        Other.emplace(QRect(1150, 150, 300, 200));
+        ASSERT_TRUE(Other->Shown()) << "the other program's window did not show";
+    }
     QList<IvkDocumentWindow *> Documents;
     const auto Close = ClosedWithoutQuestions(Main, Documents);
     QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
@@ -884,7 +1014,7 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
     ASSERT_NE(Plain, nullptr) << "no plain field in the document";
     ASSERT_TRUE(KeyboardTo(Main, Plain)) << KeyboardPlace();
     const QString PlainText = TextOf(Plain);
-    ASSERT_TRUE(vktest::XType(u"k"_s));
+    Type(u"k"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Plain).size() == PlainText.size() + 1; },
                                 vktest::CWindowManagerSettleMs))
         << "the plain field took no letter: " << KeyboardPlace();
@@ -892,12 +1022,12 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
         // As a click on the line: its editor opens, Esc closes it.
         ASSERT_TRUE(KeyboardTo(Main, MemoOf(Line))) << KeyboardPlace();
         ASSERT_TRUE(EditorHasKeyboard(Line)) << "a click on the line: " << KeyboardPlace();
-        ASSERT_TRUE(XKeys({u"Escape"_s}));
+        ASSERT_EQ(Keys({u"Escape"_s}), 1);
         ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Esc in the editor: " << KeyboardPlace();
     }
     QWidget *Left = Main.focusWidget();
     const QString LeftText = TextOf(Left);
-    const int OtherActivations = Other.Activations();
+    const int OtherActivations = Other ? Other->Activations() : 0;
 
     // The request beside, typed into.
     if (C.FormsDiffer)
@@ -912,10 +1042,10 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
     ASSERT_NE(RequestPaper, nullptr);
     QWidget *Field = FieldInView(*RequestPaper, false);
     ASSERT_NE(Field, nullptr) << "no field of the request to type into";
-    ASSERT_TRUE(ClickAt(Field->mapToGlobal(QPoint(Field->width() - 3, Field->height() / 2))));
+    Click(Field, QPoint(Field->width() - 3, Field->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; }, vktest::CWindowManagerSettleMs))
         << KeyboardPlace();
-    ASSERT_TRUE(vktest::XType(u"Aa"_s));
+    Type(u"Aa"_s);
     QString Typed = TextOf(Field);
     ASSERT_TRUE(Typed.endsWith(u"Aa"_s)) << Typed.toStdString();
 
@@ -925,8 +1055,9 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
         Take(Main, C.ToFront, DocumentPage);
         if (HasFatalFailure())
             return;
-        if (C.ToFront == TFrontRoad::CloseRequest || C.ToFront == TFrontRoad::ExitCancelled)
+        if (!Host->vkVisualFirmDoc())
             Documents.removeOne(Request);
+        ASSERT_TRUE(Main.isVisible()) << "the program ended";
         ASSERT_TRUE(QTest::qWaitFor([&] { return Host->FrontWindow() == Document; }, vktest::CWindowManagerSettleMs))
             << "the document did not come to the front";
         const bool Settled = QTest::qWaitFor(
@@ -940,37 +1071,37 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
     }
     if (C.OnLine) {
         // What a key on the line, or a double-click, does.
-        if (C.DoubleClick) {
-            ASSERT_TRUE(ClickAt(MemoOf(Line)->mapToGlobal(QPoint(20, MemoOf(Line)->height() / 2)), u"1"_s, 2));
-        } else {
-            ASSERT_TRUE(XKeys({u"z"_s}));
-        }
+        if (C.DoubleClick)
+            Click(MemoOf(Line), QPoint(20, MemoOf(Line)->height() / 2), 2);
+        else
+            ASSERT_EQ(Keys({u"z"_s}), 1) << KeyboardPlace();
         ASSERT_TRUE(EditorHasKeyboard(Line)) << (C.DoubleClick ? "a double-click" : "a key")
                                              << " on the line opened no editor: " << KeyboardPlace();
         if (!C.OpenWhenBack) {
-            ASSERT_TRUE(XKeys({u"Escape"_s}));
+            ASSERT_EQ(Keys({u"Escape"_s}), 1);
             ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Esc in the editor: " << KeyboardPlace();
         }
     } else {
-        ASSERT_TRUE(XKeys({u"z"_s}));
+        ASSERT_EQ(Keys({u"z"_s}), 1) << KeyboardPlace();
         ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Left).size() == LeftText.size() + 1; },
                                     vktest::CWindowManagerSettleMs))
             << "the letter did not land in the field left, which shows \"" << TextOf(Left).toStdString() << '"';
     }
 
-    // The request back, the keys typed at once, and the same once more after
-    // Ctrl+Shift+Tab there and back.
+    // The request back, the keys typed at once; then slowly after Ctrl+Shift+Tab there and back.
     if (C.Back != TFrontRoad::None) {
         TToolWindowsShown Tools;
-        const auto Back = [&](TFrontRoad Road, const QString &Keys, const char *Step) {
+        const auto Back = [&](TFrontRoad Road, const QStringList &Letters, int GapMs, const char *Step) {
             Take(Main, Road, Host->TabSheet1);
             if (HasFatalFailure())
                 return;
             ASSERT_TRUE(QTest::qWaitFor([&] { return Host->FrontWindow() == Request; }, vktest::CWindowManagerSettleMs))
                 << Step << ": the request did not come to the front";
-            ASSERT_EQ(vktest::XKeysApart(Keys.split(u' '), 0), Keys.count(u' ') + 1)
-                << Step << ": keys lost; " << KeyboardPlace();
-            Typed += QString(Keys).remove(u' ');
+            if (GapMs > 0)
+                (void)QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Main.windowHandle(); },
+                                vktest::CWindowManagerSettleMs);
+            ASSERT_EQ(Keys(Letters, GapMs), Letters.size()) << Step << ": keys lost; " << KeyboardPlace();
+            Typed += Letters.join(QString());
             ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Field) == Typed; }, vktest::CWindowManagerSettleMs))
                 << Step << ": the request's field shows \"" << TextOf(Field).toStdString() << "\", not \""
                 << Typed.toStdString() << "\"; " << KeyboardPlace();
@@ -978,10 +1109,9 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
             EXPECT_FALSE(Editor && Editor->isVisible()) << Step << ": the line's editor stays over the request";
             EXPECT_EQ(QGuiApplication::focusWindow(), Main.windowHandle()) << Step << ": " << KeyboardPlace();
         };
-        Back(C.Back, u"2 3"_s, "back");
+        Back(C.Back, {u"2"_s, u"3"_s}, 0, "back");
         if (HasFatalFailure())
             return;
-        Tools.Shown.clear();
         Take(Main, TFrontRoad::CtrlShiftTab, DocumentPage);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -990,13 +1120,13 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
             },
             vktest::CWindowManagerSettleMs))
             << "Ctrl+Shift+Tab to the document: " << KeyboardPlace();
-        Back(TFrontRoad::CtrlShiftTab, u"4 5"_s, "Ctrl+Shift+Tab there and back");
+        Back(TFrontRoad::CtrlShiftTab, {u"4"_s, u"5"_s}, 150, "Ctrl+Shift+Tab there and back");
         if (HasFatalFailure())
             return;
         EXPECT_EQ(Tools.Shown.join(u", "_s).toStdString(), "") << "windows shown on the way";
 
-        const QStringList RequestAfter = SavedValues(*Request, DataRoot() + u"request-after.xml"_s);
         // The field's text, where the request keeps it (a copy of it too).
+        const QStringList RequestAfter = SavedValues(*Request, DataRoot() + u"request-after.xml"_s);
         const QStringList Added = Missing(RequestAfter, RequestBefore);
         ASSERT_FALSE(Added.isEmpty()) << "the request's file does not hold " << Typed.toStdString();
         for (const QString &Value : Added)
@@ -1011,10 +1141,12 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
     EXPECT_TRUE(Added.first().endsWith(u'=' + TextOf(Plain).trimmed())) << Added.first().toStdString();
     EXPECT_LE(Missing(DocumentBefore, DocumentAfter).size(), 1)
         << "the document lost values: " << Missing(DocumentBefore, DocumentAfter).join(u"; "_s).toStdString();
-    // The other program beside got nothing, and never the keyboard.
-    EXPECT_EQ(Other.Received().toStdString(), "");
-    EXPECT_EQ(Other.Activations(), OtherActivations) << "the other program was activated";
-    EXPECT_FALSE(Other.HasKeyboard());
+    if (Other) {
+        // The other program beside got nothing, and never the keyboard.
+        EXPECT_EQ(Other->Received().toStdString(), "");
+        EXPECT_EQ(Other->Activations(), OtherActivations) << "the other program was activated";
+        EXPECT_FALSE(Other->HasKeyboard());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontRoads, FrontRoadTest, testing::ValuesIn(CFrontCases),
