@@ -43,7 +43,6 @@
 #include "rtf/RtfNeighbours.h"
 #include "shell/MorvellAbout.h"
 #include "shell/UExportDialogs.h"
-#include "support/AddressEditorDriver.h"
 #include "support/OtherProgram.h"
 #include "support/WindowInput.h"
 #include "support/XInput.h"
@@ -174,11 +173,12 @@ protected:
     }
 
     // The first address line whose element lies in Element (the seat's:
-    // "Székhely"); nil when the paper has none.
+    // "Székhely"), or whose element's path, positions and all, holds it
+    // ("/Telephely[1]/"); nil when the paper has none.
     static TvkStripe *LineIn(QAbstractScrollArea *Paper, const QString &Element)
     {
         for (QWidget *W : Paper->findChildren<QWidget *>())
-            if (TvkStripe *Line = LineHolding(W); Line == W && vktest::ElementPath(AddressOf(Line)).contains(Element))
+            if (TvkStripe *Line = LineHolding(W); Line == W && vktest::PathOf(AddressOf(Line)).contains(Element))
                 return Line;
         return nullptr;
     }
@@ -853,15 +853,6 @@ protected:
         }
     }
 
-    // The first address line whose element's path holds Piece.
-    static TvkStripe *LineAt(QAbstractScrollArea *Paper, const QString &Piece)
-    {
-        for (QWidget *W : Paper->findChildren<QWidget *>())
-            if (TvkStripe *Line = LineHolding(W); Line == W && vktest::PathOf(AddressOf(Line)).contains(Piece))
-                return Line;
-        return nullptr;
-    }
-
     // The document saved as File, whatever its checks say; its values, the
     // time stamps of a founding document's save left out.
     static QStringList SavedValues(IvkDocumentWindow &Document, const QString &File)
@@ -1006,7 +997,7 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
     TvkVisualDocument *Host = Main.VisualDocument();
     QWidget *DocumentPage = Document == Host->vkVisualSZMDoc() ? Host->TabSheet2 : Host->TabSheet3;
     const QStringList DocumentBefore = SavedValues(*Document, DataRoot() + u"document-before.xml"_s);
-    TvkStripe *Line = LineAt(Paper, QString::fromUtf16(C.Line));
+    TvkStripe *Line = LineIn(Paper, QString::fromUtf16(C.Line));
     ASSERT_NE(Line, nullptr) << "no address line at " << QString::fromUtf16(C.Line).toStdString();
     // A letter typed into the document's first plain field, so that a close
     // or an exit asks about the document.
