@@ -6,6 +6,7 @@
 #include "framework/model/UsrMessages.h"
 #include "framework/widgets/EventGuard.h"
 #include "framework/widgets/ScreenTabOrder.h"
+#include "framework/widgets/ToolWindowKeys.h"
 #include "framework/widgets/Uvk4Common.h"
 #include "framework/widgets/Uvk4Stripe.h"
 #include "framework/widgets/Uvk4TabControl.h"
@@ -495,9 +496,14 @@ void TvkVisualDocument::PageHidden(QWidget *Page)
     if (!vkPageControl1->isVisible())
         return; // the whole area goes, not one page
     // Parked on the area, so that hiding the page does not pass the focus on
-    // along the window's Tab order.
-    if (QWidget *focus = QApplication::focusWidget(); focus && Page->isAncestorOf(focus))
+    // along the window's Tab order. The window's own focus, also while one of
+    // its tool windows or a message box has the keyboard: given back then, the
+    // window must not find it on the hidden page.
+    if (QWidget *focus = window()->focusWidget(); focus && Page->isAncestorOf(focus))
         setFocus(Qt::OtherFocusReason);
+    // An address editor of the document going behind goes with it, as by its
+    // close box: it would stand over the document in front and take its keys.
+    CloseToolWindowsOf(Page);
 }
 
 void TvkVisualDocument::PageShown(QWidget *Page)

@@ -19,7 +19,13 @@
 //   keyboard back within moments, and what the user typed for the other
 //   program went into the document; an editor left open while the user was
 //   there, then clicked into and closed with Esc, left the keyboard with the
-//   other program.
+//   other program;
+// - a founding document or a template left with the keyboard on an address
+//   line, a request beside it typed in: brought to the front by a click on its
+//   tab, Ctrl+Tab, Ctrl+Shift+Tab, the wheel over the tabs, a close of the
+//   request or an exit cancelled at its question, the document used to open
+//   the line's editor by itself, which ate the letter typed next; sent behind
+//   again, an editor open on it stayed over the request and took its keys.
 
 #include "DocumentWindowsTest.h"
 
@@ -31,24 +37,33 @@
 #include "contract/model/Uvk4SZM_XMLComplexTypes.h"
 #include "founding/model/Uvk4TCTagoltCim.h"
 #include "framework/widgets/ScreenTabOrder.h"
+#include "framework/widgets/Uvk4TabControl.h"
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/MessageBoxPresenter.h"
 #include "rtf/RtfNeighbours.h"
 #include "shell/MorvellAbout.h"
 #include "shell/UExportDialogs.h"
-#include "support/AddressEditorDriver.h"
 #include "support/OtherProgram.h"
+#include "support/WindowInput.h"
 #include "support/XInput.h"
+#include "support/XmlPaths.h"
 #include "support/XmlTreeDifference.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -158,11 +173,12 @@ protected:
     }
 
     // The first address line whose element lies in Element (the seat's:
-    // "Székhely"); nil when the paper has none.
+    // "Székhely"), or whose element's path, positions and all, holds it
+    // ("/Telephely[1]/"); nil when the paper has none.
     static TvkStripe *LineIn(QAbstractScrollArea *Paper, const QString &Element)
     {
         for (QWidget *W : Paper->findChildren<QWidget *>())
-            if (TvkStripe *Line = LineHolding(W); Line == W && vktest::ElementPath(AddressOf(Line)).contains(Element))
+            if (TvkStripe *Line = LineHolding(W); Line == W && vktest::PathOf(AddressOf(Line)).contains(Element))
                 return Line;
         return nullptr;
     }
@@ -660,5 +676,472 @@ TEST_P(AddressKeyAfterWindowTest, AKeyOnTheLineShowsTheEditorAfterAnotherWindowC
 
 INSTANTIATE_TEST_SUITE_P(Keys, AddressKeyAfterWindowTest, testing::ValuesIn(CKeyCases),
                          [](const testing::TestParamInfo<TKeyCase> &Info) { return std::string(Info.param.Name); });
+
+// --- a document comes to the front without opening an editor
+
+// How the founding document or the template comes to the front from the
+// request, or the request back from it.
+enum class TFrontRoad
+{
+    None,          // the request is gone: no way back
+    TabClick,      // a click on the tab
+    CtrlTab,       // Ctrl+Tab
+    CtrlShiftTab,  // Ctrl+Shift+Tab
+    Wheel,         // one wheel step over the tab bar
+    TabBarKeys,    // the keyboard on the tab bar, then Left or Right
+    CloseRequest,  // Ctrl+F4 in the request, its question answered "Nem"
+    ExitCancelled, // Alt+F4, "Nem" for the request, "Mégse" for the document
+    DamagedBeside, // Ctrl+Tab, then a damaged file opened beside, its message answered
+};
+
+struct TFrontCase
+{
+    const char *Name;
+    const char16_t *Fixture;
+    const char16_t *Line; // a piece of the path of the line's element, with positions
+    bool OnLine;          // the keyboard left on the line, or on the document's first plain field
+    TFrontRoad ToFront;
+    TFrontRoad Back;
+    bool DoubleClick;   // the editor opened by a double-click on the line, not by a key
+    bool OpenWhenBack;  // the editor left open when the request comes back
+    bool FormsDiffer;   // the request's company form differs from the document's
+};
+
+void PrintTo(const TFrontCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+constexpr const char16_t *CZrtShareholder2 =
+    u"/RészvényesekAdatai[1]/Alrovat[2]/Cégmutató[1]/CégAzonosító[1]/KépviseletreJogosultak[1]/";
+
+const TFrontCase CFrontCases[] = {
+    {"KftSiteByTheWheel", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::Wheel, TFrontRoad::Wheel,
+     false, true, false},
+    {"KftSiteByCtrlTab", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::CtrlTab, TFrontRoad::CtrlTab,
+     false, false, false},
+    {"KftSiteByTheTabBarKeys", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::TabBarKeys,
+     TFrontRoad::CtrlTab, false, false, false},
+    {"KftSiteAfterTheRequestClosed", u"founding/kft-full.xml", u"/Telephely[1]/", true, TFrontRoad::CloseRequest,
+     TFrontRoad::None, false, false, false},
+    {"KftSiteThroughADamagedFileBeside", u"founding/kft-full.xml", u"/Telephely[1]/", true,
+     TFrontRoad::DamagedBeside, TFrontRoad::Wheel, false, false, false},
+    {"OneMemberKftMemberByCtrlShiftTab", u"founding/ekft-full.xml", u"/Lakcím[1]/", true, TFrontRoad::CtrlShiftTab,
+     TFrontRoad::TabClick, true, true, false},
+    {"ZrtShareholderByATabClick", u"contract/filled-6.xml", CZrtShareholder2, true, TFrontRoad::TabClick,
+     TFrontRoad::Wheel, false, true, true},
+    {"ZrtShareholderAfterACancelledExit", u"contract/filled-6.xml", CZrtShareholder2, true,
+     TFrontRoad::ExitCancelled, TFrontRoad::None, false, false, true},
+    {"KftTemplateSeatByTheWheel", u"contract/filled-1.xml", u"/CégSzékhelye[1]/Alrovat[1]/TagoltCím[1]", true,
+     TFrontRoad::Wheel, TFrontRoad::CtrlShiftTab, true, false, false},
+    // The keyboard left on an ordinary field comes back there.
+    {"KftPlainFieldByCtrlTab", u"founding/kft-full.xml", u"/Telephely[1]/", false, TFrontRoad::CtrlTab,
+     TFrontRoad::TabClick, false, false, false},
+    {"ZrtTemplatePlainFieldByTheWheel", u"contract/filled-6.xml", CZrtShareholder2, false, TFrontRoad::Wheel,
+     TFrontRoad::Wheel, false, false, true},
+};
+
+// Every tool window of the program that shows while it lives, by its caption.
+class TToolWindowsShown : public QObject
+{
+public:
+    TToolWindowsShown() { qApp->installEventFilter(this); }
+    ~TToolWindowsShown() override { qApp->removeEventFilter(this); }
+    QStringList Shown;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Show && Watched->isWidgetType()) {
+            auto *W = static_cast<QWidget *>(Watched);
+            if (W->isWindow() && W->windowType() == Qt::Tool)
+                Shown << W->windowTitle();
+        }
+        return false;
+    }
+};
+
+// The same test on the desktop, every key, click and wheel step through the X
+// server, another program's window beside; and offscreen, each given to the
+// window Qt has given the keyboard (or to the window under the pointer).
+class FrontRoadTest : public AddressKeysTest, public testing::WithParamInterface<TFrontCase>
+{
+protected:
+    // The pointer at At on the screen, then the button clicked as often as
+    // told (4 and 5 are the wheel's steps). xdotool waits in vain for a
+    // pointer to come where it already stands: it is first moved a pixel away.
+    static bool ClickAt(QPoint At, const QString &Button = u"1"_s, int Times = 1)
+    {
+        const QString X = QString::number(At.x());
+        const QString Y = QString::number(At.y());
+        if (QCursor::pos() == At && !vktest::RunXdotool({u"mousemove"_s, QString::number(At.x() + 1), Y}))
+            return false;
+        return vktest::RunXdotool({u"mousemove"_s, u"--sync"_s, X, Y, u"click"_s, u"--repeat"_s,
+                                   QString::number(Times), u"--delay"_s, u"80"_s, Button});
+    }
+
+    static void Click(QWidget *Target, QPoint At, int Times = 1)
+    {
+        if (UnderWindowManager()) {
+            ASSERT_TRUE(ClickAt(Target->mapToGlobal(At), u"1"_s, Times));
+        } else if (Times == 2) {
+            vktest::WindowClick(Target, At);
+            QTest::mouseDClick(Target->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               Target->mapTo(Target->window(), At));
+        } else {
+            vktest::WindowClick(Target, At);
+        }
+    }
+
+    // One wheel step over Target, towards the user or away from him.
+    static void Wheel(QWidget *Target, bool TowardsUser)
+    {
+        if (UnderWindowManager())
+            ASSERT_TRUE(ClickAt(Target->mapToGlobal(Target->rect().center()), TowardsUser ? u"5"_s : u"4"_s));
+        else
+            vktest::WindowWheel(Target, Target->rect().center(), TowardsUser ? -120 : 120);
+    }
+
+    // Keys as xdotool names them, GapMs apart; how many reached a window of
+    // the program. Offscreen each goes to the window that has the keyboard.
+    static int Keys(const QStringList &Names, int GapMs = 0)
+    {
+        if (UnderWindowManager())
+            return vktest::XKeysApart(Names, GapMs);
+        int Reached = 0;
+        for (const QString &Name : Names) {
+            // After what the window system told before it, as a real key comes.
+            QApplication::processEvents();
+            QWindow *Window = QGuiApplication::focusWindow();
+            if (!Window)
+                continue;
+            ++Reached;
+            Qt::KeyboardModifiers Held;
+            QString Key = Name;
+            for (const auto &[Prefix, Modifier] : {std::pair{u"ctrl+"_s, Qt::ControlModifier},
+                                                   std::pair{u"shift+"_s, Qt::ShiftModifier},
+                                                   std::pair{u"alt+"_s, Qt::AltModifier}})
+                if (Key.startsWith(Prefix)) {
+                    Held |= Modifier;
+                    Key.remove(0, Prefix.size());
+                }
+            static const QHash<QString, Qt::Key> Named{{u"Tab"_s, Qt::Key_Tab}, {u"Escape"_s, Qt::Key_Escape},
+                                                       {u"Left"_s, Qt::Key_Left}, {u"Right"_s, Qt::Key_Right},
+                                                       {u"F4"_s, Qt::Key_F4}};
+            if (Named.contains(Key)) {
+                const Qt::Key Code = Named.value(Key) == Qt::Key_Tab && (Held & Qt::ShiftModifier)
+                                         ? Qt::Key_Backtab
+                                         : Named.value(Key);
+                QTest::keyClick(Window, Code, Held);
+            } else {
+                QTest::keyClick(Window, Key.at(0).toLatin1(), Held);
+            }
+            QApplication::processEvents();
+        }
+        return Reached;
+    }
+
+    static void Type(const QString &Text)
+    {
+        if (UnderWindowManager()) {
+            ASSERT_TRUE(vktest::XType(Text));
+        } else {
+            QStringList Letters;
+            for (const QChar Ch : Text)
+                Letters << QString(Ch);
+            ASSERT_EQ(Keys(Letters), Letters.size()) << "no window had the keyboard";
+        }
+    }
+
+    // The document saved as File, whatever its checks say; its values, the
+    // time stamps of a founding document's save left out.
+    static QStringList SavedValues(IvkDocumentWindow &Document, const QString &File)
+    {
+        vk::setSaveFileHook([File](const vk::SaveFileRequest &) { return File; });
+        TvkVisualFirmDoc::SetSaveFileChooser([File](QWidget *, const QString &) { return File; });
+        const auto Unhook = qScopeGuard([] {
+            vk::setSaveFileHook(nullptr);
+            TvkVisualFirmDoc::SetSaveFileChooser(nullptr);
+        });
+        RecordingPresenter Answers;
+        if (!Document.SaveFileAs())
+            return {u"(not saved)"_s};
+        vk::xml::ParseResult Read = vk::xml::Document::load(File);
+        if (!Read)
+            return {u"(not read back)"_s};
+        QStringList Values = vktest::TreeValues(Read.document->documentElement());
+        Values.removeIf([](const QString &V) { return V.contains(u"/XmlGenerálásIdőpontja="_s); });
+        return Values;
+    }
+
+    static QStringList Missing(QStringList From, const QStringList &In)
+    {
+        for (const QString &V : In)
+            From.removeOne(V);
+        return From;
+    }
+
+    static QString Question(IvkDocumentWindow *Document)
+    {
+        return QString::fromUtf16(SAskSaveChanges).replace(u"%s"_s, Document->vkDocument()->GetTitle());
+    }
+
+    // Takes Road to bring Page to the front. The save questions of a close or
+    // an exit are the real windows on the desktop, answered by keys.
+    void Take(TForm1 &Main, TFrontRoad Road, QWidget *Page)
+    {
+        TvkVisualDocument *Host = Main.VisualDocument();
+        TvkPageControl *Tabs = Host->PageControl();
+        QTabBar *Bar = Tabs->tabBar();
+        const int Index = Tabs->indexOf(Page);
+        switch (Road) {
+        case TFrontRoad::None:
+            return;
+        case TFrontRoad::TabClick:
+            ASSERT_GE(Index, 0);
+            Click(Bar, Bar->tabRect(Index).center());
+            return;
+        case TFrontRoad::CtrlTab:
+            ASSERT_EQ(Keys({u"ctrl+Tab"_s}), 1);
+            return;
+        case TFrontRoad::CtrlShiftTab:
+            ASSERT_EQ(Keys({u"ctrl+shift+Tab"_s}), 1);
+            return;
+        case TFrontRoad::Wheel:
+            // A step towards the user goes to the tab after, away from him to the one before.
+            ASSERT_GE(Index, 0);
+            Wheel(Bar, Index > Tabs->currentIndex());
+            return;
+        case TFrontRoad::TabBarKeys:
+            // The keyboard on the tabs as Shift+Tab brings it there, without
+            // passing the fields between, which the document would remember.
+            ASSERT_GE(Index, 0);
+            Bar->setFocus(Qt::BacktabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Bar; }, vktest::CWindowManagerSettleMs))
+                << "the tabs did not take the keyboard: " << FocusName();
+            ASSERT_EQ(Keys({Index > Tabs->currentIndex() ? u"Right"_s : u"Left"_s}), 1);
+            return;
+        case TFrontRoad::DamagedBeside: {
+            Take(Main, TFrontRoad::CtrlTab, Page);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Tabs->currentWidget() == Page; }, vktest::CWindowManagerSettleMs));
+            const QString Damaged = DataRoot() + u"damaged.xml"_s;
+            QFile File(Damaged);
+            ASSERT_TRUE(File.open(QIODevice::WriteOnly) && File.write("PK\x03\x04 nem XML") > 0);
+            File.close();
+            Messages.expect(QString::fromUtf16(SShowFileCorrupt));
+            Main.ActFileOpenAccept(Damaged);
+            return;
+        }
+        case TFrontRoad::CloseRequest:
+        case TFrontRoad::ExitCancelled:
+            break;
+        }
+        IvkDocumentWindow *Request = Host->vkVisualFirmDoc();
+        IvkDocumentWindow *Document = Host->vkVisualSZMDoc() ? Host->vkVisualSZMDoc() : Host->vkVisualLODoc();
+        const bool Exit = Road == TFrontRoad::ExitCancelled;
+        if (!UnderWindowManager()) {
+            Messages.expect(Question(Request), vk::No);
+            if (Exit) {
+                Messages.expect(Question(Document), vk::Cancel);
+                Main.windowHandle()->close(); // what the window system does on Alt+F4
+            } else {
+                ASSERT_EQ(Keys({u"ctrl+F4"_s}), 1);
+            }
+            ASSERT_EQ(Host->vkVisualFirmDoc(), nullptr) << "the request was not closed";
+            return;
+        }
+        vk::MessageBoxPresenter RealBoxes;
+        vk::MessagePresenter *Scripted = vk::messagePresenter();
+        vk::setMessagePresenter(&RealBoxes);
+        const auto Restore = qScopeGuard([Scripted] { vk::setMessagePresenter(Scripted); });
+        QStringList Answers = Exit ? QStringList{u"alt+n"_s, u"Escape"_s} : QStringList{u"alt+n"_s};
+        const int Questions = Answers.size();
+        ModalScript RealModal{[&](QDialog &Dialog) {
+            if (!qobject_cast<QMessageBox *>(&Dialog) || Answers.isEmpty())
+                return 0;
+            return vktest::AnsweredByKeys(Dialog, {Answers.takeFirst()});
+        }};
+        ASSERT_TRUE(XKeys({Exit ? u"alt+F4"_s : u"ctrl+F4"_s}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Host->vkVisualFirmDoc() && Answers.isEmpty(); },
+                                    vktest::CWindowManagerSettleMs))
+            << "the request was not closed; questions answered: " << Questions - Answers.size();
+    }
+};
+
+// The founding document or the template opened, a letter typed into its
+// first plain field, the keyboard left on an address line (its editor opened
+// as by a click on the line and closed with Esc) or on that plain field; a
+// request opened beside it and typed into. The document comes to the front: no
+// window shows, the keyboard is where it was left, and a key (or a
+// double-click) on the line opens the editor, as it always does. The request
+// comes back, the editor left open or not: no editor shows, the keys typed at
+// once land in the request's field, and so they do, typed slowly, after
+// Ctrl+Shift+Tab there and back. The saved files change only where typed. On
+// the desktop another program's window stands beside: it gets no key and no
+// keyboard.
+TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverTheRequest)
+{
+    const TFrontCase &C = GetParam();
+    TForm1 Main;
+    Main.move(0, 0);
+    std::optional<vktest::TOtherProgram> Other;
+    if (UnderWindowManager()) {
+        Other.emplace(QRect(1150, 150, 300, 200));
+        ASSERT_TRUE(Other->Shown()) << "the other program's window did not show";
+    }
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
+    ASSERT_NE(Paper, nullptr) << "the document did not open";
+    IvkDocumentWindow *Document = Documents.first();
+    TvkVisualDocument *Host = Main.VisualDocument();
+    QWidget *DocumentPage = Document == Host->vkVisualSZMDoc() ? Host->TabSheet2 : Host->TabSheet3;
+    const QStringList DocumentBefore = SavedValues(*Document, DataRoot() + u"document-before.xml"_s);
+    TvkStripe *Line = LineIn(Paper, QString::fromUtf16(C.Line));
+    ASSERT_NE(Line, nullptr) << "no address line at " << QString::fromUtf16(C.Line).toStdString();
+    // A letter typed into the document's first plain field, so that a close
+    // or an exit asks about the document.
+    QWidget *Plain = FieldInView(*Paper, false);
+    ASSERT_NE(Plain, nullptr) << "no plain field in the document";
+    ASSERT_TRUE(KeyboardTo(Main, Plain)) << KeyboardPlace();
+    const QString PlainText = TextOf(Plain);
+    Type(u"k"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Plain).size() == PlainText.size() + 1; },
+                                vktest::CWindowManagerSettleMs))
+        << "the plain field took no letter: " << KeyboardPlace();
+    if (C.OnLine) {
+        // As a click on the line: its editor opens, Esc closes it.
+        ASSERT_TRUE(KeyboardTo(Main, MemoOf(Line))) << KeyboardPlace();
+        ASSERT_TRUE(EditorHasKeyboard(Line)) << "a click on the line: " << KeyboardPlace();
+        ASSERT_EQ(Keys({u"Escape"_s}), 1);
+        ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Esc in the editor: " << KeyboardPlace();
+    }
+    QWidget *Left = Main.focusWidget();
+    const QString LeftText = TextOf(Left);
+    const int OtherActivations = Other ? Other->Activations() : 0;
+
+    // The request beside, typed into.
+    if (C.FormsDiffer)
+        Messages.expect(QString::fromUtf16(SShowRequestTemplateFirmTypeDiffer));
+    Main.ActFileOpenAccept(SavedRequest(dtRegistration, 2));
+    IvkDocumentWindow *Request = Host->vkVisualFirmDoc();
+    ASSERT_NE(Request, nullptr) << "the request did not open";
+    Documents.append(Request);
+    ASSERT_EQ(Host->FrontWindow(), Request);
+    const QStringList RequestBefore = SavedValues(*Request, DataRoot() + u"request-before.xml"_s);
+    auto *RequestPaper = qobject_cast<QAbstractScrollArea *>(Request->DocumentPaper());
+    ASSERT_NE(RequestPaper, nullptr);
+    QWidget *Field = FieldInView(*RequestPaper, false);
+    ASSERT_NE(Field, nullptr) << "no field of the request to type into";
+    Click(Field, QPoint(Field->width() - 3, Field->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Field; }, vktest::CWindowManagerSettleMs))
+        << KeyboardPlace();
+    Type(u"Aa"_s);
+    QString Typed = TextOf(Field);
+    ASSERT_TRUE(Typed.endsWith(u"Aa"_s)) << Typed.toStdString();
+
+    // The document to the front.
+    {
+        TToolWindowsShown Tools;
+        Take(Main, C.ToFront, DocumentPage);
+        if (HasFatalFailure())
+            return;
+        if (!Host->vkVisualFirmDoc())
+            Documents.removeOne(Request);
+        ASSERT_TRUE(Main.isVisible()) << "the program ended";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host->FrontWindow() == Document; }, vktest::CWindowManagerSettleMs))
+            << "the document did not come to the front";
+        const bool Settled = QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == Main.windowHandle() && Main.focusWidget() == Left; },
+            vktest::CWindowManagerSettleMs);
+        // What the keyboard's arrival posted has run.
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(Tools.Shown.join(u", "_s).toStdString(), "") << "windows shown as the document came to the front";
+        ASSERT_TRUE(Settled) << "the keyboard did not come back where it was left: " << KeyboardPlace();
+    }
+    if (C.OnLine) {
+        // What a key on the line, or a double-click, does.
+        if (C.DoubleClick)
+            Click(MemoOf(Line), QPoint(20, MemoOf(Line)->height() / 2), 2);
+        else
+            ASSERT_EQ(Keys({u"z"_s}), 1) << KeyboardPlace();
+        ASSERT_TRUE(EditorHasKeyboard(Line)) << (C.DoubleClick ? "a double-click" : "a key")
+                                             << " on the line opened no editor: " << KeyboardPlace();
+        if (!C.OpenWhenBack) {
+            ASSERT_EQ(Keys({u"Escape"_s}), 1);
+            ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Esc in the editor: " << KeyboardPlace();
+        }
+    } else {
+        ASSERT_EQ(Keys({u"z"_s}), 1) << KeyboardPlace();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Left).size() == LeftText.size() + 1; },
+                                    vktest::CWindowManagerSettleMs))
+            << "the letter did not land in the field left, which shows \"" << TextOf(Left).toStdString() << '"';
+    }
+
+    // The request back, the keys typed at once; then slowly after Ctrl+Shift+Tab there and back.
+    if (C.Back != TFrontRoad::None) {
+        TToolWindowsShown Tools;
+        const auto Back = [&](TFrontRoad Road, const QStringList &Letters, int GapMs, const char *Step) {
+            Take(Main, Road, Host->TabSheet1);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Host->FrontWindow() == Request; }, vktest::CWindowManagerSettleMs))
+                << Step << ": the request did not come to the front";
+            if (GapMs > 0)
+                (void)QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Main.windowHandle(); },
+                                vktest::CWindowManagerSettleMs);
+            ASSERT_EQ(Keys(Letters, GapMs), Letters.size()) << Step << ": keys lost; " << KeyboardPlace();
+            Typed += Letters.join(QString());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Field) == Typed; }, vktest::CWindowManagerSettleMs))
+                << Step << ": the request's field shows \"" << TextOf(Field).toStdString() << "\", not \""
+                << Typed.toStdString() << "\"; " << KeyboardPlace();
+            QWidget *Editor = EditorOf(Line);
+            EXPECT_FALSE(Editor && Editor->isVisible()) << Step << ": the line's editor stays over the request";
+            EXPECT_EQ(QGuiApplication::focusWindow(), Main.windowHandle()) << Step << ": " << KeyboardPlace();
+        };
+        Back(C.Back, {u"2"_s, u"3"_s}, 0, "back");
+        if (HasFatalFailure())
+            return;
+        Take(Main, TFrontRoad::CtrlShiftTab, DocumentPage);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return Host->FrontWindow() == Document && QGuiApplication::focusWindow() == Main.windowHandle()
+                       && Main.focusWidget() == Left;
+            },
+            vktest::CWindowManagerSettleMs))
+            << "Ctrl+Shift+Tab to the document: " << KeyboardPlace();
+        Back(TFrontRoad::CtrlShiftTab, {u"4"_s, u"5"_s}, 150, "Ctrl+Shift+Tab there and back");
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Tools.Shown.join(u", "_s).toStdString(), "") << "windows shown on the way";
+
+        // The field's text, where the request keeps it (a copy of it too).
+        const QStringList RequestAfter = SavedValues(*Request, DataRoot() + u"request-after.xml"_s);
+        const QStringList Added = Missing(RequestAfter, RequestBefore);
+        ASSERT_FALSE(Added.isEmpty()) << "the request's file does not hold " << Typed.toStdString();
+        for (const QString &Value : Added)
+            EXPECT_TRUE(Value.endsWith(u'=' + Typed)) << "the request's file has the new value " << Value.toStdString();
+        EXPECT_LE(Missing(RequestBefore, RequestAfter).size(), Added.size());
+    }
+
+    // The document changed only in its plain field, by the letters typed there.
+    const QStringList DocumentAfter = SavedValues(*Document, DataRoot() + u"document-after.xml"_s);
+    const QStringList Added = Missing(DocumentAfter, DocumentBefore);
+    ASSERT_EQ(Added.size(), 1) << "the document's new values: " << Added.join(u"; "_s).toStdString();
+    EXPECT_TRUE(Added.first().endsWith(u'=' + TextOf(Plain).trimmed())) << Added.first().toStdString();
+    EXPECT_LE(Missing(DocumentBefore, DocumentAfter).size(), 1)
+        << "the document lost values: " << Missing(DocumentBefore, DocumentAfter).join(u"; "_s).toStdString();
+    if (Other) {
+        // The other program beside got nothing, and never the keyboard.
+        EXPECT_EQ(Other->Received().toStdString(), "");
+        EXPECT_EQ(Other->Activations(), OtherActivations) << "the other program was activated";
+        EXPECT_FALSE(Other->HasKeyboard());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontRoads, FrontRoadTest, testing::ValuesIn(CFrontCases),
+                         [](const testing::TestParamInfo<TFrontCase> &Info) { return std::string(Info.param.Name); });
+
 
 } // namespace

@@ -337,9 +337,9 @@ class EditorShownAgainTest : public EditorPlacementTest, public testing::WithPar
 {
 };
 
-// A double-click after the paper moved, and the document's tab coming back
-// after the line was scrolled to the top of the view: the editor stands beside
-// the line where it is now.
+// A double-click after the paper moved, and a key on the line once the
+// document's tab came back after the line was scrolled to the top of the view:
+// the editor stands beside the line where it is now.
 TEST_P(EditorShownAgainTest, TheEditorShownAgainStandsBesideTheLineWhereItIsNow)
 {
     const TTool Tool = GetParam().Tool;
@@ -386,8 +386,15 @@ TEST_P(EditorShownAgainTest, TheEditorShownAgainStandsBesideTheLineWhereItIsNow)
     ASSERT_NE(Tabs->currentWidget(), Back);
     ClickTab(Back);
     ASSERT_EQ(Tabs->currentWidget(), Back);
-    QTest::qWaitFor([&] { return ToolOf(Tool, Line.Stripe) && ToolOf(Tool, Line.Stripe)->isVisible(); }, SettleMs());
-    ExpectBeside(ToolOf(Tool, Line.Stripe), Line.Stripe, GapOf(Tool), "after the tab came back");
+    // The line has the keyboard again, its editor closed until a key on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.isActiveWindow() && Main.focusWidget() == Line.Text->parentWidget(); },
+                                SettleMs()));
+    QApplication::processEvents();
+    ASSERT_FALSE(ToolOf(Tool, Line.Stripe) && ToolOf(Tool, Line.Stripe)->isVisible())
+        << "the editor opened by itself as the tab came back";
+    vktest::WindowType(&Main, u"z"_s);
+    (void)QTest::qWaitFor([&] { return ToolOf(Tool, Line.Stripe) && ToolOf(Tool, Line.Stripe)->isVisible(); }, SettleMs());
+    ExpectBeside(ToolOf(Tool, Line.Stripe), Line.Stripe, GapOf(Tool), "a key on the line after the tab came back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorShownAgainTest, testing::ValuesIn(CTools, CTools + 2),

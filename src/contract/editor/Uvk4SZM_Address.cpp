@@ -586,7 +586,10 @@ void TvkSZM_Address_field::Clear()
 void TvkSZM_Address_field::DoEnter()
 {
     TvkStripe::DoEnter();
-    vk::postWindowMessage(this, CM_SZM_OPEN_ADDRESS_EDITOR);
+    // The keyboard given back to the line (its document brought to the front)
+    // is no request for the editor: a key or a double-click opens it then.
+    if (EnteredByTheUser())
+        vk::postWindowMessage(this, CM_SZM_OPEN_ADDRESS_EDITOR);
 }
 
 void TvkSZM_Address_field::DoExit()

@@ -131,7 +131,10 @@ void TvkLOAddressInput::Clear()
 void TvkLOAddressInput::DoEnter()
 {
     TvkStripe::DoEnter();
-    vk::postWindowMessage(this, WM_LO_OPEN_ADDRESS_EDITOR);
+    // The keyboard given back to the line (its document brought to the front)
+    // is no request for the editor: a key or a double-click opens it then.
+    if (EnteredByTheUser())
+        vk::postWindowMessage(this, WM_LO_OPEN_ADDRESS_EDITOR);
 }
 
 bool TvkLOAddressInput::event(QEvent *Event)

@@ -40,13 +40,49 @@ bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *Default
     return true;
 }
 
+namespace {
+
+// The control a tool window was opened for, kept with the tool.
+class TToolControl : public QObject
+{
+public:
+    TToolControl(QWidget *Tool, const QWidget *Control) : QObject(Tool), FControl(Control) {}
+
+    const QWidget *Control() const { return FControl; }
+
+    static TToolControl *Of(const QWidget *Tool)
+    {
+        for (QObject *Child : Tool->children())
+            if (auto *Kept = dynamic_cast<TToolControl *>(Child))
+                return Kept;
+        return nullptr;
+    }
+
+private:
+    QPointer<const QWidget> FControl;
+};
+
+} // namespace
+
 void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control)
 {
+    delete TToolControl::Of(Tool);
+    new TToolControl(Tool, Control);
     QWindow *Document = Control->window()->windowHandle();
     if (!Document)
         return;
     Tool->winId(); // its own window handle, to be tied to the document's
     Tool->windowHandle()->setTransientParent(Document);
+}
+
+void CloseToolWindowsOf(const QWidget *Part)
+{
+    for (QWidget *Top : QApplication::topLevelWidgets()) {
+        const TToolControl *Tool = TToolControl::Of(Top);
+        const QWidget *Control = Tool ? Tool->Control() : nullptr;
+        if (Control && Top->isVisible() && (Control == Part || Part->isAncestorOf(Control)))
+            Top->close();
+    }
 }
 
 namespace {

@@ -21,6 +21,11 @@ bool HandleToolWindowKey(QWidget *Window, QKeyEvent *Event, QPushButton *Default
 // bar or into the document raises it, and neither window waits for the other.
 void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control);
 
+// Closes, as their close box does, the shown tool windows kept above a control
+// of Part (see KeepAboveWindowOf): Part goes out of sight, and a tool of it
+// must neither stand over what comes in its place nor keep the keyboard.
+void CloseToolWindowsOf(const QWidget *Part);
+
 // Shows Tool in front as the active window, so that the keys go to it at
 // once. A window manager gives a tool window that is only shown no keys: the
 // document window keeps them. Asked before the window is mapped, the

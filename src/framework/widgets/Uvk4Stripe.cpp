@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPicture>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -70,6 +71,37 @@ protected:
     }
 };
 
+// False while the stripes are told of the keyboard arriving where the user did
+// not move it (see TvkStripe::EnteredByTheUser).
+bool &EntryByTheUser()
+{
+    static bool ByTheUser = true;
+    return ByTheUser;
+}
+
+// The user moves the keyboard by a Tab, a click or a shortcut, and within one
+// paper also by what a control does there (a row taken away hands it to the
+// next). From outside the paper for any other reason it only arrives: the
+// document area gives it to the document brought to the front, or a window
+// activated again gives it to a control the program focused while it was
+// inactive.
+bool MovedByTheUser(const QWidget *Before, QWidget *Now)
+{
+    switch (LastFocusReason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        break;
+    }
+    for (QWidget *W = Now; W; W = W->parentWidget())
+        if (dynamic_cast<vk::TStripeTabWalk *>(W))
+            return Before && W->isAncestorOf(Before);
+    return true;
+}
+
 // Focus enters and leaves a stripe when it moves into or out of the stripe or
 // any control inside it: stripes it leaves are told innermost first, then the
 // ones it enters outermost first. Each window keeps its own focus: going to
@@ -114,9 +146,12 @@ void FocusMoved(QWidget *Old, QWidget *Now)
     for (const QPointer<TvkStripe> &Stripe : Left)
         if (Stripe && !Entered.contains(Stripe))
             vk::guarded([&] { Stripe->DoExit(); });
-    for (auto It = Entered.crbegin(); It != Entered.crend(); ++It)
-        if (*It && !Left.contains(*It))
-            vk::guarded([&] { (*It)->DoEnter(); });
+    {
+        const QScopedValueRollback ByTheUser(EntryByTheUser(), MovedByTheUser(Before, Now));
+        for (auto It = Entered.crbegin(); It != Entered.crend(); ++It)
+            if (*It && !Left.contains(*It))
+                vk::guarded([&] { (*It)->DoEnter(); });
+    }
     // A window coming to the front gives the focus back to its control: the
     // user moved nothing, and the paper stays where it was scrolled to.
     if (LastFocusReason() == Qt::ActiveWindowFocusReason)
@@ -246,6 +281,11 @@ void TvkStripe::DoEnter()
 {
     if (FOnReceiveFocus)
         FOnReceiveFocus(this);
+}
+
+bool TvkStripe::EnteredByTheUser()
+{
+    return EntryByTheUser();
 }
 
 void TvkStripe::DoExit()

@@ -132,6 +132,12 @@ public:
     // Focus entering the stripe or a control inside it, and leaving it.
     virtual void DoEnter();
     virtual void DoExit();
+    // Asked in DoEnter: whether the user moved the keyboard into the stripe
+    // (a Tab, a click, a shortcut, or a move within the stripe's paper), not
+    // the keyboard merely arriving there from elsewhere, as when a document
+    // comes to the front or a window is activated again with a focus the
+    // program moved meanwhile. True when DoEnter is called directly.
+    static bool EnteredByTheUser();
 
     TPrintable *GetPrintSettings() const { return FPrintSettings; }
     const QList<int> &GetBreakpointsList() const { return FBreakpointsList; }
