@@ -70,21 +70,25 @@ QPoint MenuPoint(const TvkEdit *Edit)
 }
 
 // Edit's window made the active one and Edit given the keyboard, as the user
-// has it before typing: under load the window manager may not have given the
-// window back yet, and an input method's event then has nowhere to go. False,
-// with the case failed, when no control of the window has the keyboard.
+// has it before typing: under load the window system may tell of the
+// activation a while after Qt counts the window active, and an input method's
+// event has nowhere to go meanwhile. False, with the case failed, when no
+// control of the window has the keyboard.
 bool TakeTheKeyboard(TvkEdit *Edit)
 {
     QWidget *Top = Edit->window();
-    if (QApplication::activeWindow() != Top) {
+    const auto HasTheKeyboard = [Top] {
+        return QApplication::activeWindow() == Top && QGuiApplication::focusObject();
+    };
+    if (!HasTheKeyboard()) {
         Top->activateWindow();
-        if (!QTest::qWaitFor([Top] { return QApplication::activeWindow() == Top; }, 1000))
+        if (!QTest::qWaitFor(HasTheKeyboard, 1000))
             QApplication::setActiveWindow(Top);
-        QTest::qWaitFor([Top] { return QApplication::activeWindow() == Top; }, 5000);
+        QTest::qWaitFor(HasTheKeyboard, 5000);
     }
     if (QApplication::activeWindow() == Top && !Edit->hasFocus())
         Edit->setFocus(Qt::OtherFocusReason);
-    if (QApplication::activeWindow() != Top || !QGuiApplication::focusObject()) {
+    if (!HasTheKeyboard()) {
         ADD_FAILURE() << "no control of the window \"" << Top->windowTitle().toStdString()
                       << "\" has the keyboard: the window is " << (QApplication::activeWindow() == Top ? "" : "not ")
                       << "the active one; nothing was put in";
