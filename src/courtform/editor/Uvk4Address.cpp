@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -433,12 +434,7 @@ void TvkAddress::CopyIn(const std::function<void()> &Copy)
 {
     const bool ChangesFocus = FFiller->GetChangesFocus();
     FFiller->SetChangesFocus(false);
-    struct TRestore
-    {
-        TvkZipNoFiller *Filler;
-        bool ChangesFocus;
-        ~TRestore() { Filler->SetChangesFocus(ChangesFocus); }
-    } Restore{FFiller, ChangesFocus};
+    const auto Restore = qScopeGuard([this, ChangesFocus] { FFiller->SetChangesFocus(ChangesFocus); });
     Copy();
     FFiller->AddressCopiedIn();
 }
