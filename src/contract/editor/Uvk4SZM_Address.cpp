@@ -272,6 +272,9 @@ void TvkSZM_Address::SetTagoltCím(TSZM_TagoltCím *Value)
     vkZipNoFiller1->SetZipNoNode(FTagoltCím->Irsz);
     if (FTagoltCím->Irsz)
         FTagoltCím->Irsz->SubscribeToOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
+    // The editor serves one address after another, its code box possibly
+    // keeping the keyboard: the bound address is where a change begins.
+    vkZipNoFiller1->AddressCopiedIn();
 }
 
 void TvkSZM_Address::RebuildKnownAddresses()

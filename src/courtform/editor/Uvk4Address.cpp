@@ -389,6 +389,9 @@ void TvkAddress::SetNodeHandler(IvkXMLHandlerComponent *Value)
     Bind(FTagoltCím->Lépcsőház, vkLépcsőház);
     Bind(FTagoltCím->Szint, vkSzint);
     Bind(FTagoltCím->Ajtó, vkAjtó);
+    // A pooled stripe serves one address after another: the bound address is
+    // where the user's next change of its code begins.
+    FFiller->AddressCopiedIn();
     PassFormToHandler();
 }
 

@@ -188,6 +188,9 @@ void TvkLOAddressEdit::SetTCTagoltCím(TTCTagoltCím *Value)
     vkZipNoFiller1->SetCountryNode(Value->Ország);
     vkZipNoFiller1->SetZipNoNode(Value->Irsz);
     Value->Irsz->SubscribeToOnChange(vkZipNoFiller1->ZipOrCountryChangedEvent());
+    // The editor serves one address after another, its code box possibly
+    // keeping the keyboard: the bound address is where a change begins.
+    vkZipNoFiller1->AddressCopiedIn();
 }
 
 void TvkLOAddressEdit::UnsubscribeZipNoFiller()
@@ -302,6 +305,7 @@ void TvkLOAddressEdit::PutPartTexts(const QStringList &Texts)
     vkZipNoFiller1->SetChangesFocus(false);
     PutNodeTexts(Parts(FTCTagoltCím), Texts);
     vkZipNoFiller1->SetChangesFocus(true);
+    vkZipNoFiller1->AddressCopiedIn();
     // A box that shows a part cut reports no change when only the part
     // beyond its length differs: the input hears of the address here.
     if (FOnChange)

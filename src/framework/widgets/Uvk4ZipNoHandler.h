@@ -70,8 +70,8 @@ public:
     // False silences filling and focus moves (a picker copies an address in).
     bool GetChangesFocus() const { return FChangesFocus; }
     void SetChangesFocus(bool Value) { FChangesFocus = Value; }
-    // An address was copied in whole: it is where the user's next change of
-    // the code begins, and the boxes take the copied code as the one entered.
+    // An address was bound or copied in whole: it is where the user's next
+    // change of the code begins, and the boxes take its code as the one entered.
     void AddressCopiedIn();
 
     // The change notification the address stripe subscribes to the postal-code

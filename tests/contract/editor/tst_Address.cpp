@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -439,4 +440,38 @@ TEST_F(AddressTest, TheLinesHighlightSurvivesTheEditor)
             EXPECT_EQ(Field.vkMemo1->font().bold(), !MarkedBefore);
             Field.SetNodeHandler(nullptr);
         }
+}
+
+// The editor serves one address after another while its code box may keep the
+// keyboard: a code typed then that names no town brings back the town of the
+// address bound, never that of the address served before.
+TEST_F(AddressTest, ACodeRetypedAfterTheEditorServesAnotherAddressKeepsThatAddressesTown)
+{
+    Write(Cím->Irsz, u"9021"_s);
+    Write(Cím->Hely, u"Győr"_s);
+    TvkDocument OtherDocument(vk::xml::Document::create());
+    TSzerződésminta *OtherRoot = InitContractTemplateDocument(&OtherDocument, SZMFirmFormWord(vkSZMKft));
+    auto *OtherSeat = static_cast<TAlrovat_Székhely *>(OtherRoot->ÁltalánosAdatok->CégSzékhelye->GetAlrovatok().first());
+    TSZM_TagoltCím *Other = OtherSeat->Cím;
+    Write(Other->Irsz, u"6720"_s);
+    Write(Other->Hely, u"Szeged"_s);
+
+    TvkSZM_Address Editor;
+    Editor.SetTagoltCím(Cím);
+    Editor.show();
+    Editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor));
+    Editor.vkEdit1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Editor.vkEdit1->hasFocus());
+
+    Editor.SetTagoltCím(Other);
+    ASSERT_TRUE(Editor.vkEdit1->hasFocus());
+    ASSERT_EQ(Editor.vkEdit1->GetText(), u"6720"_s);
+    Editor.vkEdit1->selectAll();
+    TypeInto(Editor.vkEdit1, u"0"_s);
+    EXPECT_EQ(Text(Other->Irsz), u"0"_s);
+    EXPECT_EQ(Text(Other->Hely).toStdString(), "Szeged");
+    EXPECT_EQ(Editor.vkEditWithList2->GetText().toStdString(), "Szeged");
+    EXPECT_EQ(Text(Cím->Hely).toStdString(), "Győr");
+    Editor.SetTagoltCím(nullptr);
 }
