@@ -359,6 +359,7 @@ void TvkAddress::SetNodeHandler(IvkXMLHandlerComponent *Value)
     if (!FTypeIsSet)
         throw vk::Exception(QString::fromUtf16(SNincsCímTípus));
     TvkStripe::SetNodeHandler(Value);
+    const TTagoltCím *const Served = FTagoltCím;
     FTagoltCím = Value ? dynamic_cast<TTagoltCím *>(Value->GetComponent()) : nullptr;
     if (!FTagoltCím)
         return;
@@ -390,8 +391,10 @@ void TvkAddress::SetNodeHandler(IvkXMLHandlerComponent *Value)
     Bind(FTagoltCím->Szint, vkSzint);
     Bind(FTagoltCím->Ajtó, vkAjtó);
     // A pooled stripe serves one address after another: the bound address is
-    // where the user's next change of its code begins.
-    FFiller->AddressCopiedIn();
+    // where the user's next change of its code begins. Bound again to the
+    // address it serves, the change the user is making goes on.
+    if (FTagoltCím != Served)
+        FFiller->AddressCopiedIn();
     PassFormToHandler();
 }
 
