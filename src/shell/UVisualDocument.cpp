@@ -495,6 +495,11 @@ void TvkVisualDocument::PageHidden(QWidget *Page)
 {
     if (!vkPageControl1->isVisible())
         return; // the whole area goes, not one page
+    // A minimised window hides its pages too, but none of them went behind:
+    // the program is only put away and comes back as the user left it. Only
+    // a page the area itself took out of sight is hidden in its own right.
+    if (!Page->isHidden())
+        return;
     // Parked on the area, so that hiding the page does not pass the focus on
     // along the window's Tab order. The window's own focus, also while one of
     // its tool windows or a message box has the keyboard: given back then, the

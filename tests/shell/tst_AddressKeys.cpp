@@ -761,12 +761,28 @@ protected:
     }
 };
 
-// The same test on the desktop, every key, click and wheel step through the X
-// server, another program's window beside; and offscreen, each given to the
-// window Qt has given the keyboard (or to the window under the pointer).
-class FrontRoadTest : public AddressKeysTest, public testing::WithParamInterface<TFrontCase>
+// Input on the desktop, every key, click and wheel step through the X server;
+// and offscreen, each given to the window Qt has given the keyboard (or to the
+// window under the pointer).
+class RoadTest : public AddressKeysTest
 {
 protected:
+    // On the desktop, another program's window beside the main window, which
+    // tells the keys it gets; none offscreen.
+    static void OtherProgramBeside(std::optional<vktest::TOtherProgram> &Other)
+    {
+        if (!UnderWindowManager())
+            return;
+        Other.emplace(QRect(1150, 150, 300, 200));
+        ASSERT_TRUE(Other->Shown()) << "the other program's window did not show";
+    }
+
+    // The page that holds the template or the founding document.
+    static QWidget *PageOf(TvkVisualDocument &Host, IvkDocumentWindow *Document)
+    {
+        return Document == Host.vkVisualSZMDoc() ? Host.TabSheet2 : Host.TabSheet3;
+    }
+
     // The pointer at At on the screen, then the button clicked as often as
     // told (4 and 5 are the wheel's steps). xdotool waits in vain for a
     // pointer to come where it already stands: it is first moved a pixel away.
@@ -827,7 +843,8 @@ protected:
                 }
             static const QHash<QString, Qt::Key> Named{{u"Tab"_s, Qt::Key_Tab}, {u"Escape"_s, Qt::Key_Escape},
                                                        {u"Left"_s, Qt::Key_Left}, {u"Right"_s, Qt::Key_Right},
-                                                       {u"F4"_s, Qt::Key_F4}};
+                                                       {u"F4"_s, Qt::Key_F4}, {u"Return"_s, Qt::Key_Return},
+                                                       {u"End"_s, Qt::Key_End}};
             if (Named.contains(Key)) {
                 const Qt::Key Code = Named.value(Key) == Qt::Key_Tab && (Held & Qt::ShiftModifier)
                                          ? Qt::Key_Backtab
@@ -880,7 +897,12 @@ protected:
             From.removeOne(V);
         return From;
     }
+};
 
+// The same test on the desktop, another program's window beside, and offscreen.
+class FrontRoadTest : public RoadTest, public testing::WithParamInterface<TFrontCase>
+{
+protected:
     static QString Question(IvkDocumentWindow *Document)
     {
         return QString::fromUtf16(SAskSaveChanges).replace(u"%s"_s, Document->vkDocument()->GetTitle());
@@ -985,17 +1007,16 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
     TForm1 Main;
     Main.move(0, 0);
     std::optional<vktest::TOtherProgram> Other;
-    if (UnderWindowManager()) {
-        Other.emplace(QRect(1150, 150, 300, 200));
-        ASSERT_TRUE(Other->Shown()) << "the other program's window did not show";
-    }
+    OtherProgramBeside(Other);
+    if (HasFatalFailure())
+        return;
     QList<IvkDocumentWindow *> Documents;
     const auto Close = ClosedWithoutQuestions(Main, Documents);
     QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
     ASSERT_NE(Paper, nullptr) << "the document did not open";
     IvkDocumentWindow *Document = Documents.first();
     TvkVisualDocument *Host = Main.VisualDocument();
-    QWidget *DocumentPage = Document == Host->vkVisualSZMDoc() ? Host->TabSheet2 : Host->TabSheet3;
+    QWidget *DocumentPage = PageOf(*Host, Document);
     const QStringList DocumentBefore = SavedValues(*Document, DataRoot() + u"document-before.xml"_s);
     TvkStripe *Line = LineIn(Paper, QString::fromUtf16(C.Line));
     ASSERT_NE(Line, nullptr) << "no address line at " << QString::fromUtf16(C.Line).toStdString();
@@ -1143,5 +1164,256 @@ TEST_P(FrontRoadTest, TheDocumentComesToTheFrontWithoutAnEditorAndNoneStaysOverT
 INSTANTIATE_TEST_SUITE_P(FrontRoads, FrontRoadTest, testing::ValuesIn(CFrontCases),
                          [](const testing::TestParamInfo<TFrontCase> &Info) { return std::string(Info.param.Name); });
 
+
+// How the program is put away and brought back, or, for the guard rows, what
+// the user does instead.
+enum class TPutAway
+{
+    IconifyRequest,  // the main window minimised as a task bar or a pager does it, then activated
+    EditorMinimised, // the editor minimised, the window manager putting the main window away with it
+    TitleBarButton,  // the window manager's minimise button on the main window's title bar
+    EscFirst,        // the editor closed by Esc, then the main window minimised and brought back
+    RequestTab,      // a click on the request's tab beside, then on the document's
+};
+
+struct TPutAwayCase
+{
+    const char *Name;
+    const char16_t *Fixture;
+    const char16_t *Line; // a piece of the path of the line's element, with positions
+    TPutAway Way;
+};
+
+void PrintTo(const TPutAwayCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+constexpr const char16_t *CTemplateSeat = u"/CégSzékhelye[1]/Alrovat[1]/TagoltCím[1]";
+
+const TPutAwayCase CPutAwayCases[] = {
+    {"KftSeatByTheIconifyRequest", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::IconifyRequest},
+    {"KftSeatByTheEditorsMinimise", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::EditorMinimised},
+    {"KftSeatByTheTitleBarButton", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::TitleBarButton},
+    {"TemplateSeatByTheIconifyRequest", u"contract/filled-1.xml", CTemplateSeat, TPutAway::IconifyRequest},
+    {"TemplateSeatByTheEditorsMinimise", u"contract/filled-1.xml", CTemplateSeat, TPutAway::EditorMinimised},
+    {"TemplateSeatByTheTitleBarButton", u"contract/filled-1.xml", CTemplateSeat, TPutAway::TitleBarButton},
+    {"KftSeatClosedByEscFirst", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::EscFirst},
+    {"TemplateSeatBehindTheRequestsTab", u"contract/filled-1.xml", CTemplateSeat, TPutAway::RequestTab},
+};
+
+// Offscreen there is no window manager to put a tool away with its window.
+const TPutAwayCase CPutAwayOffscreenCases[] = {
+    {"KftSeatByTheIconifyRequest", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::IconifyRequest},
+    {"TemplateSeatByTheIconifyRequest", u"contract/filled-1.xml", CTemplateSeat, TPutAway::IconifyRequest},
+    {"KftSeatClosedByEscFirst", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::EscFirst},
+    {"TemplateSeatBehindTheRequestsTab", u"contract/filled-1.xml", CTemplateSeat, TPutAway::RequestTab},
+};
+
+class MinimiseRoadTest : public RoadTest, public testing::WithParamInterface<TPutAwayCase>
+{
+protected:
+    static QLineEdit *StreetOf(QWidget *Editor)
+    {
+        if (auto *Founding = dynamic_cast<TvkLOAddressEdit *>(Editor))
+            return Founding->vkedtKozterulet;
+        if (auto *Template = dynamic_cast<TvkSZM_Address *>(Editor))
+            return Template->vkEdit3;
+        return nullptr;
+    }
+
+    static bool Minimised(const QWidget &Main)
+    {
+        return QTest::qWaitFor([&] { return Main.isMinimized(); }, vktest::CWindowManagerSettleMs);
+    }
+
+    // Puts the program away by Way and brings the main window back as a task
+    // bar does: it is activated.
+    static void PutAwayAndBack(TForm1 &Main, QWidget *Editor, TPutAway Way)
+    {
+        const QString MainId = QString::number(Main.winId());
+        if (!UnderWindowManager()) {
+            Main.showMinimized();
+            ASSERT_TRUE(Minimised(Main));
+            // What the window system tells of the restore: the main window
+            // active, before whatever the program does then.
+            bool Activated = QGuiApplication::focusWindow() == Main.windowHandle();
+            const QMetaObject::Connection Told = QObject::connect(
+                qGuiApp, &QGuiApplication::focusWindowChanged, &Main,
+                [&](QWindow *Now) { Activated = Activated || Now == Main.windowHandle(); });
+            Main.showNormal();
+            Main.activateWindow();
+            const bool Came = QTest::qWaitFor([&] { return Activated; }, vktest::CWindowManagerSettleMs);
+            QObject::disconnect(Told);
+            ASSERT_TRUE(Came) << "the main window was not activated";
+            return;
+        }
+        switch (Way) {
+        case TPutAway::EditorMinimised:
+            ASSERT_TRUE(vktest::RunXdotool({u"windowminimize"_s, QString::number(Editor->winId())}));
+            break;
+        case TPutAway::TitleBarButton: {
+            // Openbox's minimise button, the third from the title bar's right
+            // end ("NLIMC"), where its default theme draws it.
+            const QRect Frame = vktest::FrameOnTheServer(Main);
+            ASSERT_TRUE(ClickAt(QPoint(Frame.right() - 42, Frame.top() + Main.windowHandle()->frameMargins().top() / 2)));
+            break;
+        }
+        default:
+            ASSERT_TRUE(vktest::RunXdotool({u"windowminimize"_s, MainId}));
+            break;
+        }
+        ASSERT_TRUE(Minimised(Main)) << "the main window was not put away";
+        ASSERT_TRUE(vktest::RunXdotool({u"windowactivate"_s, MainId}));
+    }
+};
+
+// An address line's editor opened as by a click on the line, a street typed
+// into it; the program minimised and brought back three times, by each road:
+// the editor comes back with the main window, with its street and the
+// keyboard, and three letters typed at once land in the street. The main
+// window stays shown (it used to put itself away at the first key, the others
+// reaching the program beside). The editor closed with Enter, the saved file
+// holds the street as typed, and nothing else changed. Guard rows: an editor
+// closed by Esc stays closed; the request's tab clicked beside still closes
+// the editor, keeping its edit, which a key on the line shows again.
+TEST_P(MinimiseRoadTest, TheProgramComesBackAsTheUserLeftIt)
+{
+    const TPutAwayCase &C = GetParam();
+    TForm1 Main;
+    Main.move(0, 0);
+    std::optional<vktest::TOtherProgram> Other;
+    OtherProgramBeside(Other);
+    if (HasFatalFailure())
+        return;
+    QList<IvkDocumentWindow *> Documents;
+    const auto Close = ClosedWithoutQuestions(Main, Documents);
+    QAbstractScrollArea *Paper = OpenFixture(Main, Documents, QString::fromUtf16(C.Fixture));
+    ASSERT_NE(Paper, nullptr) << "the document did not open";
+    IvkDocumentWindow *Document = Documents.first();
+    TvkVisualDocument *Host = Main.VisualDocument();
+    QWidget *DocumentPage = PageOf(*Host, Document);
+    TvkStripe *Line = LineIn(Paper, QString::fromUtf16(C.Line));
+    ASSERT_NE(Line, nullptr) << "no address line at " << QString::fromUtf16(C.Line).toStdString();
+    if (C.Way == TPutAway::RequestTab) {
+        Main.ActFileOpenAccept(SavedRequest(dtRegistration, 2));
+        ASSERT_NE(Host->vkVisualFirmDoc(), nullptr) << "the request did not open";
+        Documents.append(Host->vkVisualFirmDoc());
+        QTabBar *Bar = Host->PageControl()->tabBar();
+        const int Index = Host->PageControl()->indexOf(DocumentPage);
+        // Once the pages made room for the tabs, as the user sees them.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Main.childAt(Bar->mapTo(&Main, Bar->tabRect(Index).center())) == Bar; },
+            vktest::CWindowManagerSettleMs));
+        Click(Bar, Bar->tabRect(Index).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host->FrontWindow() == Document; }, vktest::CWindowManagerSettleMs))
+            << "the document did not come to the front";
+    }
+    const QStringList Before = SavedValues(*Document, DataRoot() + u"before.xml"_s);
+
+    ASSERT_TRUE(KeyboardTo(Main, MemoOf(Line))) << KeyboardPlace();
+    ASSERT_TRUE(EditorHasKeyboard(Line)) << "a click on the line: " << KeyboardPlace();
+    // Held as the user sees them: the landed program made the line release
+    // its editor on the way.
+    QPointer<QWidget> Editor = EditorOf(Line);
+    QPointer<QLineEdit> Street = StreetOf(Editor);
+    ASSERT_NE(Street, nullptr);
+    Click(Street, QPoint(Street->width() - 3, Street->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Street; }, vktest::CWindowManagerSettleMs))
+        << KeyboardPlace();
+    ASSERT_EQ(Keys({u"End"_s}), 1);
+    const QString Original = TextOf(Street);
+    QString Typed = u"Fo"_s;
+    Type(Typed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Street) == Original + Typed; }, vktest::CWindowManagerSettleMs))
+        << "the street shows \"" << TextOf(Street).toStdString() << '"';
+
+    // Back as left: the editor shown with its street, the keyboard in it.
+    const auto BackAsLeft = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                return !Main.isMinimized() && Main.isVisible() && Editor && Editor->isVisible()
+                       && QGuiApplication::focusWindow() == Editor->windowHandle()
+                       && QApplication::focusWidget() == Street;
+            },
+            vktest::CWindowManagerSettleMs);
+    };
+
+    switch (C.Way) {
+    case TPutAway::EscFirst:
+        ASSERT_EQ(Keys({u"Escape"_s}), 1);
+        ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Esc in the editor: " << KeyboardPlace();
+        PutAwayAndBack(Main, Editor, TPutAway::IconifyRequest);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "brought back: " << KeyboardPlace();
+        EXPECT_FALSE(EditorOf(Line) && EditorOf(Line)->isVisible()) << "the editor closed by Esc came back";
+        Typed.clear();
+        break;
+    case TPutAway::RequestTab: {
+        QTabBar *Bar = Host->PageControl()->tabBar();
+        Main.activateWindow();
+        Click(Bar, Bar->tabRect(Host->PageControl()->indexOf(Host->TabSheet1)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Host->FrontWindow() == Host->vkVisualFirmDoc(); },
+                                    vktest::CWindowManagerSettleMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !EditorOf(Line) || !EditorOf(Line)->isVisible(); },
+                                    vktest::CWindowManagerSettleMs))
+            << "the editor stays over the request";
+        Click(Bar, Bar->tabRect(Host->PageControl()->indexOf(DocumentPage)).center());
+        ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "the document back: " << KeyboardPlace();
+        ASSERT_EQ(Keys({u"z"_s}), 1);
+        ASSERT_TRUE(EditorHasKeyboard(Line)) << "a key on the line opened no editor: " << KeyboardPlace();
+        Editor = EditorOf(Line);
+        Street = StreetOf(Editor);
+        EXPECT_EQ(TextOf(Street), Original + Typed) << "the editor did not keep its edit";
+        ASSERT_EQ(Keys({u"Return"_s}), 1);
+        ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Enter in the editor: " << KeyboardPlace();
+        break;
+    }
+    default:
+        for (const QString &Letters : {u"qwe"_s, u"rty"_s, u"uio"_s}) {
+            PutAwayAndBack(Main, Editor, C.Way);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(BackAsLeft()) << "brought back after \"" << Typed.toStdString() << "\": " << KeyboardPlace()
+                                      << (Editor && Editor->isVisible() ? "" : "; the editor is gone");
+            // The window manager gave the program beside the keyboard while
+            // the program was away; from now on the program keeps it.
+            const int OtherActivations = Other ? Other->Activations() : 0;
+            Type(Letters);
+            Typed += Letters;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Street) == Original + Typed; },
+                                        vktest::CWindowManagerSettleMs))
+                << "the street shows \"" << TextOf(Street).toStdString() << "\", not the letters typed; "
+                << KeyboardPlace();
+            EXPECT_FALSE(Main.isMinimized()) << "the program put itself away";
+            if (Other)
+                EXPECT_EQ(Other->Activations(), OtherActivations) << "the program beside was activated";
+        }
+        ASSERT_EQ(Keys({u"Return"_s}), 1);
+        ASSERT_TRUE(KeyboardOnTheLine(Main, Line)) << "Enter in the editor: " << KeyboardPlace();
+        break;
+    }
+
+    const QStringList After = SavedValues(*Document, DataRoot() + u"after.xml"_s);
+    const QStringList Added = Missing(After, Before);
+    if (Typed.isEmpty()) {
+        EXPECT_EQ(Added.join(u"; "_s).toStdString(), "") << "the document changed";
+    } else {
+        ASSERT_EQ(Added.size(), 1) << "the document's new values: " << Added.join(u"; "_s).toStdString();
+        EXPECT_TRUE(Added.first().endsWith(u'=' + Original + Typed)) << Added.first().toStdString();
+    }
+    EXPECT_LE(Missing(Before, After).size(), Added.size())
+        << "the document lost values: " << Missing(Before, After).join(u"; "_s).toStdString();
+    if (Other) {
+        EXPECT_EQ(Other->Received().toStdString(), "") << "keys reached the other program";
+        EXPECT_FALSE(Other->HasKeyboard());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MinimiseRoads, MinimiseRoadTest, testing::ValuesIn(CPutAwayCases),
+                         [](const testing::TestParamInfo<TPutAwayCase> &Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(MinimiseRoadsOffscreen, MinimiseRoadTest, testing::ValuesIn(CPutAwayOffscreenCases),
+                         [](const testing::TestParamInfo<TPutAwayCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace

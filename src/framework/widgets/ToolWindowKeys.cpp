@@ -64,10 +64,125 @@ private:
 
 } // namespace
 
+namespace {
+
+// The window of the program that had the keyboard last, so that what had it
+// when the program was put away is still known after the window system took
+// it on the way.
+class TLastKeyboardWindow : public QObject
+{
+public:
+    static QWindow *Get()
+    {
+        static auto *Tracker = new TLastKeyboardWindow(qApp);
+        return Tracker->FLast;
+    }
+
+private:
+    explicit TLastKeyboardWindow(QObject *Parent) : QObject(Parent), FLast(QGuiApplication::focusWindow())
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *Now) {
+            if (Now)
+                FLast = Now;
+        });
+    }
+
+    QPointer<QWindow> FLast;
+};
+
+// A document window put away (minimised, with the desktop shown, or with a
+// tool of its own minimised, which the window manager puts away with it)
+// comes back as the user left it: its tool windows come back with it, by the
+// window manager, and the one that had the keyboard has it again once the
+// window is restored and active.
+class TRestoreWatch : public QObject
+{
+public:
+    static void Install(QWidget *Window)
+    {
+        for (QObject *Child : Window->children())
+            if (dynamic_cast<TRestoreWatch *>(Child))
+                return;
+        new TRestoreWatch(Window);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == parent() && Event->type() == QEvent::WindowStateChange) {
+            const bool WasMinimised =
+                static_cast<QWindowStateChangeEvent *>(Event)->oldState() & Qt::WindowMinimized;
+            if (!WasMinimised && Window()->isMinimized()) {
+                FToolWithKeyboard = ToolWithTheKeyboard();
+                FRestoring = false;
+            } else if (WasMinimised && !Window()->isMinimized()) {
+                FRestoring = FToolWithKeyboard != nullptr;
+                QMetaObject::invokeMethod(this, &TRestoreWatch::GiveBack, Qt::QueuedConnection);
+            }
+        } else if (Watched == parent() && Event->type() == QEvent::WindowActivate && FRestoring) {
+            QMetaObject::invokeMethod(this, &TRestoreWatch::GiveBack, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    explicit TRestoreWatch(QWidget *Window) : QObject(Window) { Window->installEventFilter(this); }
+
+    QWidget *Window() const { return static_cast<QWidget *>(parent()); }
+
+    // The shown tool of this window that had the keyboard last, or the one
+    // that serves the control with the window's focus (a click on the
+    // window's frame, its minimise button too, gives the window the keyboard
+    // on the way); nil when there is none.
+    QWidget *ToolWithTheKeyboard() const
+    {
+        QWindow *Last = TLastKeyboardWindow::Get();
+        const QWidget *Focused = Window()->focusWidget();
+        QWidget *Serving = nullptr;
+        for (QWidget *Top : QApplication::topLevelWidgets()) {
+            const TToolControl *Tool = TToolControl::Of(Top);
+            const QWidget *Control = Tool ? Tool->Control() : nullptr;
+            if (!Control || Control->window() != Window() || !Top->isVisible())
+                continue;
+            if (Top->windowHandle() == Last)
+                return Top;
+            if (Focused && (Control == Focused || Control->isAncestorOf(Focused)))
+                Serving = Top;
+        }
+        return Serving;
+    }
+
+    // Asked of the state once the restore has been told: the window shown
+    // and active again, the tool still shown for it.
+    void GiveBack()
+    {
+        if (!FRestoring)
+            return;
+        QWidget *Tool = FToolWithKeyboard;
+        const TToolControl *Kept = Tool ? TToolControl::Of(Tool) : nullptr;
+        if (!Kept || !Kept->Control() || Kept->Control()->window() != Window() || !Tool->isVisible()) {
+            FRestoring = false;
+            return;
+        }
+        if (Window()->isMinimized() || QApplication::activeWindow() != Window())
+            return; // the window's activation comes next
+        FRestoring = false;
+        Tool->raise();
+        Tool->activateWindow();
+    }
+
+    QPointer<QWidget> FToolWithKeyboard;
+    bool FRestoring = false;
+};
+
+} // namespace
+
 void KeepAboveWindowOf(QWidget *Tool, const QWidget *Control)
 {
     delete TToolControl::Of(Tool);
     new TToolControl(Tool, Control);
+    TLastKeyboardWindow::Get();
+    TRestoreWatch::Install(Control->window());
     QWindow *Document = Control->window()->windowHandle();
     if (!Document)
         return;
@@ -214,6 +329,10 @@ private:
 void ShowToolWindow(QWidget *Tool)
 {
     TKeyboardKeeper::Instance().Shown(Tool);
+    // A tool hidden while the window system had it put away keeps that state,
+    // and shown so it would put its document window away with it.
+    if (!Tool->isVisible() && Tool->isMinimized())
+        Tool->setWindowState(Tool->windowState() & ~Qt::WindowMinimized);
     Tool->show();
     Tool->raise();
     Tool->activateWindow();
