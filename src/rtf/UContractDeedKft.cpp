@@ -52,6 +52,36 @@ void FillKftCapital(QString &Rtf, const TSzerződésminta &Root)
                 SzmNodeRtfOr(c.NemPénzbeliHozzájárulás->TörzstőkeSzázalék, DeedDots(44)));
 }
 
+// The one value the member's non-cash contribution gives for its single
+// sentence: what every holder of a value gives alike (the member's own element,
+// kept by older files, and each item, where the window writes it), or none
+// when they differ, so that the deed states nothing the template does not hold
+// for the whole contribution and the lawyer fills the blank. An item without a
+// value counts for neither. The handler returned is the first that holds it.
+template <class Field>
+const TvkNodeHandler *AgreedProvision(const TAlrovat_TagokTörzsbetétje &e, Field Of)
+{
+    const TvkNodeHandler *agreed = nullptr;
+    QString value;
+    const auto take = [&](const TvkNodeHandler *h) {
+        const QString text = SzmNodeText(h);
+        if (text.isEmpty())
+            return true;
+        if (!agreed) {
+            agreed = h;
+            value = text;
+        }
+        return text == value;
+    };
+    if (!take(Of(e)))
+        return nullptr;
+    if (e.NemPénzbeliHozzájárulás)
+        for (const TAlrovat *entry : e.NemPénzbeliHozzájárulás->Alrovatok())
+            if (!take(Of(*static_cast<const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás *>(entry))))
+                return nullptr;
+    return agreed;
+}
+
 QString KftDepositRow(const TAlrovat_TagokTörzsbetétje &e)
 {
     QString row = LoadRtfTemplate(u"09_KFT_TAGOK_TORZSBETETJE_SZM_RTFEXPORT"_s);
@@ -79,20 +109,9 @@ QString KftDepositRow(const TAlrovat_TagokTörzsbetétje &e)
                         return line;
                     }));
     // The Kft window keeps how and by when a non-cash contribution is provided
-    // with each item; the contribution's one sentence takes the first item's
-    // when the contribution itself holds neither.
-    const TvkNodeHandler *mode = e.RendelkezésreBocsátásMódja;
-    const TvkNodeHandler *date = e.RendelkezésreBocsátásIdeje;
-    if (SzmNodeText(mode).isEmpty() && SzmNodeText(date).isEmpty() && e.NemPénzbeliHozzájárulás)
-        for (const TAlrovat *entry : e.NemPénzbeliHozzájárulás->Alrovatok()) {
-            const auto &item = *static_cast<const TAlrovat_TagokTörzsbetétjeNemPénzbeliHozzájárulás *>(entry);
-            if (!SzmNodeText(item.RendelkezésreBocsátásMódja).isEmpty()
-                || !SzmNodeText(item.RendelkezésreBocsátásIdeje).isEmpty()) {
-                mode = item.RendelkezésreBocsátásMódja;
-                date = item.RendelkezésreBocsátásIdeje;
-                break;
-            }
-        }
+    // with each item; the deed has one sentence for the whole contribution.
+    const TvkNodeHandler *mode = AgreedProvision(e, [](const auto &x) { return x.RendelkezésreBocsátásMódja; });
+    const TvkNodeHandler *date = AgreedProvision(e, [](const auto &x) { return x.RendelkezésreBocsátásIdeje; });
     ReplaceDeedSentence(row, mode,
                         u"alapításkor/cégbejegyzést követően <NemPénzbeliRendelkezésreBocsátásIdeje>-ig"_s,
                         {{u"alapításkor",

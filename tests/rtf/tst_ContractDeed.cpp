@@ -14,6 +14,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace Uvk4SZM;
@@ -487,7 +489,7 @@ TEST(ContractDeed, JointSigningGroupsPrintTheirMembers)
 }
 
 // The Kft window keeps how and by when a non-cash contribution is provided
-// with each item; the contribution's sentence prints the first item's.
+// with each item; the contribution's sentence prints the item's.
 TEST(ContractDeed, KftNonCashProvisionIsReadFromTheItems)
 {
     const QString rtf = Deed(u"../contract/filled-1.xml"_qs);
@@ -500,4 +502,113 @@ TEST(ContractDeed, KftNonCashProvisionIsReadFromTheItems)
     EXPECT_EQ(second.count(DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően "_qs)
                            + u"\\'85"_qs.repeated(9) + u".-ig"_qs),
               1);
+}
+
+// The deed has one sentence for how and by when a member provides the non-cash
+// contribution; the window keeps both with each item. The sentence states a
+// mode or a date only where every item that holds one holds the same; where
+// they differ the mode stays unmarked and the date blank, for the lawyer to
+// fill in. An item that holds none counts against no other.
+TEST(ContractDeed, KftProvisionSentenceStatesOnlyWhatEveryItemGives)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice/libreoffice) is not installed: the read-back check needs it";
+    enum class Mode { None, Founding, AfterRegistration };
+    struct Case
+    {
+        const char *member;
+        QStringList items;  // each item's row as read back, up to "Ft,"
+        Mode underlined;
+        QString date;  // as the deed prints it; empty: the blank
+    };
+    const auto Item = [](const QString &name, const QString &value) { return name + u" értéke: "_qs + value + u' '; };
+    // tests/fixtures/contract-deed/kft-provision.xml, its members in order
+    const Case cases[] = {
+        // the items give different modes and dates
+        {"Eltérő Edit", {Item(u"Laptop"_qs, u"600000"_qs), Item(u"Nyomtató"_qs, u"400000"_qs)}, Mode::None, {}},
+        {"Azonos Ádám", {Item(u"Autó"_qs, u"2000000"_qs), Item(u"Pótkocsi"_qs, u"500000"_qs)}, Mode::AfterRegistration,
+         u"2027. 03. 03"_qs},
+        {"Egyetlen Éva", {Item(u"Szoftver"_qs, u"300000"_qs)}, Mode::Founding, u"2027. 05. 05"_qs},
+        // no non-cash item: the sentence as it always was without one
+        {"Pénzes Péter", {QString(74, u'.') + u" értéke: \t"_qs}, Mode::None, {}},
+        // an item without mode and date does not count against the other
+        {"Részleges Rita", {Item(u"Gép"_qs, u"700000"_qs), Item(u"Szerszám"_qs, u"100000"_qs)}, Mode::Founding,
+         u"2027. 06. 06"_qs},
+        // the same mode, different dates: the mode is stated, the date is not
+        {"Vegyes Vilma", {Item(u"Bútor"_qs, u"450000"_qs), Item(u"Szőnyeg"_qs, u"450000"_qs)}, Mode::AfterRegistration, {}},
+    };
+    const QStringList givenDates = {u"2027. 02. 02"_qs, u"2027. 04. 04"_qs, u"2027. 03. 03"_qs,
+                                    u"2027. 05. 05"_qs, u"2027. 06. 06"_qs, u"2027. 07. 07"_qs, u"2027. 08. 08"_qs};
+    // The deed's dates keep their parts together: no-break spaces.
+    const auto ReadBack = [](QString date) { return date.replace(u' ', QChar(0xA0)); };
+    const QString rtf = Deed(u"kft-provision.xml"_qs);
+
+    // The marks, in the RTF: each member's sentence, in member order.
+    const QString opening = DeedRtf(u"A nem pénzbeli hozzájárulást a tag "_qs);
+    const QString closing = DeedRtf(u" bocsátja a társaság rendelkezésére."_qs);
+    QStringList sentences;
+    for (qsizetype at = rtf.indexOf(opening); at >= 0; at = rtf.indexOf(opening, at)) {
+        at += opening.size();
+        const qsizetype end = rtf.indexOf(closing, at);
+        ASSERT_GE(end, 0);
+        sentences << rtf.mid(at, end - at);
+    }
+    ASSERT_EQ(sentences.size(), qsizetype(std::size(cases))) << rtf.toStdString();
+    for (qsizetype i = 0; i < sentences.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.member);
+        const QString date = c.date.isEmpty() ? u"\\'85"_qs.repeated(9) + u"."_qs
+                                              : QString(c.date).replace(u". "_qs, u".\\~"_qs);
+        QString expected;
+        switch (c.underlined) {
+        case Mode::None:
+            expected = DeedRtf(u"alapításkor/cégbejegyzést követően "_qs) + date + u"-ig"_qs;
+            break;
+        case Mode::Founding:
+            expected = DeedRtf(u"\\ul alapításkor\\ulnone /cégbejegyzést követően "_qs) + date + u"-ig"_qs;
+            break;
+        case Mode::AfterRegistration:
+            expected = DeedRtf(u"alapításkor/\\ul cégbejegyzést követően "_qs) + date + u"-ig\\ulnone "_qs;
+            break;
+        }
+        EXPECT_EQ(sentences.at(i), expected);
+    }
+
+    // The text, as LibreOffice reads the deed: chapter 6, member by member.
+    QString error;
+    const QHash<QString, QString> texts = LibreOfficeText({{u"kft-provision"_qs, rtf}}, &error);
+    ASSERT_EQ(texts.size(), 1) << error.toStdString();
+    const QString text = texts.value(u"kft-provision"_qs);
+    const qsizetype chapterFrom = text.indexOf(u"6. Az egyes tagok törzsbetétje"_qs);
+    const qsizetype chapterTo = text.indexOf(u"7. Pótbefizetés"_qs, chapterFrom);
+    ASSERT_TRUE(chapterFrom >= 0 && chapterTo > chapterFrom) << text.toStdString();
+    const QString chapter = text.mid(chapterFrom, chapterTo - chapterFrom);
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.member);
+        const QString heading = u"6.%1.\tNév (Cégnév): %2\n"_qs.arg(i + 1).arg(QString::fromUtf8(c.member));
+        const qsizetype from = chapter.indexOf(heading);
+        ASSERT_GE(from, 0) << chapter.toStdString();
+        const qsizetype to = i + 1 < qsizetype(std::size(cases)) ? chapter.indexOf(u"\n6.%1.\t"_qs.arg(i + 2), from)
+                                                                 : chapter.size();
+        ASSERT_GT(to, from);
+        const QString member = chapter.mid(from, to - from);
+        qsizetype at = 0;
+        for (const QString &item : c.items) {
+            const QString row = u"\t    megnevezése: "_qs + item + u"Ft,\n"_qs;
+            const qsizetype found = member.indexOf(row, at);
+            EXPECT_GE(found, 0) << row.toStdString() << "\n" << member.toStdString();
+            at = found < 0 ? at : found + row.size();
+        }
+        const QString date = c.date.isEmpty() ? QString(9, QChar(0x2026)) + u"."_qs : ReadBack(c.date);
+        const QString sentence = u"A nem pénzbeli hozzájárulást a tag alapításkor/cégbejegyzést követően "_qs + date
+                                 + u"-ig bocsátja a társaság rendelkezésére."_qs;
+        EXPECT_TRUE(member.contains(sentence)) << sentence.toStdString() << "\n" << member.toStdString();
+    }
+    // A date is printed only for the member all of whose dated items give it.
+    for (const QString &date : givenDates) {
+        const auto printedFor =
+            std::count_if(std::begin(cases), std::end(cases), [&](const Case &c) { return c.date == date; });
+        EXPECT_EQ(text.count(ReadBack(date)), printedFor) << date.toStdString();
+    }
 }
