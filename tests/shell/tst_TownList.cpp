@@ -31,6 +31,7 @@
 #include "shell/StoredSettings.h"
 #include "support/AddressEditorDriver.h"
 #include "support/FieldListDriver.h"
+#include "support/InputPaths.h"
 #include "support/WindowInput.h"
 #include "support/XmlPaths.h"
 
@@ -50,16 +51,6 @@ namespace {
 
 using namespace shelltest;
 
-// The element a control is bound to; null when none.
-vk::xml::Node BoundNode(const TvkXMLInputControlBase *Control)
-{
-    const TTextChangeNotificationList &Handlers = Control->GetTextChangeNotificationList();
-    for (int I = 0; I < Handlers.Count(); ++I)
-        if (const vk::xml::Node Node = Handlers.Items(I)->GetXMLNode(); !Node.isNull() && Node.isElement())
-            return Node;
-    return {};
-}
-
 // Where the postal code and the town are typed.
 enum TPlace { plRequestSeat, plTemplateEditor, plFoundingEditor, plLawyerDialog };
 
@@ -78,6 +69,12 @@ struct TTownAddress
     // The town the address holds: its element, or the dialog's field that OK reads.
     std::function<QString()> Held;
 };
+
+// An address of a document: its town as the bound element holds it.
+TTownAddress Bound(QWidget *Code, TvkEditWithList *Town, QWidget *Street)
+{
+    return {Code, Town, Street, [Town] { return vktest::BoundElement(Town).peekText(); }};
+}
 
 // What the user does once the towns dropped.
 enum TAfter {
@@ -187,8 +184,7 @@ protected:
                         EditorOpenedBy(Line->vkMemo1->viewport(), [Line] { return Line->Editor(); }));
                     if (!Editor)
                         return {};
-                    return {Editor->vkEdit1, Editor->vkEditWithList2, Editor->vkEdit3,
-                            [Editor] { return BoundNode(Editor->vkEditWithList2).peekText(); }};
+                    return Bound(Editor->vkEdit1, Editor->vkEditWithList2, Editor->vkEdit3);
                 }
             return {};
         }
@@ -208,8 +204,7 @@ protected:
                         EditorOpenedBy(Line->vkmemAddress->viewport(), [Line] { return Line->Editor(); }));
                     if (!Editor)
                         return {};
-                    return {Editor->vkedtIrsz, Editor->vkedtwlHelysegnev, Editor->vkedtKozterulet,
-                            [Editor] { return BoundNode(Editor->vkedtwlHelysegnev).peekText(); }};
+                    return Bound(Editor->vkedtIrsz, Editor->vkedtwlHelysegnev, Editor->vkedtKozterulet);
                 }
             return {};
         }
@@ -252,10 +247,9 @@ private:
                 continue;
             for (QWidget *W : Page->findChildren<QWidget *>())
                 if (auto *Seat = dynamic_cast<TvkAddress *>(W); Seat && Seat->vkIrszBoxes->isVisible()
-                    && vktest::PathOf(BoundNode(Seat->vkIrszBoxes)).contains(u"CégSzékhelye"_s)) {
+                    && vktest::PathOf(vktest::BoundElement(Seat->vkIrszBoxes)).contains(u"CégSzékhelye"_s)) {
                     Paper.ScrollInView(Seat);
-                    TvkEditWithList *Town = Seat->vkHely;
-                    return {Seat->vkIrszBoxes, Town, Seat->vkTerület, [Town] { return BoundNode(Town).peekText(); }};
+                    return Bound(Seat->vkIrszBoxes, Seat->vkHely, Seat->vkTerület);
                 }
         }
         return {};
