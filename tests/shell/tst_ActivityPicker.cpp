@@ -439,8 +439,9 @@ protected:
             QAbstractItemView *List = vktest::FieldListOf(Picker.vkEditWithList1).List();
             if (!List)
                 return;
-            for (int I = 0; I < Row; ++I)
-                vktest::WindowKey(List, Qt::Key_Down);
+            // The list opens with no line chosen: the arrow keys move to the line.
+            for (int Step = 0; List->currentIndex().row() != Row && Step <= List->model()->rowCount(); ++Step)
+                vktest::WindowKey(List, List->currentIndex().row() < Row ? Qt::Key_Down : Qt::Key_Up);
             vktest::WindowKey(List, Qt::Key_Return);
             vktest::Settle();
             Run.Chosen = Picker.vkEditWithList1->GetText();

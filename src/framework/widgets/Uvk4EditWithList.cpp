@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -50,8 +51,19 @@ private:
                 FEdit->CloseList(-1);
             return false;
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent *>(Event)->key() != Qt::Key_Escape)
+            switch (static_cast<QKeyEvent *>(Event)->key()) {
+            case Qt::Key_Escape:
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // Enter takes the row the user moved to; with none it only
+                // closes the list (the view would let the key go and stay open).
+                if (FList->currentIndex().isValid())
+                    return false;
+                break;
+            default:
                 return false;
+            }
             FEdit->CloseList(-1);
             return true;
         case QEvent::MouseButtonPress:
@@ -78,6 +90,37 @@ private:
 
     QListWidget *FList;
     QPointer<TvkEditWithList> FEdit;
+};
+
+// The open list: it opens with no row chosen, so that Enter takes only a row
+// the user moved to (an arrow key, typed letters, the mouse). An item view
+// makes its first row current whenever it gets the keyboard without one, and
+// an arrow key would then start from the top; here the first arrow key lands
+// on the field's own value when the list offers it, where the list opened.
+class TDropList : public QListWidget
+{
+public:
+    TDropList(QWidget *Parent, int ValueRow) : QListWidget(Parent), FValueRow(ValueRow) {}
+
+protected:
+    void focusInEvent(QFocusEvent *Event) override
+    {
+        const bool NoneChosen = !currentIndex().isValid();
+        QListWidget::focusInEvent(Event);
+        if (NoneChosen && currentIndex().isValid())
+            selectionModel()->clearCurrentIndex();
+    }
+
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override
+    {
+        if (!currentIndex().isValid() && (Action == MoveDown || Action == MoveUp) && FValueRow >= 0
+            && FValueRow < count())
+            return model()->index(FValueRow, 0);
+        return QListWidget::moveCursor(Action, Modifiers);
+    }
+
+private:
+    int FValueRow;
 };
 
 } // namespace
@@ -176,10 +219,14 @@ void TvkEditWithList::DropListDown()
     SetFreezeSelType(true);
     if (FBeforeDropDown)
         FBeforeDropDown(this);
+    // The row of the field's value, where the list opens; it is not chosen.
+    int ValueRow = FValueLines.indexOf(GetText());
+    if (ValueRow < 0 || ValueRow >= FLines.size())
+        ValueRow = FLines.indexOf(GetText());
     // The list is a window of its own but belongs to this edit: a window that
     // watches where the focus goes finds its way back here (vk::belongsTo),
     // and the list goes with the edit.
-    auto *List = new QListWidget(this);
+    auto *List = new TDropList(this, ValueRow);
     List->setWindowFlags(Qt::Popup);
     List->setObjectName(QStringLiteral("DropList"));
     List->setFont(font());
@@ -187,10 +234,6 @@ void TvkEditWithList::DropListDown()
     Palette.setColor(QPalette::Base, ColorToQColor(GetColorFocused()));
     List->setPalette(Palette);
     List->addItems(FLines);
-    int Current = FValueLines.indexOf(GetText());
-    if (Current < 0 || Current >= FLines.size())
-        Current = FLines.indexOf(GetText());
-    List->setCurrentRow(std::max(0, Current));
     PlaceDropList(List);
     FComboBox = List;
     FCBButtonDown = true;
@@ -202,7 +245,7 @@ void TvkEditWithList::DropListDown()
     update();
     List->show();
     // The field's value shows in the opened list, however far down it lies.
-    if (QListWidgetItem *Item = List->currentItem())
+    if (QListWidgetItem *Item = List->item(ValueRow))
         List->scrollToItem(Item);
     List->setFocus();
 }

@@ -3,8 +3,10 @@
 // An edit with a drop-down list of offered texts. Choosing a text writes the
 // value of the same index (or the text itself when there is no such value).
 // The button shows while more than one text is offered; a read-only field opens
-// its list on any click. The open list chooses on Return or a click on a row;
-// Esc, a press outside it and its button close it and leave the text as it was.
+// its list on any click. The list opens with no row chosen: Return takes the
+// row the user moved to (an arrow key, typed letters), a click takes its row;
+// Return with no row chosen, Esc, a press outside the list and its button
+// close it and leave the text as it was.
 
 #include "Uvk4Edit.h"
 

@@ -524,7 +524,7 @@ TEST(EditWithListTest, ChoosingAnOfferedTextWritesItsValueOrTheTextItself)
 // and the document stays untouched. Return and a click on a row still choose.
 TEST(EditWithListTest, AnOpenListClosesWithoutAChoiceOrChoosesAsAPopupDoes)
 {
-    enum class TAct { Esc, PressWindow, PressOtherField, PressArrow, PressReadOnlyField, Return, ClickRow };
+    enum class TAct { Esc, PressWindow, PressOtherField, PressArrow, PressReadOnlyField, Return, Up, ClickRow };
     struct Case
     {
         const char *Name;
@@ -539,7 +539,8 @@ TEST(EditWithListTest, AnOpenListClosesWithoutAChoiceOrChoosesAsAPopupDoes)
         {"press on the arrow", TAct::PressArrow, false, u"AT"_s},
         {"press on a read-only field", TAct::PressReadOnlyField, true, u"AT"_s},
         {"Esc, read-only field", TAct::Esc, true, u"AT"_s},
-        {"Return chooses the row below", TAct::Return, false, u"Egyéb"_s},
+        {"Down from the field's value, Return chooses the row below", TAct::Return, false, u"Egyéb"_s},
+        {"Up from the field's value, Return chooses the row above", TAct::Up, false, u"HU"_s},
         {"click on a row chooses it", TAct::ClickRow, false, u"HU"_s},
     };
     for (const Case &C : Cases) {
@@ -564,7 +565,7 @@ TEST(EditWithListTest, AnOpenListClosesWithoutAChoiceOrChoosesAsAPopupDoes)
         QListWidget *List = Edit->GetDropList();
         ASSERT_TRUE(List && List->isVisible());
         ASSERT_EQ(QApplication::activePopupWidget(), List);
-        ASSERT_EQ(List->currentRow(), 1) << "the list opens on the field's value";
+        EXPECT_FALSE(List->currentIndex().isValid()) << "the list opens with row " << List->currentRow() << " chosen";
 
         switch (C.Act) {
         case TAct::Esc:
@@ -583,7 +584,14 @@ TEST(EditWithListTest, AnOpenListClosesWithoutAChoiceOrChoosesAsAPopupDoes)
             vktest::WindowClick(Edit, QPoint(20, 10));
             break;
         case TAct::Return:
+            // The first arrow key lands on the field's value, the next moves on.
             vktest::WindowKey(Edit, Qt::Key_Down);
+            vktest::WindowKey(Edit, Qt::Key_Down);
+            vktest::WindowKey(Edit, Qt::Key_Return);
+            break;
+        case TAct::Up:
+            vktest::WindowKey(Edit, Qt::Key_Up);
+            vktest::WindowKey(Edit, Qt::Key_Up);
             vktest::WindowKey(Edit, Qt::Key_Return);
             break;
         case TAct::ClickRow: {
