@@ -2,8 +2,13 @@
 
 #include "framework/model/Uvk4XMLCommonBuildingBlocks.h"
 #include "framework/widgets/RectShape.h"
+#include "framework/widgets/ScreenTabOrder.h"
 
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +27,25 @@ QToolButton *RowButton(QWidget *Parent, const QString &Glyph, const QString &Hin
     Button->setFocusPolicy(Qt::NoFocus);
     Button->setGeometry(583, Top, 16, 16);
     return Button;
+}
+
+bool TakesTyping(const QWidget *W)
+{
+    if (const auto *Edit = qobject_cast<const QLineEdit *>(W))
+        return !Edit->isReadOnly();
+    if (const auto *Memo = qobject_cast<const QTextEdit *>(W))
+        return !Memo->isReadOnly();
+    if (const auto *Plain = qobject_cast<const QPlainTextEdit *>(W))
+        return !Plain->isReadOnly();
+    return false;
+}
+
+// Whether B stands on A's line, as the field beside a button does.
+bool OnOneLine(const QWidget *A, const QWidget *B, const QWidget *Row)
+{
+    const QRect First(A->mapTo(Row, QPoint()), A->size());
+    const QRect Second(B->mapTo(Row, QPoint()), B->size());
+    return First.top() < Second.bottom() && Second.top() < First.bottom();
 }
 
 } // namespace
@@ -54,8 +78,32 @@ void TvkRepeatStripe::SetNodeHandler(IvkXMLHandlerComponent *Value)
 void TvkRepeatStripe::DoEnter()
 {
     TvkStripe::DoEnter();
+    // The row itself given the keyboard (one just added, or the one that took
+    // a deleted row's place) hands it on to its own first field. Moving on
+    // along the paper's Tab would pass the row over: Tab goes from where the
+    // row stands to the control after it.
     if (hasFocus())
-        focusNextChild();
+        FocusFirstControl();
+}
+
+QWidget *TvkRepeatStripe::FirstControl()
+{
+    QWidget *First = vk::FirstTabStop(this, true);
+    // A picker button before the field the name is typed into: the field
+    // takes the keyboard, so that what the user types at once is the name.
+    if (qobject_cast<QPushButton *>(First))
+        if (QWidget *Next = vk::NextTabStop(this, First, true); Next && TakesTyping(Next) && OnOneLine(First, Next, this))
+            return Next;
+    return First;
+}
+
+bool TvkRepeatStripe::FocusFirstControl()
+{
+    QWidget *First = FirstControl();
+    if (!First)
+        return false;
+    First->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 int TvkRepeatStripe::ButtonsLeft() const

@@ -24,6 +24,12 @@ public:
     virtual void UpdateSorszám() {}
     virtual void NodeHandlerDeleted() {}
     void DoEnter() override;
+    // The control that takes the keyboard when the row is given it: its first
+    // field in the order the row shows them, or the field beside a picker
+    // button that comes first; nil when the row has none.
+    QWidget *FirstControl();
+    // Gives the keyboard to that control; false when there is none.
+    bool FocusFirstControl();
 
     // The left edge of the add and delete buttons, which keep to the row's
     // right edge. Lay out beside them by this, not by where the buttons stand:

@@ -167,7 +167,9 @@ void TvkRepeatStripeContainer::RemoveSubStripe(TvkRepeatStripe *Row)
     if (FDeleteRequested && Remaining > 0) {
         // The focus goes to the row that took the freed place, or the new last one.
         setFocus();
-        RStripes.at(std::min(Remaining - 1, Index))->setFocus();
+        TvkRepeatStripe *Next = RStripes.at(std::min(Remaining - 1, Index));
+        if (!Next->FocusFirstControl())
+            Next->setFocus();
     }
     if (OnStripesChanged)
         OnStripesChanged(this);
@@ -262,7 +264,8 @@ void TvkRepeatStripeContainer::AddButtonClick(QObject *Sender)
     if (!NewRow)
         return;
     NewRow->AssignControls();
-    NewRow->setFocus();
+    if (!NewRow->FocusFirstControl())
+        NewRow->setFocus();
 }
 
 void TvkRepeatStripeContainer::DeleteButtonClick(QObject *Sender)
