@@ -1172,6 +1172,7 @@ enum class TPutAway
     IconifyRequest,  // the main window minimised as a task bar or a pager does it, then activated
     EditorMinimised, // the editor minimised, the window manager putting the main window away with it
     TitleBarButton,  // the window manager's minimise button on the main window's title bar
+    ShowDesktop,     // the desktop shown (openbox: Super+D) and the windows shown again
     EscFirst,        // the editor closed by Esc, then the main window minimised and brought back
     RequestTab,      // a click on the request's tab beside, then on the document's
 };
@@ -1198,6 +1199,8 @@ const TPutAwayCase CPutAwayCases[] = {
     {"TemplateSeatByTheIconifyRequest", u"contract/filled-1.xml", CTemplateSeat, TPutAway::IconifyRequest},
     {"TemplateSeatByTheEditorsMinimise", u"contract/filled-1.xml", CTemplateSeat, TPutAway::EditorMinimised},
     {"TemplateSeatByTheTitleBarButton", u"contract/filled-1.xml", CTemplateSeat, TPutAway::TitleBarButton},
+    {"KftSeatByShowingTheDesktop", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::ShowDesktop},
+    {"TemplateSeatByShowingTheDesktop", u"contract/filled-1.xml", CTemplateSeat, TPutAway::ShowDesktop},
     {"KftSeatClosedByEscFirst", u"founding/kft-full.xml", u"/Székhely[1]/", TPutAway::EscFirst},
     {"TemplateSeatBehindTheRequestsTab", u"contract/filled-1.xml", CTemplateSeat, TPutAway::RequestTab},
 };
@@ -1213,6 +1216,9 @@ const TPutAwayCase CPutAwayOffscreenCases[] = {
 class MinimiseRoadTest : public RoadTest, public testing::WithParamInterface<TPutAwayCase>
 {
 protected:
+    // Openbox's default "doubleClickTime" (500 ms), with room to spare.
+    static constexpr int COpenboxDoubleClickMs = 600;
+
     static QLineEdit *StreetOf(QWidget *Editor)
     {
         if (auto *Founding = dynamic_cast<TvkLOAddressEdit *>(Editor))
@@ -1248,13 +1254,25 @@ protected:
             ASSERT_TRUE(Came) << "the main window was not activated";
             return;
         }
+        if (Way == TPutAway::ShowDesktop) {
+            // The window manager's own key: the program never sees it.
+            ASSERT_TRUE(vktest::RunXdotool({u"key"_s, u"super+d"_s}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !vktest::Exposed(Main); }, vktest::CWindowManagerSettleMs))
+                << "the desktop was not shown";
+            ASSERT_TRUE(vktest::RunXdotool({u"key"_s, u"super+d"_s}));
+            return;
+        }
         switch (Way) {
         case TPutAway::EditorMinimised:
             ASSERT_TRUE(vktest::RunXdotool({u"windowminimize"_s, QString::number(Editor->winId())}));
             break;
         case TPutAway::TitleBarButton: {
             // Openbox's minimise button, the third from the title bar's right
-            // end ("NLIMC"), where its default theme draws it.
+            // end ("NLIMC"), where its default theme draws it. A click there
+            // within openbox's double-click time of the one before counts as
+            // its double-click, which minimises nothing; no event tells when
+            // that time is over.
+            QTest::qWait(COpenboxDoubleClickMs);
             const QRect Frame = vktest::FrameOnTheServer(Main);
             ASSERT_TRUE(ClickAt(QPoint(Frame.right() - 42, Frame.top() + Main.windowHandle()->frameMargins().top() / 2)));
             break;
@@ -1263,7 +1281,8 @@ protected:
             ASSERT_TRUE(vktest::RunXdotool({u"windowminimize"_s, MainId}));
             break;
         }
-        ASSERT_TRUE(Minimised(Main)) << "the main window was not put away";
+        ASSERT_TRUE(Minimised(Main)) << "the main window was not put away; the keyboard is on "
+                                     << vktest::TOtherProgram::FocusName();
         ASSERT_TRUE(vktest::RunXdotool({u"windowactivate"_s, MainId}));
     }
 };
@@ -1334,7 +1353,10 @@ TEST_P(MinimiseRoadTest, TheProgramComesBackAsTheUserLeftIt)
             [&] {
                 return !Main.isMinimized() && Main.isVisible() && Editor && Editor->isVisible()
                        && QGuiApplication::focusWindow() == Editor->windowHandle()
-                       && QApplication::focusWidget() == Street;
+                       && QApplication::focusWidget() == Street
+                       // Where the X server puts the keys: Qt may count a window
+                       // active from before it went.
+                       && (!UnderWindowManager() || vktest::XFocusWindow() == Editor->winId());
             },
             vktest::CWindowManagerSettleMs);
     };
@@ -1385,7 +1407,7 @@ TEST_P(MinimiseRoadTest, TheProgramComesBackAsTheUserLeftIt)
             ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(Street) == Original + Typed; },
                                         vktest::CWindowManagerSettleMs))
                 << "the street shows \"" << TextOf(Street).toStdString() << "\", not the letters typed; "
-                << KeyboardPlace();
+                << KeyboardPlace() << (Other ? "; the X server's keyboard is on " + Other->FocusName() : "");
             EXPECT_FALSE(Main.isMinimized()) << "the program put itself away";
             if (Other)
                 EXPECT_EQ(Other->Activations(), OtherActivations) << "the program beside was activated";

@@ -94,7 +94,8 @@ private:
 // tool of its own minimised, which the window manager puts away with it)
 // comes back as the user left it: its tool windows come back with it, by the
 // window manager, and the one that had the keyboard has it again once the
-// window is restored and active.
+// window is back and active. Away is the window's state, not an event's: put
+// away it is minimised, or not on the screen at all while still shown.
 class TRestoreWatch : public QObject
 {
 public:
@@ -109,26 +110,59 @@ public:
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Watched == parent() && Event->type() == QEvent::WindowStateChange) {
-            const bool WasMinimised =
-                static_cast<QWindowStateChangeEvent *>(Event)->oldState() & Qt::WindowMinimized;
-            if (!WasMinimised && Window()->isMinimized()) {
-                FToolWithKeyboard = ToolWithTheKeyboard();
-                FRestoring = false;
-            } else if (WasMinimised && !Window()->isMinimized()) {
-                FRestoring = FToolWithKeyboard != nullptr;
-                QMetaObject::invokeMethod(this, &TRestoreWatch::GiveBack, Qt::QueuedConnection);
-            }
-        } else if (Watched == parent() && Event->type() == QEvent::WindowActivate && FRestoring) {
-            QMetaObject::invokeMethod(this, &TRestoreWatch::GiveBack, Qt::QueuedConnection);
+        switch (Event->type()) {
+        case QEvent::WindowStateChange:
+        case QEvent::Expose:
+            if (Watched == parent() || Watched == FHandle)
+                Follow();
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(Watched, Event);
     }
 
 private:
-    explicit TRestoreWatch(QWidget *Window) : QObject(Window) { Window->installEventFilter(this); }
+    explicit TRestoreWatch(QWidget *Window) : QObject(Window), FHandle(Window->windowHandle())
+    {
+        Window->installEventFilter(this);
+        if (FHandle)
+            FHandle->installEventFilter(this);
+        // The first window given the keyboard once the window is back tells
+        // what the window system made of the return: Qt may still count the
+        // tool active from before (a desktop shown takes the keyboard from
+        // no one), so the state before the return says nothing.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *Now) {
+            if (!FRestoring || FAway)
+                return;
+            if (Now && Now == FHandle)
+                QMetaObject::invokeMethod(this, &TRestoreWatch::GiveBack, Qt::QueuedConnection);
+            else
+                FRestoring = false; // the keyboard went elsewhere: the user's doing
+        });
+    }
 
     QWidget *Window() const { return static_cast<QWidget *>(parent()); }
+
+    bool Away() const
+    {
+        return Window()->isVisible() && (Window()->isMinimized() || (FHandle && !FHandle->isExposed()));
+    }
+
+    void Follow()
+    {
+        if (Away() && !FAway) {
+            FAway = true;
+            FRestoring = false;
+            FToolWithKeyboard = ToolWithTheKeyboard();
+        } else if (!Away() && FAway) {
+            FAway = false;
+            FRestoring = FToolWithKeyboard != nullptr;
+            // Given the keyboard before it was told back on the screen.
+            if (FRestoring && FHandle && QGuiApplication::focusWindow() == FHandle)
+                QMetaObject::invokeMethod(this, &TRestoreWatch::GiveBack, Qt::QueuedConnection);
+        }
+    }
 
     // The shown tool of this window that had the keyboard last, or the one
     // that serves the control with the window's focus (a click on the
@@ -164,14 +198,16 @@ private:
             FRestoring = false;
             return;
         }
-        if (Window()->isMinimized() || QApplication::activeWindow() != Window())
-            return; // the window's activation comes next
         FRestoring = false;
+        if (Away() || QGuiApplication::focusWindow() != FHandle)
+            return; // gone on meanwhile
         Tool->raise();
         Tool->activateWindow();
     }
 
+    QPointer<QWindow> FHandle;
     QPointer<QWidget> FToolWithKeyboard;
+    bool FAway = false;
     bool FRestoring = false;
 };
 
