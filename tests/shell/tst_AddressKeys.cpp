@@ -1268,13 +1268,20 @@ protected:
             break;
         case TPutAway::TitleBarButton: {
             // Openbox's minimise button, the third from the title bar's right
-            // end ("NLIMC"), where its default theme draws it. A click there
-            // within openbox's double-click time of the one before counts as
-            // its double-click, which minimises nothing; no event tells when
-            // that time is over.
+            // end ("NLIMC"), where its default theme (Clearlooks: 1 pixel of
+            // border, padding 4 by 3) draws it: the title bar's height follows
+            // the font, a button is 2 pixels lower than the label, and each
+            // button takes its width and the padding and a pixel. A click
+            // there within openbox's double-click time of the one before
+            // counts as its double-click, which minimises nothing; no event
+            // tells when that time is over.
             QTest::qWait(COpenboxDoubleClickMs);
             const QRect Frame = vktest::FrameOnTheServer(Main);
-            ASSERT_TRUE(ClickAt(QPoint(Frame.right() - 42, Frame.top() + Main.windowHandle()->frameMargins().top() / 2)));
+            const int Top = Main.windowHandle()->frameMargins().top();
+            const int Button = Top - 1 - 2 * 3 - 2;
+            const int Step = Button + 4 + 1;
+            const int FromTheRight = 1 + 4 + 1 + Button / 2 + 2 * Step;
+            ASSERT_TRUE(ClickAt(QPoint(Frame.right() + 1 - FromTheRight, Frame.top() + Top / 2)));
             break;
         }
         default:
