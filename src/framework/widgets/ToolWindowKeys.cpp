@@ -116,6 +116,12 @@ protected:
             if (Watched == parent() || Watched == FHandle)
                 Follow();
             break;
+        case QEvent::MouseButtonPress:
+            // A click into the window puts the keyboard where the user chose:
+            // a return still waiting for its first window is over.
+            if (Watched == FHandle)
+                FRestoring = false;
+            break;
         default:
             break;
         }
