@@ -198,15 +198,13 @@ private:
     {
         if (!FRestoring)
             return;
+        FRestoring = false;
         QWidget *Tool = FToolWithKeyboard;
         const TToolControl *Kept = Tool ? TToolControl::Of(Tool) : nullptr;
-        if (!Kept || !Kept->Control() || Kept->Control()->window() != Window() || !Tool->isVisible()) {
-            FRestoring = false;
-            return;
-        }
-        FRestoring = false;
+        if (!Kept || !Kept->Control() || Kept->Control()->window() != Window() || !Tool->isVisible())
+            return; // the tool went meanwhile, or serves another window now
         if (Away() || QGuiApplication::focusWindow() != FHandle)
-            return; // gone on meanwhile
+            return; // the keyboard went on meanwhile
         Tool->raise();
         Tool->activateWindow();
     }
